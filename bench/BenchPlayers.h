@@ -54,9 +54,10 @@ class PlayerBenchScene {
     engine::Installed<IPlayerMapView>::Scope mapInstall_{map_};
 };
 
-// Player `id` of sample character `characterId` (1-3), active and set up; not yet added to the
-// player manager.
-inline Player* MakeSamplePlayer(const engine::ComponentRegistry& registry, int id, int characterId) {
+// Player `id` of sample character `characterId` (1-3), active and set up (run by the device of
+// `actorId`); not yet added to the player manager.
+inline Player* MakeSamplePlayer(const engine::ComponentRegistry& registry, int id, int characterId,
+                                int actorId = 0) {
     const std::string path = std::string(KORVO_SOURCE_DIR) +
                              "/content/assets/Assets/ProjectAssets/InGame/Spine/PlayerSD/" +
                              PlayerManager::TemplateName(characterId) + ".prefab";
@@ -67,7 +68,7 @@ inline Player* MakeSamplePlayer(const engine::ComponentRegistry& registry, int i
     slot.PlayerId = id;
     slot.CharacterLevel = slot.WeaponLevel = slot.WeaponRarity = 1;
     slot.HpAdjustRate = slot.AttackAdjustRate = 1.0f;
-    player->Setup(id, 0, id, slot, Player::ControlType::User, 1);
+    player->Setup(id, actorId, id, slot, Player::ControlType::User, 1);
     return player;
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A co-op developer battle of two clients on this machine:
-#   scripts/coop-battle.sh BUILD OUT
+#   scripts/coop-battle.sh BUILD OUT [--input-2 FILE]
 # BUILD is a build folder with korvo and korvo-server (build/debug after `make run`, build/test
 # after `make test`); OUT receives the logs and pictures. It starts korvo-server (content and back
 # end, a fresh store in OUT/backend) and the room service (scripts/roomservice.sh, checking joins
@@ -14,15 +14,31 @@
 # OUT/server.log and OUT/roomservice.log, OUT/host-1800.png (the host's frame 1800) and
 # OUT/host-result.png, OUT/guest-result.png; stops every server it started by its process id and
 # exits 0 when both clients finished their quest (exit 0 of both), 1 otherwise.
+# --input-2 FILE: the second client (the guest) plays FILE instead of battle-coop-guest.txt (a
+# script that quits ends that client there, as content/demo/battle-coop-guest-quits.txt does).
 set -euo pipefail
-if [ $# -ne 2 ]; then
-  echo "usage: scripts/coop-battle.sh BUILD OUT" >&2
+usage() {
+  echo "usage: scripts/coop-battle.sh BUILD OUT [--input-2 FILE]" >&2
   exit 2
-fi
+}
+[ $# -ge 2 ] || usage
 build=$(cd "$1" && pwd)
 mkdir -p "$2"
 out=$(cd "$2" && pwd)
+shift 2
 root=$(cd "$(dirname "$0")/.." && pwd)
+guestInput="$root/content/demo/battle-coop-guest.txt"
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --input-2)
+      [ $# -ge 2 ] || usage
+      [ -f "$2" ] || { echo "coop-battle: $2 is not a file" >&2; exit 2; }
+      guestInput=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+      shift 2
+      ;;
+    *) usage ;;
+  esac
+done
 korvo="$build/src/app/korvo"
 server="$build/tools/localserver/korvo-server"
 for binary in "$korvo" "$server"; do
@@ -75,19 +91,19 @@ pids+=($!)
 roomPort=$(wait_port "$out/roomservice.log" 'roomservice listening on 127\.0\.0\.1:[0-9]+' "${pids[1]}")
 echo "coop-battle: korvo-server on $contentPort (back end $backendPort), the room service on $roomPort"
 
-# One client: its role (host or guest) and its extra options.
+# One client: its role (host or guest), its input script and its extra options.
 client() {
-  local role=$1; shift
+  local role=$1 input=$2; shift 2
   "$korvo" --headless --dev-battle "$root/content/demo/battle-coop-$role.json" --dev-account-login \
-    --seed "$seed" --frames "$frames" --input "$root/content/demo/battle-coop-$role.txt" \
+    --seed "$seed" --frames "$frames" --input "$input" \
     --data-dir "$out/$role-data" --content-url "http://127.0.0.1:$contentPort" \
     --backend-url "http://127.0.0.1:$backendPort/api/" --room-service-url "http://127.0.0.1:$roomPort" \
     --screenshot "$out/$role-result.png" "$@" > "$out/$role.log" 2>&1
 }
 
-client host --screenshot-at "1800:$out/host-1800.png" &
+client host "$root/content/demo/battle-coop-host.txt" --screenshot-at "1800:$out/host-1800.png" &
 host=$!
-client guest &
+client guest "$guestInput" &
 guest=$!
 hostCode=0
 guestCode=0
@@ -95,7 +111,7 @@ wait "$host" || hostCode=$?
 wait "$guest" || guestCode=$?
 echo "coop-battle: host exit $hostCode, guest exit $guestCode (logs in $out)"
 for role in host guest; do
-  grep -E '\[KorvoPhotonManager\] (Created|Joined) room|\[GameManager\] Network play|\[RPCManager\] Quest end|\[InGameQuestFlow\] Quest clear' \
+  grep -E '\[KorvoPhotonManager\] (Created|Joined) room|\[GameManager\] Network play|\[RPCManager\] Quest end|\[InGameQuestFlow\] Quest clear|\[PlayerManager\] (Actor [0-9]+ left|Peer player)|\[SkillManager\] Thunder|\[InputScript\] The script quits' \
     "$out/$role.log" | sed "s/^/$role: /" || true
 done
 [ "$hostCode" -eq 0 ] && [ "$guestCode" -eq 0 ]

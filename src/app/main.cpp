@@ -417,6 +417,7 @@ int main(int argc, char** argv) {
            !(devBattle && DevBattleFinished())) {
         if (!engine::SdlInput::Pump()) break;
         if (inputScript) inputScript->FeedUpTo(frame + 1);
+        if (inputScript && inputScript->quitRequested()) break;
         if (frameClock) frameClock->Advance(1.0 / std::max(engine::Time::targetFrameRate(), 1));
         engine::PlayerLoop::RunFrame();
         ++frame;
@@ -428,7 +429,12 @@ int main(int argc, char** argv) {
     // A developer quest whose frames ran out before its flow ended.
     const bool framesRanOut = options.frames && frame >= *options.frames;
     int exitCode = devQuest && framesRanOut && !DevQuestFinished() ? 3 : 0;
-    if (devBattle && !DevBattleFinished()) {
+    // The script's quit is the end the run was meant to have.
+    const bool scriptQuit = inputScript && inputScript->quitRequested();
+    if (scriptQuit)
+        engine::Debug::Log("[InputScript] The script quits before frame " +
+                           std::to_string(inputScript->quitFrame()));
+    if (devBattle && !DevBattleFinished() && !scriptQuit) {
         engine::Debug::Log("[DevBattle] The quest has not finished within " + std::to_string(frame) +
                            " frames; last quest-flow state " + DevBattleOutcome() + "; exit 3");
         exitCode = 3;

@@ -184,6 +184,21 @@ TYPED_TEST(RoomContractTest, AFramesWritesReachEveryMemberMergedPerKeyAndNullDel
     EXPECT_NE(guest->GetPhotonServerTimeStamp(), 0);
 }
 
+TYPED_TEST(RoomContractTest, APlayersSkillLevelsTravelAsAnIntegerMapInTheirOrder) {
+    ContractGateway* host = this->Host();
+    ContractGateway* guest = this->Guest(host);
+    const PropertyIntMap levels{{10000, 3}, {5, 2}, {30, 1}};
+    guest->SetPlayerCustomProperties({{"2atkS", levels}, {"2supS", PropertyIntMap{}}});
+    const auto levelsOf = [&](const char* key) -> const PropertyIntMap* {
+        const PropertyTable* table = host->GetPLayerCustomProperties(2);
+        const auto found = table ? table->find(key) : PropertyTable::const_iterator{};
+        return table && found != table->end() ? std::get_if<PropertyIntMap>(&found->second) : nullptr;
+    };
+    ASSERT_TRUE(this->Until([&] { return levelsOf("2atkS") && levelsOf("2supS"); }));
+    EXPECT_EQ(*levelsOf("2atkS"), levels);
+    EXPECT_TRUE(levelsOf("2supS")->empty());
+}
+
 TYPED_TEST(RoomContractTest, TheRoomStampManagerAndTheRemoteCallManagerAreMadeOnlyInARoom) {
     ContractGateway* device = this->Device();
     device->StartRPCManager();

@@ -4,7 +4,7 @@
 // which deletes its key; every other kind is carried as it came.
 'use strict';
 
-const Kind = Object.freeze({ Null: 0, Int: 1, String: 2, IntArray: 3, ByteArray: 4 });
+const Kind = Object.freeze({ Null: 0, Int: 1, String: 2, IntArray: 3, ByteArray: 4, IntMap: 5 });
 // Record codes of the client's serializer: a single record of code c is kind c, an array of them
 // kind c + RecordArrayOffset.
 const FirstRecordCode = 65;
@@ -12,7 +12,7 @@ const LastRecordCode = 83;
 const RecordArrayOffset = 128;
 
 function knownKind(kind) {
-  return kind <= Kind.ByteArray ||
+  return kind <= Kind.IntMap ||
     (kind >= FirstRecordCode && kind <= LastRecordCode) ||
     (kind >= FirstRecordCode + RecordArrayOffset && kind <= LastRecordCode + RecordArrayOffset);
 }

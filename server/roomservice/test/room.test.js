@@ -134,6 +134,18 @@ test('table changes merge per key and reach every member, the writer too, in seq
   }
 });
 
+test('an integer map (a player\'s skill levels) is carried to every member as it came', async () => {
+  const members = await room(2);
+  try {
+    const levels = Buffer.from([wire.Kind.IntMap, 0, 0, 0, 1, 0, 0, 0x27, 0x10, 0, 0, 0, 3]);
+    members[1].sendFrame([{ op: wire.Op.PlayerTable, table: table([['2atkS', levels]]) }]);
+    const change = readChange((await members[0].next('p')).body);
+    assert.deepEqual([change.scope, change.sender, Buffer.compare(change.table.get('2atkS'), levels)], [2, 2, 0]);
+  } finally {
+    closeAll(members);
+  }
+});
+
 test('calls reach their targets; a call to the others is echoed to its sender', async () => {
   const members = await room(3);
   try {

@@ -69,10 +69,18 @@ std::optional<InputScriptEvent> ParseLine(const std::vector<std::string_view>& f
         return std::nullopt;
     }
     if (fields.size() < 2) {
-        error = "an event (down, move, up or key) is missing after the frame";
+        error = "an event (down, move, up, key or quit) is missing after the frame";
         return std::nullopt;
     }
     const std::string_view kind = fields[1];
+    if (kind == "quit") {
+        event.kind = InputScriptEvent::Kind::Quit;
+        if (fields.size() != 2) {
+            error = "'quit' takes nothing after it";
+            return std::nullopt;
+        }
+        return event;
+    }
     if (kind == "key") {
         event.kind = InputScriptEvent::Kind::Key;
         if (fields.size() != 3) {
@@ -95,7 +103,7 @@ std::optional<InputScriptEvent> ParseLine(const std::vector<std::string_view>& f
     } else if (kind == "up") {
         event.kind = InputScriptEvent::Kind::Up;
     } else {
-        error = "unknown event " + Quote(kind) + " (down, move, up or key)";
+        error = "unknown event " + Quote(kind) + " (down, move, up, key or quit)";
         return std::nullopt;
     }
     if (fields.size() != 5) {
@@ -123,7 +131,7 @@ std::optional<InputScriptEvent> ParseLine(const std::vector<std::string_view>& f
 std::string CheckFingers(const std::vector<InputScriptEvent>& events) {
     std::array<bool, InputScript::kMaxFinger + 1> down{};
     for (const InputScriptEvent& event : events) {
-        if (event.kind == InputScriptEvent::Kind::Key) continue;
+        if (event.kind == InputScriptEvent::Kind::Key || event.kind == InputScriptEvent::Kind::Quit) continue;
         bool& isDown = down[static_cast<std::size_t>(event.finger)];
         const std::string where =
             "line " + std::to_string(event.line) + ": finger " + std::to_string(event.finger);
@@ -209,6 +217,9 @@ void InputScriptPlayer::FeedUpTo(long frame) {
                 // Down in this frame, up in the next.
                 Input::PressKey(event.key);
                 Input::ReleaseKey(event.key);
+                break;
+            case InputScriptEvent::Kind::Quit:
+                if (quitFrame_ == 0) quitFrame_ = event.frame;
                 break;
         }
     }

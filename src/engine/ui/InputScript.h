@@ -6,6 +6,7 @@
 //   <frame> move <finger> <x> <y>    the finger moves to (x, y)
 //   <frame> up   <finger> <x> <y>    the finger lifts at (x, y)
 //   <frame> key  <name>              the key goes down in that frame and up in the next
+//   <frame> quit                     the run ends before that frame (as a closed window)
 // frame: 1 to 100000000, the first frame of the run being 1; finger: 0 to 9; x, y: pixels of the
 // output with the origin at the top left, as in a screenshot (-100000 to 100000); key names:
 // Escape (the back key), Return, Space, Backspace, Tab. Events of one frame are fed in the order
@@ -23,7 +24,7 @@
 namespace engine {
 
 struct InputScriptEvent {
-    enum class Kind { Down, Move, Up, Key };
+    enum class Kind { Down, Move, Up, Key, Quit };
     long frame = 1;
     Kind kind = Kind::Down;
     int finger = 0;
@@ -69,10 +70,14 @@ class InputScriptPlayer {
     // that frame (frame = Time::frameCount() + 1).
     void FeedUpTo(long frame);
     bool finished() const { return next_ >= script_.events().size(); }
+    // A quit event was fed: the run ends before its frame.
+    bool quitRequested() const { return quitFrame_ > 0; }
+    long quitFrame() const { return quitFrame_; }
 
   private:
     InputScript script_;
     std::size_t next_ = 0;
+    long quitFrame_ = 0;
 };
 
 }  // namespace engine

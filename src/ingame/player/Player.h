@@ -50,6 +50,8 @@
 #include "masterdata/definitions/ElementDefs.h"
 #include "masterdata/definitions/InGameBuffDefs.h"
 #include "masterdata/definitions/InGameBuffEffectDetailDefs.h"
+#include "masterdata/definitions/InGameStampDefs.h"
+#include "multiplayer/gateway/PropertyTable.h"
 #include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
 
 namespace engine {
@@ -213,6 +215,29 @@ class Player : public ActionObject,
     void SetCurrentMapId(int mapId);
     void ReflectPlayerInfo(int playerId, engine::Vector2 position);
     std::vector<std::int32_t> PullOutHealPercentArray();
+
+    // --- Peer reflection (PlayerPeerSync.cpp): what the device that runs the player published in
+    // its player properties (`table`, from actor `senderActorId`), read each frame by the player
+    // manager. A key that is absent changes nothing; a value of the wrong type or form is refused
+    // with one warning per key and sender (through the manager) and the old value stays.
+    // "st": 13 integers, control type 0-1, phase 0-4.
+    void ReflectPlayerCustomProperties(const PropertyTable& table, int senderActorId);
+    void ReflectCustomPropertyMapId(const PropertyTable& table, int senderActorId);
+    void ReflectCustomPropertyAttackSkills(const PropertyTable& table, int senderActorId);
+    void ReflectCustomPropertySupportSkills(const PropertyTable& table, int senderActorId);
+    void ReflectCustomPropertyStatuses(const PropertyTable& table, int senderActorId);
+    // What the reflection took: records that changed the status, positions and heals received.
+    struct PeerReflectionCounts {
+        int statuses = 0;
+        int positions = 0;
+        int heals = 0;
+    };
+    const PeerReflectionCounts& PeerReflections() const { return peerReflections_; }
+    // A heal the device that runs the player announced: its number shown here.
+    void ReflectHealEffect(int value);
+    // A chat stamp (1-12) on this player: OnPlayStamp tells the HUD pieces.
+    void PlayStamp(InGameStampDefs::Id stampId);
+    engine::CallbackList<InGameStampDefs::Id> OnPlayStamp;
 
     // --- Control switches and temporary user control.
     void SwitchToNpcControl(bool byDisconnect);
@@ -651,6 +676,8 @@ class Player : public ActionObject,
 
   private:
     void RunSteps(const std::vector<Step>& steps);
+    // "atkS" (attack) or "supS" of the table into the owned skills.
+    void ReflectSkillLevels(const PropertyTable& table, int senderActorId, bool attack);
     struct DeckBuffs;
     DeckBuffs CollectDeckBuffs() const;
     bool SetupNpcFlag() const;
@@ -694,6 +721,7 @@ class Player : public ActionObject,
     std::unique_ptr<ReviveSupportingInfo> reviveSupportingInfo_;
     std::unique_ptr<Skill::LevelParams> burstLevelParams_;
     engine::Subscription areaChangingSubscription_;
+    PeerReflectionCounts peerReflections_;
     engine::Color currentTint_{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color currentTintBlack_{0.0f, 0.0f, 0.0f, 1.0f};
 

@@ -371,6 +371,8 @@ int Player::ConvHealHpFloatToInt(float healHp) {
 }
 
 void Player::UpdateMaxHpBySkillUp() {
+    // A peer-run player's maximum comes with its status record.
+    if (!IsCurrentActor()) return;
     const InGameParams& inGame = InGameOf(*this);
     const bool overwritten = inGame.IsOverwritedHP();
     const float base = static_cast<float>(overwritten ? inGame.OverwriteHP : baseHp);

@@ -98,8 +98,9 @@ bool PlayerManager::IsDisconnectMultiplay() const {
     if (!IsNetworkPlay()) return false;
     const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
     if (!photon || !photon->InRoom()) return true;
-    // A guest whose host has left would wait for its stamps for ever: the room is lost for it too.
-    if (!isMultiQuest_ || IsHost() || currentActorIdList.empty()) return false;
+    // A guest whose host has left would wait for its stamps for ever: the room is lost for it too,
+    // unless the room service names it master, when it takes over as the host.
+    if (!isMultiQuest_ || IsHost() || photon->IsThisHostDevice() || currentActorIdList.empty()) return false;
     const std::vector<int> actors = photon->GetActorIdList();
     return std::find(actors.begin(), actors.end(), currentActorIdList.front()) == actors.end();
 }

@@ -400,6 +400,9 @@ void PlayerManager::ResetPlayers() {
     allPlayerPositionList.clear();
     cachesExist_ = false;
     GameOverStatus = GameOverState::None;
+    stampRPCPool.clear();
+    peerRefusals_.Clear();
+    toldNoPartnerAI_ = false;
     if (playerMitigationShieldManager) playerMitigationShieldManager->DisappearGeneratedMitigationShields();
     if (PlayerReviveManager* revive = gameObject()->GetComponent<PlayerReviveManager>())
         engine::Object::Destroy(revive);
@@ -429,6 +432,9 @@ void PlayerManager::Start() {
 
 void PlayerManager::Update() {
     if (status == Status::Stable) {
+        SwitchingDisconnectedUsersToNPCByHost();
+        ReflectPlayersCustomProperties();
+        ReflectSkillRoulette();
         ReflectTotalDropSkillPoint();
         return;
     }

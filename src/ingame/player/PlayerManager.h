@@ -20,6 +20,7 @@
 #include "ingame/catalogue/IndividualPathResourcesLoader.h"
 #include "ingame/core/IInGamePlayerRegistry.h"
 #include "ingame/core/ManagerHolder.h"
+#include "ingame/player/PeerValueRefusals.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerHealFieldObjectTracker.h"
 #include "ingame/player/PlayerMitigationShieldManager.h"
@@ -28,6 +29,7 @@
 #include "masterdata/definitions/DamageDefs.h"
 #include "multiplayer/gateway/KorvoPhotonCustomProperty.h"
 #include "multiplayer/gateway/PropertyTable.h"
+#include "multiplayer/records/RPCRecords.h"
 
 namespace KorvoMasterData {
 class MasterInGamePlayerLevel;
@@ -168,6 +170,33 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     const PropertyTable& CustomPropertiesStock() const { return customPropertiesStock; }
     void FlushCustomPropertiesStock();
 
+    // --- Peers (PlayerPeers.cpp). Every value a peer sends is checked: a malformed one, or a
+    // record for a player this device does not have (or runs itself), is refused with one warning
+    // per key or call, player and sender actor, and changes nothing.
+    PeerValueRefusals& PeerRefusals() { return peerRefusals_; }
+    // Each frame in network play until the game's end: the device the room service now names
+    // master becomes the host; a peer-run player whose actor left the room (from its first map
+    // start on) is switched to NPC control on the host (at its next Control state) and read from
+    // the host's actor elsewhere (at once). The host's NPC control uses the installed partner AI;
+    // without one the player stands, logged once.
+    void SwitchingDisconnectedUsersToNPCByHost();
+    // Each frame while the current player is stable: every stable peer-run player of another actor
+    // takes what that actor published (map, skill levels, status record).
+    void ReflectPlayersCustomProperties();
+    // Each frame in network play: the roulettes peers picked ("sr") join the team's register.
+    void ReflectSkillRoulette();
+    // "RPCPlayerInfo": the positions of peer-run players.
+    void ReflectPlayerInfo(std::span<const RPCPlayerInfoNetworkObject> infos, int senderActorId);
+    // "RPCPlayerHealInfo": (player id, heal) pairs of this device's players since the last send.
+    std::vector<std::int32_t> PullOutHealArray();
+    void ReflectPlayerHealEffect(std::span<const std::int32_t> healInfo, int senderActorId);
+    // A stamp on the player; in network play also pooled for "RPCStampInfo".
+    void PlayStamp(Player& player, InGameStampDefs::Id stampId);
+    std::vector<RPCStampNetworkObject> PullOutStampRPCPool();
+    void ReflectStampInfo(std::span<const RPCStampNetworkObject> infos, int senderActorId);
+    // Once at the quest's end in network play: one line per peer-run player with what it took.
+    void ReportPeerSync() const;
+
     // --- Game status (PlayerGameStatus.cpp): decided by the host, published as "igs".
     GameOverState GameOverStatus = GameOverState::None;
     bool IsGameOver() const { return GameOverStatus != GameOverState::None; }
@@ -231,6 +260,9 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     SkillRouletteRegister skillRoulettes_;
     std::unique_ptr<PlayerMitigationShieldManager> playerMitigationShieldManager;
     std::vector<std::int32_t> localBurstAttackPlayerIdList;
+    std::vector<RPCStampNetworkObject> stampRPCPool;
+    PeerValueRefusals peerRefusals_;
+    bool toldNoPartnerAI_ = false;
     mutable std::set<int> warnedDamageTypes_;
 };
 

@@ -13,6 +13,7 @@
 #include "ingame/player/IMapStartPositions.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
+#include "ingame/player/buffs/PlayerBuffParams.h"
 #include "ingame/player/debug/IPlayerDebugable.h"
 #include "masterdata/tables/CharacterTables.h"
 
@@ -314,7 +315,9 @@ void Player::SetCurrentMapId(int mapId) {
 }
 
 void Player::ReflectPlayerInfo(int playerId, engine::Vector2 position) {
-    if (playerId == PlayerId) currentRPCInfo.position = Vector3(position.x, position.y, 0.0f);
+    if (playerId != PlayerId) return;
+    currentRPCInfo.position = Vector3(position.x, position.y, 0.0f);
+    ++peerReflections_.positions;
 }
 
 std::vector<std::int32_t> Player::PullOutHealPercentArray() {

@@ -289,6 +289,7 @@ engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
     SetProgressTarget(0.5f, "the players");
     ItemSkillProcesser::InstallAsHostFactory();
     shieldGeneratorInstallation_.Install(PlayerSkillProcessMitigationShield::ShieldGenerator());
+    skillReplayInstallation_.Install(PlayerSkillProcessBase::AttackReplay());
     // The players' battle-start buffs may place their floors as they are set up.
     buffFloorsInstallation_.Install(buffFloors_);
     co_await InitalizePlayersAsync();

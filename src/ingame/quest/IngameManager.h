@@ -262,6 +262,7 @@ class IngameManager final : public IngameManagerBase,
     engine::Installed<IAchievementCollector>::Installation achievementInstallation_;
     engine::Installed<EnemyInhaleStateManager>::Installation inhaleInstallation_;
     engine::Installed<IMitigationShieldGenerator>::Installation shieldGeneratorInstallation_;
+    engine::Installed<ISkillAttackReplay>::Installation skillReplayInstallation_;
     engine::Installed<IBuffFloorObjects>::Installation buffFloorsInstallation_;
 };
 

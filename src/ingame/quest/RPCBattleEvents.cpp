@@ -6,6 +6,7 @@
 #include "ingame/field/MapObject.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
+#include "ingame/player/skills/SkillManager.h"
 #include "ingame/tap/framework/TapItemManager.h"
 #include "multiplayer/records/RPCRecords.h"
 #include "multiplayer/serializer/NetworkRecordError.h"
@@ -87,11 +88,20 @@ std::optional<RoomValue> RPCBattleEvents::PullOutPlayerInfo() const {
 
 std::optional<RoomValue> RPCBattleEvents::PullOut(RPCCall call) {
     PlayerManager* players = managers_.PlayerManager();
+    SkillManager* skills = managers_.SkillManager();
     MapManager* maps = managers_.MapManager();
     TapItemManager* items = managers_.TapItemManager();
     switch (call) {
         case RPCCall::PlayerInfo:
             return PullOutPlayerInfo();
+        case RPCCall::PlayerHealInfo:
+            return players ? Batch(players->PullOutHealArray()) : std::nullopt;
+        case RPCCall::SkillInfo:
+            return skills ? Batch(kSkill, skills->PullOutSkillRPCPool()) : std::nullopt;
+        case RPCCall::BurstAttackEffectInfos:
+            return players ? Batch(players->PullOutBurstAttackPlayerIdArray()) : std::nullopt;
+        case RPCCall::StampInfo:
+            return players ? Batch(kStamp, players->PullOutStampRPCPool()) : std::nullopt;
         case RPCCall::EnemyTatsumakiHitInfos: {
             MapObject* map = maps ? maps->GetCurrentMapObject() : nullptr;
             return map ? Batch(map->PullOutTatsumakiHitInfo()) : std::nullopt;
@@ -123,13 +133,27 @@ void RPCBattleEvents::Reflect(RPCCall call, const RoomValue& argument, int sende
     switch (call) {
         case RPCCall::PlayerInfo: {
             const auto records = Records<RPCPlayerInfoNetworkObject>(argument, kPlayerInfo);
-            if (!players) return;
-            for (const RPCPlayerInfoNetworkObject& record : records) {
-                const auto found = players->Players().find(record.PlayerId);
-                if (found == players->Players().end()) continue;
-                if (Player* player = found->second.Get())
-                    player->ReflectPlayerInfo(record.PlayerId, record.Position);
-            }
+            if (players) players->ReflectPlayerInfo(records, senderActorId);
+            return;
+        }
+        case RPCCall::PlayerHealInfo: {
+            const std::vector<std::int32_t> array = Integers(argument);
+            if (players) players->ReflectPlayerHealEffect(array, senderActorId);
+            return;
+        }
+        case RPCCall::SkillInfo: {
+            const auto records = Records<RPCSkillNetworkObject>(argument, kSkill);
+            if (SkillManager* skills = managers_.SkillManager()) skills->ReflectRPCSkill(records);
+            return;
+        }
+        case RPCCall::BurstAttackEffectInfos: {
+            const std::vector<std::int32_t> array = Integers(argument);
+            if (players) players->ReflectRPCBurstAttackPlayer(array);
+            return;
+        }
+        case RPCCall::StampInfo: {
+            const auto records = Records<RPCStampNetworkObject>(argument, kStamp);
+            if (players) players->ReflectStampInfo(records, senderActorId);
             return;
         }
         case RPCCall::EnemyTatsumakiHitInfos: {
@@ -163,9 +187,7 @@ void RPCBattleEvents::Reflect(RPCCall call, const RoomValue& argument, int sende
             if (players) players->StartExpMagnet(false);
             return;
         // Checked only: their receivers come with the peer sync still to come.
-        case RPCCall::PlayerHealInfo:
         case RPCCall::ForceHateInfo:
-        case RPCCall::BurstAttackEffectInfos:
             Integers(argument);
             return;
         case RPCCall::EnemyDamageInfo:
@@ -173,9 +195,6 @@ void RPCBattleEvents::Reflect(RPCCall call, const RoomValue& argument, int sende
             return;
         case RPCCall::EnemyShieldDamageInfos:
             Records<RPCEnemyShieldDamageNetworkObject>(argument, kShieldDamage);
-            return;
-        case RPCCall::SkillInfo:
-            Records<RPCSkillNetworkObject>(argument, kSkill);
             return;
         case RPCCall::TapSkillInfo:
             Records<RPCTapSkillNetworkObject>(argument, kTapSkill);
@@ -197,9 +216,6 @@ void RPCBattleEvents::Reflect(RPCCall call, const RoomValue& argument, int sende
             return;
         case RPCCall::BossEnemySpecialAttackCutIn:
             Records<RPCBossEnemySpecialAttackCutInNetworkObject>(argument, kBossSpecialAttackCutIn);
-            return;
-        case RPCCall::StampInfo:
-            Records<RPCStampNetworkObject>(argument, kStamp);
             return;
         case RPCCall::Count:
             return;

@@ -1,9 +1,9 @@
 #pragma once
 // The battle's event pools as the remote-call manager reads and feeds them, on the managers of
-// this device (its ManagerHolder). Partial: the pools of the player, skill, tap-skill and enemy
-// peer sync that later work adds (heal effects, enemy damage, shields, heals, appearances, attack
-// processes, bursts, skills, tap skills and their cut-ins, forced hate, boss special-attack
-// cut-ins, stamps) give no batch yet, and their arguments are checked and handed to no manager.
+// this device (its ManagerHolder). Partial: the pools of the tap-skill and enemy peer sync that
+// later work adds (enemy damage, shields, heals, appearances, attack processes, tap skills and
+// their cut-ins, forced hate, boss special-attack cut-ins) give no batch yet, and their arguments
+// are checked and handed to no manager.
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -7,6 +7,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectFind.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/player/PlayerManager.h"
+#include "ingame/player/skills/SkillManager.h"
 #include "ingame/quest/RPCBattleEvents.h"
 
 namespace {
@@ -122,6 +124,8 @@ void RPCManager::ReportQuestEnd() {
     }
     engine::Debug::Log(std::string(kTag) + "Quest end: sent " + std::to_string(sentBatches_) +
                        " batches, received " + (received.empty() ? std::string("no calls") : received));
+    if (const PlayerManager* players = managerHolder.PlayerManager()) players->ReportPeerSync();
+    if (const SkillManager* skills = managerHolder.SkillManager()) skills->ReportReplays();
 }
 
 void RPCManager::OnDestroy() {

@@ -38,6 +38,21 @@ struct RPCSkillNetworkObject : PlainNetworkRecord<RPCSkillNetworkObject> {
     std::uint8_t Versatile = 0;
     std::int32_t VersatileInt = 0;
 
+    // A cast's record; the kind and player id as their bytes.
+    static RPCSkillNetworkObject Of(int playerId, int skillKind, std::int32_t startTimeStamp,
+                                    engine::Vector3 position, float direction, std::uint8_t versatile,
+                                    std::int32_t versatileInt) {
+        RPCSkillNetworkObject record;
+        record.PlayerId = static_cast<std::uint8_t>(playerId);
+        record.StartTimeStamp = startTimeStamp;
+        record.SkillKind = static_cast<std::uint8_t>(skillKind);
+        record.Direction = direction;
+        record.Position = position;
+        record.Versatile = versatile;
+        record.VersatileInt = versatileInt;
+        return record;
+    }
+
     static constexpr auto Fields() {
         using R = RPCSkillNetworkObject;
         return std::tuple{

@@ -125,6 +125,22 @@ T ReadSingleRecord(const RoomValue& value) {
     }
 }
 
+PropertyIntMap ReadIntMap(const Bytes& bytes, int& offset) {
+    const std::int32_t count = Serializer::DeserializeInt(bytes, offset);
+    // Each entry takes 8 bytes.
+    if (count > 0 && static_cast<std::size_t>(count) > (bytes.size() - static_cast<std::size_t>(offset)) / 8)
+        throw RoomWireError("an integer map counts more entries than bytes");
+    PropertyIntMap map;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const std::int32_t key = Serializer::DeserializeInt(bytes, offset);
+        const std::int32_t entry = Serializer::DeserializeInt(bytes, offset);
+        if (std::any_of(map.begin(), map.end(), [key](const auto& e) { return e.first == key; }))
+            throw RoomWireError("an integer map holds the key " + std::to_string(key) + " twice");
+        map.emplace_back(key, entry);
+    }
+    return map;
+}
+
 template <class T>
 RoomValue Single(std::uint8_t code, const T& record) {
     RoomValue value{code, {}};
@@ -150,6 +166,13 @@ RoomValue EncodeValue(const PropertyValue& value) {
             } else if constexpr (std::is_same_v<V, std::vector<std::int32_t>>) {
                 out.kind = static_cast<std::uint8_t>(ValueKind::IntArray);
                 Serializer::Serialize(v, out.bytes);
+            } else if constexpr (std::is_same_v<V, PropertyIntMap>) {
+                out.kind = static_cast<std::uint8_t>(ValueKind::IntMap);
+                Serializer::Serialize(static_cast<std::int32_t>(v.size()), out.bytes);
+                for (const auto& [key, entry] : v) {
+                    Serializer::Serialize(key, out.bytes);
+                    Serializer::Serialize(entry, out.bytes);
+                }
             } else if constexpr (std::is_same_v<V, MatchingInfoNetworkObject>) {
                 out = Single(kMatchingInfoCode, v);
             } else if constexpr (std::is_same_v<V, RoomStatusNetworkObject>) {
@@ -179,6 +202,8 @@ PropertyValue DecodeValue(const RoomValue& value) {
         case static_cast<std::uint8_t>(ValueKind::IntArray):
             return Exactly(value.bytes, "an integer array",
                            [](const Bytes& b, int& o) { return Serializer::DeserializeIntArray(b, o); });
+        case static_cast<std::uint8_t>(ValueKind::IntMap):
+            return Exactly(value.bytes, "an integer map", ReadIntMap);
         case kMatchingInfoCode:
             return ReadSingleRecord<MatchingInfoNetworkObject>(value);
         case kRoomStatusCode:

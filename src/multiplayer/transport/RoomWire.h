@@ -5,8 +5,9 @@
 // in and out, network objects, time replies, heartbeats). Numbers are big-endian.
 //
 // A value is a kind byte and the serializer's bytes of the value: 0 null (deletes its key), 1 a
-// 32-bit integer, 2 a string, 3 an integer array, 4 a byte array, a record code c (65 to 83) one
-// record as a byte array, c + 128 an array of them (a count, then each record as a byte array).
+// 32-bit integer, 2 a string, 3 an integer array, 4 a byte array, 5 an integer map (a count, then
+// key and value of each entry; a key twice does not read), a record code c (65 to 83) one record
+// as a byte array, c + 128 an array of them (a count, then each record as a byte array).
 // Every reader raises RoomWireError naming what did not read; nothing partial is produced.
 #include <cstdint>
 #include <map>
@@ -26,7 +27,14 @@ class RoomWireError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-enum class ValueKind : std::uint8_t { Null = 0, Int = 1, String = 2, IntArray = 3, ByteArray = 4 };
+enum class ValueKind : std::uint8_t {
+    Null = 0,
+    Int = 1,
+    String = 2,
+    IntArray = 3,
+    ByteArray = 4,
+    IntMap = 5
+};
 constexpr std::uint8_t kRecordArrayOffset = 128;
 
 // A value as it travels: the kind and the serializer's bytes after it.

@@ -48,7 +48,8 @@ TEST(InputScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
         {"0 down 0 1 1", "line 1: the frame '0' is not a number"},
         {"+3 down 0 1 1", "line 1: the frame '+3'"},
         {"100000001 key Escape", "line 1: the frame '100000001'"},
-        {"5", "line 1: an event (down, move, up or key) is missing"},
+        {"5", "line 1: an event (down, move, up, key or quit) is missing"},
+        {"5 quit now", "line 1: 'quit' takes nothing after it"},
         {"5 tap 0 1 1", "line 1: unknown event 'tap'"},
         {"5 down 0 1", "line 1: 'down' takes a finger and a point"},
         {"5 down 10 1 1", "line 1: the finger '10' is not a number from 0 to 9"},
@@ -110,6 +111,17 @@ TEST_F(InputScriptPlayerTest, EventsReachInputInTheirFramesWithTheOriginAtTheBot
     EXPECT_EQ(journal_,
               (std::vector<std::string>{"1:", "2: 0@10,10", "3: 1@30,10", "4: 3@30,10 escape", "5:"}));
     EXPECT_TRUE(player.finished());
+}
+
+TEST_F(InputScriptPlayerTest, AQuitIsRequestedWhenItsFrameIsFedAndOnlyTheFirstCounts) {
+    auto parsed = InputScript::Parse("2 down 0 10 790\n4 quit\n6 quit\n");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    InputScriptPlayer player(std::move(*parsed.script));
+    player.FeedUpTo(3);
+    EXPECT_FALSE(player.quitRequested());
+    player.FeedUpTo(7);
+    EXPECT_TRUE(player.quitRequested());
+    EXPECT_EQ(player.quitFrame(), 4);
 }
 
 }  // namespace

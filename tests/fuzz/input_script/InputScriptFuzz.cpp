@@ -33,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(event.key != engine::KeyCode::None);
             continue;
         }
+        if (event.kind == Kind::Quit) continue;
         Require(event.finger >= 0 && event.finger <= engine::InputScript::kMaxFinger);
         Require(std::abs(event.position.x) <= engine::InputScript::kMaxCoordinate &&
                 std::abs(event.position.y) <= engine::InputScript::kMaxCoordinate);

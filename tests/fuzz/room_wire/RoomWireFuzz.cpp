@@ -20,6 +20,9 @@ void CheckValues(const WireTable& table) {
         try {
             const PropertyValue decoded = DecodeValue(value);
             if (DecodeValue(EncodeValue(decoded)).index() != decoded.index()) std::abort();
+            // An integer map (each key once) writes back to the bytes it came from.
+            if (std::holds_alternative<PropertyIntMap>(decoded) && !(EncodeValue(decoded) == value))
+                std::abort();
         } catch (const RoomWireError&) {
         }
     }

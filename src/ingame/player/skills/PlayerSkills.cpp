@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "core/errors/StandardErrors.h"
+#include "ingame/player/Player.h"
+#include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/ISkillOwner.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "masterdata/tables/CharacterTables.h"
@@ -182,6 +184,7 @@ void PlayerSkills::SkillLevelUp(Kind kind) {
     }
     if (!row.IsGrowthAttacking()) {
         SupportSkillCountUp(kind);
+        SyncSupportSkills();
         return;
     }
     const bool replacesRoot =
@@ -190,6 +193,7 @@ void PlayerSkills::SkillLevelUp(Kind kind) {
     AttackSkillCountUp(kind, replacesRoot ? (root != nullptr ? root->Kind() : Kind::None) : candidate);
     // A weapon refused for want of room does not become the current one.
     if (row.IsEquipment() && !attackSkills.ContainsKey(kind)) currentEquipmentSkillKind = candidate;
+    SyncAttackSkills();
 }
 
 void PlayerSkills::AttackSkillCountUp(Kind kind, Kind removeSkill) {
@@ -274,4 +278,84 @@ void PlayerSkills::DebugResetAttackSkills() {
     resonanceSkills.Clear();
     currentEquipmentSkillKind = Kind::None;
     firstEquipmentSKill = Kind::None;
+}
+
+// --- Peer sync.
+
+void PlayerSkills::SyncAttackSkills() {
+    Publish(attackSkills, true);
+}
+
+void PlayerSkills::SyncSupportSkills() {
+    Publish(supportSkills, false);
+}
+
+void PlayerSkills::Publish(const SkillMap& map, bool attack) const {
+    if (!isMultiplaySync) return;
+    PlayerManager* manager = managerHolder.PlayerManager();
+    const ::Player* owner = manager ? manager->GetPlayerById(player_->GetSkillOwnerPlayerId()) : nullptr;
+    if (!owner || !owner->IsLocalPlayer()) return;
+    PropertyIntMap levels;
+    levels.reserve(static_cast<std::size_t>(map.Count()));
+    for (const auto& [kind, level] : map)
+        levels.emplace_back(static_cast<std::int32_t>(kind), level);
+    manager->SetPlayerCustomProperty(owner->PlayerId,
+                                     attack ? PlayerManager::PlayerIdKind::AttackSkillLevels
+                                            : PlayerManager::PlayerIdKind::SupportSkillLevels,
+                                     std::move(levels));
+}
+
+std::vector<std::pair<Kind, int>> PlayerSkills::AcceptedLevels(const PropertyIntMap& levels,
+                                                               const std::string& key,
+                                                               int senderActorId) const {
+    PlayerManager* manager = managerHolder.PlayerManager();
+    const SkillManager& skills = Skills();
+    std::vector<std::pair<Kind, int>> accepted;
+    accepted.reserve(levels.size());
+    for (const auto& [value, level] : levels) {
+        const Kind kind = static_cast<Kind>(value);
+        std::string refusal;
+        if (!skills.IsExistSkillData(kind))
+            refusal = "skill kind " + std::to_string(value) + " has no master_skills row";
+        else if (level < 1)
+            refusal =
+                "level " + std::to_string(level) + " of skill kind " + std::to_string(value) + " is below 1";
+        if (refusal.empty()) {
+            accepted.emplace_back(kind, std::min(level, skills.GetSkillMaxLevel(kind)));
+        } else if (manager) {
+            manager->PeerRefusals().Refuse("PlayerSkills", key + "/" + std::to_string(value), senderActorId,
+                                           "an entry of \"" + key + "\"", refusal + " (skipped)");
+        }
+    }
+    return accepted;
+}
+
+void PlayerSkills::ApplyLevels(SkillMap& map, const std::vector<std::pair<Kind, int>>& levels) {
+    for (const auto& [kind, level] : levels)
+        if (map.ContainsKey(kind)) map.Set(kind, level);
+    for (const auto& [kind, level] : levels)
+        if (!map.ContainsKey(kind)) map.Add(kind, level);
+}
+
+void PlayerSkills::ReflectAttackSkillsByDictionary(const PropertyIntMap& levels, const std::string& key,
+                                                   int senderActorId) {
+    // Peers publish the whole list; the same list again changes nothing.
+    if (reflectedAttackLevels_ && *reflectedAttackLevels_ == levels) return;
+    reflectedAttackLevels_ = levels;
+    const std::vector<std::pair<Kind, int>> accepted = AcceptedLevels(levels, key, senderActorId);
+    for (const Kind kind : OrderedAttackSkillKinds())
+        if (std::none_of(levels.begin(), levels.end(), [kind](const auto& entry) {
+                return entry.first == static_cast<std::int32_t>(kind);
+            }))
+            attackSkills.Remove(kind);
+    ApplyLevels(attackSkills, accepted);
+    if (!attackSkills.ContainsKey(currentEquipmentSkillKind))
+        currentEquipmentSkillKind = GetEquipmentSkillKind();
+}
+
+void PlayerSkills::ReflectSupportSkillsByDictionary(const PropertyIntMap& levels, const std::string& key,
+                                                    int senderActorId) {
+    if (reflectedSupportLevels_ && *reflectedSupportLevels_ == levels) return;
+    reflectedSupportLevels_ = levels;
+    ApplyLevels(supportSkills, AcceptedLevels(levels, key, senderActorId));
 }

@@ -5,11 +5,14 @@
 // a skill is learned, levelled, evolved or replaced, where the rules of what may be taken live,
 // and where the offers of a level-up and the skill roulette's candidates are drawn. Main thread.
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/collections/ReactiveOrderedDictionary.h"
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/player/skills/Skill.h"
+#include "multiplayer/gateway/PropertyTable.h"
 
 namespace KorvoMasterData {
 class MasterCharacter;
@@ -104,6 +107,19 @@ class PlayerSkills {
     // MasterRowMissingException naming the kind for a kind without row.
     void SetAttackSkillLevel(Skill::Kind kind, int level);
     void SetSupportSkillLevel(Skill::Kind kind, int level);
+    // Publishes one list as the owner's "atkS" or "supS" (kind -> level in list order) when the
+    // record is synchronised and the owner is played on this device; nothing otherwise.
+    void SyncAttackSkills();
+    void SyncSupportSkills();
+    // A list its owner's device published (under `key`, by actor `senderActorId`): the attack list
+    // drops the kinds the map lacks, both lists take the map's levels (capped at max_level) and
+    // append its new kinds in map order; the current weapon follows the attack list. An entry whose
+    // kind has no master row, or whose level is below 1, is skipped with one warning per key and
+    // sender.
+    void ReflectAttackSkillsByDictionary(const PropertyIntMap& levels, const std::string& key,
+                                         int senderActorId);
+    void ReflectSupportSkillsByDictionary(const PropertyIntMap& levels, const std::string& key,
+                                          int senderActorId);
     // Adds each bootable resonance skill whose attack the owner's buffs make effective (level 1).
     void ActivateResonanceSkills();
     void ActivateResonanceSkill(Skill::Kind kind);
@@ -136,6 +152,12 @@ class PlayerSkills {
   private:
     const SkillManager& Skills() const;
     void SetLevel(SkillMap& map, int capacity, Skill::Kind kind, int level);
+    void Publish(const SkillMap& map, bool attack) const;
+    // The map's acceptable entries (kind with a row, level 1 or more, capped at max_level), in map
+    // order; the others warned once per key and sender.
+    std::vector<std::pair<Skill::Kind, int>> AcceptedLevels(const PropertyIntMap& levels,
+                                                            const std::string& key, int senderActorId) const;
+    void ApplyLevels(SkillMap& map, const std::vector<std::pair<Skill::Kind, int>>& levels);
 
     const ISkillOwner* player_;
     bool isMultiplaySync;
@@ -150,5 +172,8 @@ class PlayerSkills {
     std::vector<Skill::Kind> tempSkillKindsA;
     std::vector<Skill::Kind> tempObtainableSkillList;
     SkillUpLimitMode skillUpLimitMode = SkillUpLimitMode::None;
+    // The lists last taken from the owner's device.
+    std::optional<PropertyIntMap> reflectedAttackLevels_;
+    std::optional<PropertyIntMap> reflectedSupportLevels_;
     ManagerHolder managerHolder;
 };

@@ -5,9 +5,12 @@
 // current player's damage per skill and holds the level-up selector's times and the roulette's
 // attack-skill chance. Main thread.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/player/skills/Skill.h"
 #include "ingame/player/skills/SkillMasterIndex.h"
+#include "multiplayer/records/RPCRecords.h"
 
 namespace engine {
 struct Sprite;
@@ -100,6 +104,23 @@ class SkillManager : public SingletonScenode<SkillManager> {
     // playerId | (counter << 16), the counter running 1 ... 65535, 1, ...
     int GetAttackInstanceUID(int playerId);
 
+    // --- The casts replayed on the other devices ("RPCSkillInfo", SkillManagerRPC.cpp).
+    void ResetSkillRPCPool() { skillRPCPool.clear(); }
+    // Appends the cast in network play; nothing otherwise.
+    void RegisterSkillForRPCPool(int playerId, Skill::Kind kind, int startTimeStamp, engine::Vector3 position,
+                                 float direction, std::uint8_t versatile, int versatileInt);
+    // The pending casts in the order registered; the pool is empty afterwards.
+    std::vector<RPCSkillNetworkObject> PullOutSkillRPCPool();
+    // A peer's casts in order: Thunder and ThunderStorm strike again here; other kinds are ignored.
+    void ReflectRPCSkill(std::span<const RPCSkillNetworkObject> skillArray);
+    // One strike of the record's kind at its position for its player, at the level this device has
+    // received for that player (through the installed ISkillAttackReplay); nothing for a player not
+    // here or without that level.
+    void ReflectRPCSkillThunder(const RPCSkillNetworkObject& skill);
+    int ReplayedThunderStrikes() const { return replayedThunderStrikes_; }
+    // Once at the quest's end in network play: the strikes replayed.
+    void ReportReplays() const;
+
     void AccumulateSkillDamage(Skill::Kind kind, int damage) {
         currentPlayerTotalDamageCalculator.AccumulateSkillDamage(kind, damage);
     }
@@ -141,6 +162,12 @@ class SkillManager : public SingletonScenode<SkillManager> {
     std::uint16_t baseAttackIntanceUID = 0;
     TotalDamageCalculator currentPlayerTotalDamageCalculator;
     std::vector<std::shared_ptr<PlayerSkillUpProcesser>> skillUpProcesserList;
+    std::vector<RPCSkillNetworkObject> skillRPCPool;
+    // The parameters of the replayed strikes, kept while the manager lives (the strikes point at
+    // them): by owner, kind and level.
+    std::map<std::tuple<const ISkillOwner*, Skill::Kind, int>, std::unique_ptr<Skill::LevelParams>>
+        replayParams_;
+    int replayedThunderStrikes_ = 0;
 };
 
 template <>

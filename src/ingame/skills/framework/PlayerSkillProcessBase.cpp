@@ -15,8 +15,11 @@
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/PlayerSkills.h"
+#include "ingame/player/skills/SkillManager.h"
+#include "ingame/skills/framework/AttackObjectTable.h"
 #include "ingame/skills/framework/AttackSkillObject.h"
 #include "ingame/skills/framework/PlayerSkillProcesser.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
 
 PlayerSkillProcessBase::PlayerSkillProcessBase() = default;
 PlayerSkillProcessBase::~PlayerSkillProcessBase() = default;
@@ -138,18 +141,40 @@ bool PlayerSkillProcessBase::GetTargetPositionsInRange(const ManagerHolder& mana
     return !targetPositionList.empty();
 }
 
-void PlayerSkillProcessBase::RegisterSkillForRPCPool(const ManagerHolder& managerHolder, int,
-                                                     Skill::Kind skillKind, engine::Vector3, float,
-                                                     std::uint8_t, int) {
-    // Casts reach the peers only in network play; solo play sends nothing.
-    const PlayerManager* players = managerHolder.Get<PlayerManager>();
-    if (!players || !players->IsNetworkPlay()) return;
-    // The room service's cast batch is not built: say so once instead of dropping casts silently.
-    static bool told = false;
-    if (told) return;
-    told = true;
-    engine::Debug::LogError("[PlayerSkillProcessBase] the casts of " + NameOf(skillKind) +
-                            " and the other skills are not sent to the peers: no cast batch");
+void PlayerSkillProcessBase::RegisterSkillForRPCPool(const ManagerHolder& managerHolder, int playerId,
+                                                     Skill::Kind skillKind, engine::Vector3 position,
+                                                     float angle, std::uint8_t versatile, int versatileInt) {
+    SkillManager* skills = managerHolder.Get<SkillManager>();
+    if (!skills) return;
+    const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
+    skills->RegisterSkillForRPCPool(playerId, skillKind, photon ? photon->GetPhotonServerTimeStamp() : 0,
+                                    position, angle, versatile, versatileInt);
+}
+
+namespace {
+
+// A peer's cast replayed here: the kind's object from its pool, set up by its table entry.
+class AttackObjectReplay final : public ISkillAttackReplay {
+  public:
+    bool LendReplayedAttack(IngameManagerDefs::LoadedObjects kind, engine::Vector3 position, int playerId,
+                            const Skill::LevelParams& params) override {
+        const AttackObjectTable::Entry* entry = AttackObjectTable::Default().Find(kind);
+        IngameManagerBase* catalogue = IngameManagerBase::Instance();
+        if (!entry || !entry->setupFromRow || !catalogue || !catalogue->Pool() || !catalogue->IsLoaded(kind))
+            return false;
+        AttackSkillObject* object = catalogue->LendOrInstantiate<AttackSkillObject>(
+            kind, position, engine::Quaternion(0, 0, 0, 0), nullptr);
+        if (!object) return false;
+        entry->setupFromRow(*object, playerId, 0.0f, 0.0f, params);
+        return true;
+    }
+};
+
+}  // namespace
+
+ISkillAttackReplay& PlayerSkillProcessBase::AttackReplay() {
+    static AttackObjectReplay replay;
+    return replay;
 }
 
 void PlayerSkillProcessBase::CountLent() {

@@ -16,6 +16,7 @@
 #include "engine/task/Waits.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/player/skills/Skill.h"
+#include "ingame/player/skills/SkillManagerSeams.h"
 #include "ingame/skills/framework/SkillProcessBase.h"
 
 class AttackSkillObject;
@@ -67,10 +68,15 @@ class PlayerSkillProcessBase : public SkillProcessBase {
     static bool GetTargetPositionsInRange(const ManagerHolder& managerHolder, engine::Vector3 centerPosition,
                                           float limitRadius,
                                           std::vector<engine::Vector3>& targetPositionList);
-    // Queues a cast for the other devices of a network play; does nothing in solo play.
+    // Queues a cast for the other devices of a network play (stamped with the room's server
+    // time); does nothing in solo play.
     static void RegisterSkillForRPCPool(const ManagerHolder& managerHolder, int playerId,
                                         Skill::Kind skillKind, engine::Vector3 position, float angle,
                                         std::uint8_t versatile, int versatileInt);
+
+    // The replay of a peer's cast for the skill manager (installed as its ISkillAttackReplay for
+    // the battle): the kind's object lent and set up by its attack-object table entry.
+    static ISkillAttackReplay& AttackReplay();
 
   protected:
     void Start() override;

@@ -166,15 +166,8 @@ const KorvoMasterData::MasterTapItemLottery* TapItemManager::LotTapItem(int lotI
 void TapItemManager::RegisterItemSkillForRPCPool(int playerId, Skill::Kind kind, int startTimeStamp,
                                                  engine::Vector3 position, float direction, int versatile) {
     if (!IsNetworkPlay()) return;
-    RPCSkillNetworkObject record;
-    record.PlayerId = static_cast<std::uint8_t>(playerId);
-    record.StartTimeStamp = startTimeStamp;
-    record.SkillKind = static_cast<std::uint8_t>(kind);
-    record.Direction = direction;
-    record.Position = position;
-    record.Versatile = 0;
-    record.VersatileInt = versatile;
-    itemSkillRPCPool.push_back(record);
+    itemSkillRPCPool.push_back(RPCSkillNetworkObject::Of(playerId, static_cast<int>(kind), startTimeStamp,
+                                                         position, direction, 0, versatile));
 }
 
 std::vector<RPCSkillNetworkObject> TapItemManager::PullOutItemSkillRPCPool() {

@@ -1,0 +1,463 @@
+// Peer sync of the players on the gateway over the test room: this device runs one player, the
+// others are run by the devices of their actors, which publish their players' properties and
+// announce positions, heals and stamps. The peers' values are checked; a refused one changes
+// nothing and is warned once per key and sender.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PlayerFixture.h"
+#include "core/singletons/Installed.h"
+#include "ingame/player/IMitigationShieldGenerator.h"
+#include "ingame/player/buffs/InGameBuffProcesser.h"
+#include "ingame/player/skills/PlayerSkills.h"
+#include "ingame/player/skills/SkillManager.h"
+#include "ingame/player/skills/SkillManagerSeams.h"
+#include "masterdata/tables/SkillTables.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
+#include "support/LogCapture.h"
+#include "support/TestRoom.h"
+
+namespace {
+
+using Kind = Skill::Kind;
+using Status = PlayerManager::GameOverState;
+using Record = std::vector<std::int32_t>;
+
+// Buff 42: a power-up drink's HP overwrite, which an automatic revive ends and a buff revive keeps.
+constexpr const char* kDrinkPatch = R"(
+INSERT INTO master_in_game_buffs (id, enable, generation, name_label, duration_time, cooltime_second, percentage, buff_debuff, override_interval_time, enable_popup_on_override) VALUES
+    (42, 1, 'g1', 'Drink', 50000, 0, 10000, 1, 0, 0);
+INSERT INTO master_in_game_buff_effect_sets (id, enable, generation, in_game_buff_id, buff_kind, effect_value, effect_value2, interval_time) VALUES
+    (108, 1, 'g1', 42, 17, 3000, 0, 0);
+)";
+
+struct PeerSyncResources : ISkillCommonResources {
+    bool IsLoadedCommonResources() const override { return true; }
+};
+
+// Counts the shields shown for peers.
+struct PeerShields : IMitigationShieldGenerator {
+    std::vector<std::pair<int, int>> reflected;
+    Generated GenerateMitigationShield(Player&, const Skill::LevelParams&, Player&, bool,
+                                       std::function<void(int)>) override {
+        return {};
+    }
+    void GenerateMitigationShieldCopyEffect(engine::Vector3, const Skill::LevelParams&) override {}
+    void ReflectRPCGenerateMitigationShield(int, int target, int durability, bool) override {
+        reflected.emplace_back(target, durability);
+    }
+    const Skill::LevelParams* GetSkillLevelParams(Player&, Skill::Kind, int) override { return nullptr; }
+};
+
+// Records the replayed strikes.
+struct PeerReplay : ISkillAttackReplay {
+    struct Strike {
+        IngameManagerDefs::LoadedObjects kind;
+        int playerId;
+        int level;
+    };
+    std::vector<Strike> strikes;
+    bool LendReplayedAttack(IngameManagerDefs::LoadedObjects kind, engine::Vector3, int playerId,
+                            const Skill::LevelParams& params) override {
+        strikes.push_back({kind, playerId, params.Level()});
+        return true;
+    }
+};
+
+Record PeerStatuses(int level, int maxHp, int hp, int control, int reviveCount, int phase,
+                    int durability = 0) {
+    return {level, maxHp, hp, 0, control, reviveCount, 0, 0, phase, 0, durability, 0, 0};
+}
+
+// Players 1, 2 and 3 of actors 1, 2 and 3 in Control on map 1; this device is actor `device`, and
+// actor 1 is the room's master.
+class PeerSyncTest : public playertest::PlayerTest {
+  protected:
+    void Start(int device) {
+        maps.current = true;
+        ASSERT_NO_FATAL_FAILURE(LoadMaster(kDrinkPatch));
+        skills = engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
+        photon = engine::GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
+        for (int actor : {1, 2, 3}) {
+            std::shared_ptr<IRoomService> service = room->Join(actor);
+            if (actor == device) photon->SetRoomService(service);
+        }
+        room->SetMasterClient(1);
+        Manager();
+        players->SetMultiPlayFlag(true, true, device);
+        std::vector<InitialPlayerParamNetworkObject> decks = {playertest::Slot(1, 1, 10000, 1),
+                                                              playertest::Slot(2, 2, 10002, 2),
+                                                              playertest::Slot(3, 3, 10000, 3)};
+        ASSERT_NO_FATAL_FAILURE(Instance(decks, device));
+        for (int id : {1, 2, 3}) {
+            Player* player = players->GetPlayerById(id);
+            ASSERT_NE(player, nullptr);
+            player->SetVirtualStick(stick);
+            player->StartupAtNewMap(1);
+            player->SetStateEvent(Player::StateEventId::Control);
+        }
+        Step();
+        ASSERT_EQ(skills->GetStatus(), SkillManager::Status::Stable);
+    }
+    Player* PlayerOf(int id) const { return players->GetPlayerById(id); }
+    // What actor publishes in its player properties, seen here from the next frame.
+    void Publish(int actor, const std::string& key, PropertyValue value) {
+        room->PlayerProperties(actor)[key] = std::move(value);
+        Step();
+    }
+    Kind WeaponSkill(const Player& player) const { return player.playerSkills->GetCurrentEquipmentSkill(); }
+
+    PeerSyncResources resources;
+    Installed<ISkillCommonResources>::Scope resourcesScope{resources};
+    PeerShields shields;
+    Installed<IMitigationShieldGenerator>::Scope shieldsScope{shields};
+    PeerReplay replay;
+    Installed<ISkillAttackReplay>::Scope replayScope{replay};
+    std::shared_ptr<roomtest::TestRoom> room = std::make_shared<roomtest::TestRoom>();
+    KorvoPhotonManager* photon = nullptr;
+    SkillManager* skills = nullptr;
+};
+
+// This device is the guest of actor 2; player 1 is the host's.
+class GuestPeerSyncTest : public PeerSyncTest {
+  protected:
+    void SetUp() override {
+        PeerSyncTest::SetUp();
+        if (!HasFatalFailure()) Start(2);
+    }
+};
+
+TEST_F(GuestPeerSyncTest, ThePeersRecordGivesADownedNpcLevelThreePlayerWithItsReviveSecondsAndSupportFlag) {
+    Player* peer = PlayerOf(1);
+    Publish(1, "1st", Record{3, 1200, 0, 5400, 1, 2, 14, 1, 2, 0, 0, 0, 0});
+    Step();
+    EXPECT_EQ(peer->statuses.Level, 3);
+    EXPECT_EQ(peer->statuses.MaxHp, 1200);
+    EXPECT_TRUE(peer->IsZeroHp());
+    EXPECT_TRUE(peer->IsDead()) << "no buff revive left";
+    EXPECT_FALSE(peer->alivePostureState) << "down from its next process step";
+    EXPECT_EQ(peer->statuses.Exp, 5400);
+    EXPECT_TRUE(peer->statuses.IsNPCControl());
+    EXPECT_FALSE(peer->IsLocalNPCControl()) << "run by its own device";
+    EXPECT_EQ(peer->statuses.ReviveCount, 2);
+    EXPECT_EQ(peer->GetReviveRemainSecond(), 14);
+    EXPECT_EQ(peer->statuses.ReviveSupportFlag, 1);
+    EXPECT_EQ(peer->StatusesPhase(), Player::Phase::Battle);
+    EXPECT_EQ(peer->PeerReflections().statuses, 1) << "the same record again is not applied again";
+    EXPECT_FALSE(peer->statuses.IsChanged) << "a peer's record is not published here";
+}
+
+TEST_F(GuestPeerSyncTest, ARisingReviveCountClearsBuffsByBuffReviveThenByAutomaticRevive) {
+    Player* peer = PlayerOf(1);
+    peer->buffReviveInfoList = {Player::BuffReviveInfo{}};
+    int revived = 0;
+    peer->OnRevived.Add([&](bool byPeer) { revived += byPeer ? 1 : 100; });
+    InGameBuffProcesser& buffs = *peer->inGameBuffProcesser;
+    // The power-up drink (buff 42) ends on an automatic revive and stays on a buff revive.
+    ASSERT_TRUE(buffs.AddInGameBuff(nullptr, skills->GetInGameBuff(static_cast<InGameBuffDefs::Kind>(42)),
+                                    true, nullptr, false, false, nullptr));
+    const auto drinking = [&buffs] {
+        const InGameBuffProcesser::ReceivedInGameBuffStatus* drink =
+            buffs.FindStatus(InGameBuffEffectDetailDefs::Kind::OverwriteHP);
+        return drink && drink->IsEffective();
+    };
+    ASSERT_TRUE(drinking());
+    Publish(1, "1st", PeerStatuses(1, 1000, 500, 1, 1, 2));
+    EXPECT_EQ(revived, 1);
+    EXPECT_TRUE(drinking()) << "0 -> 1 with one buff revive: BuffRevive";
+    Publish(1, "1st", PeerStatuses(1, 1000, 500, 1, 2, 2));
+    EXPECT_EQ(revived, 2);
+    EXPECT_FALSE(drinking()) << "1 -> 2: AutomaticRevive";
+}
+
+TEST_F(GuestPeerSyncTest, AShieldFromNothingShowsOnceAndAWeakerOneShowsNothing) {
+    Publish(1, "1st", PeerStatuses(1, 1000, 1000, 1, 0, 2, 250));
+    Publish(1, "1st", PeerStatuses(1, 1000, 1000, 1, 0, 2, 100));
+    ASSERT_EQ(shields.reflected.size(), 1u);
+    EXPECT_EQ(shields.reflected[0], std::make_pair(1, 250));
+}
+
+TEST_F(GuestPeerSyncTest, AnHpDropFlashesThirtyFramesAndARiseDoesNot) {
+    Player* peer = PlayerOf(1);
+    Publish(1, "1st", PeerStatuses(1, 1000, 500, 1, 0, 2));
+    Steps(40);
+    ASSERT_FLOAT_EQ(peer->damageColorTimer, 0.0f);
+    Publish(1, "1st", PeerStatuses(1, 1000, 800, 1, 0, 2));
+    EXPECT_FLOAT_EQ(peer->damageColorTimer, 0.0f) << "a rise";
+    Publish(1, "1st", PeerStatuses(1, 1000, 300, 1, 0, 2));
+    EXPECT_FLOAT_EQ(peer->damageColorTimer, 30.0f);
+}
+
+TEST_F(GuestPeerSyncTest, EveryRefusedValueIsWarnedOnceNamingKeyPlayerAndSenderAndChangesNothing) {
+    Player* peer = PlayerOf(1);
+    Publish(1, "1st", PeerStatuses(2, 1000, 700, 1, 0, 2));
+    Publish(1, "1mapId", 1);
+    const Kind weapon = WeaponSkill(*peer);
+    struct Case {
+        const char* key;
+        PropertyValue value;
+        std::string warning;
+    };
+    const std::vector<Case> cases = {
+        {"1st", std::string("hp"), "\"1st\" of player 1 from actor 1: not an integer array"},
+        {"1st", Record(12, 1), "\"1st\" of player 1 from actor 1: 12 integers, not 13"},
+        {"1st", PeerStatuses(9, 1, 1, 2, 0, 2), "control type 2 is not 0-1"},
+        {"1st", PeerStatuses(9, 1, 1, 1, 0, 5), "phase 5 is not 0-4"},
+        {"1mapId", Record{3}, "\"1mapId\" of player 1 from actor 1: not an integer"},
+        {"1atkS", Record{static_cast<int>(weapon), 3},
+         "\"1atkS\" of player 1 from actor 1: not an integer map"},
+        {"1supS", 4, "\"1supS\" of player 1 from actor 1: not an integer map"},
+        {"1sr", std::string("77"), "\"1sr\" of player 1 from actor 1: not an integer array"},
+        {"1sr", Record{77}, "\"1sr\" of player 1 from actor 1: not pairs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + (": " + c.warning));
+        // Each refusal is told once per key and sender: forget the earlier cases'.
+        players->PeerRefusals().Clear();
+        const auto before = peer->statuses.Serialize();
+        const std::vector<Kind> attack = peer->playerSkills->OrderedAttackSkillKinds();
+        const std::vector<Kind> support = peer->playerSkills->OrderedSpportSkillKinds();
+        testsupport::LogCapture log;
+        Publish(1, c.key, c.value);
+        Steps(3);
+        EXPECT_EQ(peer->statuses.Serialize(), before);
+        EXPECT_EQ(peer->CurrentMapId, 1);
+        EXPECT_EQ(peer->playerSkills->OrderedAttackSkillKinds(), attack);
+        EXPECT_EQ(peer->playerSkills->GetAttackSkillLevel(weapon), 1);
+        EXPECT_EQ(peer->playerSkills->OrderedSpportSkillKinds(), support);
+        EXPECT_TRUE(players->SkillRoulettes().Entries().empty());
+        const auto warnings = log.OfType(engine::LogType::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].message.find(c.warning), std::string::npos) << warnings[0].message;
+        room->PlayerProperties(1).erase(c.key);
+    }
+}
+
+TEST_F(GuestPeerSyncTest, ThePeersSkillLevelsReachItsListsWithUnknownKindsSkippedOnce) {
+    Player* peer = PlayerOf(1);
+    const Kind weapon = WeaponSkill(*peer);
+    testsupport::LogCapture log;
+    Publish(1, "1atkS",
+            PropertyIntMap{{static_cast<int>(weapon), 3}, {999, 2}, {static_cast<int>(Kind::Thunder), 99}});
+    Steps(2);
+    EXPECT_EQ(peer->playerSkills->OrderedAttackSkillKinds(), (std::vector<Kind>{weapon, Kind::Thunder}));
+    EXPECT_EQ(peer->playerSkills->GetAttackSkillLevel(weapon), 3);
+    EXPECT_EQ(peer->playerSkills->GetAttackSkillLevel(Kind::Thunder), skills->GetSkillMaxLevel(Kind::Thunder))
+        << "capped at the maximum";
+    const auto warnings = log.OfType(engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].message.find("skill kind 999 has no master_skills row"), std::string::npos);
+    // A list without the weapon: the weapon goes, the current weapon follows the list.
+    Publish(1, "1atkS", PropertyIntMap{{static_cast<int>(Kind::Thunder), 1}});
+    EXPECT_EQ(peer->playerSkills->OrderedAttackSkillKinds(), (std::vector<Kind>{Kind::Thunder}));
+    EXPECT_EQ(peer->playerSkills->GetCurrentEquipmentSkill(), Kind::None);
+}
+
+TEST_F(GuestPeerSyncTest, ALevelUpPublishesTheListOnlyForALocalPlayerWithSyncOn) {
+    Player* local = PlayerOf(2);
+    Player* peer = PlayerOf(1);
+    const auto stocked = [this](const std::string& key) {
+        return players->CustomPropertiesStock().contains(key);
+    };
+    local->playerSkills->SkillLevelUp(WeaponSkill(*local));
+    ASSERT_TRUE(stocked("2atkS"));
+    const PropertyIntMap levels = std::get<PropertyIntMap>(players->CustomPropertiesStock().at("2atkS"));
+    EXPECT_EQ(levels, (PropertyIntMap{{static_cast<int>(WeaponSkill(*local)), 2}}));
+    peer->playerSkills->SyncAttackSkills();
+    EXPECT_FALSE(stocked("1atkS")) << "played by another device";
+    Steps(2);
+    ASSERT_TRUE(room->PlayerProperties(2).contains("2atkS")) << "sent late in the frame";
+    EXPECT_EQ(std::get<PropertyIntMap>(room->PlayerProperties(2).at("2atkS")), levels);
+    std::unique_ptr<PlayerSkills> copy = local->playerSkills->CreateCopyInstance();
+    copy->SkillLevelUp(WeaponSkill(*local));
+    EXPECT_FALSE(stocked("2atkS")) << "a copy publishes nothing";
+}
+
+TEST_F(GuestPeerSyncTest, AThunderRecordReplaysOnlyAtTheLevelThisDeviceReceived) {
+    RPCSkillNetworkObject thunder;
+    thunder.PlayerId = 1;
+    thunder.SkillKind = static_cast<std::uint8_t>(Kind::Thunder);
+    thunder.Position = engine::Vector3(2.0f, 3.0f, 0.0f);
+    RPCSkillNetworkObject unknown = thunder;
+    unknown.SkillKind = static_cast<std::uint8_t>(Kind::Rock);
+    RPCSkillNetworkObject stranger = thunder;
+    stranger.PlayerId = 9;
+    skills->ReflectRPCSkill(std::vector<RPCSkillNetworkObject>{thunder, unknown, stranger});
+    EXPECT_TRUE(replay.strikes.empty()) << "no thunder level received yet";
+    Publish(1, "1atkS", PropertyIntMap{{static_cast<int>(Kind::Thunder), 2}});
+    skills->ReflectRPCSkill(std::vector<RPCSkillNetworkObject>{thunder, unknown, stranger});
+    ASSERT_EQ(replay.strikes.size(), 1u);
+    EXPECT_EQ(replay.strikes[0].kind, IngameManagerDefs::LoadedObjects::AttackSkillThunder);
+    EXPECT_EQ(replay.strikes[0].playerId, 1);
+    EXPECT_EQ(replay.strikes[0].level, 2);
+    EXPECT_EQ(skills->ReplayedThunderStrikes(), 1);
+}
+
+TEST_F(GuestPeerSyncTest, CastsArePooledInNetworkPlayOnlyAndPulledOutOnce) {
+    skills->RegisterSkillForRPCPool(2, Kind::Thunder, 77, engine::Vector3(1.0f, 2.0f, 0.0f), 0.0f, 0, 0);
+    const std::vector<RPCSkillNetworkObject> pulled = skills->PullOutSkillRPCPool();
+    ASSERT_EQ(pulled.size(), 1u);
+    EXPECT_EQ(pulled[0].StartTimeStamp, 77);
+    EXPECT_TRUE(skills->PullOutSkillRPCPool().empty());
+    players->SetMultiPlayFlag(false, false, 2);
+    skills->RegisterSkillForRPCPool(2, Kind::Thunder, 77, engine::Vector3::zero, 0.0f, 0, 0);
+    EXPECT_TRUE(skills->PullOutSkillRPCPool().empty()) << "solo play";
+}
+
+TEST_F(GuestPeerSyncTest, OneRouletteUidFromThePickupAndThePeersPropertyCountsOnce) {
+    PlayerOf(1)->PickupSkillRouletteObject(77, 2);
+    Publish(1, "1sr", Record{77, 2, 78, 1});
+    Step();
+    ASSERT_EQ(players->SkillRoulettes().Entries().size(), 2u);
+    EXPECT_EQ(players->SkillRoulettes().Entries()[0], std::make_pair(77u, 2));
+    EXPECT_EQ(players->SkillRoulettes().Entries()[1], std::make_pair(78u, 1));
+}
+
+TEST_F(GuestPeerSyncTest, StampsArePooledInNetworkPlayOnlyAndBurstIdsPendOnceEach) {
+    Player* local = PlayerOf(2);
+    std::vector<InGameStampDefs::Id> shown;
+    local->OnPlayStamp.Add([&](InGameStampDefs::Id id) { shown.push_back(id); });
+    players->PlayStamp(*local, InGameStampDefs::Id::Jorum_Ok);
+    const std::vector<RPCStampNetworkObject> pool = players->PullOutStampRPCPool();
+    ASSERT_EQ(pool.size(), 1u);
+    EXPECT_EQ(pool[0].PlayerId, 2);
+    EXPECT_EQ(pool[0].StampId, InGameStampDefs::Id::Jorum_Ok);
+    players->SetMultiPlayFlag(false, false, 2);
+    players->PlayStamp(*local, InGameStampDefs::Id::Tavri_Victory);
+    EXPECT_TRUE(players->PullOutStampRPCPool().empty()) << "solo play";
+    EXPECT_EQ(shown, (std::vector<InGameStampDefs::Id>{InGameStampDefs::Id::Jorum_Ok,
+                                                       InGameStampDefs::Id::Tavri_Victory}));
+
+    for (int id : {2, 2, 3, 2})
+        players->AddBurstAttackPlayerId(id);
+    EXPECT_EQ(players->PullOutBurstAttackPlayerIdArray(), (std::vector<std::int32_t>{2, 3}));
+    EXPECT_TRUE(players->PullOutBurstAttackPlayerIdArray().empty());
+}
+
+TEST_F(GuestPeerSyncTest, RefusedCallRecordsAreSkippedWithOneWarningEach) {
+    Player* peer = PlayerOf(1);
+    Player* local = PlayerOf(2);
+    const engine::Vector3 localAt = local->currentRPCInfo.position;
+    testsupport::LogCapture log;
+    RPCPlayerInfoNetworkObject mine;
+    mine.PlayerId = 2;
+    mine.Position = engine::Vector2(9.0f, 9.0f);
+    RPCPlayerInfoNetworkObject theirs = mine;
+    theirs.PlayerId = 1;
+    RPCPlayerInfoNetworkObject nobody = mine;
+    nobody.PlayerId = 7;
+    players->ReflectPlayerInfo(std::vector<RPCPlayerInfoNetworkObject>{mine, theirs, nobody, mine}, 1);
+    EXPECT_EQ(local->currentRPCInfo.position, localAt) << "this device runs player 2";
+    EXPECT_EQ(peer->currentRPCInfo.position, engine::Vector3(9.0f, 9.0f, 0.0f));
+    EXPECT_EQ(peer->PeerReflections().positions, 1);
+
+    players->ReflectPlayerHealEffect(std::vector<std::int32_t>{1, 40, 7, 10, 1}, 1);
+    EXPECT_EQ(peer->PeerReflections().heals, 1);
+
+    std::vector<InGameStampDefs::Id> shown;
+    peer->OnPlayStamp.Add([&](InGameStampDefs::Id id) { shown.push_back(id); });
+    RPCStampNetworkObject ok;
+    ok.PlayerId = 1;
+    ok.StampId = InGameStampDefs::Id::Halder_Thank;
+    RPCStampNetworkObject outside = ok;
+    outside.StampId = static_cast<InGameStampDefs::Id>(13);
+    RPCStampNetworkObject none = ok;
+    none.StampId = InGameStampDefs::Id::None;
+    players->ReflectStampInfo(std::vector<RPCStampNetworkObject>{ok, outside, none}, 1);
+    EXPECT_EQ(shown, std::vector<InGameStampDefs::Id>{InGameStampDefs::Id::Halder_Thank});
+
+    std::vector<std::string> warnings;
+    for (const testsupport::LogEntry& entry : log.OfType(engine::LogType::Warning))
+        warnings.push_back(entry.message);
+    EXPECT_EQ(
+        warnings,
+        (std::vector<std::string>{
+            "[PlayerManager] Refused \"RPCPlayerInfo\" of player 2 from actor 1: this device runs the "
+            "player; nothing changed",
+            "[PlayerManager] Refused \"RPCPlayerInfo\" of player 7 from actor 1: no such player here; "
+            "nothing "
+            "changed",
+            "[PlayerManager] Refused the trailing value of \"RPCPlayerHealInfo\" from actor 1: 5 integers "
+            "are "
+            "no pairs; nothing changed",
+            "[PlayerManager] Refused \"RPCPlayerHealInfo\" of player 7 from actor 1: no such player here; "
+            "nothing changed",
+            "[PlayerManager] Refused \"RPCStampInfo\" of player 1 from actor 1: stamp id 13 is not 1-12; "
+            "nothing changed"}))
+        << "the stamp 0 of the same key and sender is not warned again";
+}
+
+TEST_F(GuestPeerSyncTest, ALostConnectionIsDisconnectMultiplayWhateverTheHostSays) {
+    room->RoomProperties()["igs"] = static_cast<std::int32_t>(Status::None);
+    players->UpdateGameStatus();
+    EXPECT_EQ(players->GameOverStatus, Status::None);
+    room->Leave(2);
+    Step();
+    players->UpdateGameStatus();
+    EXPECT_EQ(players->GameOverStatus, Status::DisconnectMultiplay);
+}
+
+TEST_F(GuestPeerSyncTest, WhenTheOldMasterLeavesTheNewOneWritesTheStatusAndSkillPointsFromTheNextFrame) {
+    players->AddTotalSkillPoint(5);
+    Step();
+    EXPECT_FALSE(room->RoomProperties().contains("tds")) << "a guest counts nothing";
+    room->Leave(1);
+    room->SetMasterClient(2);
+    Step();
+    ASSERT_TRUE(players->IsHost());
+    EXPECT_FALSE(players->IsDisconnectMultiplay()) << "the new host keeps the room";
+    players->AddTotalSkillPoint(5);
+    maps.gameOver = true;
+    players->UpdateGameStatus();
+    Step();
+    EXPECT_EQ(std::get<std::int32_t>(room->RoomProperties().at("tds")), 5);
+    EXPECT_EQ(std::get<std::int32_t>(room->RoomProperties().at("igs")),
+              static_cast<std::int32_t>(Status::AreaTimerOver));
+}
+
+// A device leaves while its player is in AreaClear.
+class LeaverTest : public PeerSyncTest, public testing::WithParamInterface<int> {
+  protected:
+    void SetUp() override {
+        PeerSyncTest::SetUp();
+        if (!HasFatalFailure()) Start(GetParam());
+    }
+};
+
+TEST_P(LeaverTest, TheHostSwitchesAtTheNextControlTheThirdDeviceReassignsAtOnce) {
+    const bool host = GetParam() == 1;
+    Player* leaver = PlayerOf(2);
+    leaver->SetStateEvent(Player::StateEventId::AreaClear);
+    Step();
+    testsupport::LogCapture log;
+    room->Leave(2);
+    Steps(2);
+    if (!host) {
+        EXPECT_EQ(leaver->PhotonActorId, 1) << "read from the host at once";
+        EXPECT_TRUE(leaver->IsRPCControl());
+        EXPECT_TRUE(
+            log.Contains(engine::LogType::Log,
+                         "[PlayerManager] Actor 2 left the room: player 2 is read from the host, actor 1"));
+        return;
+    }
+    EXPECT_EQ(leaver->PhotonActorId, 2) << "the switch waits for Control";
+    EXPECT_FALSE(log.Contains(engine::LogType::Log, "left the room"));
+    leaver->SetStateEvent(Player::StateEventId::Control);
+    Steps(2);
+    EXPECT_EQ(leaver->PhotonActorId, 1);
+    EXPECT_TRUE(leaver->IsLocalNPCControl());
+    EXPECT_TRUE(log.Contains(engine::LogType::Log,
+                             "[PlayerManager] Actor 2 left the room: player 2 is NPC-driven by this device"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning,
+                             "[PlayerManager] No partner AI is installed: player 2 stands where it is"));
+    EXPECT_TRUE(std::get<std::vector<std::int32_t>>(room->PlayerProperties(1).at("2st"))[4] == 1)
+        << "the host publishes the taken-over player as an NPC";
+}
+
+INSTANTIATE_TEST_SUITE_P(HostAndThirdDevice, LeaverTest, testing::Values(1, 3));
+
+}  // namespace
