@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -45,6 +46,13 @@ class INPCPlayerProcesser {
     // The aim of the AI's tap skill: its angle and the player it targets (0 for none).
     virtual float GetTapSkillTargetAngle() const { return 0.0f; }
     virtual int GetTapSkillTargetPlayerID() const { return 0; }
+    virtual void SetTapSkillTargetAngle(float) {}
+    virtual void SetTapSkillTargetPlayerID(int) {}
+    // The commanded goal and its route (the route ends at the goal); a variant that moves the
+    // player by itself ignores them.
+    virtual void SetGoalPosition(std::optional<engine::Vector3>) {}
+    virtual void SetWaypointList(const std::vector<engine::Vector3>&) {}
+    virtual void ClearDestination() {}
 
     // The factory the partner-AI library installs; null while none is installed.
     using Factory = std::function<std::unique_ptr<INPCPlayerProcesser>(Player& player, bool forceNormal)>;
