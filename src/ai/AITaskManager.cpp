@@ -115,7 +115,8 @@ void AITaskManager::UpdateTasks(float dt) {
 }
 
 void AITaskManager::NotifyActorEvent(int playerId, ActorEvent actorEvent,
-                                     const std::vector<std::optional<engine::Vector3>>& positions, int value) {
+                                     const std::vector<std::optional<engine::Vector3>>& positions,
+                                     int value) {
     for (AITask& task : tasks)
         if (task.ActorAI) task.ActorAI->NotifyActorEvent(playerId, actorEvent, positions, value);
 }
@@ -198,7 +199,9 @@ void ActorAIComponent::DeactivateActorAI() {
     taskManager->ClearActionSequence(identity);
 }
 
-bool ActorAIComponent::IsActiveAcotrAI() { return isInitialized && taskManager->IsActiveActorAI(identity); }
+bool ActorAIComponent::IsActiveAcotrAI() {
+    return isInitialized && taskManager->IsActiveActorAI(identity);
+}
 
 void ActorAIComponent::UpdateActorAI() {
     if (!isInitialized || !isActive) return;
@@ -221,8 +224,10 @@ std::string ActorAIComponent::ActionSummary() const {
     std::map<ID, int> total;
     if (taskManager)
         for (const AITaskManager::AITask& task : taskManager->Tasks())
-            for (const auto& [id, count] : task.begun) total[id] += count;
+            for (const auto& [id, count] : task.begun)
+                total[id] += count;
     std::ostringstream out;
-    for (const auto& [id, count] : total) out << (out.tellp() > 0 ? ", " : "") << ActionName(id) << ' ' << count;
+    for (const auto& [id, count] : total)
+        out << (out.tellp() > 0 ? ", " : "") << ActionName(id) << ' ' << count;
     return out.str();
 }

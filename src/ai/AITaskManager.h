@@ -80,8 +80,8 @@ class ActorAIComponent {
     bool IsActiveAcotrAI();
     // One step: nothing while the action is paused.
     void UpdateActorAI();
-    void NotifyEvent(int playerId, ActorEvent actorEvent, const std::vector<std::optional<engine::Vector3>>& positions,
-                     int value);
+    void NotifyEvent(int playerId, ActorEvent actorEvent,
+                     const std::vector<std::optional<engine::Vector3>>& positions, int value);
     void DestroyActorAI();
     // "SetTargetEnemy 3, Attack 2, ..." over every task, in id order.
     std::string ActionSummary() const;

@@ -22,7 +22,8 @@ ActionSequence* ReflectionAI_Normal::FromCache(ID id) {
 ActionSequence* ReflectionAI_Normal::Thinking() {
     Situation::Actor& actor = situation_.actor;
     const Situation::EnemyActionPrediction& prediction = situation_.enemyActionPrediction;
-    auto answer = [this](ID id, Interrupt interrupt, std::optional<std::uint32_t> parameter) -> ActionSequence* {
+    auto answer = [this](ID id, Interrupt interrupt,
+                         std::optional<std::uint32_t> parameter) -> ActionSequence* {
         ActionSequence* sequence = FromCache(id);
         if (!sequence) return nullptr;
         sequence->SetNumOfExecutions(1);
@@ -36,7 +37,8 @@ ActionSequence* ReflectionAI_Normal::Thinking() {
     if (actor.actorInfo.IsDamaged) {
         if (actor.stats.RemainHPRate < ActorAISetting::DamagedReactionThresholdRemainHpRate ||
             actor.actorInfo.LatestDamagedRate > ActorAISetting::DamagedReactionThresholdDamagedRate) {
-            if (ActionSequence* s = answer(ID::AvoidDamageCauser, Interrupt::DamagedAction, std::nullopt)) return s;
+            if (ActionSequence* s = answer(ID::AvoidDamageCauser, Interrupt::DamagedAction, std::nullopt))
+                return s;
         } else {
             actor.actorInfo.IsDamaged = false;
             actor.actorInfo.LatestDamageCauserPosition.reset();
@@ -46,21 +48,31 @@ ActionSequence* ReflectionAI_Normal::Thinking() {
     if (prediction.HasAttackSign)
         if (ActionSequence* s = answer(ID::AvoidAttackSign, Interrupt::AvoidAttackSign, 0)) return s;
     if (prediction.IsTargetting)
-        if (ActionSequence* s = answer(ID::RunAwayTargetEnemy, Interrupt::RunAwayTargetEnemy, std::nullopt)) return s;
+        if (ActionSequence* s = answer(ID::RunAwayTargetEnemy, Interrupt::RunAwayTargetEnemy, std::nullopt))
+            return s;
     if (prediction.IsSurroundedByFlowerEnemies && !prediction.IsInFlowerEnemyCircle)
         if (ActionSequence* s = answer(ID::FollowPlayer, Interrupt::SurroundedByFlowerEnemies, 5)) return s;
     if (prediction.IsAttacking) {
         ID avoid = ID::None;
         switch (actor.targetEnemyInfo.actorDirection) {
             case Azimuth::FowradLeft:
-            case Azimuth::FowradRight: avoid = ID::AvoidBack; break;
+            case Azimuth::FowradRight:
+                avoid = ID::AvoidBack;
+                break;
             case Azimuth::LeftFowrad:
-            case Azimuth::LeftBack: avoid = ID::AvoidRight; break;
+            case Azimuth::LeftBack:
+                avoid = ID::AvoidRight;
+                break;
             case Azimuth::RightFowrad:
-            case Azimuth::RightBack: avoid = ID::AvoidLeft; break;
+            case Azimuth::RightBack:
+                avoid = ID::AvoidLeft;
+                break;
             case Azimuth::BackLeft:
-            case Azimuth::BackRight: avoid = ID::AvoidFoward; break;
-            default: break;
+            case Azimuth::BackRight:
+                avoid = ID::AvoidFoward;
+                break;
+            default:
+                break;
         }
         if (avoid != ID::None)
             if (ActionSequence* s = answer(avoid, Interrupt::AvoidAttack, 10000)) return s;
@@ -70,11 +82,13 @@ ActionSequence* ReflectionAI_Normal::Thinking() {
         if (const int target = GetRescueTargetPlayerId(); target != 0)
             if (ActionSequence* s = answer(ID::RescuePlayer, Interrupt::RescuePlayer, target)) return s;
     if (actor.actorInfo.IsPossibleCollectHealItem && situation_.battleInfo.MostNearHealItemCount >= 1)
-        if (ActionSequence* s = answer(ID::CollectHealItem, Interrupt::CollectHealItem, std::nullopt)) return s;
+        if (ActionSequence* s = answer(ID::CollectHealItem, Interrupt::CollectHealItem, std::nullopt))
+            return s;
     return nullptr;
 }
 
-void ReflectionAI_Normal::SetDamagedInfo(bool isDamaged, std::optional<engine::Vector3> causer, int damageValue) {
+void ReflectionAI_Normal::SetDamagedInfo(bool isDamaged, std::optional<engine::Vector3> causer,
+                                         int damageValue) {
     Situation::ActorInfo& info = situation_.actor.actorInfo;
     if (info.IsDamaged) return;
     info.IsDamaged = isDamaged;
@@ -97,7 +111,8 @@ int ReflectionAI_Normal::GetRescueTargetPlayerId() {
     std::sort(sortedWaitingForReviePlayerIds.begin(), sortedWaitingForReviePlayerIds.end(),
               [&](int a, int b) { return distance(a) < distance(b); });
     for (const int id : sortedWaitingForReviePlayerIds)
-        if (const Player* player = manager->GetPlayerById(id); player && player->GetReviveRemainSecond() <= 29)
+        if (const Player* player = manager->GetPlayerById(id);
+            player && player->GetReviveRemainSecond() <= 29)
             return id;
     return 0;
 }
@@ -115,7 +130,9 @@ void ActorAI_Normal::SetActive(bool isActive) {
     currentActorAIState = AIState::Invalid;
 }
 
-void ActorAI_Normal::Prepare(ActionSequence& sequence) { sequence.Initialize(&situation_, currentMapObject, &commmandCache); }
+void ActorAI_Normal::Prepare(ActionSequence& sequence) {
+    sequence.Initialize(&situation_, currentMapObject, &commmandCache);
+}
 
 ActionSequence* ActorAI_Normal::ThinkReflectionAI() {
     if (!situation_.actor.actorInfo.CanMove) return nullptr;
@@ -133,7 +150,8 @@ ActionSequence* ActorAI_Normal::ThinkCogitationAI() {
 }
 
 void ActorAI_Normal::NotifyActorEvent(int, ActorEvent actorEvent,
-                                      const std::vector<std::optional<engine::Vector3>>& positions, int value) {
+                                      const std::vector<std::optional<engine::Vector3>>& positions,
+                                      int value) {
     if (currentActorAIState == AIState::Invalid) return;
     switch (actorEvent) {
         case ActorEvent::Dead:

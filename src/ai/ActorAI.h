@@ -29,7 +29,8 @@ class ActorAI_Normal {
   public:
     enum class AIState : int { Invalid = -1, Start = 0, Idle = 1, Busy = 2, Wait = 3, Pause = 4 };
 
-    ActorAI_Normal(int playerId, Situation& situation) : situation_(situation), reflection_(playerId, situation) {}
+    ActorAI_Normal(int playerId, Situation& situation)
+        : situation_(situation), reflection_(playerId, situation) {}
 
     void SetActorAIScriptRecord(const std::vector<ActorAIScriptRecord>& records) {
         sequencer_.SetActorAIScriptRecord(records);
@@ -39,8 +40,8 @@ class ActorAI_Normal {
     ActionSequence* ThinkReflectionAI();
     ActionSequence* ThinkCogitationAI();
     void ResetThinkingCogitationAI() { sequencer_.Clear(); }
-    void NotifyActorEvent(int playerId, ActorEvent actorEvent, const std::vector<std::optional<engine::Vector3>>& positions,
-                          int value);
+    void NotifyActorEvent(int playerId, ActorEvent actorEvent,
+                          const std::vector<std::optional<engine::Vector3>>& positions, int value);
     ActionSequence::CommandCache& Commands() { return commmandCache; }
 
   private:

@@ -103,8 +103,8 @@ enum class Azimuth : int {
 
 struct AzimuthExtensions {
     static bool IsLeft(Azimuth azimuth) {
-        return azimuth == Azimuth::FowradLeft || azimuth == Azimuth::LeftFowrad || azimuth == Azimuth::LeftBack ||
-               azimuth == Azimuth::BackLeft;
+        return azimuth == Azimuth::FowradLeft || azimuth == Azimuth::LeftFowrad ||
+               azimuth == Azimuth::LeftBack || azimuth == Azimuth::BackLeft;
     }
 };
 

@@ -21,9 +21,9 @@ using engine::Vector3;
 
 namespace {
 
-
 const MapObject::EnemyRaceSet& IgnoreEnemyRaces() {
-    static const MapObject::EnemyRaceSet races{EnemyDefs::EnemyRace::ShieldSoldier, EnemyDefs::EnemyRace::BloodPlant};
+    static const MapObject::EnemyRaceSet races{EnemyDefs::EnemyRace::ShieldSoldier,
+                                               EnemyDefs::EnemyRace::BloodPlant};
     return races;
 }
 
@@ -55,7 +55,8 @@ NpcProcesserChoice ChooseNpcProcesser(bool forceNormal) {
         const MasterDataManager* master = MasterDataManager::Instance();
         if (master && master->IsStable()) {
             auto rows = master->GetMasterQuestAreaResources(ingame->StartQuestId());
-            std::sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->area < b->area; });
+            std::sort(rows.begin(), rows.end(),
+                      [](const auto* a, const auto* b) { return a->area < b->area; });
             if (!rows.empty()) {
                 group = rows.front()->ai_group_no;
                 autoPlayGroup = rows.front()->autoplaying_ai_group_no;
@@ -87,8 +88,8 @@ NPCPlayerProcesser_Normal::NPCPlayerProcesser_Normal(Player& player, int targetG
     actorAIComponent->Initialize(user ? user->PlayerId : 0, myPlayer.PlayerId);
     actorAIComponent->Activate();
     LoadScript();
-    engine::Debug::Log("[NPCPlayerProcesser] Player " + std::to_string(myPlayer.PlayerId) + ": Normal, group " +
-                       std::to_string(targetGroupNo));
+    engine::Debug::Log("[NPCPlayerProcesser] Player " + std::to_string(myPlayer.PlayerId) +
+                       ": Normal, group " + std::to_string(targetGroupNo));
 }
 
 NPCPlayerProcesser_Normal::~NPCPlayerProcesser_Normal() = default;
@@ -114,16 +115,17 @@ void NPCPlayerProcesser_Normal::ResetAndActivate() {
     if (const MapAnalyzer* analyzer = currentMapObject ? currentMapObject->GetMapAnalyzer() : nullptr) {
         const Vector3 start = myPlayer.transform()->position();
         int nudges = 0;
-        while (!analyzer->IsWalkablePosition(myPlayer.GetCenterPosition(), MapAnalyzer::WallKind::WallAndDitch) &&
+        while (!analyzer->IsWalkablePosition(myPlayer.GetCenterPosition(),
+                                             MapAnalyzer::WallKind::WallAndDitch) &&
                nudges < MaxWalkableNudges) {
             myPlayer.transform()->SetPosition(myPlayer.transform()->position() + Vector3(0.0f, 0.01f, 0.0f));
             ++nudges;
         }
         if (nudges > 0)
-            engine::Debug::LogWarning("[NPCPlayerProcesser] Player " + std::to_string(myPlayer.PlayerId) +
-                                      ": the start position " + VectorText(start) + " is not walkable" +
-                                      (nudges == MaxWalkableNudges ? "; no walkable cell within 2 units above, kept"
-                                                                   : ""));
+            engine::Debug::LogWarning(
+                "[NPCPlayerProcesser] Player " + std::to_string(myPlayer.PlayerId) + ": the start position " +
+                VectorText(start) + " is not walkable" +
+                (nudges == MaxWalkableNudges ? "; no walkable cell within 2 units above, kept" : ""));
         if (nudges == MaxWalkableNudges) myPlayer.transform()->SetPosition(start);
     }
     ActivateActorAI(0);
@@ -193,7 +195,8 @@ void NPCPlayerProcesser_Normal::NpcPlayerMoveProgress() {
     const std::optional<Vector3> waypoint = GetCurrentWaypoint();
     if (!latestGoalPosition || !waypoint) return;
     myPlayer.NpcPlayerMoveProgress(myPlayer.GetMoveSpeed(), *waypoint);
-    if ((*waypoint - myPlayer.GetCenterPosition()).sqrMagnitude() <= WayPointGoalRadiusSqr) ++currentWaypointIndex;
+    if ((*waypoint - myPlayer.GetCenterPosition()).sqrMagnitude() <= WayPointGoalRadiusSqr)
+        ++currentWaypointIndex;
     if (currentWaypointIndex < static_cast<int>(latestWaypointList.size())) return;
     myPlayer.NpcPlayerMoveStop();
     ClearDestination();
@@ -213,8 +216,8 @@ void NPCPlayerProcesser_Normal::UpdateFocus() {
     currentFocus.Lost();
     const Vector3 centre = myPlayer.GetCenterPosition();
     auto nearest = [&](bool shielded) {
-        return currentMapObject->GetMostNearObject(nullptr, &IgnoreEnemyRaces(), nullptr, nullptr, nullptr, nullptr,
-                                                   shielded, centre, 0.0f, true);
+        return currentMapObject->GetMostNearObject(nullptr, &IgnoreEnemyRaces(), nullptr, nullptr, nullptr,
+                                                   nullptr, shielded, centre, 0.0f, true);
     };
     EnemyObject* found = nullptr;
     if (myPlayer.ClassType == ClassType::Tank) found = nearest(true);
@@ -222,7 +225,9 @@ void NPCPlayerProcesser_Normal::UpdateFocus() {
     if (found) currentFocus.SetFocus(found);
 }
 
-EnemyObject* NPCPlayerProcesser_Normal::GetCurrentFocusTargetEnemy() const { return GetMapEnemy(currentFocus); }
+EnemyObject* NPCPlayerProcesser_Normal::GetCurrentFocusTargetEnemy() const {
+    return GetMapEnemy(currentFocus);
+}
 
 void Focus::SetFocus(const EnemyObject* enemy) {
     if (!enemy) {
@@ -235,7 +240,8 @@ void Focus::SetFocus(const EnemyObject* enemy) {
 }
 
 bool Focus::IsSameFocus(const EnemyObject* enemy) const {
-    return enemy && MapID == enemy->GetMapId() && SpawnerID == enemy->GetSpawnerId() && EnemyID == enemy->GetEnemyId();
+    return enemy && MapID == enemy->GetMapId() && SpawnerID == enemy->GetSpawnerId() &&
+           EnemyID == enemy->GetEnemyId();
 }
 
 Focus PartnerFocusOf(const Player& player) {
@@ -259,11 +265,12 @@ EnemyObject* GetMapEnemy(const Focus& focus) {
 }
 
 void InstallPartnerAI() {
-    INPCPlayerProcesser::SetFactory([](Player& player, bool forceNormal) -> std::unique_ptr<INPCPlayerProcesser> {
-        const NpcProcesserChoice choice = ChooseNpcProcesser(forceNormal);
-        if (choice.variant == NpcProcesserChoice::Variant::Normal)
-            return std::make_unique<NPCPlayerProcesser_Normal>(player, choice.groupNo);
-        engine::Debug::Log("[NPCPlayerProcesser] Player " + std::to_string(player.PlayerId) + ": Solo");
-        return nullptr;
-    });
+    INPCPlayerProcesser::SetFactory(
+        [](Player& player, bool forceNormal) -> std::unique_ptr<INPCPlayerProcesser> {
+            const NpcProcesserChoice choice = ChooseNpcProcesser(forceNormal);
+            if (choice.variant == NpcProcesserChoice::Variant::Normal)
+                return std::make_unique<NPCPlayerProcesser_Normal>(player, choice.groupNo);
+            engine::Debug::Log("[NPCPlayerProcesser] Player " + std::to_string(player.PlayerId) + ": Solo");
+            return nullptr;
+        });
 }

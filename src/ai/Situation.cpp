@@ -99,9 +99,9 @@ void Situation::UpdateEnemyActionPrediction(int playerId) {
 }
 
 const std::set<EnemyDefs::Category>& SituationCollector::BossEnemyCategories() {
-    static const std::set<EnemyDefs::Category> categories{EnemyDefs::Category::MapBoss, EnemyDefs::Category::SlaveBoss,
-                                                          EnemyDefs::Category::EliteZako,
-                                                          EnemyDefs::Category::MiddleBoss};
+    static const std::set<EnemyDefs::Category> categories{
+        EnemyDefs::Category::MapBoss, EnemyDefs::Category::SlaveBoss, EnemyDefs::Category::EliteZako,
+        EnemyDefs::Category::MiddleBoss};
     return categories;
 }
 
@@ -114,8 +114,9 @@ void SituationCollector::CollectBattle(Situation::BattleIno& battle, bool isFirs
     if (isFirstUpdate) {
         const MapManager* maps = MapManager::Instance();
         battle.CurrnetMapObject = maps ? maps->GetCurrentMapObject() : nullptr;
-        const auto* area =
-            battle.CurrnetMapObject ? battle.CurrnetMapObject->GetQuestAreaMapInfo().questAreaResource : nullptr;
+        const auto* area = battle.CurrnetMapObject
+                               ? battle.CurrnetMapObject->GetQuestAreaMapInfo().questAreaResource
+                               : nullptr;
         battle.IsBossMapBattle = area && area->boss_map == 1;
         battle.IsLastMap = battle.CurrnetMapObject && battle.CurrnetMapObject->IsLastMap();
     }
@@ -133,7 +134,8 @@ void SituationCollector::CollectBattle(Situation::BattleIno& battle, bool isFirs
     }
     if (!players) return;
     for (const auto& [id, ref] : players->Players())
-        if (const Player* player = ref.Get(); player && player->IsDead()) battle.WaitingForRevivePlayerIds.push_back(id);
+        if (const Player* player = ref.Get(); player && player->IsDead())
+            battle.WaitingForRevivePlayerIds.push_back(id);
     battle.LowestHPRemainRatePlayer = FindLowestHPRemainRatePlayer();
 }
 
@@ -198,7 +200,8 @@ void SituationCollector::CollectActorInfo(int playerId, Situation::ActorInfo& ac
     player->playerTapItems.UpdateUseTapItemRecastFrame(deltaTime);
     actor.IsPossibleUseTapItem = player->playerTapItems.UseTapItemRecastFrame() <= 0.0f;
     actor.IsPossibleCollectHealItem = player->GetStatuses().CurrentHp() < player->GetStatuses().MaxHp;
-    actor.IsOverlappedOtherPlayer = CheckOverlappedOtherPlayer(playerId, actor.ActorDamageRadius, actor.ActorPosition);
+    actor.IsOverlappedOtherPlayer =
+        CheckOverlappedOtherPlayer(playerId, actor.ActorDamageRadius, actor.ActorPosition);
 }
 
 void SituationCollector::CollectTargetEnemyInfo(int playerId, Situation::TargetEnemyInfo& target) {
@@ -213,15 +216,16 @@ void SituationCollector::CollectTargetEnemyInfo(int playerId, Situation::TargetE
     target.actorDirection = CalcPlayerDirection(*enemy->transform(), player->GetCenterPosition());
 }
 
-void SituationCollector::CollectEnemyActionPrediction(int playerId, Situation::EnemyActionPrediction& prediction) {
+void SituationCollector::CollectEnemyActionPrediction(int playerId,
+                                                      Situation::EnemyActionPrediction& prediction) {
     const Player* player = PlayerOf(playerId);
     const MapManager* maps = MapManager::Instance();
     MapObject* map = maps ? maps->GetCurrentMapObject() : nullptr;
     if (!player || !map) return;
     const Vector3 position = player->GetCenterPosition();
     // The nearest boss-kind enemy within 3 counts as one chasing the partner.
-    const EnemyObject* boss = map->GetMostNearObject(nullptr, nullptr, &BossEnemyCategories(), nullptr, nullptr,
-                                                     nullptr, false, position, 3.0f, true);
+    const EnemyObject* boss = map->GetMostNearObject(nullptr, nullptr, &BossEnemyCategories(), nullptr,
+                                                     nullptr, nullptr, false, position, 3.0f, true);
     if (boss && (boss->GetCenterPosition() - position).sqrMagnitude() < 9.0f) {
         prediction.TargettingEnemyPosition = boss->GetCenterPosition();
         prediction.IsTargetting = true;
@@ -229,7 +233,8 @@ void SituationCollector::CollectEnemyActionPrediction(int playerId, Situation::E
     prediction.IsAttacking = false;
 }
 
-Azimuth SituationCollector::CalcPlayerDirection(const engine::Transform& enemyTransform, Vector3 playerPosition) {
+Azimuth SituationCollector::CalcPlayerDirection(const engine::Transform& enemyTransform,
+                                                Vector3 playerPosition) {
     const Vector3 d = (enemyTransform.position() - playerPosition).normalized();
     const Vector3 f = (enemyTransform.rotation() * Vector3(0.0f, 0.0f, 1.0f)).normalized();
     const Vector3 r = (enemyTransform.rotation() * Vector3(1.0f, 0.0f, 0.0f)).normalized();
@@ -249,7 +254,8 @@ Player* SituationCollector::FindLowestHPRemainRatePlayer() {
     for (const auto& [id, ref] : manager->Players()) {
         Player* player = ref.Get();
         if (!player || player->IsDead() || player->GetStatuses().MaxHp <= 0) continue;
-        const float rate = static_cast<float>(player->GetStatuses().CurrentHp()) / player->GetStatuses().MaxHp * 100.0f;
+        const float rate =
+            static_cast<float>(player->GetStatuses().CurrentHp()) / player->GetStatuses().MaxHp * 100.0f;
         if (rate < best) {
             best = rate;
             lowest = player;

@@ -148,7 +148,8 @@ class SituationCollector {
     static void CollectEnemyActionPrediction(int playerId, Situation::EnemyActionPrediction& prediction);
 
     // Where the player stands relative to the enemy's facing.
-    static Azimuth CalcPlayerDirection(const engine::Transform& enemyTransform, engine::Vector3 playerPosition);
+    static Azimuth CalcPlayerDirection(const engine::Transform& enemyTransform,
+                                       engine::Vector3 playerPosition);
     // The living player with the lowest HP rate below full, or none.
     static Player* FindLowestHPRemainRatePlayer();
     // Another player's centre lies closer than twice the radius.

@@ -34,25 +34,39 @@ namespace {
 
 bool Numeric(long long value, long long parameter, Sign sign) {
     switch (sign) {
-        case Sign::OrMore: return value >= parameter;
-        case Sign::OrLess: return value <= parameter;
-        case Sign::Equal: return value == parameter;
-        case Sign::NotEqual: return value != parameter;
-        case Sign::LessThan: return value < parameter;
-        case Sign::GreaterThan: return value > parameter;
-        default: return false;
+        case Sign::OrMore:
+            return value >= parameter;
+        case Sign::OrLess:
+            return value <= parameter;
+        case Sign::Equal:
+            return value == parameter;
+        case Sign::NotEqual:
+            return value != parameter;
+        case Sign::LessThan:
+            return value < parameter;
+        case Sign::GreaterThan:
+            return value > parameter;
+        default:
+            return false;
     }
 }
 
 bool NumericFloat(float value, float parameter, Sign sign) {
     switch (sign) {
-        case Sign::OrMore: return value >= parameter;
-        case Sign::OrLess: return value <= parameter;
-        case Sign::Equal: return value == parameter;
-        case Sign::NotEqual: return value != parameter;
-        case Sign::LessThan: return value < parameter;
-        case Sign::GreaterThan: return value > parameter;
-        default: return false;
+        case Sign::OrMore:
+            return value >= parameter;
+        case Sign::OrLess:
+            return value <= parameter;
+        case Sign::Equal:
+            return value == parameter;
+        case Sign::NotEqual:
+            return value != parameter;
+        case Sign::LessThan:
+            return value < parameter;
+        case Sign::GreaterThan:
+            return value > parameter;
+        default:
+            return false;
     }
 }
 
@@ -74,12 +88,15 @@ bool Id(long long value, const Field& c) {
     return false;
 }
 
-bool Num(long long value, const Field& c) { return Numeric(value, c.Parameter, c.InequalitySign); }
+bool Num(long long value, const Field& c) {
+    return Numeric(value, c.Parameter, c.InequalitySign);
+}
 
 int TapItemStock(const Situation& s, bool torchOnly) {
     int sum = 0;
     for (const Situation::SkillInfo& item : s.actor.skillInfo.tapItems)
-        if (item.SkillKind != SkillDefs::Kind::None && (!torchOnly || item.SkillKind == SkillDefs::Kind::TapItemTorch))
+        if (item.SkillKind != SkillDefs::Kind::None &&
+            (!torchOnly || item.SkillKind == SkillDefs::Kind::TapItemTorch))
             sum += item.StockCount;
     return sum;
 }
@@ -100,11 +117,16 @@ bool WaitingRescue(const Situation& s) {
 
 int CategoryCount(const Situation& s, std::uint32_t category) {
     switch (category) {
-        case 1: return s.battleInfo.CommonEnemyCount;
-        case 2: return s.battleInfo.MiddleBossCount;
-        case 3: return s.battleInfo.MapBossCount;
-        case 4: return s.battleInfo.EliteZakoCount;
-        default: return -1;
+        case 1:
+            return s.battleInfo.CommonEnemyCount;
+        case 2:
+            return s.battleInfo.MiddleBossCount;
+        case 3:
+            return s.battleInfo.MapBossCount;
+        case 4:
+            return s.battleInfo.EliteZakoCount;
+        default:
+            return -1;
     }
 }
 
@@ -119,34 +141,51 @@ struct ConditionRow {
 const ConditionRow kConditions[] = {
     {Cond::ThrowDice, [](const Situation&, const Field& c) { return Num(engine::Random::Range(1, 101), c); }},
     {Cond::RemainRatio_CurrentHP,
-     [](const Situation& s, const Field& c) { return Num(static_cast<long long>(std::ceil(s.actor.stats.RemainHPRate)), c); }},
-    {Cond::RemainTime_Battle, [](const Situation& s, const Field& c) { return Num(s.battleInfo.BattleRemainTime, c); }},
+     [](const Situation& s, const Field& c) {
+         return Num(static_cast<long long>(std::ceil(s.actor.stats.RemainHPRate)), c);
+     }},
+    {Cond::RemainTime_Battle,
+     [](const Situation& s, const Field& c) { return Num(s.battleInfo.BattleRemainTime, c); }},
     {Cond::ActorDirection_FromTarget,
-     [](const Situation& s, const Field& c) { return Num(static_cast<int>(s.actor.targetEnemyInfo.actorDirection), c); }},
-    {Cond::StockTapItemCount, [](const Situation& s, const Field& c) { return Num(TapItemStock(s, false), c); }},
-    {Cond::DropTapItemCount, [](const Situation& s, const Field& c) { return Num(s.battleInfo.MostNearTapItemCount, c); }},
-    {Cond::DropHealItemCount, [](const Situation& s, const Field& c) { return Num(s.battleInfo.MostNearHealItemCount, c); }},
-    {Cond::DropExpItemCount, [](const Situation& s, const Field& c) { return Num(s.battleInfo.MostNearExpItemCount, c); }},
+     [](const Situation& s, const Field& c) {
+         return Num(static_cast<int>(s.actor.targetEnemyInfo.actorDirection), c);
+     }},
+    {Cond::StockTapItemCount,
+     [](const Situation& s, const Field& c) { return Num(TapItemStock(s, false), c); }},
+    {Cond::DropTapItemCount,
+     [](const Situation& s, const Field& c) { return Num(s.battleInfo.MostNearTapItemCount, c); }},
+    {Cond::DropHealItemCount,
+     [](const Situation& s, const Field& c) { return Num(s.battleInfo.MostNearHealItemCount, c); }},
+    {Cond::DropExpItemCount,
+     [](const Situation& s, const Field& c) { return Num(s.battleInfo.MostNearExpItemCount, c); }},
     {Cond::IsPossibleCollectTapItem,
      [](const Situation& s, const Field& c) { return Flag(s.actor.actorInfo.IsPossibleCollectTapItem, c); }},
     {Cond::IsPossibleCollectHealItem,
      [](const Situation& s, const Field& c) { return Flag(s.actor.actorInfo.IsPossibleCollectHealItem, c); }},
-    {Cond::AliveEnemyCount, [](const Situation& s, const Field& c) { return Num(s.battleInfo.TotalEnemyCount, c); }},
-    {Cond::CheckClassType, [](const Situation& s, const Field& c) { return Id(static_cast<int>(s.actor.stats.ClassType), c); }},
+    {Cond::AliveEnemyCount,
+     [](const Situation& s, const Field& c) { return Num(s.battleInfo.TotalEnemyCount, c); }},
+    {Cond::CheckClassType,
+     [](const Situation& s, const Field& c) { return Id(static_cast<int>(s.actor.stats.ClassType), c); }},
     {Cond::DropSkillBoxCount,
      [](const Situation& s, const Field& c) { return Num(s.battleInfo.MostNearSkillRouletteBoxCount, c); }},
-    {Cond::DropTapItemBoxCount, [](const Situation& s, const Field& c) { return Num(s.battleInfo.MostNearTapItemBoxCount, c); }},
+    {Cond::DropTapItemBoxCount,
+     [](const Situation& s, const Field& c) { return Num(s.battleInfo.MostNearTapItemBoxCount, c); }},
     {Cond::DistanceFromPlayer,
      [](const Situation& s, const Field& c) {
          return NumericFloat(s.actor.actorInfo.DistanceFromPlayer, c.Parameter / 10000.0f, c.InequalitySign);
      }},
     {Cond::SurroundByFlowerEnemies,
-     [](const Situation& s, const Field& c) { return Flag(s.enemyActionPrediction.IsSurroundedByFlowerEnemies, c); }},
-    {Cond::TapItemTorchCount, [](const Situation& s, const Field& c) { return Num(TapItemStock(s, true), c); }},
-    {Cond::IsInScreen, [](const Situation& s, const Field& c) { return Flag(s.actor.actorInfo.IsInScreen, c); }},
+     [](const Situation& s, const Field& c) {
+         return Flag(s.enemyActionPrediction.IsSurroundedByFlowerEnemies, c);
+     }},
+    {Cond::TapItemTorchCount,
+     [](const Situation& s, const Field& c) { return Num(TapItemStock(s, true), c); }},
+    {Cond::IsInScreen,
+     [](const Situation& s, const Field& c) { return Flag(s.actor.actorInfo.IsInScreen, c); }},
     {Cond::DropExpMagnetItemCount,
      [](const Situation& s, const Field& c) { return Num(s.battleInfo.MostNearExpMagnetItemCount, c); }},
-    {Cond::BurstStockCount, [](const Situation& s, const Field& c) { return Num(s.actor.actorInfo.currentBurstStockCount, c); }},
+    {Cond::BurstStockCount,
+     [](const Situation& s, const Field& c) { return Num(s.actor.actorInfo.currentBurstStockCount, c); }},
     {Cond::TapSkillStockCount,
      [](const Situation& s, const Field& c) { return Num(s.actor.skillInfo.tapSkillInfo.StockCount, c); }},
     {Cond::CharacterOverlap,
@@ -155,13 +194,15 @@ const ConditionRow kConditions[] = {
      [](const Situation& s, const Field& c) {
          return !s.battleInfo.WaitingForRevivePlayerIds.empty() && Flag(WaitingRescue(s), c);
      }},
-    {Cond::IsExistHealField, [](const Situation& s, const Field& c) { return Flag(s.battleInfo.IsExistHealField, c); }},
+    {Cond::IsExistHealField,
+     [](const Situation& s, const Field& c) { return Flag(s.battleInfo.IsExistHealField, c); }},
     {Cond::IsExistCategoryEnemy,
      [](const Situation& s, const Field& c) {
          const int count = CategoryCount(s, c.Parameter);
          return count >= 0 && Exists(count, c);
      }},
-    {Cond::IsBossMapBattle, [](const Situation& s, const Field& c) { return Flag(s.battleInfo.IsBossMapBattle, c); }},
+    {Cond::IsBossMapBattle,
+     [](const Situation& s, const Field& c) { return Flag(s.battleInfo.IsBossMapBattle, c); }},
     {Cond::IsExistKindEnemy,
      [](const Situation& s, const Field& c) {
          const MapObject* map = s.battleInfo.CurrnetMapObject;
@@ -242,13 +283,16 @@ bool ConditionDelegateFactory::JudgeCondition(const Situation& situation, const 
     return row && row->judge(situation, condition);
 }
 
-bool ConditionDelegateFactory::HasCondition(Cond id) { return FindCondition(id) != nullptr; }
+bool ConditionDelegateFactory::HasCondition(Cond id) {
+    return FindCondition(id) != nullptr;
+}
 
 void AIScriptSequencer::SetActorAIScriptRecord(const std::vector<ActorAIScriptRecord>& records) {
     if (records.empty()) return;
     records_.clear();
     firstRecordNumber = records.front().RecordNo;
-    for (const ActorAIScriptRecord& record : records) records_.try_emplace(record.RecordNo, record);
+    for (const ActorAIScriptRecord& record : records)
+        records_.try_emplace(record.RecordNo, record);
 }
 
 ActionSequence* AIScriptSequencer::GetNextActionSequence(const Situation& situation) {
@@ -265,7 +309,8 @@ ActionSequence* AIScriptSequencer::GetNextActionSequence(const Situation& situat
         action = ScriptAction::None;
         bool fulfilled = true;
         for (const Field& condition : last->Conditions) {
-            if (condition.ConditionID != Cond::None && !ConditionDelegateFactory::JudgeCondition(situation, condition)) {
+            if (condition.ConditionID != Cond::None &&
+                !ConditionDelegateFactory::JudgeCondition(situation, condition)) {
                 fulfilled = false;
                 break;
             }
@@ -282,8 +327,8 @@ ActionSequence* AIScriptSequencer::GetNextActionSequence(const Situation& situat
     return GetOrCreateNextActionSequence(action, last->Action);
 }
 
-ActionSequence* AIScriptSequencer::GetOrCreateNextActionSequence(ScriptAction action,
-                                                                 const ActorAIScriptRecord::ActionField& field) {
+ActionSequence* AIScriptSequencer::GetOrCreateNextActionSequence(
+    ScriptAction action, const ActorAIScriptRecord::ActionField& field) {
     for (const ActionMapping& mapping : kActionMappings) {
         if (mapping.script != action) continue;
         ActionSequence* sequence = GetNextActionSequenceFromChache(mapping.sequence);

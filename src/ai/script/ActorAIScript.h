@@ -39,7 +39,8 @@ class ActorAIScriptParser {
 class ConditionDelegateFactory {
   public:
     // The condition's delegate applied to the situation; false for an id without one.
-    static bool JudgeCondition(const Situation& situation, const ActorAIScriptRecord::ConditionField& condition);
+    static bool JudgeCondition(const Situation& situation,
+                               const ActorAIScriptRecord::ConditionField& condition);
     static bool HasCondition(ActorAIScriptDefs::ConditionID id);
 };
 

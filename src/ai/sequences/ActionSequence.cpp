@@ -116,18 +116,20 @@ EnemyObject* ActionSequence::GetCurrentFocusTargetEnemy() const {
 }
 
 bool ActionSequence::IsInAttackSkillRange(Vector3 playerPosition, float effectiveRange) const {
-    const float reach = situation->actor.actorInfo.ActorDamageRadius + effectiveRange + TargetInfo().EnemyRadius;
+    const float reach =
+        situation->actor.actorInfo.ActorDamageRadius + effectiveRange + TargetInfo().EnemyRadius;
     return Vector3::Distance(playerPosition, TargetInfo().EnemyPosition) - reach <= 0.0f;
 }
 
-Vector3 ActionSequence::GetAttackStartPosition(Vector3 playerPosition, Vector3 targetPosition, float skillAttackRange,
-                                               float margin) const {
+Vector3 ActionSequence::GetAttackStartPosition(Vector3 playerPosition, Vector3 targetPosition,
+                                               float skillAttackRange, float margin) const {
     const Vector3 diff = targetPosition - playerPosition;
     const float angle = MathMisc::CalcAngle(diff) * 0.017453292f;
-    const float distance = diff.magnitude() -
-                           (situation->actor.actorInfo.ActorDamageRadius + skillAttackRange + TargetInfo().EnemyRadius) -
-                           margin;
-    return Vector3(playerPosition.x + std::cos(angle) * distance, playerPosition.y + std::sin(angle) * distance, 0.0f);
+    const float distance =
+        diff.magnitude() -
+        (situation->actor.actorInfo.ActorDamageRadius + skillAttackRange + TargetInfo().EnemyRadius) - margin;
+    return Vector3(playerPosition.x + std::cos(angle) * distance,
+                   playerPosition.y + std::sin(angle) * distance, 0.0f);
 }
 
 bool ActionSequence::IsWalkable(Vector3 position) const {

@@ -66,7 +66,9 @@ class ActionSequence {
     virtual ~ActionSequence() = default;
 
     void Initialize(Situation* situation, MapObject* currentMapObject, CommandCache* commandCache);
-    bool IsRunning() const { return CurrentSequenceState == State::Start || CurrentSequenceState == State::Busy; }
+    bool IsRunning() const {
+        return CurrentSequenceState == State::Start || CurrentSequenceState == State::Busy;
+    }
     bool IsFinished() const { return CurrentSequenceState == State::Finish; }
     void SetInterruptAction() { IsInterruptAction = true; }
     void SetInterruptActionID(InterruptActionID id) { interruptActionID = id; }

@@ -14,7 +14,9 @@ using engine::Vector3;
 
 namespace {
 
-Vector3 Flat(Vector3 v) { return Vector3(v.x, v.y, 0.0f); }
+Vector3 Flat(Vector3 v) {
+    return Vector3(v.x, v.y, 0.0f);
+}
 
 // The living player with the lowest HP rate below 100 in the manager's order (ties: the first).
 Player* FindLowestHPRmainRatePlayer(int selfId, bool excludeSelf) {
@@ -24,8 +26,10 @@ Player* FindLowestHPRmainRatePlayer(int selfId, bool excludeSelf) {
     float best = 100.0f;
     for (const auto& [id, ref] : manager->Players()) {
         Player* player = ref.Get();
-        if (!player || player->IsDead() || (excludeSelf && id == selfId) || player->GetStatuses().MaxHp <= 0) continue;
-        const float rate = static_cast<float>(player->GetStatuses().CurrentHp()) / player->GetStatuses().MaxHp * 100.0f;
+        if (!player || player->IsDead() || (excludeSelf && id == selfId) || player->GetStatuses().MaxHp <= 0)
+            continue;
+        const float rate =
+            static_cast<float>(player->GetStatuses().CurrentHp()) / player->GetStatuses().MaxHp * 100.0f;
         if (rate < best) {
             best = rate;
             lowest = player;
@@ -109,7 +113,8 @@ void ActionSequence_ApproachToTarget::OnBeginSequence() {
         requireFinishAction = true;
         return;
     }
-    const Vector3 goal = Flat(GetAttackStartPosition(actor.ActorPosition, TargetInfo().EnemyPosition, range, 0.5f));
+    const Vector3 goal =
+        Flat(GetAttackStartPosition(actor.ActorPosition, TargetInfo().EnemyPosition, range, 0.5f));
     if (CalcWaypointList(actor.ActorPosition, goal))
         SetGoalPosition(goal);
     else
@@ -206,7 +211,8 @@ void ActionSequence_Avoid::OnUpdateSequence(float deltaTime) {
 void ActionSequence_SetTargetEnemy::OnBeginSequence() {
     targetOption = static_cast<TargetOption>(ActionParameter1);
     targtEnemyKinds.clear();
-    if (targetOption == TargetOption::TargetKind) targtEnemyKinds.insert(static_cast<EnemyDefs::Kind>(ActionParameter2));
+    if (targetOption == TargetOption::TargetKind)
+        targtEnemyKinds.insert(static_cast<EnemyDefs::Kind>(ActionParameter2));
 }
 
 EnemyObject* ActionSequence_SetTargetEnemy::Pick() const {
@@ -214,13 +220,15 @@ EnemyObject* ActionSequence_SetTargetEnemy::Pick() const {
     const Situation::ActorInfo& actor = situation->actor.actorInfo;
     if (!map) return nullptr;
     const bool measured = targetOption == TargetOption::MostNear || targetOption == TargetOption::MostFar ||
-                          targetOption == TargetOption::FlowerEnemy || targetOption == TargetOption::TargetKind ||
+                          targetOption == TargetOption::FlowerEnemy ||
+                          targetOption == TargetOption::TargetKind ||
                           targetOption == TargetOption::AreaClearTarget;
     if (measured && !actor.ActorTransform) return nullptr;
     const Vector3 from = actor.ActorTransform ? actor.ActorTransform->position() : Vector3::zero;
     switch (targetOption) {
         case TargetOption::MostNear:
-            return map->GetMostNearObject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false, from, 0.0f, true);
+            return map->GetMostNearObject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false, from,
+                                          0.0f, true);
         case TargetOption::MostFar:
             return map->GetMostFarObject(from, nullptr, 0.0f, true);
         case TargetOption::HighestCurrentHP:
@@ -234,11 +242,11 @@ EnemyObject* ActionSequence_SetTargetEnemy::Pick() const {
         case TargetOption::Random:
             return map->GetRandomTargetEnemy(nullptr, true);
         case TargetOption::FlowerEnemy:
-            return map->GetMostNearObject(nullptr, nullptr, nullptr, &SituationCollector::FlowerEnemyRaces(), nullptr,
-                                          nullptr, false, from, 0.0f, true);
+            return map->GetMostNearObject(nullptr, nullptr, nullptr, &SituationCollector::FlowerEnemyRaces(),
+                                          nullptr, nullptr, false, from, 0.0f, true);
         case TargetOption::TargetKind:
-            return map->GetMostNearObject(nullptr, nullptr, nullptr, nullptr, &targtEnemyKinds, nullptr, false, from,
-                                          0.0f, true);
+            return map->GetMostNearObject(nullptr, nullptr, nullptr, nullptr, &targtEnemyKinds, nullptr,
+                                          false, from, 0.0f, true);
         default:
             return nullptr;
     }
@@ -273,7 +281,8 @@ void ActionSequence_Attack::OnUpdateSequence(float deltaTime) {
             }
             const Vector3 goal =
                 Flat(GetAttackStartPosition(actor.ActorPosition, TargetInfo().EnemyPosition, range, 0.5f));
-            if (!IsInAttackSkillRange(actor.ActorPosition, range) && CalcWaypointList(actor.ActorPosition, goal)) {
+            if (!IsInAttackSkillRange(actor.ActorPosition, range) &&
+                CalcWaypointList(actor.ActorPosition, goal)) {
                 SetGoalPosition(goal);
                 currentActionState = ActionState::ApproachToTarget;
                 actionRemainFrame = ApproachLimitFrame;
@@ -324,8 +333,8 @@ void ActionSequence_ActivateBurst::OnUpdateSequence(float deltaTime) {
                 requireFinishAction = true;
                 break;
             }
-            const Vector3 goal = Flat(
-                GetAttackStartPosition(actor.ActorPosition, TargetInfo().EnemyPosition, ActivateDistance, 0.5f));
+            const Vector3 goal = Flat(GetAttackStartPosition(actor.ActorPosition, TargetInfo().EnemyPosition,
+                                                             ActivateDistance, 0.5f));
             if (!IsInAttackSkillRange(actor.ActorPosition, ActivateDistance) &&
                 CalcWaypointList(actor.ActorPosition, goal)) {
                 SetGoalPosition(goal);
@@ -338,7 +347,8 @@ void ActionSequence_ActivateBurst::OnUpdateSequence(float deltaTime) {
         }
         case ActionState::ApproachToTarget:
             actionRemainFrame -= deltaTime;
-            if (IsReachedGoalPosition() || actionRemainFrame <= 0.0f) currentActionState = ActionState::Activate;
+            if (IsReachedGoalPosition() || actionRemainFrame <= 0.0f)
+                currentActionState = ActionState::Activate;
             break;
         case ActionState::Activate:
             if (actor.currentBurstStockCount > 0) {
@@ -357,7 +367,8 @@ void ActionSequence_ActivateBurst::OnUpdateSequence(float deltaTime) {
         default:
             break;
     }
-    if (RemainingExecutionCount <= 0 || actor.currentBurstStockCount <= 0 || requireFinishAction) FinishSequence();
+    if (RemainingExecutionCount <= 0 || actor.currentBurstStockCount <= 0 || requireFinishAction)
+        FinishSequence();
 }
 
 Command* ActionSequence_ActivateBurst::OneShotCommand(bool& pending) {
@@ -379,9 +390,9 @@ void ActionSequence_ActivateTapSkill::StartActivateTapSkill() {
 
 EnemyObject* ActionSequence_ActivateTapSkill::GetTapSkillTargetEnemy() const {
     if (!currentMapObject) return nullptr;
-    return currentMapObject->GetMostNearObject(nullptr, nullptr, &SituationCollector::BossEnemyCategories(), nullptr,
-                                               nullptr, nullptr, false, situation->actor.actorInfo.ActorPosition,
-                                               0.0f, true);
+    return currentMapObject->GetMostNearObject(nullptr, nullptr, &SituationCollector::BossEnemyCategories(),
+                                               nullptr, nullptr, nullptr, false,
+                                               situation->actor.actorInfo.ActorPosition, 0.0f, true);
 }
 
 void ActionSequence_ActivateTapSkill::StartByClass() {
@@ -393,7 +404,8 @@ void ActionSequence_ActivateTapSkill::StartByClass() {
     switch (situation->actor.stats.ClassType) {
         case ClassType::Attacker:
         case ClassType::Tank: {
-            if (situation->actor.stats.ClassType == ClassType::Attacker && kind == SkillDefs::Kind::TapSkillBuffForIvret) {
+            if (situation->actor.stats.ClassType == ClassType::Attacker &&
+                kind == SkillDefs::Kind::TapSkillBuffForIvret) {
                 currentActionState = ActionState::Activate;
                 return;
             }
@@ -409,7 +421,8 @@ void ActionSequence_ActivateTapSkill::StartByClass() {
             break;
         }
         case ClassType::Support: {
-            const bool aimed = kind == SkillDefs::Kind::TapSkillDiffusionHeal || kind == SkillDefs::Kind::TapSkillHealingBomb;
+            const bool aimed = kind == SkillDefs::Kind::TapSkillDiffusionHeal ||
+                               kind == SkillDefs::Kind::TapSkillHealingBomb;
             const Player* player = FindLowestHPRmainRatePlayer(situation->actor.stats.PlayerID, aimed);
             if (!player) {
                 requireFinishAction = true;
@@ -452,7 +465,8 @@ void ActionSequence_ActivateTapSkill::OnUpdateSequence(float deltaTime) {
             break;
         case ActionState::ApproachToTarget:
             actionRemainFrame -= deltaTime;
-            if (IsReachedGoalPosition() || actionRemainFrame <= 0.0f) currentActionState = ActionState::Activate;
+            if (IsReachedGoalPosition() || actionRemainFrame <= 0.0f)
+                currentActionState = ActionState::Activate;
             break;
         case ActionState::Activate:
             isPossibleActivateTapSkill = true;

@@ -31,18 +31,24 @@ std::unique_ptr<ActionSequence> MakeAvoid() {
 
 constexpr std::array kRegistrations{
     Registration{ID::Wait, "Wait", &Make<ActionSequence_Wait>, "wait time, s x 10000", ""},
-    Registration{ID::SetTargetEnemy, "SetTargetEnemy", &Make<ActionSequence_SetTargetEnemy>, "TargetOption", "Enemy.Kind for TargetKind"},
-    Registration{ID::ApproachToTarget, "ApproachToTarget", &Make<ActionSequence_ApproachToTarget>, "time limit, s x 10000", ""},
+    Registration{ID::SetTargetEnemy, "SetTargetEnemy", &Make<ActionSequence_SetTargetEnemy>, "TargetOption",
+                 "Enemy.Kind for TargetKind"},
+    Registration{ID::ApproachToTarget, "ApproachToTarget", &Make<ActionSequence_ApproachToTarget>,
+                 "time limit, s x 10000", ""},
     Registration{ID::Attack, "Attack", &Make<ActionSequence_Attack>, "attack time in range, s x 10000", ""},
-    Registration{ID::RunAwayTargetEnemy, "RunAwayTargetEnemy", &Make<ActionSequence_RunAwayTargetEnemy>, "", ""},
+    Registration{ID::RunAwayTargetEnemy, "RunAwayTargetEnemy", &Make<ActionSequence_RunAwayTargetEnemy>, "",
+                 ""},
     Registration{ID::RandomMove, "RandomMove", &Make<ActionSequence_RandomMove>, "", ""},
     Registration{ID::ActivateTapSkill, "ActivateTapSkill", &Make<ActionSequence_ActivateTapSkill>, "", ""},
     Registration{ID::ActivateBurst, "ActivateBurst", &Make<ActionSequence_ActivateBurst>, "", ""},
-    Registration{ID::FollowPlayer, "FollowPlayer", &Make<ActionSequence_FollowPlayer>, "minimum distance, units x 10000", ""},
-    Registration{ID::AvoidFoward, "AvoidFoward", &MakeAvoid<ID::AvoidFoward>, "wait after the move, s x 10000", ""},
+    Registration{ID::FollowPlayer, "FollowPlayer", &Make<ActionSequence_FollowPlayer>,
+                 "minimum distance, units x 10000", ""},
+    Registration{ID::AvoidFoward, "AvoidFoward", &MakeAvoid<ID::AvoidFoward>,
+                 "wait after the move, s x 10000", ""},
     Registration{ID::AvoidBack, "AvoidBack", &MakeAvoid<ID::AvoidBack>, "wait after the move, s x 10000", ""},
     Registration{ID::AvoidLeft, "AvoidLeft", &MakeAvoid<ID::AvoidLeft>, "wait after the move, s x 10000", ""},
-    Registration{ID::AvoidRight, "AvoidRight", &MakeAvoid<ID::AvoidRight>, "wait after the move, s x 10000", ""},
+    Registration{ID::AvoidRight, "AvoidRight", &MakeAvoid<ID::AvoidRight>, "wait after the move, s x 10000",
+                 ""},
 };
 
 }  // namespace

@@ -339,7 +339,7 @@ void MapObject::CalcAStarRouteForEnemy(engine::Vector3 start, engine::Vector3 go
 }
 
 MapAnalyzer::AStarStopReason MapObject::CalcAStarRoute(engine::Vector3 start, engine::Vector3 goal,
-                                                      std::vector<engine::Vector3>& route) {
+                                                       std::vector<engine::Vector3>& route) {
     if (mapTileInfo) return mapTileInfo->CalcPlayerAStarRoute(start, goal, route);
     route.clear();
     return MapAnalyzer::AStarStopReason::StartPositonOutOfRange;

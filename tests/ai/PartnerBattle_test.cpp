@@ -1,0 +1,153 @@
+// Partners of the full AI in the real battle: quest 10003 with its first area's script group
+// patched to 3 (rows that pick the nearest enemy, attack it and follow the user), frame-stepped.
+#include <gtest/gtest.h>
+
+#include "QuestFixture.h"
+#include "ai/NPCPlayerProcesser.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "ingame/field/MapManager.h"
+#include "ingame/field/MapObject.h"
+#include "ingame/map/MapAnalyzer.h"
+#include "ingame/player/Player.h"
+#include "ingame/player/PlayerManager.h"
+
+namespace questtest {
+namespace {
+
+class PartnerBattleTest : public QuestTest {
+  protected:
+    void SetUp() override {
+        QuestTest::SetUp();
+        InstallPartnerAI();
+    }
+    void TearDown() override {
+        INPCPlayerProcesser::SetFactory(nullptr);
+        QuestTest::TearDown();
+    }
+    std::string Patch() const override {
+        return "UPDATE master_quest_area_resources SET ai_group_no = " + std::to_string(group_) +
+               " WHERE quest_id = 10003;"
+               "INSERT INTO master_actor_ai_scripts (id, enable, generation, group_no, action_id, "
+               "action_parameter,"
+               " action_parameter2, condition_id1, cond_parameter1, cond_inequality_sign1, condition_id2,"
+               " cond_parameter2, cond_inequality_sign2, condition_id3, cond_parameter3, "
+               "cond_inequality_sign3,"
+               " condition_id4, cond_parameter4, cond_inequality_sign4) VALUES"
+               " (31, 1, 'g1', 3, 14, 30000, 0, 15, 60000, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
+               " (32, 1, 'g1', 3, 3, 1, 0, 11, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
+               " (33, 1, 'g1', 3, 5, 20000, 0, 11, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
+               " (34, 1, 'g1', 3, 14, 20000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);";
+    }
+    std::vector<Player*> Partners() const {
+        std::vector<Player*> partners;
+        for (const auto& [id, ref] : PlayerManager::Instance()->Players())
+            if (Player* p = ref.Get(); p && p->IsFixedNpc()) partners.push_back(p);
+        return partners;
+    }
+    static NPCPlayerProcesser_Normal* Normal(const Player& player) {
+        return dynamic_cast<NPCPlayerProcesser_Normal*>(player.NpcProcesser());
+    }
+    int group_ = 3;
+};
+
+TEST_F(PartnerBattleTest, PartnersOfGroupThreeFollowFightAndRunTheirSequences) {
+    ASSERT_TRUE(StartQuest(10003, 3, 1));
+    ASSERT_TRUE(StepUntil(
+        [this] {
+            const auto partners = Partners();
+            return !partners.empty() && std::all_of(partners.begin(), partners.end(), [](Player* p) {
+                return p->GetCurrentStateEventId() == Player::StateEventId::Control;
+            });
+        },
+        3000))
+        << [this] {
+               std::string text;
+               for (const auto& [id, ref] : PlayerManager::Instance()->Players())
+                   if (Player* p = ref.Get())
+                       text += std::to_string(id) + ": fixed " + std::to_string(p->IsFixedNpc()) + " state " +
+                               std::to_string(static_cast<int>(p->GetCurrentStateEventId())) + "; ";
+               return text;
+           }();
+    for (Player* partner : Partners()) {
+        NPCPlayerProcesser_Normal* ai = Normal(*partner);
+        ASSERT_NE(ai, nullptr) << partner->PlayerId;
+        EXPECT_EQ(ai->GroupNo(), 3);
+        EXPECT_EQ(ai->ScriptRecords().size(), 4u);
+    }
+    // Twenty seconds of battle, one frame at a time: the partners pick the nearest enemy and
+    // attack it (they stand in range of the drill's enemies, 6 to 10 units from the start).
+    bool focused = false;
+    for (int frame = 0; frame < 1200; ++frame) {
+        Step();
+        for (Player* partner : Partners())
+            if (NPCPlayerProcesser_Normal* ai = Normal(*partner); ai && !ai->GetCurrentFocus().IsLost())
+                focused = true;
+    }
+    EXPECT_TRUE(focused) << "a partner focused an enemy";
+    for (Player* partner : Partners()) {
+        const std::string summary = Normal(*partner)->Component()->ActionSummary();
+        EXPECT_NE(summary.find("SetTargetEnemy"), std::string::npos) << partner->PlayerId << ": " << summary;
+        EXPECT_NE(summary.find("Attack"), std::string::npos) << partner->PlayerId << ": " << summary;
+    }
+}
+
+TEST_F(PartnerBattleTest, PartnersWalkAfterTheUserAlongTheMapsRoute) {
+    ASSERT_TRUE(StartQuest(10003, 3, 0));
+    ASSERT_TRUE(StepUntil(
+        [this] {
+            const auto partners = Partners();
+            return !partners.empty() && std::all_of(partners.begin(), partners.end(), [](Player* p) {
+                return p->GetCurrentStateEventId() == Player::StateEventId::Control;
+            });
+        },
+        3000));
+    Player* user = PlayerManager::Instance()->CurrentPlayer();
+    const MapAnalyzer* analyzer = MapManager::Instance()->GetCurrentMapObject()->GetMapAnalyzer();
+    // The user steps to a walkable point 7 units away.
+    const engine::Vector3 from = user->GetCenterPosition();
+    std::optional<engine::Vector3> to;
+    for (const engine::Vector3 offset : {engine::Vector3(7, 0, 0), engine::Vector3(-7, 0, 0),
+                                         engine::Vector3(0, 7, 0), engine::Vector3(0, -7, 0)})
+        if (!to && analyzer->IsWalkablePosition(from + offset, MapAnalyzer::WallKind::WallAndDitch))
+            to = from + offset;
+    ASSERT_TRUE(to.has_value());
+    const engine::Vector3 body = user->transform()->position() + (*to - from);
+    user->transform()->SetPosition(body);
+    if (auto* rigidbody = user->gameObject()->GetComponent<engine::Rigidbody2D>())
+        rigidbody->SetPosition(engine::Vector2(body.x, body.y));
+    std::map<int, engine::Vector3> start;
+    for (Player* partner : Partners())
+        start[partner->PlayerId] = partner->GetCenterPosition();
+    const bool followed = StepUntil(
+        [&] {
+            const auto partners = Partners();
+            return std::all_of(partners.begin(), partners.end(), [&](Player* p) {
+                return (p->GetCenterPosition() - user->GetCenterPosition()).magnitude() < 4.0f;
+            });
+        },
+        900);
+    for (Player* partner : Partners()) {
+        EXPECT_GT((partner->GetCenterPosition() - start[partner->PlayerId]).magnitude(), 2.0f)
+            << partner->PlayerId;
+        EXPECT_NE(Normal(*partner)->Component()->ActionSummary().find("FollowPlayer"), std::string::npos);
+    }
+    EXPECT_TRUE(followed) << "every partner within 4 units of the user";
+}
+
+class PartnerChoiceTest : public PartnerBattleTest {
+  protected:
+    PartnerChoiceTest() { group_ = 1; }
+};
+
+TEST_F(PartnerChoiceTest, AreaGroupOneGivesSoloAndAutoPlayTheAreasAutoPlayGroup) {
+    ASSERT_TRUE(StartQuest(10003, 3, 0));
+    ASSERT_TRUE(StepUntil([] { return PlayerManager::Instance()->CurrentPlayer() != nullptr; }));
+    const NpcProcesserChoice partner = ChooseNpcProcesser(false);
+    EXPECT_EQ(partner.variant, NpcProcesserChoice::Variant::Solo);
+    const NpcProcesserChoice autoPlay = ChooseNpcProcesser(true);
+    EXPECT_EQ(autoPlay.variant, NpcProcesserChoice::Variant::Normal);
+    EXPECT_EQ(autoPlay.groupNo, 2);
+}
+
+}  // namespace
+}  // namespace questtest
