@@ -58,7 +58,7 @@ AITaskManager::AITask* AITaskManager::FindAITask(const AIIdentity& identity) {
 void AITaskManager::SetActiveActorAI(const AIIdentity& identity, bool isActive, int waitFrame) {
     AITask* task = FindAITask(identity);
     if (!task) return;
-    lowPriorityTaskElapsedFrame = highPriorityTaskElapsedFrame = 0.0f;
+    lowPriorityTaskElapsedFrame = highPriorityTaskElapsedFrame = AIPassClock{};
     if (task->ActorAI) task->ActorAI->SetActive(isActive);
     task->WaitFrame = waitFrame;
 }
@@ -93,17 +93,13 @@ bool AITaskManager::IsRunnable(const AITask& task) const {
 
 void AITaskManager::UpdateTasks(float dt) {
     if (!IsActive || !IsActiveActorAI()) return;
-    lowPriorityTaskElapsedFrame -= dt;
-    if (lowPriorityTaskElapsedFrame <= 0.0f) {
-        lowPriorityTaskElapsedFrame = LowPriorityTaskInterval;
+    if (lowPriorityTaskElapsedFrame.Tick(dt, LowPriorityTaskInterval)) {
         situation.UpdateParameter(isFirstUpdate);
         for (const AITask& task : tasks)
             if (IsRunnable(task)) situation.UpdateActorParameter(task.Identity.PlayerID, dt, isFirstUpdate);
     }
     highPriorityDeltaTime += dt;
-    highPriorityTaskElapsedFrame -= dt;
-    if (highPriorityTaskElapsedFrame <= 0.0f) {
-        highPriorityTaskElapsedFrame = HighPriorityTaskInterval;
+    if (highPriorityTaskElapsedFrame.Tick(dt, HighPriorityTaskInterval)) {
         for (AITask& task : tasks) {
             if (!IsRunnable(task)) continue;
             situation.UpdateEnemyActionPrediction(task.Identity.PlayerID);

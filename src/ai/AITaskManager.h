@@ -10,6 +10,18 @@
 #include "ai/ActorAI.h"
 #include "ai/Situation.h"
 
+// A pass's count-down in frame units: due when it reaches 0 or less, then set to the interval
+// again (not increased by it). It starts due.
+struct AIPassClock {
+    float remain = 0.0f;
+    bool Tick(float dt, float interval) {
+        remain -= dt;
+        if (remain > 0.0f) return false;
+        remain = interval;
+        return true;
+    }
+};
+
 class AITaskManager {
   public:
     static constexpr float LowPriorityTaskInterval = 60.0f;
@@ -63,8 +75,8 @@ class AITaskManager {
     std::vector<AITask> tasks;
     Situation situation;
     bool isFirstUpdate = false;
-    float lowPriorityTaskElapsedFrame = 0.0f;
-    float highPriorityTaskElapsedFrame = 0.0f;
+    AIPassClock lowPriorityTaskElapsedFrame;
+    AIPassClock highPriorityTaskElapsedFrame;
     float highPriorityDeltaTime = 0.0f;
 };
 

@@ -1,6 +1,7 @@
 #include "ai/NPCPlayerProcesser.h"
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 #include "engine/log/Debug.h"
@@ -98,9 +99,25 @@ void NPCPlayerProcesser_Normal::LoadScript() {
     const MasterDataManager* master = MasterDataManager::Instance();
     if (!master || !master->IsStable()) return;
     const auto* rows = master->GetActorAIScript(targetGroupNo_);
-    if (!rows || rows->empty()) return;
+    // The rows of a group are checked once per battle, by its first partner.
+    static const IngameManager* checkedBattle = nullptr;
+    static std::set<int> checkedGroups;
+    if (checkedBattle != IngameManager::Instance()) {
+        checkedBattle = IngameManager::Instance();
+        checkedGroups.clear();
+    }
+    const bool first = checkedGroups.insert(targetGroupNo_).second;
+    if (!rows || rows->empty()) {
+        if (first)
+            engine::Debug::LogWarning("[NPCPlayerProcesser] master_actor_ai_scripts: group " +
+                                      std::to_string(targetGroupNo_) +
+                                      " has no rows; the partner acts on its reflex layer");
+        return;
+    }
+    if (first)
+        for (const std::string& warning : ActorAIScriptParser::CheckRows(*rows))
+            engine::Debug::LogWarning("[NPCPlayerProcesser] " + warning);
     scriptRecords = ActorAIScriptParser::ToAIScriptRecord(*rows);
-    scriptLoaded = true;
 }
 
 void NPCPlayerProcesser_Normal::NotifyEvent(ActorEvent actorEvent,

@@ -79,7 +79,6 @@ class NPCPlayerProcesser_Normal final : public INPCPlayerProcesser {
     MapObject* currentMapObject = nullptr;
     int areaClearCount = 0;
     std::vector<ActorAIScriptRecord> scriptRecords;
-    bool scriptLoaded = false;
     engine::Subscription questFlowSubscription;
 };
 

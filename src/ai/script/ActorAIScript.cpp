@@ -1,6 +1,8 @@
 #include "ai/script/ActorAIScript.h"
 
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "engine/math/Random.h"
 #include "ingame/field/MapObject.h"
@@ -28,6 +30,50 @@ std::vector<ActorAIScriptRecord> ActorAIScriptParser::ToAIScriptRecord(
         records.push_back(record);
     }
     return records;
+}
+
+namespace {
+
+bool IsScriptAction(int id) {
+    return id >= 1 && id <= 26;
+}
+
+}  // namespace
+
+std::vector<std::string> ActorAIScriptParser::CheckRows(
+    const std::vector<const KorvoMasterData::MasterActorAIScript*>& rows) {
+    std::vector<std::string> warnings;
+    std::set<int> ids;
+    for (const KorvoMasterData::MasterActorAIScript* row : rows)
+        if (row) ids.insert(row->id);
+    auto warn = [&](int rowId, const char* column, long long value, const char* why) {
+        warnings.push_back("master_actor_ai_scripts row " + std::to_string(rowId) + ", column " + column +
+                           ": " + std::to_string(value) + " " + why);
+    };
+    for (const KorvoMasterData::MasterActorAIScript* row : rows) {
+        if (!row) continue;
+        if (!IsScriptAction(row->action_id))
+            warn(row->id, "action_id", row->action_id, "is not an action of the table");
+        if (row->action_id == static_cast<int>(ScriptAction::GoToNextAction) &&
+            !ids.contains(row->action_parameter))
+            warn(row->id, "action_parameter", row->action_parameter, "jumps out of the group");
+        const struct {
+            int id, sign;
+            const char *idColumn, *signColumn;
+        } conditions[] = {
+            {row->condition_id1, row->cond_inequality_sign1, "condition_id1", "cond_inequality_sign1"},
+            {row->condition_id2, row->cond_inequality_sign2, "condition_id2", "cond_inequality_sign2"},
+            {row->condition_id3, row->cond_inequality_sign3, "condition_id3", "cond_inequality_sign3"},
+            {row->condition_id4, row->cond_inequality_sign4, "condition_id4", "cond_inequality_sign4"}};
+        for (const auto& c : conditions) {
+            if (c.id == 0) continue;
+            if (!ConditionDelegateFactory::HasCondition(static_cast<Cond>(c.id)))
+                warn(row->id, c.idColumn, c.id, "is not a condition of the table");
+            else if (c.sign < 1 || c.sign > 6)
+                warn(row->id, c.signColumn, c.sign, "is not a comparison (1-6)");
+        }
+    }
+    return warnings;
 }
 
 namespace {
@@ -271,7 +317,7 @@ constexpr ActionMapping kActionMappings[] = {
 // The action a run record yields: GoToNextAction jumps to its parameter; ids 1 to 26 are their own.
 ScriptAction Convert(const ActorAIScriptRecord::ActionField& field, std::uint32_t& next) {
     const int id = static_cast<int>(field.ActionID);
-    if (id < 1 || id > 26) return ScriptAction::None;
+    if (!IsScriptAction(id)) return ScriptAction::None;
     if (field.ActionID == ScriptAction::GoToNextAction) next = field.Parameter1;
     return field.ActionID;
 }

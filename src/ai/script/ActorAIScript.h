@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ai/sequences/ActionSequence.h"
@@ -31,6 +32,11 @@ struct ActorAIScriptRecord {
 
 class ActorAIScriptParser {
   public:
+    // One warning per value the tables cannot run, naming table, row and column: an action or
+    // condition id outside the tables, a comparison sign outside 1-6, a jump out of the group.
+    // The run-time rules then apply to them (a false condition, no sequence).
+    static std::vector<std::string> CheckRows(
+        const std::vector<const KorvoMasterData::MasterActorAIScript*>& rows);
     // The enabled rows in table order.
     static std::vector<ActorAIScriptRecord> ToAIScriptRecord(
         const std::vector<const KorvoMasterData::MasterActorAIScript*>& rows);

@@ -148,4 +148,6 @@ class ActionSequenceFactory {
   public:
     // A new sequence of the id's kind, or none for an id without a kind.
     static std::unique_ptr<ActionSequence> CreteActionSequence(ActionSequence::ActionID id);
+    // The ids with a kind, in the table's order.
+    static std::vector<ActionSequence::ActionID> RegisteredIds();
 };

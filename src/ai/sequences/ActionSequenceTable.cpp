@@ -59,6 +59,13 @@ std::unique_ptr<ActionSequence> ActionSequenceFactory::CreteActionSequence(Actio
     return nullptr;
 }
 
+std::vector<ActionSequence::ActionID> ActionSequenceFactory::RegisteredIds() {
+    std::vector<ActionSequence::ActionID> ids;
+    for (const Registration& registration : kRegistrations)
+        ids.push_back(registration.id);
+    return ids;
+}
+
 const char* ActionName(ActionSequence::ActionID id) {
     for (const Registration& registration : kRegistrations)
         if (registration.id == id) return registration.name;
