@@ -1,5 +1,7 @@
 #include "ai/NPCPlayerProcesser.h"
 
+#include "ai/solo/NpcPlayerWanderingManager.h"
+
 #include <algorithm>
 #include <set>
 #include <sstream>
@@ -28,11 +30,6 @@ const MapObject::EnemyRaceSet& IgnoreEnemyRaces() {
     return races;
 }
 
-MapObject* CurrentMap() {
-    const MapManager* maps = MapManager::Instance();
-    return maps ? maps->GetCurrentMapObject() : nullptr;
-}
-
 NPCPlayerProcesser_Normal* NormalProcesserOf(const Player& player) {
     return dynamic_cast<NPCPlayerProcesser_Normal*>(player.NpcProcesser());
 }
@@ -48,7 +45,7 @@ std::string VectorText(Vector3 v) {
 NpcProcesserChoice ChooseNpcProcesser(bool forceNormal) {
     int group = 0;
     int autoPlayGroup = 0;
-    if (const MapObject* map = CurrentMap()) {
+    if (const MapObject* map = SituationCollector::CurrentMap()) {
         const auto* row = map->GetQuestAreaMapInfo().questAreaResource;
         group = map->GetQuestAreaMapInfo().AIGroupNo;
         autoPlayGroup = row ? row->autoplaying_ai_group_no : 0;
@@ -128,7 +125,7 @@ void NPCPlayerProcesser_Normal::NotifyEvent(ActorEvent actorEvent,
 void NPCPlayerProcesser_Normal::ResetAndActivate() {
     if (IsInvalid()) return;
     currentFocus = Focus{};
-    currentMapObject = CurrentMap();
+    currentMapObject = SituationCollector::CurrentMap();
     if (const MapAnalyzer* analyzer = currentMapObject ? currentMapObject->GetMapAnalyzer() : nullptr) {
         const Vector3 start = myPlayer.transform()->position();
         int nudges = 0;
@@ -261,6 +258,25 @@ bool Focus::IsSameFocus(const EnemyObject* enemy) const {
            EnemyID == enemy->GetEnemyId();
 }
 
+NPCPlayerProcesser_Solo::NPCPlayerProcesser_Solo(Player& player) : myPlayer(player) {
+    const PlayerManager* players = PlayerManager::Instance();
+    const Player* user = players ? players->CurrentPlayer() : nullptr;
+    actorAIComponent = std::make_unique<ActorAIComponent_Solo>();
+    actorAIComponent->Initialize(user ? user->PlayerId : 0, myPlayer);
+    actorAIComponent->Activate();
+    engine::Debug::Log("[NPCPlayerProcesser] Player " + std::to_string(myPlayer.PlayerId) + ": Solo");
+}
+
+void NPCPlayerProcesser_Solo::DestroyActorAI() {
+    if (!actorAIComponent) return;
+    engine::Debug::Log("[ActorAI] Player " + std::to_string(myPlayer.PlayerId) + ": tap skills " +
+                       std::to_string(actorAIComponent->TapSkillsFired()) + ", bursts " +
+                       std::to_string(actorAIComponent->BurstsFired()));
+    actorAIComponent->Deactivate();
+    actorAIComponent->DestroyActorAI();
+    actorAIComponent.reset();
+}
+
 Focus PartnerFocusOf(const Player& player) {
     if (NPCPlayerProcesser_Normal* processer = NormalProcesserOf(player)) return processer->GetCurrentFocus();
     return Focus{};
@@ -275,19 +291,19 @@ void SetPartnerFocus(int playerId, const Focus& focus) {
 
 EnemyObject* GetMapEnemy(const Focus& focus) {
     if (focus.IsLost()) return nullptr;
-    const MapObject* map = CurrentMap();
+    const MapObject* map = SituationCollector::CurrentMap();
     if (!map || map->GetMapId() != focus.MapID) return nullptr;
     EnemyObject* enemy = map->GetEnemyObjectById(focus.SpawnerID, focus.EnemyID);
     return enemy && !enemy->IsDead() ? enemy : nullptr;
 }
 
 void InstallPartnerAI() {
+    NpcPlayerWanderingManager::Install();
     INPCPlayerProcesser::SetFactory(
         [](Player& player, bool forceNormal) -> std::unique_ptr<INPCPlayerProcesser> {
             const NpcProcesserChoice choice = ChooseNpcProcesser(forceNormal);
             if (choice.variant == NpcProcesserChoice::Variant::Normal)
                 return std::make_unique<NPCPlayerProcesser_Normal>(player, choice.groupNo);
-            engine::Debug::Log("[NPCPlayerProcesser] Player " + std::to_string(player.PlayerId) + ": Solo");
-            return nullptr;
+            return std::make_unique<NPCPlayerProcesser_Solo>(player);
         });
 }

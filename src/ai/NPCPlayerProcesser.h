@@ -9,6 +9,7 @@
 
 #include "ai/AITaskManager.h"
 #include "ai/ActorAITypes.h"
+#include "ai/solo/ActorAIComponent_Solo.h"
 #include "engine/task/Subscription.h"
 #include "ingame/player/PlayerSeams.h"
 
@@ -80,6 +81,31 @@ class NPCPlayerProcesser_Normal final : public INPCPlayerProcesser {
     int areaClearCount = 0;
     std::vector<ActorAIScriptRecord> scriptRecords;
     engine::Subscription questFlowSubscription;
+};
+
+// The controller of a solo quest's partner: its solo component fires the tap skill and the burst;
+// it loads no script and moves nothing (solo wandering walks the partner).
+class NPCPlayerProcesser_Solo final : public INPCPlayerProcesser {
+  public:
+    explicit NPCPlayerProcesser_Solo(Player& player);
+
+    void ResetAndActivate() override {}
+    void DeactivateActorAI(ActivateTarget) override {}
+    void DestroyActorAI() override;
+    void UpdateActorAI() override {
+        if (actorAIComponent) actorAIComponent->UpdateActorAI();
+    }
+    float GetTapSkillTargetAngle() const override { return tapSkillTargetAngle; }
+    int GetTapSkillTargetPlayerID() const override { return tapSkillTargetPlayerId; }
+    void SetTapSkillTargetAngle(float angle) override { tapSkillTargetAngle = angle; }
+    void SetTapSkillTargetPlayerID(int id) override { tapSkillTargetPlayerId = id; }
+    ActorAIComponent_Solo* Component() { return actorAIComponent.get(); }
+
+  private:
+    std::unique_ptr<ActorAIComponent_Solo> actorAIComponent;
+    Player& myPlayer;
+    float tapSkillTargetAngle = 0.0f;
+    int tapSkillTargetPlayerId = 0;
 };
 
 // The focus of a player's full partner controller (a lost focus for any other player).

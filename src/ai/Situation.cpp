@@ -98,6 +98,11 @@ void Situation::UpdateEnemyActionPrediction(int playerId) {
     SituationCollector::CollectEnemyActionPrediction(playerId, enemyActionPrediction);
 }
 
+MapObject* SituationCollector::CurrentMap() {
+    const MapManager* maps = MapManager::Instance();
+    return maps ? maps->GetCurrentMapObject() : nullptr;
+}
+
 const std::set<EnemyDefs::Category>& SituationCollector::BossEnemyCategories() {
     static const std::set<EnemyDefs::Category> categories{
         EnemyDefs::Category::MapBoss, EnemyDefs::Category::SlaveBoss, EnemyDefs::Category::EliteZako,
@@ -246,23 +251,26 @@ Azimuth SituationCollector::CalcPlayerDirection(const engine::Transform& enemyTr
     return left ? Azimuth::BackLeft : Azimuth::BackRight;
 }
 
-Player* SituationCollector::FindLowestHPRemainRatePlayer() {
+SituationCollector::LowestHp SituationCollector::FindLowestHpRatePlayer(int excludeId) {
+    LowestHp lowest;
     const PlayerManager* manager = PlayerManager::Instance();
-    if (!manager) return nullptr;
-    Player* lowest = nullptr;
-    float best = 100.0f;
+    if (!manager) return lowest;
     for (const auto& [id, ref] : manager->Players()) {
         Player* player = ref.Get();
-        if (!player || player->IsDead() || player->GetStatuses().MaxHp <= 0) continue;
+        if (!player || player->IsDead() || (excludeId != 0 && id == excludeId) ||
+            player->GetStatuses().MaxHp <= 0)
+            continue;
         const float rate =
             static_cast<float>(player->GetStatuses().CurrentHp()) / player->GetStatuses().MaxHp * 100.0f;
-        if (rate < best) {
-            best = rate;
-            lowest = player;
-        }
+        if (rate < lowest.rate) lowest = {player, rate};
     }
-    if (lowest && std::fabs(best - 100.0f) <= 1e-6f * 100.0f) return nullptr;
     return lowest;
+}
+
+Player* SituationCollector::FindLowestHPRemainRatePlayer() {
+    const LowestHp lowest = FindLowestHpRatePlayer(0);
+    if (lowest.player && std::fabs(lowest.rate - 100.0f) <= 1e-6f * 100.0f) return nullptr;
+    return lowest.player;
 }
 
 bool SituationCollector::CheckOverlappedOtherPlayer(int playerId, float radius, Vector3 position) {

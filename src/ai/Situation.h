@@ -137,6 +137,8 @@ class Situation {
 // The collectors of the snapshot (static operations over the in-game managers).
 class SituationCollector {
   public:
+    // The current area's map, or none.
+    static MapObject* CurrentMap();
     static const std::set<EnemyDefs::Category>& BossEnemyCategories();
     static const std::set<EnemyDefs::EnemyRace>& FlowerEnemyRaces();
 
@@ -150,6 +152,13 @@ class SituationCollector {
     // Where the player stands relative to the enemy's facing.
     static Azimuth CalcPlayerDirection(const engine::Transform& enemyTransform,
                                        engine::Vector3 playerPosition);
+    // The living player whose HP rate (percent) is the lowest below 100, the first on ties,
+    // skipping the player of excludeId (0: none).
+    struct LowestHp {
+        Player* player = nullptr;
+        float rate = 100.0f;
+    };
+    static LowestHp FindLowestHpRatePlayer(int excludeId);
     // The living player with the lowest HP rate below full, or none.
     static Player* FindLowestHPRemainRatePlayer();
     // Another player's centre lies closer than twice the radius.

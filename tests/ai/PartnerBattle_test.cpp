@@ -4,12 +4,15 @@
 
 #include "QuestFixture.h"
 #include "ai/NPCPlayerProcesser.h"
+#include "ai/solo/NpcPlayerWanderingManager.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "ingame/core/GameManager.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
 #include "ingame/map/MapAnalyzer.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
+#include "support/LogCapture.h"
 
 namespace questtest {
 namespace {
@@ -22,6 +25,7 @@ class PartnerBattleTest : public QuestTest {
     }
     void TearDown() override {
         INPCPlayerProcesser::SetFactory(nullptr);
+        IPartnerWandering::SetFactory(nullptr);
         QuestTest::TearDown();
     }
     std::string Patch() const override {
@@ -138,6 +142,64 @@ class PartnerChoiceTest : public PartnerBattleTest {
   protected:
     PartnerChoiceTest() { group_ = 1; }
 };
+
+TEST_F(PartnerChoiceTest, SoloPartnersWanderAroundTheUserAndTheirComponentDecidesEveryThirtyUnits) {
+    testsupport::LogCapture log;
+    ASSERT_TRUE(StartQuest(10003, 3, 1));
+    ASSERT_TRUE(StepUntil(
+        [this] {
+            const auto partners = Partners();
+            return !partners.empty() && std::all_of(partners.begin(), partners.end(), [](Player* p) {
+                return p->GetCurrentStateEventId() == Player::StateEventId::Control;
+            });
+        },
+        3000));
+    const Player* user = PlayerManager::Instance()->CurrentPlayer();
+    std::map<int, engine::Vector3> start;
+    for (Player* partner : Partners()) {
+        ASSERT_NE(dynamic_cast<NPCPlayerProcesser_Solo*>(partner->NpcProcesser()), nullptr)
+            << partner->PlayerId;
+        start[partner->PlayerId] = partner->GetCenterPosition();
+    }
+    // The component's count-down restarts at 30 after each decision; the pause stops it.
+    ActorAIComponent_Solo* component =
+        dynamic_cast<NPCPlayerProcesser_Solo*>(Partners().front()->NpcProcesser())->Component();
+    GameManager* game = GameManager::Instance();
+    game->requestActionPause = true;
+    Step();
+    Step();
+    const float before = component->DecisionRemain();
+    const float burstBefore = component->BurstCheckRemain();
+    const int fired = component->TapSkillsFired() + component->BurstsFired();
+    for (int frame = 0; frame < 120; ++frame)
+        Step();
+    EXPECT_EQ(component->DecisionRemain(), before) << "no time counted in the pause";
+    EXPECT_EQ(component->BurstCheckRemain(), burstBefore);
+    EXPECT_EQ(component->TapSkillsFired() + component->BurstsFired(), fired);
+    game->requestActionPause = false;
+    float highest = 0.0f;
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        highest = std::max(highest, component->DecisionRemain());
+        EXPECT_LE(component->DecisionRemain(), 30.0f);
+    }
+    EXPECT_EQ(highest, 30.0f) << "a decision restarts the count-down at 30";
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[NPCPlayerProcesser] Player 2: Solo"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[NpcPlayerWanderingManager] Started for " +
+                                                       std::to_string(Partners().size()) + " partners"));
+    // Ten seconds: each partner walks to points around the user.
+    float farthest = 0.0f;
+    for (int frame = 0; frame < 600; ++frame) {
+        Step();
+        for (Player* partner : Partners())
+            farthest =
+                std::max(farthest, (partner->GetCenterPosition() - user->GetCenterPosition()).magnitude());
+    }
+    for (Player* partner : Partners())
+        EXPECT_GT((partner->GetCenterPosition() - start[partner->PlayerId]).magnitude(), 0.5f)
+            << partner->PlayerId;
+    EXPECT_LT(farthest, 6.0f) << "goals lie 3-3.5 units from the standing user";
+}
 
 TEST_F(PartnerChoiceTest, AreaGroupOneGivesSoloAndAutoPlayTheAreasAutoPlayGroup) {
     ASSERT_TRUE(StartQuest(10003, 3, 0));

@@ -20,22 +20,7 @@ Vector3 Flat(Vector3 v) {
 
 // The living player with the lowest HP rate below 100 in the manager's order (ties: the first).
 Player* FindLowestHPRmainRatePlayer(int selfId, bool excludeSelf) {
-    const PlayerManager* manager = PlayerManager::Instance();
-    if (!manager) return nullptr;
-    Player* lowest = nullptr;
-    float best = 100.0f;
-    for (const auto& [id, ref] : manager->Players()) {
-        Player* player = ref.Get();
-        if (!player || player->IsDead() || (excludeSelf && id == selfId) || player->GetStatuses().MaxHp <= 0)
-            continue;
-        const float rate =
-            static_cast<float>(player->GetStatuses().CurrentHp()) / player->GetStatuses().MaxHp * 100.0f;
-        if (rate < best) {
-            best = rate;
-            lowest = player;
-        }
-    }
-    return lowest;
+    return SituationCollector::FindLowestHpRatePlayer(excludeSelf ? selfId : 0).player;
 }
 
 }  // namespace
