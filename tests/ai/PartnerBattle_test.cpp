@@ -48,6 +48,17 @@ class PartnerBattleTest : public QuestTest {
             if (Player* p = ref.Get(); p && p->IsFixedNpc()) partners.push_back(p);
         return partners;
     }
+    // Every partner has taken control (the players enter after the opening).
+    bool StepUntilPartnersInControl() {
+        return StepUntil(
+            [this] {
+                const auto partners = Partners();
+                return !partners.empty() && std::all_of(partners.begin(), partners.end(), [](Player* p) {
+                    return p->GetCurrentStateEventId() == Player::StateEventId::Control;
+                });
+            },
+            3000);
+    }
     static NPCPlayerProcesser_Normal* Normal(const Player& player) {
         return dynamic_cast<NPCPlayerProcesser_Normal*>(player.NpcProcesser());
     }
@@ -56,22 +67,7 @@ class PartnerBattleTest : public QuestTest {
 
 TEST_F(PartnerBattleTest, PartnersOfGroupThreeFollowFightAndRunTheirSequences) {
     ASSERT_TRUE(StartQuest(10003, 3, 1));
-    ASSERT_TRUE(StepUntil(
-        [this] {
-            const auto partners = Partners();
-            return !partners.empty() && std::all_of(partners.begin(), partners.end(), [](Player* p) {
-                return p->GetCurrentStateEventId() == Player::StateEventId::Control;
-            });
-        },
-        3000))
-        << [this] {
-               std::string text;
-               for (const auto& [id, ref] : PlayerManager::Instance()->Players())
-                   if (Player* p = ref.Get())
-                       text += std::to_string(id) + ": fixed " + std::to_string(p->IsFixedNpc()) + " state " +
-                               std::to_string(static_cast<int>(p->GetCurrentStateEventId())) + "; ";
-               return text;
-           }();
+    ASSERT_TRUE(StepUntilPartnersInControl());
     for (Player* partner : Partners()) {
         NPCPlayerProcesser_Normal* ai = Normal(*partner);
         ASSERT_NE(ai, nullptr) << partner->PlayerId;
@@ -97,14 +93,7 @@ TEST_F(PartnerBattleTest, PartnersOfGroupThreeFollowFightAndRunTheirSequences) {
 
 TEST_F(PartnerBattleTest, PartnersWalkAfterTheUserAlongTheMapsRoute) {
     ASSERT_TRUE(StartQuest(10003, 3, 0));
-    ASSERT_TRUE(StepUntil(
-        [this] {
-            const auto partners = Partners();
-            return !partners.empty() && std::all_of(partners.begin(), partners.end(), [](Player* p) {
-                return p->GetCurrentStateEventId() == Player::StateEventId::Control;
-            });
-        },
-        3000));
+    ASSERT_TRUE(StepUntilPartnersInControl());
     Player* user = PlayerManager::Instance()->CurrentPlayer();
     const MapAnalyzer* analyzer = MapManager::Instance()->GetCurrentMapObject()->GetMapAnalyzer();
     // The user steps to a walkable point 7 units away.
@@ -146,14 +135,7 @@ class PartnerChoiceTest : public PartnerBattleTest {
 TEST_F(PartnerChoiceTest, SoloPartnersWanderAroundTheUserAndTheirComponentDecidesEveryThirtyUnits) {
     testsupport::LogCapture log;
     ASSERT_TRUE(StartQuest(10003, 3, 1));
-    ASSERT_TRUE(StepUntil(
-        [this] {
-            const auto partners = Partners();
-            return !partners.empty() && std::all_of(partners.begin(), partners.end(), [](Player* p) {
-                return p->GetCurrentStateEventId() == Player::StateEventId::Control;
-            });
-        },
-        3000));
+    ASSERT_TRUE(StepUntilPartnersInControl());
     const Player* user = PlayerManager::Instance()->CurrentPlayer();
     std::map<int, engine::Vector3> start;
     for (Player* partner : Partners()) {

@@ -78,26 +78,8 @@ std::vector<std::string> ActorAIScriptParser::CheckRows(
 
 namespace {
 
-bool Numeric(long long value, long long parameter, Sign sign) {
-    switch (sign) {
-        case Sign::OrMore:
-            return value >= parameter;
-        case Sign::OrLess:
-            return value <= parameter;
-        case Sign::Equal:
-            return value == parameter;
-        case Sign::NotEqual:
-            return value != parameter;
-        case Sign::LessThan:
-            return value < parameter;
-        case Sign::GreaterThan:
-            return value > parameter;
-        default:
-            return false;
-    }
-}
-
-bool NumericFloat(float value, float parameter, Sign sign) {
+template <class T>
+bool Numeric(T value, T parameter, Sign sign) {
     switch (sign) {
         case Sign::OrMore:
             return value >= parameter;
@@ -135,7 +117,7 @@ bool Id(long long value, const Field& c) {
 }
 
 bool Num(long long value, const Field& c) {
-    return Numeric(value, c.Parameter, c.InequalitySign);
+    return Numeric<long long>(value, c.Parameter, c.InequalitySign);
 }
 
 int TapItemStock(const Situation& s, bool torchOnly) {
@@ -218,7 +200,8 @@ const ConditionRow kConditions[] = {
      [](const Situation& s, const Field& c) { return Num(s.battleInfo.MostNearTapItemBoxCount, c); }},
     {Cond::DistanceFromPlayer,
      [](const Situation& s, const Field& c) {
-         return NumericFloat(s.actor.actorInfo.DistanceFromPlayer, c.Parameter / 10000.0f, c.InequalitySign);
+         return Numeric<float>(s.actor.actorInfo.DistanceFromPlayer, c.Parameter / 10000.0f,
+                               c.InequalitySign);
      }},
     {Cond::SurroundByFlowerEnemies,
      [](const Situation& s, const Field& c) {
@@ -259,13 +242,13 @@ const ConditionRow kConditions[] = {
     {Cond::IsExistLowHpAllPlayer,
      [](const Situation& s, const Field& c) {
          const Player* player = s.battleInfo.LowestHPRemainRatePlayer;
-         return player && NumericFloat(HpRate(*player), static_cast<float>(c.Parameter), c.InequalitySign);
+         return player && Numeric<float>(HpRate(*player), static_cast<float>(c.Parameter), c.InequalitySign);
      }},
     {Cond::IsExistLowHpOtherPlayer,
      [](const Situation& s, const Field& c) {
          const Player* player = s.battleInfo.LowestHPRemainRatePlayer;
          return player && player->PlayerId != s.actor.stats.PlayerID &&
-                NumericFloat(HpRate(*player), static_cast<float>(c.Parameter), c.InequalitySign);
+                Numeric<float>(HpRate(*player), static_cast<float>(c.Parameter), c.InequalitySign);
      }},
     {Cond::CharacterID, [](const Situation& s, const Field& c) { return Id(s.actor.stats.CharacterID, c); }},
     {Cond::IsActivateImmediatelyTapSkill,

@@ -87,6 +87,28 @@ Command* ActionSequence::GetNextCommand() {
     return nullptr;
 }
 
+bool ActionSequence::CanMoveThenPendingFinish() {
+    if (!ActorInfo().CanMove) return false;
+    if (!requireFinishAction) return true;
+    FinishSequence();
+    return false;
+}
+
+bool ActionSequence::PendingFinishThenCanMove() {
+    if (requireFinishAction) {
+        FinishSequence();
+        return false;
+    }
+    return ActorInfo().CanMove;
+}
+
+bool ActionSequence::TryApproach(Vector3 goal, bool inRange, float budget) {
+    if (inRange || !CalcWaypointList(ActorInfo().ActorPosition, goal)) return false;
+    SetGoalPosition(goal);
+    actionRemainFrame = budget;
+    return true;
+}
+
 bool ActionSequence::IsReachedGoalPosition() const {
     if (!latestGoalPosition) return true;
     return (*latestGoalPosition - situation->actor.actorInfo.ActorPosition).sqrMagnitude() <= 0.0036f;

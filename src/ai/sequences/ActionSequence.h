@@ -109,6 +109,17 @@ class ActionSequence {
     }
 
     Situation::ActorInfo& ActorInfo() { return situation->actor.actorInfo; }
+    // The step's opening tests, in the kind's order: false when the step ends here (the partner
+    // cannot move, or a pending finish was carried out).
+    bool CanMoveThenPendingFinish();
+    bool PendingFinishThenCanMove();
+    // Out of range with a route to the goal: the move is requested with its budget (true).
+    bool TryApproach(engine::Vector3 goal, bool inRange, float budget);
+    // One step of an approach phase: true once the goal is reached or the budget is spent.
+    bool ApproachStepDone(float deltaTime) {
+        actionRemainFrame -= deltaTime;
+        return IsReachedGoalPosition() || actionRemainFrame <= 0.0f;
+    }
     const Situation::TargetEnemyInfo& TargetInfo() const { return situation->actor.targetEnemyInfo; }
     void UpdateRemainingExecutionCount() {
         if (RemainingExecutionCount > 0) --RemainingExecutionCount;

@@ -48,11 +48,7 @@ void SingleGoalSequence::Start() {
 
 void SingleGoalSequence::OnUpdateSequence(float deltaTime) {
     if (canMoveFirst_ && !ActorInfo().CanMove) return;
-    if (requireFinishAction) {
-        FinishSequence();
-        return;
-    }
-    if (!ActorInfo().CanMove) return;
+    if (!PendingFinishThenCanMove()) return;
     if (IsReachedGoalPosition()) {
         UpdateRemainingExecutionCount();
         if (RemainingExecutionCount > 0) Start();
@@ -107,11 +103,7 @@ void ActionSequence_ApproachToTarget::OnBeginSequence() {
 }
 
 void ActionSequence_ApproachToTarget::OnUpdateSequence(float deltaTime) {
-    if (requireFinishAction) {
-        FinishSequence();
-        return;
-    }
-    if (!ActorInfo().CanMove) return;
+    if (!PendingFinishThenCanMove()) return;
     if (actionRemainFrame > 0.0f) actionRemainFrame = std::max(0.0f, actionRemainFrame - deltaTime);
     if (IsReachedGoalPosition() || actionRemainFrame <= 0.0f) FinishSequence();
 }
@@ -160,11 +152,7 @@ Vector3 ActionSequence_Avoid::CalcAvoidPosition(float minimumAvoidDistance) cons
 }
 
 void ActionSequence_Avoid::OnUpdateSequence(float deltaTime) {
-    if (!ActorInfo().CanMove) return;
-    if (requireFinishAction) {
-        FinishSequence();
-        return;
-    }
+    if (!CanMoveThenPendingFinish()) return;
     if (currentActionState == ActionState::Start) {
         requireFinishAction = false;
         const Vector3 goal = CalcAvoidPosition(MinimumAvoidDistance);
@@ -251,11 +239,7 @@ void ActionSequence_Attack::OnBeginSequence() {
 }
 
 void ActionSequence_Attack::OnUpdateSequence(float deltaTime) {
-    if (!ActorInfo().CanMove) return;
-    if (requireFinishAction) {
-        FinishSequence();
-        return;
-    }
+    if (!CanMoveThenPendingFinish()) return;
     const Situation::ActorInfo& actor = ActorInfo();
     const float range = actor.MainSkillAttackRange.value_or(0.0f);
     switch (currentActionState) {
@@ -278,8 +262,7 @@ void ActionSequence_Attack::OnUpdateSequence(float deltaTime) {
             break;
         }
         case ActionState::ApproachToTarget:
-            actionRemainFrame -= deltaTime;
-            if (IsReachedGoalPosition() || actionRemainFrame <= 0.0f) {
+            if (ApproachStepDone(deltaTime)) {
                 currentActionState = ActionState::Attack;
                 actionRemainFrame = attackTime;
             }
@@ -306,11 +289,7 @@ void ActionSequence_ActivateBurst::OnBeginSequence() {
 
 void ActionSequence_ActivateBurst::OnUpdateSequence(float deltaTime) {
     isPossibleActivateBurst = false;
-    if (!ActorInfo().CanMove) return;
-    if (requireFinishAction) {
-        FinishSequence();
-        return;
-    }
+    if (!CanMoveThenPendingFinish()) return;
     const Situation::ActorInfo& actor = ActorInfo();
     switch (currentActionState) {
         case ActionState::Start: {
@@ -320,20 +299,16 @@ void ActionSequence_ActivateBurst::OnUpdateSequence(float deltaTime) {
             }
             const Vector3 goal = Flat(GetAttackStartPosition(actor.ActorPosition, TargetInfo().EnemyPosition,
                                                              ActivateDistance, 0.5f));
-            if (!IsInAttackSkillRange(actor.ActorPosition, ActivateDistance) &&
-                CalcWaypointList(actor.ActorPosition, goal)) {
-                SetGoalPosition(goal);
+            if (TryApproach(goal, IsInAttackSkillRange(actor.ActorPosition, ActivateDistance),
+                            ApproachLimitFrame)) {
                 currentActionState = ActionState::ApproachToTarget;
-                actionRemainFrame = ApproachLimitFrame;
             } else {
                 currentActionState = ActionState::Activate;
             }
             break;
         }
         case ActionState::ApproachToTarget:
-            actionRemainFrame -= deltaTime;
-            if (IsReachedGoalPosition() || actionRemainFrame <= 0.0f)
-                currentActionState = ActionState::Activate;
+            if (ApproachStepDone(deltaTime)) currentActionState = ActionState::Activate;
             break;
         case ActionState::Activate:
             if (actor.currentBurstStockCount > 0) {
@@ -427,10 +402,8 @@ void ActionSequence_ActivateTapSkill::StartByClass() {
             return;
     }
     const Vector3 goal = Flat(GetAttackStartPosition(actor.ActorPosition, *target, range, 0.5f));
-    if (!inRange && CalcWaypointList(actor.ActorPosition, goal)) {
-        SetGoalPosition(goal);
+    if (TryApproach(goal, inRange, ApproachLimitFrame)) {
         currentActionState = ActionState::ApproachToTarget;
-        actionRemainFrame = ApproachLimitFrame;
     } else {
         currentActionState = ActionState::Activate;
     }
@@ -438,20 +411,14 @@ void ActionSequence_ActivateTapSkill::StartByClass() {
 
 void ActionSequence_ActivateTapSkill::OnUpdateSequence(float deltaTime) {
     isPossibleActivateTapSkill = false;
-    if (!ActorInfo().CanMove) return;
-    if (requireFinishAction) {
-        FinishSequence();
-        return;
-    }
+    if (!CanMoveThenPendingFinish()) return;
     switch (currentActionState) {
         case ActionState::Start:
             targetAngle = 0.0f;
             StartByClass();
             break;
         case ActionState::ApproachToTarget:
-            actionRemainFrame -= deltaTime;
-            if (IsReachedGoalPosition() || actionRemainFrame <= 0.0f)
-                currentActionState = ActionState::Activate;
+            if (ApproachStepDone(deltaTime)) currentActionState = ActionState::Activate;
             break;
         case ActionState::Activate:
             isPossibleActivateTapSkill = true;
