@@ -127,6 +127,23 @@ TEST_F(PartnerBattleTest, PartnersWalkAfterTheUserAlongTheMapsRoute) {
     EXPECT_TRUE(followed) << "every partner within 4 units of the user";
 }
 
+TEST_F(PartnerBattleTest, APartnerOffTheGridIsNudgedTwoUnitsAtMostWithOneWarningAndStays) {
+    ASSERT_TRUE(StartQuest(10003, 3, 0));
+    ASSERT_TRUE(StepUntilPartnersInControl());
+    Player* partner = Partners().front();
+    const engine::Vector3 outside(-500.0f, -500.0f, partner->transform()->position().z);
+    partner->transform()->SetPosition(outside);
+    testsupport::LogCapture log;
+    partner->NpcProcesser()->ResetAndActivate();
+    const auto warnings = log.OfType(engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings.front().message.find("is not walkable"), std::string::npos)
+        << warnings.front().message;
+    EXPECT_EQ(partner->transform()->position().x, outside.x);
+    EXPECT_EQ(partner->transform()->position().y, outside.y) << "the partner stays where it was";
+}
+
+// The sample's own first area: script group 1, auto-play group 2.
 class PartnerChoiceTest : public PartnerBattleTest {
   protected:
     PartnerChoiceTest() { group_ = 1; }
