@@ -111,10 +111,9 @@ void AITaskManager::UpdateTasks(float dt) {
 }
 
 void AITaskManager::NotifyActorEvent(int playerId, ActorEvent actorEvent,
-                                     const std::vector<std::optional<engine::Vector3>>& positions,
-                                     int value) {
+                                     std::optional<engine::Vector3> causer, int value) {
     for (AITask& task : tasks)
-        if (task.ActorAI) task.ActorAI->NotifyActorEvent(playerId, actorEvent, positions, value);
+        if (task.ActorAI) task.ActorAI->NotifyActorEvent(playerId, actorEvent, causer, value);
 }
 
 void AITaskManager::Destroy() {
@@ -206,9 +205,9 @@ void ActorAIComponent::UpdateActorAI() {
     taskManager->UpdateTasks(game ? game->calculatedDT : 1.0f);
 }
 
-void ActorAIComponent::NotifyEvent(int playerId, ActorEvent actorEvent,
-                                   const std::vector<std::optional<engine::Vector3>>& positions, int value) {
-    if (taskManager) taskManager->NotifyActorEvent(playerId, actorEvent, positions, value);
+void ActorAIComponent::NotifyEvent(int playerId, ActorEvent actorEvent, std::optional<engine::Vector3> causer,
+                                   int value) {
+    if (taskManager) taskManager->NotifyActorEvent(playerId, actorEvent, causer, value);
 }
 
 void ActorAIComponent::DestroyActorAI() {

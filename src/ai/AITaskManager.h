@@ -57,8 +57,8 @@ class AITaskManager {
     void ClearActionSequence(const AIIdentity& identity);
     // One frame: both passes with this frame's calculatedDT.
     void UpdateTasks(float dt);
-    void NotifyActorEvent(int playerId, ActorEvent actorEvent,
-                          const std::vector<std::optional<engine::Vector3>>& positions, int value);
+    void NotifyActorEvent(int playerId, ActorEvent actorEvent, std::optional<engine::Vector3> causer,
+                          int value);
     void Destroy();
     bool IsHigherPriority(int playerId, int priority) const;
     // Hands a command to the player: the same calls the player's stick and buttons make.
@@ -92,8 +92,7 @@ class ActorAIComponent {
     bool IsActiveAcotrAI();
     // One step: nothing while the action is paused.
     void UpdateActorAI();
-    void NotifyEvent(int playerId, ActorEvent actorEvent,
-                     const std::vector<std::optional<engine::Vector3>>& positions, int value);
+    void NotifyEvent(int playerId, ActorEvent actorEvent, std::optional<engine::Vector3> causer, int value);
     void DestroyActorAI();
     // "SetTargetEnemy 3, Attack 2, ..." over every task, in id order.
     std::string ActionSummary() const;

@@ -149,8 +149,7 @@ ActionSequence* ActorAI_Normal::ThinkCogitationAI() {
     return sequence;
 }
 
-void ActorAI_Normal::NotifyActorEvent(int, ActorEvent actorEvent,
-                                      const std::vector<std::optional<engine::Vector3>>& positions,
+void ActorAI_Normal::NotifyActorEvent(int, ActorEvent actorEvent, std::optional<engine::Vector3> causer,
                                       int value) {
     if (currentActorAIState == AIState::Invalid) return;
     switch (actorEvent) {
@@ -158,7 +157,7 @@ void ActorAI_Normal::NotifyActorEvent(int, ActorEvent actorEvent,
             sequencer_.Clear();
             break;
         case ActorEvent::Damaged:
-            if (positions.size() == 1) reflection_.SetDamagedInfo(true, positions.front(), value);
+            reflection_.SetDamagedInfo(true, causer, value);
             break;
         default:
             break;

@@ -40,8 +40,8 @@ class ActorAI_Normal {
     ActionSequence* ThinkReflectionAI();
     ActionSequence* ThinkCogitationAI();
     void ResetThinkingCogitationAI() { sequencer_.Clear(); }
-    void NotifyActorEvent(int playerId, ActorEvent actorEvent,
-                          const std::vector<std::optional<engine::Vector3>>& positions, int value);
+    void NotifyActorEvent(int playerId, ActorEvent actorEvent, std::optional<engine::Vector3> causer,
+                          int value);
     ActionSequence::CommandCache& Commands() { return commmandCache; }
 
   private:

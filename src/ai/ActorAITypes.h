@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "ingame/player/PlayerSeams.h"
 
 class EnemyObject;
 
@@ -72,19 +73,6 @@ class Focus {
     int MapID = -1;
     int SpawnerID = MapObjectSpawn;
     std::uint16_t EnemyID = 0;
-};
-
-// What a player reports to its partner AI.
-enum class ActorEvent : int {
-    Dead = 0,
-    Damaged = 1,
-    ContactAttackSign = 2,
-    QuestStart = 3,
-    AreaClear = 4,
-    DefeatedMapBoss = 5,
-    HealByOtherPlayer = 6,
-    RevivedByRescue = 7,
-    StartRescue = 8,
 };
 
 // The partner's side relative to an enemy's facing.

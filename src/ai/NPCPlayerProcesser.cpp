@@ -76,10 +76,10 @@ NPCPlayerProcesser_Normal::NPCPlayerProcesser_Normal(Player& player, int targetG
             questFlowSubscription =
                 game->battleContext.currentStateEventId.Subscribe([this](QuestStateEventId state) {
                     if (state == QuestStateEventId::Gaming && areaClearCount == 0) {
-                        NotifyEvent(ActorEvent::QuestStart);
+                        NotifyEvent(ActorEvent::QuestStart, std::nullopt, 0);
                     } else if (state == QuestStateEventId::AreaClear) {
                         ++areaClearCount;
-                        NotifyEvent(ActorEvent::AreaClear);
+                        NotifyEvent(ActorEvent::AreaClear, std::nullopt, 0);
                     }
                 });
     actorAIComponent = std::make_unique<ActorAIComponent>();
@@ -117,9 +117,8 @@ void NPCPlayerProcesser_Normal::LoadScript() {
     scriptRecords = ActorAIScriptParser::ToAIScriptRecord(*rows);
 }
 
-void NPCPlayerProcesser_Normal::NotifyEvent(ActorEvent actorEvent,
-                                            const std::vector<std::optional<Vector3>>& positions, int value) {
-    if (actorAIComponent) actorAIComponent->NotifyEvent(myPlayer.PlayerId, actorEvent, positions, value);
+void NPCPlayerProcesser_Normal::NotifyEvent(ActorEvent actorEvent, std::optional<Vector3> causer, int value) {
+    if (actorAIComponent) actorAIComponent->NotifyEvent(myPlayer.PlayerId, actorEvent, causer, value);
 }
 
 void NPCPlayerProcesser_Normal::ResetAndActivate() {

@@ -55,8 +55,7 @@ class NPCPlayerProcesser_Normal final : public INPCPlayerProcesser {
     int GroupNo() const { return targetGroupNo_; }
     int CurrentWaypointIndex() const { return currentWaypointIndex; }
     ActorAIComponent* Component() { return actorAIComponent.get(); }
-    void NotifyEvent(ActorEvent actorEvent, const std::vector<std::optional<engine::Vector3>>& positions = {},
-                     int value = 0);
+    void NotifyEvent(ActorEvent actorEvent, std::optional<engine::Vector3> causer, int value) override;
     // The script rows the AI was handed at the last activation.
     const std::vector<ActorAIScriptRecord>& ScriptRecords() const { return scriptRecords; }
 

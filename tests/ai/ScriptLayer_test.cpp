@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/AITaskManager.h"
+#include "ai/ActorAI.h"
 #include "ai/script/ActorAIScript.h"
 #include "ai/sequences/ActionSequence.h"
 #include "masterdata/tables/PartnerAiTables.h"
@@ -245,6 +246,32 @@ TEST(ActionSequenceSweepTest, EveryKindWithoutTargetRouteOrStock) {
             id != ID::RunAwayTargetEnemy)
             EXPECT_TRUE(sequence->IsRunning()) << "the can-move test comes first";
     }
+}
+
+// The partner's reports: death restarts the script at its first record, the first unhandled
+// damage stays recorded (its rate in percent of the maximum HP, 0 below 1 %), and an inactive AI
+// hears nothing.
+TEST(ActorAIEventTest, DeathRestartsTheScriptAndTheFirstDamageStays) {
+    Situation situation;
+    situation.actor.stats.MaxHP = 1000;
+    ActorAI_Normal ai(2, situation);
+    ai.SetActorAIScriptRecord({Record(1, ScriptAction::Wait, 1), Record(2, ScriptAction::Wait, 2)});
+    ai.NotifyActorEvent(2, ActorEvent::Damaged, engine::Vector3(1, 2, 0), 300);
+    EXPECT_FALSE(situation.actor.actorInfo.IsDamaged) << "inactive: the event is ignored";
+    ai.SetActive(true);
+    EXPECT_EQ(ai.ThinkCogitationAI()->ActionParameter1, 1u);
+    EXPECT_EQ(ai.ThinkCogitationAI()->ActionParameter1, 2u);
+    EXPECT_EQ(ai.ThinkCogitationAI()->ActionParameter1, 1u);
+    ai.NotifyActorEvent(2, ActorEvent::Dead, std::nullopt, 0);
+    EXPECT_EQ(ai.ThinkCogitationAI()->ActionParameter1, 1u) << "the first record after a death";
+    ai.NotifyActorEvent(2, ActorEvent::Damaged, engine::Vector3(1, 2, 0), 300);
+    ai.NotifyActorEvent(2, ActorEvent::Damaged, engine::Vector3(5, 5, 0), 900);
+    EXPECT_TRUE(situation.actor.actorInfo.IsDamaged);
+    EXPECT_EQ(situation.actor.actorInfo.LatestDamagedRate, 30);
+    EXPECT_EQ(situation.actor.actorInfo.LatestDamageCauserPosition->x, 1.0f);
+    situation.actor.actorInfo.IsDamaged = false;
+    ai.NotifyActorEvent(2, ActorEvent::Damaged, std::nullopt, 9);
+    EXPECT_EQ(situation.actor.actorInfo.LatestDamagedRate, 0) << "below 1 %";
 }
 
 }  // namespace

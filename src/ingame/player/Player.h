@@ -238,6 +238,11 @@ class Player : public ActionObject,
     void SetTapSkillTargetPlayerID(int targetPlayerId) {
         if (IsLocalNPCControl() && npcProcesser_) npcProcesser_->SetTapSkillTargetPlayerID(targetPlayerId);
     }
+    // Reports an event to the partner AI of an NPC-controlled player of this device.
+    void NotifyActorEvent(ActorEvent actorEvent, std::optional<engine::Vector3> causer = std::nullopt,
+                          int value = 0) {
+        if (IsLocalNPCControl() && npcProcesser_) npcProcesser_->NotifyEvent(actorEvent, causer, value);
+    }
     // An NPC-controlled player of this device destroys its partner AI and drops it (the quest
     // clear); nothing otherwise.
     void DestroyActorAI();

@@ -32,6 +32,19 @@ class IVirtualStick : public engine::Behaviour {
     virtual engine::Vector2 Offset() const = 0;
 };
 
+// What a player reports to its partner AI.
+enum class ActorEvent : int {
+    Dead = 0,
+    Damaged = 1,
+    ContactAttackSign = 2,
+    QuestStart = 3,
+    AreaClear = 4,
+    DefeatedMapBoss = 5,
+    HealByOtherPlayer = 6,
+    RevivedByRescue = 7,
+    StartRescue = 8,
+};
+
 // The partner AI of one NPC-controlled player of this device.
 class INPCPlayerProcesser {
   public:
@@ -53,6 +66,8 @@ class INPCPlayerProcesser {
     virtual void SetGoalPosition(std::optional<engine::Vector3>) {}
     virtual void SetWaypointList(const std::vector<engine::Vector3>&) {}
     virtual void ClearDestination() {}
+    // The player's report (Damaged: the causer's position, if known, and the HP taken).
+    virtual void NotifyEvent(ActorEvent, std::optional<engine::Vector3>, int) {}
 
     // The factory the partner-AI library installs; null while none is installed.
     using Factory = std::function<std::unique_ptr<INPCPlayerProcesser>(Player& player, bool forceNormal)>;
