@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ai/NPCPlayerProcesser.h"
 #include "audio/AudioManager.h"
 #include "audio/MainAudioMixer.h"
 #include "backend/core/AuthAccessManager.h"
@@ -64,4 +65,5 @@ void InstallStartupServices(const engine::ComponentRegistry& registry, const std
     Installed<const ICharacterParameterSource>::Set(std::make_shared<StatEngineParameterSource>());
     Installed<const IDeckBattlePower>::Set(std::make_shared<StatEngineDeckBattlePower>());
     Installed<const IDeckBuffSource>::Set(std::make_shared<PlayerDeckBuffSource>());
+    InstallPartnerAI();
 }

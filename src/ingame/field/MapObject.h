@@ -274,6 +274,10 @@ class MapObject : public ActionObject,
     IMapBossCutInHost* BossCutInHost() override { return this; }
     void CalcAStarRouteForEnemy(engine::Vector3 start, engine::Vector3 goal,
                                 std::vector<engine::Vector3>& route) override;
+    // The player route between two world positions (the partner AI's moves); StartPositonOutOfRange
+    // without an analyzer.
+    MapAnalyzer::AStarStopReason CalcAStarRoute(engine::Vector3 start, engine::Vector3 goal,
+                                                std::vector<engine::Vector3>& route);
     void FinishedBossAppearing() override { IsFinishedBossAppearing = true; }
     bool IsFinishedBossAppearing = false;
     // Queued for the next send in network play only.

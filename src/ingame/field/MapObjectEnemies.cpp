@@ -338,6 +338,13 @@ void MapObject::CalcAStarRouteForEnemy(engine::Vector3 start, engine::Vector3 go
         route.clear();
 }
 
+MapAnalyzer::AStarStopReason MapObject::CalcAStarRoute(engine::Vector3 start, engine::Vector3 goal,
+                                                       std::vector<engine::Vector3>& route) {
+    if (mapTileInfo) return mapTileInfo->CalcPlayerAStarRoute(start, goal, route);
+    route.clear();
+    return MapAnalyzer::AStarStopReason::StartPositonOutOfRange;
+}
+
 std::vector<RPCBossEnemyStateNetworkObject> MapObject::GetRPCBossEnemyStateList() const {
     std::vector<RPCBossEnemyStateNetworkObject> states;
     for (const auto& [spawnerId, table] : enemyDictionary)

@@ -247,6 +247,27 @@ class Player : public ActionObject,
     void AssigningActorIdToHost();
     engine::CallbackList<ControlType> OnChangedControl;
     INPCPlayerProcesser* NpcProcesser() const { return npcProcesser_.get(); }
+    // The partner AI's forwarders: each does nothing unless the AI of this device drives the player.
+    void SetNpcGoalPosition(std::optional<engine::Vector3> goalPosition) {
+        if (IsLocalNPCControl() && npcProcesser_) npcProcesser_->SetGoalPosition(goalPosition);
+    }
+    void SetNpcWaypointList(const std::vector<engine::Vector3>& wayPointList) {
+        if (IsLocalNPCControl() && npcProcesser_) npcProcesser_->SetWaypointList(wayPointList);
+    }
+    void ClearNpcGoalPosition() {
+        if (IsLocalNPCControl() && npcProcesser_) npcProcesser_->ClearDestination();
+    }
+    void SetTapSkillTargetAngle(float angle) {
+        if (IsLocalNPCControl() && npcProcesser_) npcProcesser_->SetTapSkillTargetAngle(angle);
+    }
+    void SetTapSkillTargetPlayerID(int targetPlayerId) {
+        if (IsLocalNPCControl() && npcProcesser_) npcProcesser_->SetTapSkillTargetPlayerID(targetPlayerId);
+    }
+    // Reports an event to the partner AI of an NPC-controlled player of this device.
+    void NotifyActorEvent(ActorEvent actorEvent, std::optional<engine::Vector3> causer = std::nullopt,
+                          int value = 0) {
+        if (IsLocalNPCControl() && npcProcesser_) npcProcesser_->NotifyEvent(actorEvent, causer, value);
+    }
     // An NPC-controlled player of this device destroys its partner AI and drops it (the quest
     // clear); nothing otherwise.
     void DestroyActorAI();

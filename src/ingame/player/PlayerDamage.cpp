@@ -125,7 +125,9 @@ bool Player::Damage(const IDamageExecutor* executor, int damage, float npcDamage
             if (const AudioManager* audio = AudioManager::Instance())
                 PlayPlayerVoice(audio->GetPlayerDeadVoiceKind(CharacterId));
         if (inGameBuffProcesser) inGameBuffProcesser->ClearInGameDebuff();
+        NotifyActorEvent(ActorEvent::Dead);
     } else {
+        if (enemyAttackId != 0) NotifyActorEvent(ActorEvent::Damaged, damageCauserPosition, taken);
         if (IsCurrentPlayer()) PlayPlayerCommonSound(InGameCommonSound::Kind::Player_DamageHit);
         OnDamagedPlayer.Invoke(PlayerId);
         if (const AudioManager* audio = AudioManager::Instance()) {
@@ -136,7 +138,6 @@ bool Player::Damage(const IDamageExecutor* executor, int damage, float npcDamage
         }
     }
     if (IsCurrentPlayer()) VibrationManager::ShortVibration();
-    (void)damageCauserPosition;
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -31,6 +32,19 @@ class IVirtualStick : public engine::Behaviour {
     virtual engine::Vector2 Offset() const = 0;
 };
 
+// What a player reports to its partner AI.
+enum class ActorEvent : int {
+    Dead = 0,
+    Damaged = 1,
+    ContactAttackSign = 2,
+    QuestStart = 3,
+    AreaClear = 4,
+    DefeatedMapBoss = 5,
+    HealByOtherPlayer = 6,
+    RevivedByRescue = 7,
+    StartRescue = 8,
+};
+
 // The partner AI of one NPC-controlled player of this device.
 class INPCPlayerProcesser {
   public:
@@ -45,6 +59,15 @@ class INPCPlayerProcesser {
     // The aim of the AI's tap skill: its angle and the player it targets (0 for none).
     virtual float GetTapSkillTargetAngle() const { return 0.0f; }
     virtual int GetTapSkillTargetPlayerID() const { return 0; }
+    virtual void SetTapSkillTargetAngle(float) {}
+    virtual void SetTapSkillTargetPlayerID(int) {}
+    // The commanded goal and its route (the route ends at the goal); a variant that moves the
+    // player by itself ignores them.
+    virtual void SetGoalPosition(std::optional<engine::Vector3>) {}
+    virtual void SetWaypointList(const std::vector<engine::Vector3>&) {}
+    virtual void ClearDestination() {}
+    // The player's report (Damaged: the causer's position, if known, and the HP taken).
+    virtual void NotifyEvent(ActorEvent, std::optional<engine::Vector3>, int) {}
 
     // The factory the partner-AI library installs; null while none is installed.
     using Factory = std::function<std::unique_ptr<INPCPlayerProcesser>(Player& player, bool forceNormal)>;

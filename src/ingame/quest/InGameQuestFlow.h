@@ -26,6 +26,7 @@
 #include "ingame/core/BattleContext.h"
 #include "ingame/hud/GameResultPanelParam.h"
 #include "ingame/hud/InGameContinuePanelUI.h"
+#include "ingame/quest/IPartnerWandering.h"
 
 namespace engine {
 class GameObject;
@@ -234,6 +235,8 @@ class InGameQuestFlow : public engine::Behaviour {
     bool IsNormalFlowStart() const;
 
     std::unique_ptr<Machine> stateMachine_;
+    // The partners' walk of a solo quest while the playing state lasts.
+    std::unique_ptr<IPartnerWandering> npcWanderingManager_;
     engine::ObjectRef<GameManager> gameManager_;
     bool setUp_ = false;
     bool finished_ = false;

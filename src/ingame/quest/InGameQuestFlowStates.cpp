@@ -7,6 +7,8 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Vector3.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/field/MapManager.h"
+#include "ingame/field/MapObject.h"
 #include "ingame/hud/HudPieces.h"
 #include "ingame/hud/InGameHeaderController.h"
 #include "ingame/hud/IngameUIObject.h"
@@ -68,10 +70,33 @@ void InGameQuestFlow::GamingState::Enter() {
     const PlayerManager* players = PlayerManager::Instance();
     IngameManager* ingame = IngameManager::Instance();
     if (ingame && players && players->IsNetworkPlay()) ingame->ResetTotalBackgroundTicks();
+    const MapManager* maps = MapManager::Instance();
+    const MapObject* map = maps ? maps->GetCurrentMapObject() : nullptr;
+    if (map && map->GetQuestAreaMapInfo().IsSoloQuest && !flow.npcWanderingManager_ && players &&
+        players->Players().size() >= 2)
+        flow.npcWanderingManager_ = IPartnerWandering::Start(source_.Token());
 }
 
 void InGameQuestFlow::GamingState::Exit() {
     source_.Cancel();
+    InGameQuestFlow& flow = Context();
+    if (flow.npcWanderingManager_) flow.npcWanderingManager_->Dispose();
+    flow.npcWanderingManager_.reset();
+}
+
+namespace {
+IPartnerWandering::Factory& WanderingFactory() {
+    static IPartnerWandering::Factory factory;
+    return factory;
+}
+}  // namespace
+
+void IPartnerWandering::SetFactory(Factory factory) {
+    WanderingFactory() = std::move(factory);
+}
+
+std::unique_ptr<IPartnerWandering> IPartnerWandering::Start(engine::CancellationToken cancellation) {
+    return WanderingFactory() ? WanderingFactory()(cancellation) : nullptr;
 }
 
 void InGameQuestFlow::AreaClearState::Enter() {

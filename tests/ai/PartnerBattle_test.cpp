@@ -1,0 +1,214 @@
+// Partners of the full AI in the real battle: quest 10003 with its first area's script group
+// patched to 3 (rows that pick the nearest enemy, attack it and follow the user), frame-stepped.
+#include <gtest/gtest.h>
+
+#include "QuestFixture.h"
+#include "ai/NPCPlayerProcesser.h"
+#include "ai/solo/NpcPlayerWanderingManager.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "ingame/core/GameManager.h"
+#include "ingame/field/MapManager.h"
+#include "ingame/field/MapObject.h"
+#include "ingame/map/MapAnalyzer.h"
+#include "ingame/player/Player.h"
+#include "ingame/player/PlayerManager.h"
+#include "support/LogCapture.h"
+
+namespace questtest {
+namespace {
+
+class PartnerBattleTest : public QuestTest {
+  protected:
+    void SetUp() override {
+        QuestTest::SetUp();
+        InstallPartnerAI();
+    }
+    void TearDown() override {
+        INPCPlayerProcesser::SetFactory(nullptr);
+        IPartnerWandering::SetFactory(nullptr);
+        QuestTest::TearDown();
+    }
+    std::string Patch() const override {
+        return "UPDATE master_quest_area_resources SET ai_group_no = " + std::to_string(group_) +
+               " WHERE quest_id = 10003;"
+               "INSERT INTO master_actor_ai_scripts (id, enable, generation, group_no, action_id, "
+               "action_parameter,"
+               " action_parameter2, condition_id1, cond_parameter1, cond_inequality_sign1, condition_id2,"
+               " cond_parameter2, cond_inequality_sign2, condition_id3, cond_parameter3, "
+               "cond_inequality_sign3,"
+               " condition_id4, cond_parameter4, cond_inequality_sign4) VALUES"
+               " (31, 1, 'g1', 3, 14, 30000, 0, 15, 60000, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
+               " (32, 1, 'g1', 3, 3, 1, 0, 11, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
+               " (33, 1, 'g1', 3, 5, 20000, 0, 11, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
+               " (34, 1, 'g1', 3, 14, 20000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);";
+    }
+    std::vector<Player*> Partners() const {
+        std::vector<Player*> partners;
+        for (const auto& [id, ref] : PlayerManager::Instance()->Players())
+            if (Player* p = ref.Get(); p && p->IsFixedNpc()) partners.push_back(p);
+        return partners;
+    }
+    // Every partner has taken control (the players enter after the opening).
+    bool StepUntilPartnersInControl() {
+        return StepUntil(
+            [this] {
+                const auto partners = Partners();
+                return !partners.empty() && std::all_of(partners.begin(), partners.end(), [](Player* p) {
+                    return p->GetCurrentStateEventId() == Player::StateEventId::Control;
+                });
+            },
+            3000);
+    }
+    static NPCPlayerProcesser_Normal* Normal(const Player& player) {
+        return dynamic_cast<NPCPlayerProcesser_Normal*>(player.NpcProcesser());
+    }
+    int group_ = 3;
+};
+
+TEST_F(PartnerBattleTest, PartnersOfGroupThreeFollowFightAndRunTheirSequences) {
+    ASSERT_TRUE(StartQuest(10003, 3, 1));
+    ASSERT_TRUE(StepUntilPartnersInControl());
+    for (Player* partner : Partners()) {
+        NPCPlayerProcesser_Normal* ai = Normal(*partner);
+        ASSERT_NE(ai, nullptr) << partner->PlayerId;
+        EXPECT_EQ(ai->GroupNo(), 3);
+        EXPECT_EQ(ai->ScriptRecords().size(), 4u);
+    }
+    // Twenty seconds of battle, one frame at a time: the partners pick the nearest enemy and
+    // attack it (they stand in range of the drill's enemies, 6 to 10 units from the start).
+    bool focused = false;
+    for (int frame = 0; frame < 1200; ++frame) {
+        Step();
+        for (Player* partner : Partners())
+            if (NPCPlayerProcesser_Normal* ai = Normal(*partner); ai && !ai->GetCurrentFocus().IsLost())
+                focused = true;
+    }
+    EXPECT_TRUE(focused) << "a partner focused an enemy";
+    for (Player* partner : Partners()) {
+        const std::string summary = Normal(*partner)->Component()->ActionSummary();
+        EXPECT_NE(summary.find("SetTargetEnemy"), std::string::npos) << partner->PlayerId << ": " << summary;
+        EXPECT_NE(summary.find("Attack"), std::string::npos) << partner->PlayerId << ": " << summary;
+    }
+}
+
+TEST_F(PartnerBattleTest, PartnersWalkAfterTheUserAlongTheMapsRoute) {
+    ASSERT_TRUE(StartQuest(10003, 3, 0));
+    ASSERT_TRUE(StepUntilPartnersInControl());
+    Player* user = PlayerManager::Instance()->CurrentPlayer();
+    const MapAnalyzer* analyzer = MapManager::Instance()->GetCurrentMapObject()->GetMapAnalyzer();
+    // The user steps to a walkable point 7 units away.
+    const engine::Vector3 from = user->GetCenterPosition();
+    std::optional<engine::Vector3> to;
+    for (const engine::Vector3 offset : {engine::Vector3(7, 0, 0), engine::Vector3(-7, 0, 0),
+                                         engine::Vector3(0, 7, 0), engine::Vector3(0, -7, 0)})
+        if (!to && analyzer->IsWalkablePosition(from + offset, MapAnalyzer::WallKind::WallAndDitch))
+            to = from + offset;
+    ASSERT_TRUE(to.has_value());
+    const engine::Vector3 body = user->transform()->position() + (*to - from);
+    user->transform()->SetPosition(body);
+    if (auto* rigidbody = user->gameObject()->GetComponent<engine::Rigidbody2D>())
+        rigidbody->SetPosition(engine::Vector2(body.x, body.y));
+    std::map<int, engine::Vector3> start;
+    for (Player* partner : Partners())
+        start[partner->PlayerId] = partner->GetCenterPosition();
+    const bool followed = StepUntil(
+        [&] {
+            const auto partners = Partners();
+            return std::all_of(partners.begin(), partners.end(), [&](Player* p) {
+                return (p->GetCenterPosition() - user->GetCenterPosition()).magnitude() < 4.0f;
+            });
+        },
+        900);
+    for (Player* partner : Partners()) {
+        EXPECT_GT((partner->GetCenterPosition() - start[partner->PlayerId]).magnitude(), 2.0f)
+            << partner->PlayerId;
+        EXPECT_NE(Normal(*partner)->Component()->ActionSummary().find("FollowPlayer"), std::string::npos);
+    }
+    EXPECT_TRUE(followed) << "every partner within 4 units of the user";
+}
+
+TEST_F(PartnerBattleTest, APartnerOffTheGridIsNudgedTwoUnitsAtMostWithOneWarningAndStays) {
+    ASSERT_TRUE(StartQuest(10003, 3, 0));
+    ASSERT_TRUE(StepUntilPartnersInControl());
+    Player* partner = Partners().front();
+    const engine::Vector3 outside(-500.0f, -500.0f, partner->transform()->position().z);
+    partner->transform()->SetPosition(outside);
+    testsupport::LogCapture log;
+    partner->NpcProcesser()->ResetAndActivate();
+    const auto warnings = log.OfType(engine::LogType::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings.front().message.find("is not walkable"), std::string::npos)
+        << warnings.front().message;
+    EXPECT_EQ(partner->transform()->position().x, outside.x);
+    EXPECT_EQ(partner->transform()->position().y, outside.y) << "the partner stays where it was";
+}
+
+// The sample's own first area: script group 1, auto-play group 2.
+class PartnerChoiceTest : public PartnerBattleTest {
+  protected:
+    PartnerChoiceTest() { group_ = 1; }
+};
+
+TEST_F(PartnerChoiceTest, SoloPartnersWanderAroundTheUserAndTheirComponentDecidesEveryThirtyUnits) {
+    testsupport::LogCapture log;
+    ASSERT_TRUE(StartQuest(10003, 3, 1));
+    ASSERT_TRUE(StepUntilPartnersInControl());
+    const Player* user = PlayerManager::Instance()->CurrentPlayer();
+    std::map<int, engine::Vector3> start;
+    for (Player* partner : Partners()) {
+        ASSERT_NE(dynamic_cast<NPCPlayerProcesser_Solo*>(partner->NpcProcesser()), nullptr)
+            << partner->PlayerId;
+        start[partner->PlayerId] = partner->GetCenterPosition();
+    }
+    // The component's count-down restarts at 30 after each decision; the pause stops it.
+    ActorAIComponent_Solo* component =
+        dynamic_cast<NPCPlayerProcesser_Solo*>(Partners().front()->NpcProcesser())->Component();
+    GameManager* game = GameManager::Instance();
+    game->requestActionPause = true;
+    Step();
+    Step();
+    const float before = component->DecisionRemain();
+    const float burstBefore = component->BurstCheckRemain();
+    const int fired = component->TapSkillsFired() + component->BurstsFired();
+    for (int frame = 0; frame < 120; ++frame)
+        Step();
+    EXPECT_EQ(component->DecisionRemain(), before) << "no time counted in the pause";
+    EXPECT_EQ(component->BurstCheckRemain(), burstBefore);
+    EXPECT_EQ(component->TapSkillsFired() + component->BurstsFired(), fired);
+    game->requestActionPause = false;
+    float highest = 0.0f;
+    for (int frame = 0; frame < 40; ++frame) {
+        Step();
+        highest = std::max(highest, component->DecisionRemain());
+        EXPECT_LE(component->DecisionRemain(), 30.0f);
+    }
+    EXPECT_EQ(highest, 30.0f) << "a decision restarts the count-down at 30";
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[NPCPlayerProcesser] Player 2: Solo"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[NpcPlayerWanderingManager] Started for " +
+                                                       std::to_string(Partners().size()) + " partners"));
+    // Ten seconds: each partner walks to points around the user.
+    float farthest = 0.0f;
+    for (int frame = 0; frame < 600; ++frame) {
+        Step();
+        for (Player* partner : Partners())
+            farthest =
+                std::max(farthest, (partner->GetCenterPosition() - user->GetCenterPosition()).magnitude());
+    }
+    for (Player* partner : Partners())
+        EXPECT_GT((partner->GetCenterPosition() - start[partner->PlayerId]).magnitude(), 0.5f)
+            << partner->PlayerId;
+    EXPECT_LT(farthest, 6.0f) << "goals lie 3-3.5 units from the standing user";
+}
+
+TEST_F(PartnerChoiceTest, AreaGroupOneGivesSoloAndAutoPlayTheAreasAutoPlayGroup) {
+    ASSERT_TRUE(StartQuest(10003, 3, 0));
+    ASSERT_TRUE(StepUntil([] { return PlayerManager::Instance()->CurrentPlayer() != nullptr; }));
+    const NpcProcesserChoice partner = ChooseNpcProcesser(false);
+    EXPECT_EQ(partner.variant, NpcProcesserChoice::Variant::Solo);
+    const NpcProcesserChoice autoPlay = ChooseNpcProcesser(true);
+    EXPECT_EQ(autoPlay.variant, NpcProcesserChoice::Variant::Normal);
+    EXPECT_EQ(autoPlay.groupNo, 2);
+}
+
+}  // namespace
+}  // namespace questtest
