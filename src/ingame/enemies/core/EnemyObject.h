@@ -165,6 +165,8 @@ class EnemyObject : public EnemyActionObject,
     void SetIsAppearanceEffectActive(bool active) { isAppearanceEffectActive = active; }
     void SetIsAppearing(bool appearing) { IsAppearing = appearing; }
     bool GetIsAppearing() const { return IsAppearing; }
+    // Set by the walk-in while the enemy crosses a wall.
+    void SetIsWalkInWall(bool walkInWall) { IsWalkInWall = walkInWall; }
     // The hit collider; none without one.
     engine::Collider2D* MyCollider() const;
     bool IsAppearanceEffectActive() const { return isAppearanceEffectActive; }
