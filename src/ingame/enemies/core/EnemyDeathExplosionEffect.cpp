@@ -6,9 +6,9 @@
 #include "ingame/enemies/core/EnemyLending.h"
 
 namespace {
-constexpr float kFramesPerSec = 60.0f;
-constexpr float kShakeIntervalFrame = 15.0f;
-constexpr int kSmallShake = 1;
+constexpr float kExplosionFramesPerSec = 60.0f;
+constexpr float kExplosionShakeIntervalFrame = 15.0f;
+constexpr int kExplosionSmallShake = 1;
 }  // namespace
 
 void EnemyDeathExplosionEffect::Setup(engine::Vector3 center, float radius, std::function<void()> onRequest,
@@ -35,8 +35,8 @@ void EnemyDeathExplosionEffect::Start() {
 engine::Task<void> EnemyDeathExplosionEffect::ShakeLoopAsync(engine::CancellationToken token) {
     try {
         while (!token.IsCancellationRequested()) {
-            EnemyLending::ShakeMainCamera(kSmallShake);
-            co_await DelayFrameByActionDeltaTime(kShakeIntervalFrame, token);
+            EnemyLending::ShakeMainCamera(kExplosionSmallShake);
+            co_await DelayFrameByActionDeltaTime(kExplosionShakeIntervalFrame, token);
         }
     } catch (const engine::OperationCanceledException&) {
     }
@@ -44,7 +44,7 @@ engine::Task<void> EnemyDeathExplosionEffect::ShakeLoopAsync(engine::Cancellatio
 
 engine::Task<void> EnemyDeathExplosionEffect::DisappearEnemyAsync(engine::CancellationToken token) {
     try {
-        co_await DelayFrameByActionDeltaTime(enemyDisappearTime * kFramesPerSec, token);
+        co_await DelayFrameByActionDeltaTime(enemyDisappearTime * kExplosionFramesPerSec, token);
     } catch (const engine::OperationCanceledException&) {
         co_return;
     }
@@ -55,7 +55,7 @@ engine::Task<void> EnemyDeathExplosionEffect::DisappearEnemyAsync(engine::Cancel
 
 engine::Task<void> EnemyDeathExplosionEffect::LifeCycleAsync(engine::CancellationToken token) {
     float frames = 0.0f;
-    while (frames < effectDisappearTime * kFramesPerSec && !(areaLeft && areaLeft())) {
+    while (frames < effectDisappearTime * kExplosionFramesPerSec && !(areaLeft && areaLeft())) {
         const engine::WaitResult waited =
             co_await engine::Yield(engine::PlayerLoopTiming::FixedUpdate, token).OrCanceled();
         if (waited == engine::WaitResult::Canceled) co_return;

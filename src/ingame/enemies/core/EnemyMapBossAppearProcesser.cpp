@@ -12,8 +12,8 @@
 #include "masterdata/tables/EnemyTables.h"
 
 namespace {
-constexpr const char* kIdleAnimName = "idle";
-constexpr float kFramesPerSec = 60.0f;
+constexpr const char* kAppearIdleAnimName = "idle";
+constexpr float kAppearFramesPerSec = 60.0f;
 }  // namespace
 
 void EnemyMapBossAppearProcesser::StartAppear(engine::Vector3 effectScale, engine::Vector3,
@@ -44,7 +44,7 @@ engine::Task<void> EnemyMapBossAppearProcesser::AppearAsync(EnemyObject& enemy, 
     try {
         co_await enemy.DelaySecondByEnemyDeltaTime(1.0f, 0.0f, cancellation);
         const bool hasEntry = enemy.FindSpineAnimation(entryAnimName);
-        enemy.SetSpineAnimTrigger(hasEntry ? entryAnimName : kIdleAnimName, 1.0f, false, false);
+        enemy.SetSpineAnimTrigger(hasEntry ? entryAnimName : kAppearIdleAnimName, 1.0f, false, false);
         const float entrySec = enemy.GetSpineAnimationDuration(entryAnimName);
         SetEnemyAlphaAync(enemy, enemy.CancelByReleaseOrDestroy()).Forget();
         EnemyLending::ShakeMainCamera(0.08f, 0.001f, 1.0f);
@@ -52,7 +52,7 @@ engine::Task<void> EnemyMapBossAppearProcesser::AppearAsync(EnemyObject& enemy, 
     } catch (const engine::OperationCanceledException&) {
         co_return;
     }
-    enemy.SetSpineAnimTrigger(kIdleAnimName, 1.0f, true, false);
+    enemy.SetSpineAnimTrigger(kAppearIdleAnimName, 1.0f, true, false);
     map->SetBossCutInStatus(MapBossCutInStatus::FinishedBossAppear);
     const bool ended = co_await WaitFinishedCutInAsync(enemy, map);
     if (ended) *finished = true;
@@ -74,7 +74,7 @@ engine::Task<bool> EnemyMapBossAppearProcesser::WaitFinishedCutInAsync(EnemyObje
     const engine::CancellationToken released = enemy.CancelByReleaseOrDestroy();
     float actionFrames = 0.0f;
     while (map->BossCutinStatus() != MapBossCutInStatus::FinishedCutIn) {
-        if (actionFrames >= finishedCutInTimeoutSec * kFramesPerSec) {
+        if (actionFrames >= finishedCutInTimeoutSec * kAppearFramesPerSec) {
             const KorvoMasterData::MasterEnemy* row = enemy.EnemyData();
             engine::Debug::LogWarning("[EnemyMapBossAppearProcesser] Boss " +
                                       std::to_string(row ? row->id : 0) +

@@ -18,7 +18,7 @@ namespace bosstest {
 namespace {
 
 using Burst = EnemySpineMiddleBossObject::BurstDamageState;
-constexpr int kMiddleBossRow = 302;
+constexpr int kDownMiddleBossRow = 302;
 
 class BossDownTest : public BossTest {
   protected:
@@ -50,7 +50,7 @@ class BossDownTest : public BossTest {
 // side changing every 2 frames; then the slide along the burst's direction.
 TEST_F(BossDownTest, AHitStopShakesThirtyFramesAroundThePointTowardTheBurst) {
     testsupport::LogCapture log;
-    EnemySpineMiddleBossObject* boss = BossInAIMove(Above(9.0f), kMiddleBossRow);
+    EnemySpineMiddleBossObject* boss = BossInAIMove(Above(9.0f), kDownMiddleBossRow);
     ASSERT_NE(boss, nullptr);
     const engine::Vector3 before = boss->transform()->position();
     boss->RegisterBurstDamage(player->PlayerId, 0.0f);
@@ -79,7 +79,7 @@ TEST_F(BossDownTest, AHitStopShakesThirtyFramesAroundThePointTowardTheBurst) {
 // boss_down_second 3 s with a 1 s "down_end" and a guest 20 frames late: 180 − (60 + 20) = 100
 // frames of "down_loop"; then "down_end" and AIMove.
 TEST_F(BossDownTest, ALateGuestLiesInDownLoopForWhatIsLeftOfTheDownTime) {
-    EnemySpineMiddleBossObject* boss = BossInAIMove(Above(9.0f), kMiddleBossRow);
+    EnemySpineMiddleBossObject* boss = BossInAIMove(Above(9.0f), kDownMiddleBossRow);
     ASSERT_NE(boss, nullptr);
     ASSERT_FLOAT_EQ(boss->GetSpineAnimationDuration("down_end"), 1.0f);
     boss->blowUpPlayerId = player->PlayerId;
@@ -112,7 +112,7 @@ TEST_F(BossDownTest, ALateGuestLiesInDownLoopForWhatIsLeftOfTheDownTime) {
 // Without "dead2" and with a 4 s "dead", a middle boss plays the general defeat and is gone after
 // 180 enemy frames; dead, it takes no damage though EnableDamage is set.
 TEST_F(BossDownTest, AMiddleBossWithoutDead2VanishesAfter180Frames) {
-    EnemySpineMiddleBossObject* boss = BossInAIMove(Above(9.0f), kMiddleBossRow);
+    EnemySpineMiddleBossObject* boss = BossInAIMove(Above(9.0f), kDownMiddleBossRow);
     ASSERT_NE(boss, nullptr);
     ChangeSkeleton(*boss, [](engine::SkeletonData& data) {
         data.animations.erase("dead2");

@@ -18,12 +18,12 @@
 namespace bosstest {
 namespace {
 
-constexpr int kMiddleBossRow = 302;
+constexpr int kEntranceMiddleBossRow = 302;
 
 // At enemy dt 1 the boss shows nothing for 9 steps, fades from the tenth and the entrance ends at
 // step 150 exactly, one unit lower than it started, on its own spot; at dt 0 nothing moves.
 TEST_F(BossTest, AMiddleBossEntranceFadesFromTheTenthStepAndEndsAtStep150) {
-    EnemySpineMiddleBossObject* boss = SpawnBoss(Above(9.0f), kMiddleBossRow);
+    EnemySpineMiddleBossObject* boss = SpawnBoss(Above(9.0f), kEntranceMiddleBossRow);
     ASSERT_NE(boss, nullptr);
     const engine::Vector3 feet = boss->transform()->position();
     const engine::Vector3 centre = boss->GetCenterPosition();
@@ -135,11 +135,12 @@ TEST_F(BossTest, AMiddleBossWalksInDownWithItsColliderOffUntilTheGroundIsNear) {
     const MapAnalyzer* analyzer = map->GetMapAnalyzer();
     ASSERT_NE(analyzer, nullptr);
     const engine::Bounds walkable = analyzer->GetWalkableGlobalBounds();
-    KorvoMasterData::MasterEnemySpawner walkIn = *Param(kMiddleBossRow, map, 1, kSpawnerId).spawnerMaster;
+    KorvoMasterData::MasterEnemySpawner walkIn =
+        *Param(kEntranceMiddleBossRow, map, 1, kSpawnerId).spawnerMaster;
     walkIn.appear_direction = static_cast<int>(EnemyForceMoveAppearProcesserDefs::DirectionKind::Down);
     walkIn.appear_move_speed = 10000;
     walkIn.Initialize();
-    EnemyObject::SetupParam param = Param(kMiddleBossRow, map, 1, kSpawnerId);
+    EnemyObject::SetupParam param = Param(kEntranceMiddleBossRow, map, 1, kSpawnerId);
     param.spawnerMaster = &walkIn;
     param.newEnemyId = 90;
     auto* boss = dynamic_cast<EnemySpineMiddleBossObject*>(map->InstanceMapEnemy(param));

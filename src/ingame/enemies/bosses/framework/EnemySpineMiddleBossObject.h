@@ -201,7 +201,7 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
     void ForceChangeDeadStateOnQuestClear();
     bool IsSetChangeDeadStateOnQuestClear() const { return isSetChangeDeadStateOnQuestClear; }
     // Host only: a burst hit to be answered by the BurstDamage state (never on a map boss).
-    void RegisterBurstDamage(int playerId, float angle);
+    void RegisterBurstDamage(int playerId, float angle) override;
     bool BurstDamageTaken() const { return burstDamageTaken; }
     void ApplyInGameBuffSturn();
 
