@@ -128,7 +128,7 @@ TEST_F(BigBossTest, SoloQueuesNoCutInRecordAndATestRoomsHostDoesForTheReceiversT
 
     testsupport::LogCapture log;
     BossPeerRecords receiver;
-    EnemySpineMiddleBossObject* middle = SpawnBoss(Above(4.0f), 304);
+    EnemySpineMiddleBossObject* middle = SpawnBoss(Above(4.0f), 394);
     ASSERT_NE(middle, nullptr);
     EnemyBossCutInInfo absent = record;
     absent.enemyId = 999;
@@ -149,7 +149,7 @@ TEST_F(BigBossTest, SoloQueuesNoCutInRecordAndATestRoomsHostDoesForTheReceiversT
 TEST_F(BigBossTest, AReceivedBurstReachesAMiddleBossAndNoMapBoss) {
     testsupport::LogCapture log;
     EnemySpineBigBossBase* mapBoss = BigBoss();
-    EnemySpineMiddleBossObject* middle = BossInAIMove(Above(4.0f), 302);
+    EnemySpineMiddleBossObject* middle = BossInAIMove(Above(4.0f), 392);
     ASSERT_NE(mapBoss, nullptr);
     ASSERT_NE(middle, nullptr);
     BossPeerRecords receiver;
@@ -171,10 +171,10 @@ TEST_F(BigBossTest, TheMiddleBossClassesAdjustTheirSetUp) {
         bool overWall;
         float appearEffectScale;
     };
-    for (const Case& c : {Case{304, "EnemySpineMiddleBossBeam", true, 1.0f},
-                          Case{305, "EnemySpineMiddleBossBomber", true, 1.0f},
-                          Case{306, "EnemySpineMiddleBossArcher", false, 1.0f},
-                          Case{302, "EnemySpineBigBossBase", false, 1.0f}}) {
+    for (const Case& c : {Case{394, "EnemySpineMiddleBossBeam", true, 1.0f},
+                          Case{395, "EnemySpineMiddleBossBomber", true, 1.0f},
+                          Case{396, "EnemySpineMiddleBossArcher", false, 1.0f},
+                          Case{392, "EnemySpineBigBossBase", false, 1.0f}}) {
         SCOPED_TRACE(c.className);
         EnemySpineMiddleBossObject* boss = SpawnBoss(Above(6.0f), c.row);
         ASSERT_NE(boss, nullptr);
@@ -188,7 +188,7 @@ TEST_F(BigBossTest, TheMiddleBossClassesAdjustTheirSetUp) {
 
 // The lich's aura follows its centre, stays while the game is paused, and goes at its death.
 TEST_F(BigBossTest, TheLichsAuraFollowsItAndGoesAtItsDeath) {
-    auto* lich = dynamic_cast<EnemySpineMiddleBossLich*>(BossInAIMove(Above(6.0f), 308));
+    auto* lich = dynamic_cast<EnemySpineMiddleBossLich*>(BossInAIMove(Above(6.0f), 398));
     ASSERT_NE(lich, nullptr);
     const engine::ObjectRef<engine::GameObject> aura(lich->AuraEffect());
     ASSERT_NE(aura.Get(), nullptr);
@@ -203,18 +203,18 @@ TEST_F(BigBossTest, TheLichsAuraFollowsItAndGoesAtItsDeath) {
 }
 
 TEST_F(BigBossTest, AMapBossRowWhoseTemplateIsNoBigBossIsRefused) {
-    KorvoMasterData::MasterEnemy row = enemies->GetEnemyData(306);
+    KorvoMasterData::MasterEnemy row = enemies->GetEnemyData(396);
     row.category = static_cast<int>(EnemyDefs::Category::MapBoss);
     engine::GameObject* copy =
         enemies->GetLoadedEnemyObject(Kind::BossFireArcher)->Instantiate(registry_, nullptr);
     const std::optional<std::string> refused = BossEnemyTable::Check(row, *enemies, copy);
     ASSERT_TRUE(refused.has_value());
-    EXPECT_NE(refused->find("master_enemies row 306 (BossFireArcher, EnemySpineMiddleBossArcher)"),
+    EXPECT_NE(refused->find("master_enemies row 396 (BossFireArcher, EnemySpineMiddleBossArcher)"),
               std::string::npos)
         << *refused;
     EXPECT_NE(refused->find("must be an EnemySpineBigBossBase"), std::string::npos);
     const std::optional<std::string> middle =
-        BossEnemyTable::Check(enemies->GetEnemyData(306), *enemies, copy);
+        BossEnemyTable::Check(enemies->GetEnemyData(396), *enemies, copy);
     EXPECT_EQ(middle.value_or("").find("EnemySpineBigBossBase"), std::string::npos)
         << "the same class passes as a middle boss: " << middle.value_or("");
     engine::Destroy(copy);

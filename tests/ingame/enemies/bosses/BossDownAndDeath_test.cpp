@@ -1,4 +1,4 @@
-// The burst down and the defeat of the middle-boss variant 302 of the sample boss: the hit stop's
+// The burst down and the defeat of the middle-boss variant 392 of the sample boss: the hit stop's
 // shake, the slide, "down_loop" for what is left of boss_down_second, and the general defeat of a
 // boss without "dead2" (gone after 180 enemy frames, before its 4 s motion ends), which takes no
 // damage though its Dead state sets EnableDamage.
@@ -18,7 +18,7 @@ namespace bosstest {
 namespace {
 
 using Burst = EnemySpineMiddleBossObject::BurstDamageState;
-constexpr int kDownMiddleBossRow = 302;
+constexpr int kDownMiddleBossRow = 392;
 
 class BossDownTest : public BossTest {
   protected:

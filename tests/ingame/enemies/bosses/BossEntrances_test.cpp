@@ -1,4 +1,4 @@
-// The entrances of the bosses on the sample boss and its middle-boss variant 302: the middle boss's
+// The entrances of the bosses on the sample boss and its middle-boss variant 392: the middle boss's
 // fade and sink on its clock, the map boss's entrance in step with the cut-in statuses (and its end
 // when the cut-in never finishes), and a walk-in from above the map through the wall.
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@
 namespace bosstest {
 namespace {
 
-constexpr int kEntranceMiddleBossRow = 302;
+constexpr int kEntranceMiddleBossRow = 392;
 
 // At enemy dt 1 the boss shows nothing for 9 steps, fades from the tenth and the entrance ends at
 // step 150 exactly, one unit lower than it started, on its own spot; at dt 0 nothing moves.
@@ -48,7 +48,9 @@ TEST_F(BossTest, AMiddleBossEntranceFadesFromTheTenthStepAndEndsAtStep150) {
             EXPECT_EQ(appear.Alpha(), 0.0f);
             EXPECT_EQ(boss->BaseColor.a, 0.0f);
         }
-        if (step == 10) EXPECT_GT(appear.Alpha(), 0.0f);
+        if (step == 10) {
+            EXPECT_GT(appear.Alpha(), 0.0f);
+        }
         if (appear.IsFinish()) finishedAt = step;
     }
     EXPECT_EQ(finishedAt, 150);
