@@ -36,9 +36,27 @@ constexpr int kBossArenaMapId = 1;
 constexpr long kDeveloperHitFrame = 1800;
 constexpr float kDeveloperHitHpRate = 0.4f;
 constexpr long kCallOffFrame = 3300;
+constexpr long kDeveloperKillFrame = 3600;
 using Loaded = IngameManagerDefs::LoadedObjects;
 
 class BossArenaIngameManager final : public IngameManagerBase {};
+
+const char* CutInStatusName(MapBossCutInStatus status) {
+    switch (status) {
+        case MapBossCutInStatus::Danger:
+            return "Danger";
+        case MapBossCutInStatus::BossAppear:
+            return "BossAppear";
+        case MapBossCutInStatus::FinishedBossAppear:
+            return "FinishedBossAppear";
+        case MapBossCutInStatus::CutIn:
+            return "CutIn";
+        case MapBossCutInStatus::FinishedCutIn:
+            return "FinishedCutIn";
+        default:
+            return "None";
+    }
+}
 
 class BossArenaFlow final : public Behaviour {
   public:
@@ -69,6 +87,8 @@ class BossArenaFlow final : public Behaviour {
     // Straight bullets lent by the attacks, and how many of them are back.
     void FollowBullets(EnemySpineMiddleBossObject& boss);
     int LentNow() const;
+    // The map's cut-in statuses of the boss's entrance, each with the frame it was first seen in.
+    void FollowEntrance(const MapObject& map);
 
     int questId_;
     ObjectRef<MapObject> map_;
@@ -79,11 +99,15 @@ class BossArenaFlow final : public Behaviour {
     std::vector<ObjectRef<EnemyAttackStraightBullet>> bullets_;
     std::vector<std::pair<Loaded, int>> pools_;
     std::string endLine_;
+    std::vector<std::pair<MapBossCutInStatus, long>> entrance_;
+    bool entranceLogged_ = false;
 };
 
 // Every straight-bullet kind, the boss effects the quest may lend and the players' hurt box.
 std::vector<Loaded> BossPieces() {
-    std::vector<Loaded> pieces = {Loaded::EnemyBossRageAuraEffect, Loaded::PlayerDamageCollision};
+    std::vector<Loaded> pieces = {Loaded::EnemyBossRageAuraEffect, Loaded::PlayerDamageCollision,
+                                  Loaded::MapBossDeathExplosionEffect,
+                                  Loaded::MiddleBossDeathExplosionEffect};
     for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
         if (std::string(entry.className) == EnemyAttackStraightBullet::kTypeName)
             pieces.push_back(entry.kind);
@@ -195,11 +219,38 @@ void BossArenaFlow::FixedUpdate() {
         boss->ReduceHpByDamage(static_cast<int>(boss->GetHp() - target), 0.0f, false);
     }
     if (frame == kCallOffFrame) boss->ChangeToIdleState();
+    if (frame == kDeveloperKillFrame) {
+        const long died = frame;
+        const int row = boss->EnemyData()->id;
+        boss->OnDeadAnimationComplete = [died, row] {
+            Debug::Log(std::string(kBossArenaTag) + "Boss " + std::to_string(row) + " died at frame " +
+                       std::to_string(died) + ": explosion ended at frame " +
+                       std::to_string(Time::frameCount()));
+        };
+        boss->ReduceHpByDamage(static_cast<int>(boss->GetHp()), 0.0f, false);
+    }
+}
+
+void BossArenaFlow::FollowEntrance(const MapObject& map) {
+    if (entranceLogged_ || !boss_.Get()) return;
+    const MapBossCutInStatus status = map.BossCutinStatus();
+    if (status == MapBossCutInStatus::None) return;
+    if (entrance_.empty() || entrance_.back().first != status)
+        entrance_.emplace_back(status, Time::frameCount());
+    if (status != MapBossCutInStatus::FinishedCutIn) return;
+    entranceLogged_ = true;
+    std::string line =
+        std::string(kBossArenaTag) + "Boss " + std::to_string(boss_.Get()->EnemyData()->id) + " entrance:";
+    for (std::size_t i = 0; i < entrance_.size(); ++i)
+        line += (i == 0 ? " " : ", ") + std::string(CutInStatusName(entrance_[i].first)) + " " +
+                std::to_string(entrance_[i].second);
+    Debug::Log(line);
 }
 
 void BossArenaFlow::LateUpdate() {
     DrawPlayerStandIns();
     if (!map_.Get()) return;
+    FollowEntrance(*map_.Get());
     const int lent = static_cast<int>(bullets_.size());
     const int returned = static_cast<int>(
         std::count_if(bullets_.begin(), bullets_.end(),

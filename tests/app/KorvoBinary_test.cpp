@@ -1535,18 +1535,33 @@ TEST(KorvoBinaryTest, TheSpearArenaCirclesFireBallsStrikesThunderAndGivesEveryOb
 
 // The boss arena: quest 90010's map boss enters, draws its straight-bullet attacks one after the
 // other, runs its special attack after the developer hit of frame 1800 and gives every bullet back;
-// frame 870 shows its rectangle sign across the player, the last frame the boss without a sign.
+// its entrance walks the cut-in statuses in order (1 s of warning, 1 s and its 1.5 s "entry", the
+// cut-in a frame later for 1 s); frame 1081 shows its rectangle sign across the player, the last
+// frame the boss without a sign.
 TEST(KorvoBinaryTest, TheBossArenaAttacksWithSignsRunsItsSpecialAndGivesEveryBulletBack) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "boss.png";
-    const std::string sign = folder / "boss-870.png";
+    const std::string sign = folder / "boss-1081.png";
     const RunResult run =
         RunKorvo({"--headless", "--dev-scene", "BossArena", "--dev-quest", "90010", "--frames", "3600",
-                  "--screenshot-at", "870:" + sign, "--screenshot", path});
+                  "--screenshot-at", "1081:" + sign, "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
     const std::size_t boss = log.find("[BossArena] Boss 301 BossFireGunner (MapBoss) on map 1: HP 60000");
     ASSERT_NE(boss, std::string::npos) << log;
+    std::smatch entrance;
+    ASSERT_TRUE(
+        std::regex_search(log, entrance,
+                          std::regex(R"(\[BossArena\] Boss 301 entrance: Danger (\d+), BossAppear (\d+), )"
+                                     R"(FinishedBossAppear (\d+), CutIn (\d+), FinishedCutIn (\d+))")))
+        << log;
+    const int danger = std::stoi(entrance[1]), appear = std::stoi(entrance[2]),
+              finished = std::stoi(entrance[3]), cutIn = std::stoi(entrance[4]),
+              cutInEnd = std::stoi(entrance[5]);
+    EXPECT_EQ(appear - danger, 60);
+    EXPECT_NEAR(finished - appear, 150, 1);
+    EXPECT_EQ(cutIn - finished, 1);
+    EXPECT_EQ(cutInEnd - cutIn, 60);
     const std::regex attackLine(
         R"(\[BossArena\] Boss 301 (special )?attack StraightBullet \(row (\d+), action (\d+)\) from frame (\d+) to (\d+))");
     int attacks = 0, specials = 0, lastEnd = 0;

@@ -31,7 +31,12 @@ engine::Task<void> WalkCutInStatusesAsync(ActionObject& boss, IMapBossCutInHost*
             engine::PlayerLoopTiming::Update, token)
             .OrCanceled();
     if (appeared == engine::WaitResult::Canceled) co_return;
+    // The cut-in starts on the next frame.
+    const engine::WaitResult next = co_await engine::NextFrame(token).OrCanceled();
+    if (next == engine::WaitResult::Canceled) co_return;
     map->SetBossCutInStatus(MapBossCutInStatus::CutIn);
+    const bool shown = co_await WaitActionFramesAsync(boss, BossPresentationsStandIn::kCutInFrames, token);
+    if (!shown) co_return;
     map->SetBossCutInStatus(MapBossCutInStatus::FinishedCutIn);
 }
 

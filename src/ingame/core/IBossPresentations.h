@@ -47,11 +47,12 @@ class IBossPresentations {
                                                                 engine::CancellationToken token) = 0;
 };
 
-// The stand-in until the HUD's cut-ins exist: it walks the statuses with the 1 s warning and
-// shows nothing; the countdown waits its frames; the start cut-in completes at once.
+// The stand-in until the HUD's cut-ins exist: it walks the statuses with the 1 s warning and a
+// 1 s cut-in, showing nothing; the countdown waits its frames; the start cut-in completes at once.
 class BossPresentationsStandIn final : public IBossPresentations {
   public:
     static constexpr float kWarningFrames = 60.0f;
+    static constexpr float kCutInFrames = 60.0f;
 
     engine::Task<void> PlayMapBossAppearCutInAsync(ActionObject& boss, IMapBossCutInHost& map,
                                                    EnemyDefs::Kind kind,

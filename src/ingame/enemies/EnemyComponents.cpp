@@ -8,6 +8,7 @@
 #include "ingame/enemies/bosses/framework/BossEnemyTable.h"
 #include "ingame/enemies/core/EffectMiddleBossAppear.h"
 #include "ingame/enemies/core/EnemyAppearSign.h"
+#include "ingame/enemies/core/EnemyDeathExplosionEffect.h"
 #include "ingame/enemies/core/EnemyDisappearEffect.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/EnemySpawnAreaCircles.h"
@@ -21,6 +22,12 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
                                               engine::ComponentFields<EffectMiddleBossAppear>().Field(
                                                   "appearParticle", &EffectMiddleBossAppear::appearParticle));
     registry.Register<EnemyObject>("EnemyObject");
+    registry.Register<EnemyDeathExplosionEffect>(
+        EnemyDeathExplosionEffect::kTypeName,
+        engine::ComponentFields<EnemyDeathExplosionEffect>()
+            .Field("enemyDisappearTime", &EnemyDeathExplosionEffect::enemyDisappearTime)
+            .Field("effectDisappearTime", &EnemyDeathExplosionEffect::effectDisappearTime)
+            .Field("shakePower", &EnemyDeathExplosionEffect::shakePower));
     registry.Register<EnnemyDisappearEffect>("EnnemyDisappearEffect",
                                              engine::ComponentFields<EnnemyDisappearEffect>().Field(
                                                  "lifeFrame", &EnnemyDisappearEffect::lifeFrame));

@@ -4,8 +4,11 @@
 #include "core/errors/StandardErrors.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
+#include "ingame/player/PlayerCamera.h"
 
 namespace EnemyLending {
 
@@ -40,6 +43,27 @@ engine::GameObject* Instantiate(IngameManagerDefs::LoadedObjects kind, engine::V
     IngameManagerBase* ingame = IngameManagerBase::Instance();
     if (!ingame || !ingame->IsLoaded(kind)) return nullptr;
     return ingame->InstantiateLoadedObject(kind, position, engine::Quaternion::identity, nullptr);
+}
+
+engine::GameObject* LendAt(IngameManagerDefs::LoadedObjects kind, engine::Vector3 position,
+                           engine::Vector3 localScale) {
+    engine::GameObject* object = Lend(kind);
+    if (!object) return nullptr;
+    object->transform()->SetPosition(position);
+    object->transform()->SetLocalScale(localScale);
+    return object;
+}
+
+void ShakeMainCamera(float power, float decPower, float speed) {
+    if (engine::Camera* camera = engine::Camera::main())
+        if (auto* follower = camera->gameObject()->GetComponent<PlayerCamera>())
+            follower->Shake(power, decPower, speed);
+}
+
+void ShakeMainCamera(int shakePower) {
+    if (engine::Camera* camera = engine::Camera::main())
+        if (auto* follower = camera->gameObject()->GetComponent<PlayerCamera>())
+            follower->Shake(static_cast<PlayerCamera::ShakePower>(shakePower));
 }
 
 void PlayCommonSound(KorvoAudioDefinition::InGameCommonSoundDefs::Kind kind) {

@@ -17,6 +17,13 @@ engine::GameObject* Lend(IngameManagerDefs::LoadedObjects kind);
 void Return(IngameManagerDefs::LoadedObjects kind, engine::GameObject* object);
 // A new object of the template at the position (scene root).
 engine::GameObject* Instantiate(IngameManagerDefs::LoadedObjects kind, engine::Vector3 position);
+// Lends the kind's object at the position with a uniform local scale (null as Lend).
+engine::GameObject* LendAt(IngameManagerDefs::LoadedObjects kind, engine::Vector3 position,
+                           engine::Vector3 localScale);
+// Shakes the main camera's battle camera, when there is one.
+void ShakeMainCamera(float power, float decPower, float speed);
+// The same with a PlayerCamera::ShakePower value.
+void ShakeMainCamera(int shakePower);
 // The common in-game sound, when an audio manager exists.
 void PlayCommonSound(KorvoAudioDefinition::InGameCommonSoundDefs::Kind kind);
 

@@ -213,6 +213,9 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     void RegisterEnemyHealInfo(int mapId, int spawnerId, std::uint16_t enemyId, std::int64_t healHp);
     void RegisterRPCBurstDamage(int mapId, int spawnerId, std::uint16_t enemyId, int playerId,
                                 float damageAngle);
+    // A big boss's special-attack start cut-in (record RPCBossEnemySpecialAttackCutIn).
+    void RegisterBossEnemySpecialAttackCutIn(int mapId, int spawnerId, std::uint16_t enemyId,
+                                             EnemyDefs::Kind targetEnemyKind);
     const EnemyPeerQueues& PeerQueues() const { return peerQueues; }
     // Hands the queued records over and empties the queues.
     EnemyPeerQueues PullOutPeerQueues();

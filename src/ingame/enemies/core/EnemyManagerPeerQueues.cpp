@@ -38,6 +38,11 @@ void EnemyManager::RegisterRPCBurstDamage(int mapId, int spawnerId, std::uint16_
         peerQueues.burstDamages.push_back({mapId, spawnerId, enemyId, playerId, damageAngle});
 }
 
+void EnemyManager::RegisterBossEnemySpecialAttackCutIn(int mapId, int spawnerId, std::uint16_t enemyId,
+                                                       EnemyDefs::Kind targetEnemyKind) {
+    if (IsNetworkPlay()) peerQueues.bossCutIns.push_back({mapId, spawnerId, enemyId, targetEnemyKind});
+}
+
 EnemyPeerQueues EnemyManager::PullOutPeerQueues() {
     EnemyPeerQueues taken = std::move(peerQueues);
     peerQueues = {};

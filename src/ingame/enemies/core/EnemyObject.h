@@ -162,9 +162,13 @@ class EnemyObject : public EnemyActionObject,
     bool IsWithoutAppearSign() const { return !IsCommon(); }
     // Boss links: the admin boss base takes its slave bosses here; other enemies have none.
     virtual void RegisterSlave(EnemyObject& slave) { (void)slave; }
+    // A burst hit on this device's host: the skeletal bosses answer it with their BurstDamage state.
+    virtual void RegisterBurstDamage(int playerId, float angle) {}
     void SetIsAppearanceEffectActive(bool active) { isAppearanceEffectActive = active; }
     void SetIsAppearing(bool appearing) { IsAppearing = appearing; }
     bool GetIsAppearing() const { return IsAppearing; }
+    // Set by the walk-in while the enemy crosses a wall.
+    void SetIsWalkInWall(bool walkInWall) { IsWalkInWall = walkInWall; }
     // The hit collider; none without one.
     engine::Collider2D* MyCollider() const;
     bool IsAppearanceEffectActive() const { return isAppearanceEffectActive; }

@@ -101,8 +101,12 @@ bool EnemyObject::SetBlowupDamageActionState(int playerId, int attackInstanceUid
     if (damageType == EnemyType::BlowUpByBurstAttack && IsBossKind) {
         // The boss's burst-damage state runs on the host; a guest sends the hit there.
         const PlayerManager* players = PlayerManager::Instance();
-        if (manager && players && !players->IsHost())
-            manager->RegisterRPCBurstDamage(MapId, SpawnerId, EnemyInstanceId, playerId, damageAngle);
+        if (players && !players->IsHost()) {
+            if (manager)
+                manager->RegisterRPCBurstDamage(MapId, SpawnerId, EnemyInstanceId, playerId, damageAngle);
+        } else {
+            RegisterBurstDamage(playerId, damageAngle);
+        }
         return true;
     }
     if (currentDamageReactionProcesser && currentDamageReactionProcesser->IsActive()) {

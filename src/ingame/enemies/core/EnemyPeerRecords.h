@@ -6,6 +6,7 @@
 
 #include "ingame/core/Element.h"
 #include "masterdata/definitions/DamageDefs.h"
+#include "masterdata/definitions/EnemyDefs.h"
 #include "masterdata/definitions/EnemyObjectDefs.h"
 #include "masterdata/definitions/InGameBuffDefs.h"
 
@@ -55,8 +56,17 @@ struct EnemyBurstDamageInfo {
 const char* MalformedField(const EnemyDamageInfo& info);
 const char* MalformedField(const EnemyShieldDamageInfo& info);
 
+// A big boss's special-attack start cut-in, for the other devices.
+struct EnemyBossCutInInfo {
+    int mapId = 0;
+    int spawnerId = 0;
+    std::uint16_t enemyId = 0;
+    EnemyDefs::Kind targetEnemyKind = EnemyDefs::Kind::None;
+};
+
 struct EnemyPeerQueues {
     std::vector<EnemyBurstDamageInfo> burstDamages;
+    std::vector<EnemyBossCutInInfo> bossCutIns;
     std::vector<EnemyDamageInfo> damages;
     std::vector<EnemyShieldDamageInfo> shieldDamages;
     std::vector<EnemyHealInfo> heals;

@@ -188,7 +188,7 @@ TEST_F(BossTest, AMapBossOfADamageRankingQuestFlushesTheChangedBossesAttacks) {
     playertest::DamageRankingEventFake event;
     const Installed<IInGameEventDamageRankingManager>::Scope eventScope(event);
     EnemySpineMiddleBossObject* listener = SpawnBoss(Above(9.0f));
-    EnemySpineMiddleBossObject* middle = SpawnBoss(Above(12.0f), 302);
+    EnemySpineMiddleBossObject* middle = SpawnBoss(Above(12.0f), 392);
     ASSERT_NE(listener, nullptr);
     ASSERT_NE(middle, nullptr);
     EXPECT_TRUE(listener->ListensToDamageRankingBossChange());

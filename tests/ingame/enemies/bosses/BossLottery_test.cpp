@@ -103,7 +103,7 @@ TEST_F(BossTest, TheSpecialAttacksComeAtTheirThresholdsOneAfterTheOther) {
 }
 
 TEST_F(BossTest, AMiddleBossWithTheSameRowsRunsNoSpecial) {
-    EnemySpineMiddleBossObject* boss = BossInAIMove(Above(7.0f), 302);
+    EnemySpineMiddleBossObject* boss = BossInAIMove(Above(7.0f), 392);
     ASSERT_NE(boss, nullptr);
     boss->Hp = 10;
     EXPECT_FALSE(boss->CheckBossSpecialAttack());
@@ -113,7 +113,7 @@ TEST_F(BossTest, AMiddleBossWithTheSameRowsRunsNoSpecial) {
 // the due special is counted as run with one error, and the boss goes on with its draws.
 TEST_F(BossTest, ADueSpecialWithoutItsRowIsConsumedWithOneError) {
     testsupport::LogCapture log({"boss_special_attack 19 names no attack row"});
-    EnemySpineMiddleBossObject* boss = BossInAIMove(Above(7.0f), 303);
+    EnemySpineMiddleBossObject* boss = BossInAIMove(Above(7.0f), 393);
     ASSERT_NE(boss, nullptr);
     boss->Hp = 40000;
     Step();

@@ -1,6 +1,7 @@
 // The boss presentations' stand-in on the sample map boss 301: the entrance walks the map's cut-in
-// statuses with its 1 s warning on the action clock, in step with the boss's entrance, which then
-// hands the boss to AIMove; the countdown waits its frames; the start cut-in completes at once.
+// statuses with its 1 s warning and its 1 s cut-in on the action clock, in step with the boss's
+// entrance (1 s, then its "entry"), which then hands the boss to AIMove; the countdown waits its frames; the
+// start cut-in completes at once.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -40,7 +41,7 @@ TEST_F(BossTest, AMapBossEntersThroughTheStandInsCutInStatuses) {
                 walk.steps.push_back(step);
             }
         };
-        for (; step < 400 && !boss->IsMoving(); ++step) {
+        for (; step < 800 && !boss->IsMoving(); ++step) {
             if (step == 10 && c.pausedSteps > 0) {
                 GameManager::Instance()->RequestPauseStatus(true);
                 Steps(c.pausedSteps);
@@ -51,12 +52,18 @@ TEST_F(BossTest, AMapBossEntersThroughTheStandInsCutInStatuses) {
             record();
         }
         ASSERT_TRUE(boss->IsMoving()) << "in AIMove after its entrance";
-        // BossAppear, the entrance's FinishedBossAppear, CutIn and FinishedCutIn come in one step.
-        const std::vector<MapBossCutInStatus> expected = {MapBossCutInStatus::Danger,
-                                                          MapBossCutInStatus::FinishedCutIn};
+        const std::vector<MapBossCutInStatus> expected = {
+            MapBossCutInStatus::Danger, MapBossCutInStatus::BossAppear,
+            MapBossCutInStatus::FinishedBossAppear, MapBossCutInStatus::CutIn,
+            MapBossCutInStatus::FinishedCutIn};
         EXPECT_EQ(walk.statuses, expected);
         ASSERT_EQ(walk.steps.size(), expected.size());
         EXPECT_EQ(walk.steps[1] - walk.steps[0], 60 + c.pausedSteps) << "1 s of warning on the action clock";
+        // The boss's turn: 1 s of its clock, then its 1.5 s "entry".
+        EXPECT_NEAR(walk.steps[2] - walk.steps[1], 150, 1);
+        EXPECT_EQ(walk.steps[3] - walk.steps[2], 1) << "the cut-in starts on the next frame";
+        EXPECT_EQ(walk.steps[4] - walk.steps[3], 60) << "the stand-in's cut-in shows 1 s";
+        EXPECT_EQ(boss->BaseColor.a, 1.0f);
         EXPECT_TRUE(map->IsFinishedBossAppearing);
         EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
         boss->Disappear();

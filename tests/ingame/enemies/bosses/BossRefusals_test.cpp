@@ -141,24 +141,24 @@ TEST_F(BossRowRefusals, EachUnfitBossRowIsNamedWithItsKindClassAndField) {
          301,
          [](Enemy&) {},
          std::nullopt,
-         {"master_enemies row 301 (BossFireGunner, EnemySpineMiddleBossObject)",
-          "the template InGameEnemy/Spine/EnemyBossFireGunner carries no EnemySpineMiddleBossObject"}},
+         {"master_enemies row 301 (BossFireGunner, EnemySpineBigBossBase)",
+          "the template InGameEnemy/Spine/EnemyBossFireGunner carries no EnemySpineBigBossBase"}},
         {"a template of another class",
          301,
          [](Enemy&) {},
          Kind::FireSlime,
-         {"row 301 (BossFireGunner, EnemySpineMiddleBossObject)", "carries no EnemySpineMiddleBossObject"}},
+         {"row 301 (BossFireGunner, EnemySpineBigBossBase)", "carries no EnemySpineBigBossBase"}},
         {"an order id without a row",
          301,
          [](Enemy& row) { row.boss_attack_order = "1/2/8:4"; },
          Kind::BossFireGunner,
-         {"row 301 (BossFireGunner, EnemySpineMiddleBossObject)",
+         {"row 301 (BossFireGunner, EnemySpineBigBossBase)",
           "boss_attack_order names action 8, which has no attack row of the kind"}},
         {"thresholds without the special row",
-         303,
+         393,
          [](Enemy&) {},
          Kind::BossFireGunner,
-         {"master_enemies row 303 (BossFireGunner, EnemySpineMiddleBossObject)",
+         {"master_enemies row 393 (BossFireGunner, EnemySpineBigBossBase)",
           "boss_special_attack_hp '7000:3000' needs the row of boss_special_attack 19"}},
         // Attack row 109 of the test tables names StraightBeam.
         {"an attack row of the kind refused",
@@ -219,11 +219,10 @@ TEST_F(BossPreload, ABossWithoutItsSpecialAttacksRowIsRefusedWithOneError) {
     testsupport::LogCapture log({"needs the row of boss_special_attack 19"});
     const std::optional<std::string> refused = Preload(spoiled);
     ASSERT_TRUE(refused.has_value()) << "loaded";
-    EXPECT_NE(
-        refused->find(
-            "master_enemies row 301 (BossFireGunner, EnemySpineMiddleBossObject): boss_special_attack_hp "
-            "'7000:3000' needs the row of boss_special_attack 19"),
-        std::string::npos)
+    EXPECT_NE(refused->find(
+                  "master_enemies row 301 (BossFireGunner, EnemySpineBigBossBase): boss_special_attack_hp "
+                  "'7000:3000' needs the row of boss_special_attack 19"),
+              std::string::npos)
         << *refused;
     const auto errors = log.OfType(engine::LogType::Error);
     ASSERT_EQ(errors.size(), 1u);

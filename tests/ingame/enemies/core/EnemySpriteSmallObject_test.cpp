@@ -60,10 +60,10 @@ TEST_F(EnemySpriteSmallObjectTest, EntersTheActionPhaseAndItsBehaviourInItsFirst
     EXPECT_EQ(behaviour->updates, 2);
 }
 
-// The appearances: a monster of a boss category fades in as an elite one does (the skeleton
-// entrance ends at once) with its collider off and comes to its action phase in its next step; a walk-in (the
-// skeleton too) the same way; a sleeping monster waits in phase 3 until a player comes within its wake-up
-// distance.
+// The appearances: a monster of a boss category fades in as an elite one does (150 enemy frames)
+// with its collider off and comes to its action phase when the fade ends; a walk-in placed on open
+// ground finds the ground ahead in its first step and its back edge in the second; a sleeping
+// monster waits in phase 3 until a player comes within its wake-up distance.
 TEST_F(EnemySpriteSmallObjectTest, AppearsByFadeInWalkInOrAfterWakingUp) {
     EnemySpriteSmallObject* elite = Lend(192, start + engine::Vector3(-3.0f, 0.0f, 0.0f), 12, 1);
     ASSERT_NE(elite, nullptr);
@@ -73,7 +73,12 @@ TEST_F(EnemySpriteSmallObjectTest, AppearsByFadeInWalkInOrAfterWakingUp) {
     EXPECT_TRUE(elite->GetIsAppearing());
     EXPECT_FALSE(elite->MyCollider()->enabled());
     EXPECT_FALSE(elite->IsSkillTarget());
-    Step();
+    int fadeSteps = 0;
+    while (elite->GetPhase() == static_cast<int>(EnemySpriteSmallObject::Phase::Appear) && fadeSteps < 300) {
+        Step();
+        ++fadeSteps;
+    }
+    EXPECT_EQ(fadeSteps, 150);
     EXPECT_EQ(elite->GetPhase(), ActionPhase);
     EXPECT_FALSE(elite->GetIsAppearing());
     EXPECT_TRUE(elite->MyCollider()->enabled());
@@ -87,6 +92,9 @@ TEST_F(EnemySpriteSmallObjectTest, AppearsByFadeInWalkInOrAfterWakingUp) {
     walker->Play();
     EXPECT_EQ(walker->GetPhase(), static_cast<int>(EnemySpriteSmallObject::Phase::ForceMoveAppearing));
     EXPECT_FALSE(walker->MyCollider()->enabled());
+    Step();
+    EXPECT_TRUE(walker->MyCollider()->enabled()) << "open ground ahead: collidable from the first step";
+    EXPECT_EQ(walker->GetPhase(), static_cast<int>(EnemySpriteSmallObject::Phase::ForceMoveAppearing));
     Step();
     EXPECT_EQ(walker->GetPhase(), ActionPhase);
     EXPECT_TRUE(walker->MyCollider()->enabled());

@@ -25,18 +25,31 @@ using Event = BossEnemyObject::CommenStateEventId;
 using MoveAIType = EnemyAIDefinitionDefs::MoveAIType;
 using Timing = EnemyAIDefinitionDefs::MoveAIProcessTiming;
 
-// The sample boss 301 and code-built variants of it: 302 a middle boss, 303 without the row of its
-// special attack (boss_special_attack 19). Attack row 109 (action 9 of the kind, in no attack order)
-// names StraightBeam, a kind without a process.
+// The sample boss 301 and code-built variants of it: 392 a middle boss, 393 without the row of its
+// special attack (boss_special_attack 19), 394-396 and 398 middle bosses of the Beam, Bomber,
+// Archer and Lich classes (their kinds have no attack rows). Attack row 109 (action 9 of the kind, in no
+// attack order) names StraightBeam, a kind without a process.
 struct BossVariant {
     int id;
     std::function<void(KorvoMasterData::MasterEnemy&)> change;
 };
 
+inline std::function<void(KorvoMasterData::MasterEnemy&)> MiddleOfKind(EnemyDefs::Kind kind) {
+    return [kind](KorvoMasterData::MasterEnemy& row) {
+        row.kind = static_cast<int>(kind);
+        row.category = static_cast<int>(EnemyDefs::Category::MiddleBoss);
+    };
+}
+
 inline const std::vector<BossVariant>& BossVariants() {
     static const std::vector<BossVariant> variants = {
-        {302, [](KorvoMasterData::MasterEnemy& row) { row.category = 2; }},
-        {303, [](KorvoMasterData::MasterEnemy& row) { row.boss_special_attack = 19; }},
+        {392, [](KorvoMasterData::MasterEnemy& row) { row.category = 2; }},
+        {393, [](KorvoMasterData::MasterEnemy& row) { row.boss_special_attack = 19; }},
+        // Middle bosses of the variant classes on the sample boss's rows.
+        {394, MiddleOfKind(EnemyDefs::Kind::BossFireBeamSoldier)},
+        {395, MiddleOfKind(EnemyDefs::Kind::BossFireBomber)},
+        {396, MiddleOfKind(EnemyDefs::Kind::BossFireArcher)},
+        {398, MiddleOfKind(EnemyDefs::Kind::BossFireLich)},
     };
     return variants;
 }

@@ -118,7 +118,8 @@ TEST_F(ZakoSweep, EveryBuiltKindActsOnItsRows) {
         if (c.spawnerPlayer) again->SetupTargetPlayer(player);
         const Vec restart = again->GetCenterPosition();
         bool shotAgain = false;
-        for (int step = 0; step < 150; ++step) {
+        // An elite's fade-in entrance takes its first 150 frames.
+        for (int step = 0; step < 300; ++step) {
             Step();
             shotAgain = shotAgain || shooting();
         }
@@ -187,6 +188,9 @@ TEST_F(ZakoSweep, EveryBuiltKindTakesEachReactionAndComesBackFromIt) {
         ASSERT_NE(monster, nullptr);
         if (c.spawnerPlayer) monster->SetupTargetPlayer(player);
         EXPECT_EQ(enemies->DamageHistoryPool().LentCount(), historiesLent + 1);
+        // Past its entrance (an elite fades in for 150 frames).
+        for (int step = 0; step < 200 && monster->GetPhase() != ActionPhase; ++step)
+            Step();
         Steps(2);
         for (const Reaction& reaction : reactions) {
             SCOPED_TRACE(reaction.name);

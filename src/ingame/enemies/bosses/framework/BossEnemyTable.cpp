@@ -7,7 +7,18 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/enemies/attacks/framework/EnemyAttack.h"
 #include "ingame/enemies/bosses/framework/EnemyAIMoveProcessers.h"
+#include "ingame/enemies/bosses/framework/EnemySpineBigBossBase.h"
 #include "ingame/enemies/bosses/framework/EnemySpineMiddleBossObject.h"
+#include "ingame/enemies/bosses/middle/Archer/EnemySpineMiddleBossArcher.h"
+#include "ingame/enemies/bosses/middle/Beam/EnemySpineMiddleBossBeam.h"
+#include "ingame/enemies/bosses/middle/Bomber/EnemySpineMiddleBossBomber.h"
+#include "ingame/enemies/bosses/middle/FireDragon/EnemySpineMiddleBossFireDragon.h"
+#include "ingame/enemies/bosses/middle/GrowEgg/EnemySpineMiddleBossGrowEgg.h"
+#include "ingame/enemies/bosses/middle/Gunner/EnemySpineMiddleBossGunner.h"
+#include "ingame/enemies/bosses/middle/Lich/EnemySpineMiddleBossLich.h"
+#include "ingame/enemies/bosses/middle/SnowMtBossCrystal/EnemySpineMiddleBossSnowMtBossCrystal.h"
+#include "ingame/enemies/bosses/middle/Steeltitan/EnemySpineMiddleBossSteeltitan.h"
+#include "ingame/enemies/bosses/middle/WaterDragon/EnemySpineMiddleBossWaterDragon.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "masterdata/MasterDataParamReaders.h"
 #include "masterdata/tables/EnemyAttackTables.h"
@@ -22,6 +33,11 @@ constexpr int kMaxAIType = static_cast<int>(MoveAIType::F);
 template <class T>
 void RegisterBoss(engine::ComponentRegistry& registry) {
     registry.Register<T>(T::kTypeName);
+}
+
+template <class T>
+BossEnemyEntry Line(Kind kind, const char* templateAddress) {
+    return {kind, T::kTypeName, templateAddress, &RegisterBoss<T>, typeid(T)};
 }
 
 std::string EnemyWhere(const KorvoMasterData::MasterEnemy& row, const char* className) {
@@ -39,8 +55,17 @@ std::string AttackWhere(const KorvoMasterData::MasterEnemyAttack& row) {
 
 const std::vector<BossEnemyEntry>& BossEnemyTable::Entries() {
     static const std::vector<BossEnemyEntry> entries = {
-        {Kind::BossFireGunner, EnemySpineMiddleBossObject::kTypeName, "Spine/EnemyBossFireGunner",
-         &RegisterBoss<EnemySpineMiddleBossObject>, typeid(EnemySpineMiddleBossObject)},
+        Line<EnemySpineBigBossBase>(Kind::BossFireGunner, "Spine/EnemyBossFireGunner"),
+        // The middle bosses.
+        Line<EnemySpineMiddleBossArcher>(Kind::BossFireArcher, "Spine/EnemyBossFireArcher"),
+        Line<EnemySpineMiddleBossBeam>(Kind::BossFireBeamSoldier, "Spine/EnemyBossFireBeamSoldier"),
+        Line<EnemySpineMiddleBossBomber>(Kind::BossFireBomber, "Spine/EnemyBossFireBomber"),
+        Line<EnemySpineMiddleBossGrowEgg>(Kind::BossFireGrowEgg, "Spine/EnemyBossFireGrowEgg"),
+        Line<EnemySpineMiddleBossGunner>(Kind::BossWaterGunner, "Spine/EnemyBossWaterGunner"),
+        Line<EnemySpineMiddleBossLich>(Kind::BossFireLich, "Spine/EnemyBossFireLich"),
+        Line<EnemySpineMiddleBossSnowMtBossCrystal>(Kind::BossWaterRedCrystal,
+                                                    "Spine/EnemyBossWaterRedCrystal"),
+        Line<EnemySpineMiddleBossSteeltitan>(Kind::BossWaterSteeltitan, "Spine/EnemyBossWaterSteeltitan"),
     };
     return entries;
 }
@@ -53,6 +78,9 @@ const BossEnemyEntry* BossEnemyTable::Find(Kind kind) {
 }
 
 void BossEnemyTable::RegisterComponents(engine::ComponentRegistry& registry) {
+    // The dragons' classes, which templates may name before their kinds have lines.
+    RegisterBoss<EnemySpineMiddleBossFireDragon>(registry);
+    RegisterBoss<EnemySpineMiddleBossWaterDragon>(registry);
     std::vector<BossEnemyEntry::Register> registered;
     for (const BossEnemyEntry& entry : Entries()) {
         if (std::find(registered.begin(), registered.end(), entry.registerClass) != registered.end())
@@ -79,6 +107,8 @@ std::optional<std::string> BossEnemyTable::Check(const KorvoMasterData::MasterEn
     if (!enemy || typeid(*enemy) != entry->classType)
         return where + "the template InGameEnemy/" + entry->templateAddress + " carries no " +
                entry->className;
+    if (row.Category() == EnemyDefs::Category::MapBoss && !dynamic_cast<const EnemySpineBigBossBase*>(enemy))
+        return where + "a map boss's class must be an EnemySpineBigBossBase";
     const EnemyManager::BossAttackTable* attacks = tables.GetEnemyAttackDictionaryByKind(row.EnemyKind());
     const auto hasRow = [attacks](int actionId) { return attacks && attacks->contains(actionId); };
     for (const std::vector<int>& group :

@@ -187,7 +187,8 @@ void EnemySpineMiddleBossObject::Reset() {
     tatsumakiFound = false;
     OnDeadAction = nullptr;
     isSetChangeDeadStateOnQuestClear = false;
-    leaveRequested = false;
+    OnDeadAnimationComplete = nullptr;
+    IsDownedVisualByBurst = IsFakeDead = false;
     rageAuraEffectObject = nullptr;
     SkipAppearState = false;
     firstAttackStartDelayFrame = 0.0f;
@@ -258,11 +259,6 @@ void EnemySpineMiddleBossObject::ProcessByFixedUpdateWhenNotPaused() {
         GenerateRageAuraEffect();
     if (CheckTatsumakiInhaleState()) TatsumakiInhaleProgress();
     PostureProgress();
-    // The Dead state's leaving: at the end of the step, outside the machine's update.
-    if (leaveRequested) {
-        leaveRequested = false;
-        Disappear();
-    }
 }
 
 bool EnemySpineMiddleBossObject::IsFakeDeadState() const {

@@ -17,9 +17,9 @@
 // The template: a body (Rigidbody2D and a collider whose offset is the centre's), the child
 // "Center" at that offset, and the child "AnimationRoot" with the skeleton and its MeshRenderer.
 //
-// Partial: the states Dead, BurstDamage, FakeDead and PrepareSlaveSpecial are skeletons (a dead
-// boss leaves the map at its next step; a burst returns to AIMove; the desert bosses' states hold),
-// and the hate line, the HP gauge and the shock waves come with the boss presentations.
+// Partial: the states FakeDead and PrepareSlaveSpecial are skeletons (the desert bosses' states
+// hold), and the hate line, the HP gauge's object and the shock waves come with the boss
+// presentations.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -85,6 +85,11 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
     static constexpr const char* IdleMotionName = "idle";
     static constexpr const char* WalkMotionName = "walk";
     static constexpr const char* StunMotionName = "stun";
+    static constexpr const char* DeadMotionName = "dead";
+    static constexpr const char* Dead2MotionName = "dead2";
+    static constexpr const char* DownStartMotionName = "down_start";
+    static constexpr const char* DownLoopMotionName = "down_loop";
+    static constexpr const char* DownEndMotionName = "down_end";
     // The child of the template at the body collider's offset: the boss's centre.
     static constexpr const char* kCenterChildName = "Center";
     static inline const engine::Vector3 middleBossDefaultExclamationMarkOffset{0.0f, 1.5f, 0.0f};
@@ -108,6 +113,12 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
     bool SkipAppearState = false;
     // Invoked with the boss when its Dead state is entered.
     std::function<void(EnemySpineMiddleBossObject&)> OnDeadAction;
+    // Invoked when the defeat presentation has ended (the quest clear shows its panel then).
+    std::function<void()> OnDeadAnimationComplete;
+    // Lying down after a burst (BurstDamage).
+    bool IsDownedVisualByBurst = false;
+    // A desert slave boss lying in FakeDead.
+    bool IsFakeDead = false;
 
     // The boss's holder of the in-game managers (its processes copy it).
     const ManagerHolder* Managers() const { return GetManagerHolder(); }
@@ -118,6 +129,11 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
     void UpdateState() override;
     // The state class of the current event, for the developer views and the tests.
     std::string CurrentStateName() const;
+    // The current state when it is a T (EnemySpineMiddleBossStates.h), else none.
+    template <class T>
+    T* CurrentStateAs() {
+        return stateMachine && stateMachine->IsCurrentState<T>() ? &stateMachine->GetOrCreate<T>() : nullptr;
+    }
     bool IsIncapacitated() const { return LastEventId() == Id(CommenStateEventId::Incapacitated); }
     bool IsMoving() const { return LastEventId() == Id(CommenStateEventId::Move); }
     bool IsCoolingTime() const;
@@ -185,7 +201,7 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
     void ForceChangeDeadStateOnQuestClear();
     bool IsSetChangeDeadStateOnQuestClear() const { return isSetChangeDeadStateOnQuestClear; }
     // Host only: a burst hit to be answered by the BurstDamage state (never on a map boss).
-    void RegisterBurstDamage(int playerId, float angle);
+    void RegisterBurstDamage(int playerId, float angle) override;
     bool BurstDamageTaken() const { return burstDamageTaken; }
     void ApplyInGameBuffSturn();
 
@@ -309,8 +325,6 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
     bool addedListnerOnChangeDamageBossEnemyDamageRnaking = false;
     engine::Subscription damageRankingBossChange;
     bool isSetChangeDeadStateOnQuestClear = false;
-    // The Dead state's skeleton: the boss leaves the map at the end of its next step.
-    bool leaveRequested = false;
     engine::ObjectRef<engine::GameObject> rageAuraEffectObject;
     IEnemyMapDirectory* mapDirectory = nullptr;
     std::vector<std::string> loggedFaults;

@@ -4,21 +4,31 @@
 
 #include "core/singletons/Installed.h"
 #include "core/utility/EnumExtensions.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/task/Waits.h"
 #include "ingame/core/IBossPresentations.h"
+#include "ingame/core/MathMisc.h"
 #include "ingame/enemies/attacks/framework/EnemyAttack.h"
 #include "ingame/enemies/bosses/framework/EnemyAIMoveProcessers.h"
 #include "ingame/enemies/bosses/framework/EnemyAttackProcessSpineBossBase.h"
+#include "ingame/enemies/core/EnemyDeathExplosionEffect.h"
 #include "ingame/enemies/core/EnemyForceMoveAppearProcesser.h"
+#include "ingame/enemies/core/EnemyLending.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyMapBossAppearProcesser.h"
 #include "ingame/enemies/core/EnemyMiddleBossAppearProcesser.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/enemies/core/WallSpacerController.h"
+#include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "masterdata/tables/EnemyAttackTables.h"
+#include "masterdata/tables/SkillTables.h"
 
 using Boss = EnemySpineMiddleBossObject;
 using E = BossEnemyObject::CommenStateEventId;
+using Sound = KorvoAudioDefinition::InGameCommonSoundDefs::Kind;
 
 namespace {
 
@@ -299,7 +309,7 @@ void Boss::IncapacitatedState::Exit() {
     Context().BuffProcesser().ClearInGameBuffByBurstAttack();
 }
 
-// --- Observe, Dead and BurstDamage (partial).
+// --- Observe and Dead.
 
 void Boss::ObserveState::Enter() {
     Boss& boss = Context();
@@ -310,15 +320,160 @@ void Boss::ObserveState::Enter() {
 
 void Boss::DeadState::Enter() {
     Boss& boss = Context();
-    boss.SetEnableDamage(false);
+    boss.SetEnableDamage(true);
     boss.SetColliderStatus(false, true);
-    boss.DestroyRageAuraEffect();
+    EnemyLending::PlayCommonSound(Sound::DeadBossEnemy);
     if (boss.OnDeadAction) boss.OnDeadAction(boss);
-    boss.leaveRequested = true;
+    boss.Hp = 0;
+    boss.DestroyRageAuraEffect();
+    if (boss.IsFakeDead) return;
+    const engine::CancellationToken destroyed = boss.GetCancellationTokenOnDestroy();
+    if (boss.IsMapBoss() || boss.IsSlaveBoss())
+        PlayExplosionDeadAsync(boss, true, destroyed).Forget();
+    else if (boss.IsMiddleBoss() && boss.FindSpineAnimation(Dead2MotionName))
+        PlayExplosionDeadAsync(boss, false, destroyed).Forget();
+    else
+        PlayGeneralDeadAsync(boss, boss.CancelByReleaseOrDestroy()).Forget();
 }
+
+// Bound to the boss's destruction: its release (the vanish request) does not end it.
+engine::Task<void> Boss::DeadState::PlayExplosionDeadAsync(Boss& boss, bool mapBoss,
+                                                           engine::CancellationToken cancellation) {
+    EnemyLending::PlayCommonSound(mapBoss ? Sound::MapBossDeathExplosionCharge
+                                          : Sound::MiddleBossDeathExplosionCharge);
+    boss.SetSpineAnimTriggerDefault(Dead2MotionName, 1.0f, true, true);
+    boss.SyncPosition();
+    const auto kind = mapBoss ? IngameManagerDefs::LoadedObjects::MapBossDeathExplosionEffect
+                              : IngameManagerDefs::LoadedObjects::MiddleBossDeathExplosionEffect;
+    engine::GameObject* object = EnemyLending::Lend(kind);
+    auto* effect = object ? object->GetComponent<EnemyDeathExplosionEffect>() : nullptr;
+    if (effect) {
+        const int mapId = boss.GetMapId();
+        effect->Setup(
+            boss.GetCenterPosition(), boss.GetEnemyRadius(),
+            [ref = engine::ObjectRef<Boss>(&boss), mapBoss] {
+                Boss* alive = ref.Get();
+                EnemyLending::PlayCommonSound(mapBoss ? Sound::MapBossDeathExplosion
+                                                      : Sound::MiddleBossDeathExplosion);
+                if (!alive) return;
+                if (mapBoss)
+                    alive->gameObject()->SetActive(false);
+                else
+                    alive->Disappear();
+            },
+            [&boss, mapId] { return boss.CurrentMapId() != mapId; });
+        const engine::ObjectRef<EnemyDeathExplosionEffect> ref(effect);
+        const engine::WaitResult waited =
+            co_await engine::WaitUntil([ref] { return !ref.Get(); }, engine::PlayerLoopTiming::Update,
+                                       cancellation)
+                .OrCanceled();
+        if (waited == engine::WaitResult::Canceled) co_return;
+    } else if (object) {
+        engine::Destroy(object);
+    }
+    if (mapBoss || !effect) {
+        if (mapBoss && !boss.gameObject()->activeSelf()) boss.gameObject()->SetActive(true);
+        if (mapBoss) boss.Disappear();
+    }
+    if (boss.OnDeadAnimationComplete) boss.OnDeadAnimationComplete();
+}
+
+engine::Task<void> Boss::DeadState::PlayGeneralDeadAsync(Boss& boss, engine::CancellationToken cancellation) {
+    boss.SetSpineAnimTriggerDefault(DeadMotionName, 1.0f, false, true);
+    float timer = 0.0f;
+    while (timer < generalDeadMaxFrame) {
+        const engine::WaitResult waited = co_await engine::NextFrame(cancellation).OrCanceled();
+        if (waited == engine::WaitResult::Canceled) co_return;
+        timer += boss.GetEnemyDT();
+        boss.SyncPosition();
+        if (boss.IsStoppedSpineAnim()) break;
+    }
+    boss.Disappear();
+    if (boss.OnDeadAnimationComplete) boss.OnDeadAnimationComplete();
+}
+
+// --- BurstDamage.
 
 void Boss::BurstDamageState::Enter() {
     Boss& boss = Context();
+    timer = boss.StateAdjustTime;
+    boss.SetEnableDamage(true);
+    boss.SetSpineAnimTriggerDefault(DownStartMotionName, 0.0f, false, true);
+    const PlayerManager* players = PlayerManager::Instance();
+    const Player* attacker = players ? players->GetPlayerById(boss.blowUpPlayerId) : nullptr;
+    const KorvoMasterData::MasterBurstAttack* row = attacker ? attacker->GetBurstAttackParams() : nullptr;
+    const auto rate = [](int value) { return static_cast<float>(value) / 10000.0f; };
+    downFrame = (row ? rate(row->boss_down_second) * 60.0f : 0.0f) -
+                (boss.GetSpineAnimationDuration(DownEndMotionName) * 60.0f + timer);
+    speed = row ? rate(row->boss_blowup_speed) : 0.0f;
+    decSpeed = row ? rate(row->boss_blowup_dec_speed) : 0.0f;
+    hitStopFrame = row ? rate(row->hit_stop_second) * 60.0f : 0.0f;
+    hitSotpCycle = hitStopCycleFrame;
+    hitStopDir = HitStopShakeDir::Left;
+    damageAngle = boss.blowUpAngle;
+    hitPosition = boss.transform()->position() + MathMisc::AngleToDirection(damageAngle) * hitStopFirstMove;
+    EnemyLending::ShakeMainCamera(0.2f, 0.004f, 0.8f);
+    boss.SetFlipLeft(MathMisc::AngleToDirection(damageAngle + 180.0f).x < 0.0f);
+    EnemyLending::LendAt(IngameManagerDefs::LoadedObjects::BurstDamageEffect, boss.GetCenterPosition(),
+                         engine::Vector3(8.0f, 8.0f, 8.0f));
+    // The state places the boss itself: nothing of its walk carries on.
+    if (engine::Rigidbody2D* body = boss.Rigidbody()) body->SetVelocity(engine::Vector2());
+    boss.IsDownedVisualByBurst = true;
+    phase = Phase::HitStop;
+}
+
+void Boss::BurstDamageState::Update() {
+    Boss& boss = Context();
+    const float dt = boss.GetEnemyDT();
+    switch (phase) {
+        case Phase::HitStop: {
+            hitSotpCycle -= dt;
+            if (hitSotpCycle <= 0.0f) {
+                hitSotpCycle += hitStopCycleFrame;
+                hitStopDir =
+                    hitStopDir == HitStopShakeDir::Left ? HitStopShakeDir::Right : HitStopShakeDir::Left;
+            }
+            const float shake =
+                hitStopDir == HitStopShakeDir::Left ? -hitStopShakeLength : hitStopShakeLength;
+            boss.transform()->SetPosition(hitPosition + engine::Vector3(shake, 0.0f, 0.0f));
+            hitStopFrame -= dt;
+            if (hitStopFrame > 0.0f) break;
+            boss.SetInGameLayer(InGameLayer::Value::BurstEnemyBlowup, true);
+            boss.SetSpineAnimation(boss.LastSpineAnimName(), 1.0f, false, false);
+            phase = Phase::ReduceSpeed;
+            break;
+        }
+        case Phase::ReduceSpeed:
+            speed = std::max(0.0f, speed - dt * decSpeed);
+            boss.transform()->SetPosition(boss.transform()->position() +
+                                          MathMisc::AngleToDirection(damageAngle) * (speed * dt));
+            if (speed > 0.0f || !boss.IsStoppedSpineAnim()) break;
+            boss.SetOriginalObjectLayer(true);
+            boss.SetSpineAnimTriggerDefault(DownLoopMotionName, 1.0f, true, false);
+            timer = 0.0f;
+            phase = Phase::DownLoop;
+            break;
+        case Phase::DownLoop:
+            boss.SyncPosition();
+            downFrame -= dt;
+            if (downFrame > 0.0f) break;
+            boss.SetSpineAnimTriggerDefault(DownEndMotionName, 1.0f, false, true);
+            phase = Phase::DownEnd;
+            break;
+        case Phase::DownEnd:
+            boss.SyncPosition();
+            if (!boss.IsStoppedSpineAnim()) break;
+            boss.ChangeToAIMoveState();
+            boss.burstDamageTaken = false;
+            phase = Phase::None;
+            break;
+        case Phase::None:
+            break;
+    }
+}
+
+void Boss::BurstDamageState::Exit() {
+    Boss& boss = Context();
     boss.burstDamageTaken = false;
-    boss.ChangeToAIMoveState();
+    boss.IsDownedVisualByBurst = false;
 }

@@ -4,7 +4,9 @@
 // host's records). A state holds only its own working values.
 #include <memory>
 
+#include "engine/math/Vector3.h"
 #include "engine/task/CancellationToken.h"
+#include "engine/task/Task.h"
 #include "ingame/enemies/bosses/framework/EnemySpineMiddleBossObject.h"
 
 class IEnemyBossAppearProcesser;
@@ -124,18 +126,60 @@ class EnemySpineMiddleBossObject::ObserveState final : public Machine::State {
     void Enter() override;
 };
 
-// Partial: the death presentation (motion, explosion, fade) comes with the boss presentations;
-// untouchable, the dead action runs, and the boss leaves the map at the end of its next step.
+// The defeat: the body collider off, the dead action, HP 0, then one presentation started without
+// being awaited: a middle boss with "dead2" its explosion, a map or slave boss the map-boss
+// explosion, any other the general one ("dead" once, the body gone when it ends, after 180 enemy
+// frames at the latest). A dead boss takes no damage (the damage path refuses the dead), though
+// EnableDamage is set. Each presentation ends with OnDeadAnimationComplete. Partial: the
+// achievement counts and the map boss's camera focus come with the quest's statistics.
 class EnemySpineMiddleBossObject::DeadState final : public Machine::State {
+  public:
+    static constexpr float generalDeadMaxFrame = 180.0f;
+
   protected:
     void Enter() override;
+
+  private:
+    static engine::Task<void> PlayGeneralDeadAsync(EnemySpineMiddleBossObject& boss,
+                                                   engine::CancellationToken cancellation);
+    static engine::Task<void> PlayExplosionDeadAsync(EnemySpineMiddleBossObject& boss, bool mapBoss,
+                                                     engine::CancellationToken cancellation);
 };
 
-// Partial: the blow-up by a burst comes with the boss presentations; the hit is answered and the
-// boss goes back to AIMove.
+// Knocked down by a burst: a hit stop shaking around a point 0.4 units toward the burst, a slide
+// that slows to a stop, "down_loop" for what is left of boss_down_second (the "down_end" motion and
+// a guest's lateness counted), "down_end", then AIMove. Runs on every device; guests ease back to
+// the host's position from DownLoop on. Partial: the attacker's indirect burst object comes with
+// the players' burst.
 class EnemySpineMiddleBossObject::BurstDamageState final : public Machine::State {
+  public:
+    enum class Phase : int { None = 0, HitStop = 1, ReduceSpeed = 2, DownLoop = 3, DownEnd = 4 };
+    enum class HitStopShakeDir : int { None = 0, Left = 1, Right = 2 };
+    static constexpr float hitStopCycleFrame = 2.0f;
+    static constexpr float hitStopShakeLength = 0.025f;
+    static constexpr float hitStopFirstMove = 0.4f;
+
+    Phase CurrentPhase() const { return phase; }
+    float DownFrame() const { return downFrame; }
+    engine::Vector3 HitPosition() const { return hitPosition; }
+    HitStopShakeDir ShakeDir() const { return hitStopDir; }
+
   protected:
     void Enter() override;
+    void Update() override;
+    void Exit() override;
+
+  private:
+    float timer = 0.0f;
+    Phase phase = Phase::None;
+    float speed = 0.0f;
+    float damageAngle = 0.0f;
+    float downFrame = 0.0f;
+    float decSpeed = 0.0f;
+    float hitStopFrame = 0.0f;
+    engine::Vector3 hitPosition;
+    float hitSotpCycle = 0.0f;
+    HitStopShakeDir hitStopDir = HitStopShakeDir::None;
 };
 
 // Partial: the desert slave bosses' states come with those bosses; they hold the boss.

@@ -1,0 +1,8 @@
+#pragma once
+// The beam soldier middle boss: it attacks without a free line of sight to its target.
+#include "ingame/enemies/bosses/middle/EnemySpineMiddleBossVariants.h"
+
+class EnemySpineMiddleBossBeam final : public EnemySpineMiddleBossOverWall {
+  public:
+    static constexpr const char* kTypeName = "EnemySpineMiddleBossBeam";
+};

@@ -1,0 +1,8 @@
+#pragma once
+// The fire dragon middle boss: its appear effect is 8 times the size.
+#include "ingame/enemies/bosses/middle/EnemySpineMiddleBossVariants.h"
+
+class EnemySpineMiddleBossFireDragon final : public EnemySpineMiddleBossLargeAppear {
+  public:
+    static constexpr const char* kTypeName = "EnemySpineMiddleBossFireDragon";
+};
