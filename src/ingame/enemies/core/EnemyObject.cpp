@@ -769,6 +769,13 @@ engine::SpriteAnimator* EnemyObject::SpriteAnimator() const {
     return spriteAnimator.Get();
 }
 
+bool EnemyObject::IsStoppedAnim() const {
+    const engine::SpriteAnimator* animator = SpriteAnimator();
+    if (!animator) return true;
+    const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
+    return !state.loop && state.normalizedTime >= 1.0f;
+}
+
 float EnemyObject::GetEnemyScale() const {
     return transform()->localScale().y;
 }

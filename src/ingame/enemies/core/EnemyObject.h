@@ -275,6 +275,8 @@ class EnemyObject : public EnemyActionObject,
     engine::Task<void> FadeOutAsync(float lifeFrame, engine::CancellationToken cancel = {});
     engine::Transform* AnimationRoot() const { return animationRoot; }
     engine::SpriteAnimator* SpriteAnimator() const;
+    // The sprite's current state (layer 0) does not loop and has played to its end.
+    bool IsStoppedAnim() const;
     // None when the catalogue had no shadow template at the wake step.
     CharacterShadow* Shadow() const;
     // The lift of an enemy off the ground (thrown, floated, spun): its shadow stays that far below.

@@ -1,7 +1,11 @@
 // The behaviour kinds of the regular monsters, one line each, in ascending order.
 #include "ingame/enemies/zako/AcrossGap/EnemyZakoProcessAcrossGap.h"
+#include "ingame/enemies/zako/Archer/EnemyZakoProcessArcher.h"
 #include "ingame/enemies/zako/Between/EnemyZakoProcessBetween.h"
+#include "ingame/enemies/zako/Boomer/EnemyZakoProcessBoomer.h"
 #include "ingame/enemies/zako/ClosedCircle/EnemyZakoProcessClosedCircle.h"
+#include "ingame/enemies/zako/Hedgehog/EnemyZakoProcessHedgehog.h"
+#include "ingame/enemies/zako/Lizardman/EnemyZakoProcessLizardman.h"
 #include "ingame/enemies/zako/MoveStraight/EnemyZakoProcessMoveStraight.h"
 #include "ingame/enemies/zako/MoveToPlayer/EnemyZakoProcessMoveToPlayer.h"
 #include "ingame/enemies/zako/MoveToPlayerAndPass/EnemyZakoProcessMoveToPlayerAfterPass.h"
@@ -20,8 +24,8 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
          EnemyZakoProcessMoveToPlayer::Requirements()},
         {K::MoveStraight, &P::New<EnemyZakoProcessMoveStraight>,
          EnemyZakoProcessMoveStraight::Requirements()},
-        {K::Boomer},
-        {K::Archer},
+        {K::Boomer, &P::New<EnemyZakoProcessBoomer>, EnemyZakoProcessBoomer::Requirements()},
+        {K::Archer, &P::New<EnemyZakoProcessArcher>, EnemyZakoProcessArcher::Requirements()},
         {K::SlowAndSteadyMoveToPlayer, &P::New<EnemyZakoProcessSlowAndSteadyMoveToPlayer>,
          EnemyZakoProcessSlowAndSteadyMoveToPlayer::Requirements()},
         {K::UpDownMove, &P::New<EnemyZakoProcessUpDownMove>, EnemyZakoProcessUpDownMove::Requirements()},
@@ -29,9 +33,9 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
         {K::ClosedCircle, &P::New<EnemyZakoProcessClosedCircle>,
          EnemyZakoProcessClosedCircle::Requirements()},
         {K::AcrossGap, &P::New<EnemyZakoProcessAcrossGap>, EnemyZakoProcessAcrossGap::Requirements()},
-        {K::Lizardman},
+        {K::Lizardman, &P::New<EnemyZakoProcessLizardman>, EnemyZakoProcessLizardman::Requirements()},
         {K::WildBoar},
-        {K::Hedgehoge},
+        {K::Hedgehoge, &P::New<EnemyZakoProcessHedgehog>, EnemyZakoProcessHedgehog::Requirements()},
         {K::Treant},
         {K::StoneGolem},
         {K::Myconide, &P::New<EnemyZakoProcessMyconide>, EnemyZakoProcessMyconide::Requirements()},
