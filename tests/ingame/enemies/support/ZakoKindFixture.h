@@ -89,6 +89,17 @@ inline const std::vector<CodeRow>& CodeRows() {
         {231, 106, K::VenomCobra, [](Row& r) { r.zako_action_id = 1; }},
         // A venom cobra of attack row 10, whose motion its animator does not have.
         {232, 106, K::VenomCobra, [](Row& r) { r.zako_action_id = 2; }},
+        // --- Regular monsters II: the chasing shooters of attack rows 31-34 (the hedgehog on the
+        // cobra's body, whose attack motion plays out), an archer of row 35 (no arrow asset).
+        {251, 101, K::Boomer, [](Row& r) { r.zako_action_id = 1; }},
+        {252, 101, K::Archer, [](Row& r) { r.zako_action_id = 1; }},
+        {253, 101, K::Lizardman,
+         [](Row& r) {
+             r.zako_action_id = 1;
+             r.enable_hit_stop = 1;
+         }},
+        {254, 106, K::Hedgehoge, [](Row& r) { r.zako_action_id = 1; }},
+        {255, 106, K::Hedgehoge, [](Row& r) { r.zako_action_id = 2; }},
     };
     return rows;
 }
@@ -134,6 +145,50 @@ inline std::vector<KorvoMasterData::MasterEnemyAttack> CodeAttackRows() {
     unplayed.action_id = 2;
     unplayed.motion_name = "NoSuchMotion";
     return {spores, fan, unplayed};
+}
+
+// --- Regular monsters II: attack rows 31-35 of the chasing shooters. 31 the boomer's pool (1 s,
+// no flight), 32 the archer's arrows (every 1.5 s, 6 units/s for 2 s), 33 the lizardman's flame
+// (every 1.5 s, 0.5 s long, 0.4 ahead and 0.1 up), 34 the hedgehog's five needles 15 degrees apart
+// within 5 units, resting 1 s, 35 the same with none.
+inline std::vector<KorvoMasterData::MasterEnemyAttack> ShooterAttackRows() {
+    KorvoMasterData::MasterEnemyAttack pool;
+    pool.id = 31;
+    pool.enable = 1;
+    pool.process_type = 2;
+    pool.zako_ai_kind = 3;
+    pool.action_id = 1;
+    pool.attack_rate = 10000;
+    pool.num = 1;
+    pool.scale = 10000;
+    pool.life_time = 10000;
+    pool.hit_repeat_sec = 5000;
+    pool.bullet_penetration = 1;
+    KorvoMasterData::MasterEnemyAttack arrow = pool;
+    arrow.id = 32;
+    arrow.zako_ai_kind = 4;
+    arrow.speed = 60000;
+    arrow.life_time = 20000;
+    arrow.bullet_penetration = 0;
+    arrow.versatile_value1 = 15000;
+    KorvoMasterData::MasterEnemyAttack flame = pool;
+    flame.id = 33;
+    flame.zako_ai_kind = 10;
+    flame.life_time = 5000;
+    flame.versatile_value1 = 15000;
+    flame.versatile_string_value = "4000:1000";
+    KorvoMasterData::MasterEnemyAttack needles = arrow;
+    needles.id = 34;
+    needles.zako_ai_kind = 12;
+    needles.attack_distance = 50000;
+    needles.num = 5;
+    needles.versatile_value1 = 10000;
+    needles.versatile_value2 = 15;
+    KorvoMasterData::MasterEnemyAttack none = needles;
+    none.id = 35;
+    none.action_id = 2;
+    none.num = 0;
+    return {pool, arrow, flame, needles, none};
 }
 
 // The stick of the HUD, never pushed.
@@ -183,6 +238,8 @@ class ZakoKindTest : public enemytest::EnemyTest {
             }
             auto& attacks = *written.lists.masterEnemyAttacks;
             for (const KorvoMasterData::MasterEnemyAttack& row : CodeAttackRows())
+                attacks.push_back(row);
+            for (const KorvoMasterData::MasterEnemyAttack& row : ShooterAttackRows())
                 attacks.push_back(row);
             KorvoMasterData::MasterDictionary<int, KorvoMasterData::MasterEnemyAttack> byId;
             for (const auto& row : attacks)

@@ -6,11 +6,13 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/ColoredMeshRenderer.h"
 
-void EnemyPoison::Setup(float shotAngle, EnemyObject* owner, const KorvoMasterData::MasterEnemyAttack& master) {
+void EnemyPoison::Setup(float shotAngle, EnemyObject* owner,
+                        const KorvoMasterData::MasterEnemyAttack& master) {
     EnemyAttackSimpleBulletBaseObject::Setup(shotAngle, owner, master, false, {}, {});
     matColor.a = 1.0f;
     phase = PoisonPhase::Active;
     alpha = 1.0f;
+    fadeTimer = 0.0f;
     SetCollidersEnabled(true);
     SetMaterialColor(matColor);
 }
@@ -26,11 +28,13 @@ void EnemyPoison::CommonUpdate() {
     if (phase == PoisonPhase::Active && timer > lifeTime) {
         SetCollidersEnabled(false);
         phase = PoisonPhase::Fading;
-        alpha = 1.0f;
+        fadeTimer = 0.0f;
         return;
     }
     if (phase != PoisonPhase::Fading) return;
-    alpha = std::max(alpha - GetEnemyDT() / FadeFrame, 0.0f);
+    // From the frames faded, not by steps taken off alpha: the sum of 60 steps of 1/60 stays above 0.
+    fadeTimer += GetEnemyDT();
+    alpha = std::max(1.0f - fadeTimer / FadeFrame, 0.0f);
     if (alpha > 0.0f) {
         SetMaterialColor(engine::Color(matColor.r, matColor.g, matColor.b, alpha));
         return;

@@ -33,5 +33,6 @@ class EnemyPoison final : public EnemyAttackSimpleBulletBaseObject {
 
     PoisonPhase phase = PoisonPhase::Gone;
     float alpha = 1.0f;
+    float fadeTimer = 0.0f;
     engine::Color matColor = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
 };

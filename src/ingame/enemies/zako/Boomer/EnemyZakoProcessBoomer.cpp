@@ -23,8 +23,9 @@ void EnemyZakoProcessBoomer::Update() {
 
 void EnemyZakoProcessBoomer::OnDead() {
     if (!enemyAttackMaster || !Context->CanAttack()) return;
-    auto* poison = LendAttack<EnemyPoison>(AssetOr(*enemyAttackMaster, IngameManagerDefs::LoadedObjects::Enemy003Poison),
-                                           Context->GetCenterPosition() + engine::Vector3(0.0f, 0.5f, 0.0f));
+    auto* poison =
+        LendAttack<EnemyPoison>(AssetOr(*enemyAttackMaster, IngameManagerDefs::LoadedObjects::Enemy003Poison),
+                                Context->GetCenterPosition() + engine::Vector3(0.0f, 0.5f, 0.0f));
     if (!poison) return;
     poison->Setup(0.0f, Context, *enemyAttackMaster);
     PlayCommonSound(KorvoAudioDefinition::InGameCommonSoundDefs::Kind::GenericRupture);

@@ -28,7 +28,8 @@ EnemyZakoProcessRequirements EnemyZakoProcessHedgehog::Requirements() {
 std::vector<float> EnemyZakoProcessHedgehog::NeedleAngles(float baseAngle, int count, float range) {
     std::vector<float> angles;
     for (int i = 0; i < count; ++i)
-        angles.push_back(baseAngle + range * static_cast<float>(count - 1) * -0.5f + static_cast<float>(i) * range);
+        angles.push_back(baseAngle + range * static_cast<float>(count - 1) * -0.5f +
+                         static_cast<float>(i) * range);
     return angles;
 }
 
