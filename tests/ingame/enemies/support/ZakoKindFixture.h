@@ -56,6 +56,14 @@ inline RowChange Formation(int pattern, int d2, int d3, int frames) {
     };
 }
 
+// A falling arrival's speed and height (units x 10000).
+inline RowChange Fall(int speed, int height) {
+    return [=](KorvoMasterData::MasterEnemy& row) {
+        row.versatile_value1 = speed;
+        row.versatile_value2 = height;
+    };
+}
+
 // Rows of kinds 5, 6, 7, 8, 9 and 27, which no sample row names (205-227, the sweep's), and rows of
 // the kinds' edge cases (short lives, other patterns, a farther pass).
 inline const std::vector<CodeRow>& CodeRows() {
@@ -100,6 +108,11 @@ inline const std::vector<CodeRow>& CodeRows() {
          }},
         {254, 106, K::Hedgehoge, [](Row& r) { r.zako_action_id = 1; }},
         {255, 106, K::Hedgehoge, [](Row& r) { r.zako_action_id = 2; }},
+        // The falling arrivals: 0.1 units a frame from 3 units up, or from the ground.
+        {256, 101, K::StoneGolem, Fall(1000, 30000)},
+        {257, 101, K::StoneGolem, Fall(1000, 0)},
+        {258, 101, K::FrostPiranha, Fall(1000, 30000)},
+        {259, 101, K::FrostPiranha, Fall(1000, 0)},
     };
     return rows;
 }

@@ -37,30 +37,19 @@ struct SweptRow {
     bool spawnerPlayer = false;
 };
 std::vector<SweptRow> SweptRows(float reach) {
-    return {
-        {101, {3, 2, 0}},
-        {103, {3, 2, 0}},
-        {191, {3, 2, 0}},
-        {192, {3, 2, 0}},
-        {193, {3, 2, 0}},
-        {194, {3, 2, 0}},
-        {102, {3, 2, 0}},
-        {205, {3, 2, 0}},
-        {206, {-reach - 0.1f, 0, 0}},
-        {207, {0, 0, 0}, true},
-        {208, {3, 2, 0}},
-        {209, {0, 0, 0}, true},
-        {227, {3, 2, 0}},
-        {104, {3, 2, 0}},
-        {106, {3, 2, 0}},
-        {215, {3, 2, 0}},
-        {231, {3, 2, 0}},
-        // Regular monsters II.
-        {251, {3, 2, 0}},
-        {252, {3, 2, 0}},
-        {253, {3, 2, 0}},
-        {254, {3, 2, 0}},
+    std::vector<SweptRow> rows = {
+        {101, {3, 2, 0}},       {103, {3, 2, 0}}, {191, {3, 2, 0}},
+        {192, {3, 2, 0}},       {193, {3, 2, 0}}, {194, {3, 2, 0}},
+        {102, {3, 2, 0}},       {205, {3, 2, 0}}, {206, {-reach - 0.1f, 0, 0}},
+        {207, {0, 0, 0}, true}, {208, {3, 2, 0}}, {209, {0, 0, 0}, true},
+        {227, {3, 2, 0}},       {104, {3, 2, 0}}, {106, {3, 2, 0}},
+        {215, {3, 2, 0}},       {231, {3, 2, 0}},
     };
+    // Regular monsters II (the piranha lands by the player, where its contact reaches).
+    const std::vector<SweptRow> monstersII = {{251, {3, 2, 0}}, {252, {3, 2, 0}}, {253, {3, 2, 0}},
+                                              {254, {3, 2, 0}}, {256, {3, 2, 0}}, {258, {0.3f, 0, 0}}};
+    rows.insert(rows.end(), monstersII.begin(), monstersII.end());
+    return rows;
 }
 
 class ZakoSweep : public ZakoKindTest {

@@ -4,6 +4,7 @@
 #include "ingame/enemies/zako/Between/EnemyZakoProcessBetween.h"
 #include "ingame/enemies/zako/Boomer/EnemyZakoProcessBoomer.h"
 #include "ingame/enemies/zako/ClosedCircle/EnemyZakoProcessClosedCircle.h"
+#include "ingame/enemies/zako/FrostPiranha/EnemyZakoProcessFrostPiranha.h"
 #include "ingame/enemies/zako/Hedgehog/EnemyZakoProcessHedgehog.h"
 #include "ingame/enemies/zako/Lizardman/EnemyZakoProcessLizardman.h"
 #include "ingame/enemies/zako/MoveStraight/EnemyZakoProcessMoveStraight.h"
@@ -12,6 +13,7 @@
 #include "ingame/enemies/zako/Myconide/EnemyZakoProcessMyconide.h"
 #include "ingame/enemies/zako/PoisonCobra/EnemyZakoProcessPoisonCobra.h"
 #include "ingame/enemies/zako/SlowAndSteadyMoveToPlayer/EnemyZakoProcessSlowAndSteadyMoveToPlayer.h"
+#include "ingame/enemies/zako/StoneGolem/EnemyZakoProcessStoneGolem.h"
 #include "ingame/enemies/zako/UpDownMove/EnemyZakoProcessUpDownMove.h"
 #include "ingame/enemies/zako/VenomCobra/EnemyZakoProcessVenomCobra.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
@@ -37,7 +39,7 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
         {K::WildBoar},
         {K::Hedgehoge, &P::New<EnemyZakoProcessHedgehog>, EnemyZakoProcessHedgehog::Requirements()},
         {K::Treant},
-        {K::StoneGolem},
+        {K::StoneGolem, &P::New<EnemyZakoProcessStoneGolem>, EnemyZakoProcessStoneGolem::Requirements()},
         {K::Myconide, &P::New<EnemyZakoProcessMyconide>, EnemyZakoProcessMyconide::Requirements()},
         {K::PoisonCobra, &P::New<EnemyZakoProcessPoisonCobra>, EnemyZakoProcessPoisonCobra::Requirements()},
         {K::EvilStar},
@@ -49,7 +51,8 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
         {K::GiantMummy},
         {K::LesserArmor},
         {K::ViciousPudding},
-        {K::FrostPiranha},
+        {K::FrostPiranha, &P::New<EnemyZakoProcessFrostPiranha>,
+         EnemyZakoProcessFrostPiranha::Requirements()},
         {K::MoveToPlayerAndPass, &P::New<EnemyZakoProcessMoveToPlayerAfterPass>,
          EnemyZakoProcessMoveToPlayerAfterPass::Requirements()},
         {K::Jackalope},

@@ -1,0 +1,24 @@
+#pragma once
+// Kind 26: the frost piranha drops onto its spawn point as the stone golem does, in a loop of its
+// own started at its first entry (one fall step a fixed step while the action is not paused), and
+// then stays where it landed, hurting by contact. An exit ends the fall for good.
+#include "engine/task/CancellationToken.h"
+#include "engine/task/Task.h"
+#include "ingame/enemies/zako/framework/EnemyZakoFallingArrival.h"
+#include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
+#include "ingame/enemies/zako/framework/EnemyZakoProcessBase.h"
+
+class EnemyZakoProcessFrostPiranha final : public EnemyZakoProcessBase {
+  public:
+    static EnemyZakoProcessRequirements Requirements();
+    void Initialize() override;
+    void Enter() override;
+    void Exit() override;
+
+    const EnemyZakoFallingArrival& Arrival() const { return arrival; }
+
+  private:
+    engine::Task<void> FallingAppearanceAsync(engine::CancellationToken token);
+
+    EnemyZakoFallingArrival arrival;
+};
