@@ -20,14 +20,8 @@ using Vec = engine::Vector3;
 
 class ZakoArrivalTest : public ZakoKindTest {
   protected:
-    // The arrival of a golem or a piranha.
-    static const EnemyZakoFallingArrival* ArrivalOf(const EnemySpriteSmallObject* monster) {
-        if (auto* golem = BehaviourOf<EnemyZakoProcessStoneGolem>(monster)) return &golem->Arrival();
-        if (auto* piranha = BehaviourOf<EnemyZakoProcessFrostPiranha>(monster)) return &piranha->Arrival();
-        return nullptr;
-    }
-
-    // Spawned 3 units right of the player and stepped to its first entry.
+    // Spawned 3 units right of the player and stepped to its first entry, its arrival kept; none
+    // when it is no falling arrival or does not enter.
     EnemySpriteSmallObject* Entered(int row) {
         PlacePlayer(player, start() + Vec(4, 5, 0));
         Step();
@@ -36,10 +30,13 @@ class ZakoArrivalTest : public ZakoKindTest {
         spawnedAt = monster->transform()->position();
         EXPECT_FALSE(monster->GetColliderStatus()) << "no colliders before it enters";
         if (!StepUntil([&] { return monster->ActionProcesser()->IsProcessing; }, 60)) return nullptr;
-        return monster;
+        const auto* falling = BehaviourOf<EnemyZakoProcessFallingBase>(monster);
+        arrival = falling ? &falling->Arrival() : nullptr;
+        return arrival ? monster : nullptr;
     }
 
     Vec spawnedAt;
+    const EnemyZakoFallingArrival* arrival = nullptr;
 };
 
 // Height 3 at 0.1 a frame: raised by 3, a circle of half its width with a time limit of 30 frames on
@@ -51,8 +48,6 @@ TEST_F(ZakoArrivalTest, AFallOfThreeUnitsLandsInItsTwentyEighthStep) {
         SCOPED_TRACE(row);
         EnemySpriteSmallObject* monster = Entered(row);
         ASSERT_NE(monster, nullptr);
-        const EnemyZakoFallingArrival* arrival = ArrivalOf(monster);
-        ASSERT_NE(arrival, nullptr);
         EXPECT_FLOAT_EQ(arrival->EntrySpeed(), 0.1f);
         EXPECT_EQ(arrival->SpawnPos(), spawnedAt);
         EnemyAttackAreaCircle* circle = arrival->SignCircle();
@@ -105,8 +100,6 @@ TEST_F(ZakoArrivalTest, AFallFromTheGroundLandsAtOnce) {
         SCOPED_TRACE(c.row);
         EnemySpriteSmallObject* monster = Entered(c.row);
         ASSERT_NE(monster, nullptr);
-        const EnemyZakoFallingArrival* arrival = ArrivalOf(monster);
-        ASSERT_NE(arrival, nullptr);
         Step();
         EXPECT_FALSE(arrival->Falling());
         EXPECT_EQ(monster->GetSignPool()->CircleCount(), 0);
@@ -125,8 +118,6 @@ TEST_F(ZakoArrivalTest, AMonsterReleasedMidFallReturnsItsCircle) {
         SCOPED_TRACE(row);
         EnemySpriteSmallObject* monster = Entered(row);
         ASSERT_NE(monster, nullptr);
-        const EnemyZakoFallingArrival* arrival = ArrivalOf(monster);
-        ASSERT_NE(arrival, nullptr);
         Steps(5);
         ASSERT_TRUE(arrival->Falling());
         const engine::ObjectRef<engine::GameObject> circle(arrival->SignCircle()->gameObject());

@@ -71,7 +71,8 @@ void RegisterLizardManFire(engine::ComponentRegistry& registry) {
 
 void RegisterPoison(engine::ComponentRegistry& registry) {
     using T = EnemyPoison;
-    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>().Field("spriteRenderer", &T::spriteRenderer));
+    registry.Register<T>(T::kTypeName,
+                         engine::ComponentFields<T>().Field("spriteRenderer", &T::spriteRenderer));
 }
 
 // A flight needs a speed; a blast a life.
@@ -110,10 +111,10 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
         {Loaded::EnemyAttackCoelacanthEnergyBullet, EnemyAttackStraightBullet::kTypeName,
          "Enemy/Attack/EnemyAttackCoelacanthEnergyBullet.prefab", &RegisterStraightBullet, true, kLife},
         // The chasing shooters' shots.
-        {Loaded::Enemy003Poison, EnemyPoison::kTypeName, "Enemy/Attack/Enemy003Poison.prefab", &RegisterPoison,
-         true, kLife},
-        {Loaded::EnemyArrow, EnemyArrow::kTypeName, "Enemy/Attack/EnemyArrow.prefab", &RegisterPlain<EnemyArrow>,
-         true, kFlight},
+        {Loaded::Enemy003Poison, EnemyPoison::kTypeName, "Enemy/Attack/Enemy003Poison.prefab",
+         &RegisterPoison, true, kLife},
+        {Loaded::EnemyArrow, EnemyArrow::kTypeName, "Enemy/Attack/EnemyArrow.prefab",
+         &RegisterPlain<EnemyArrow>, true, kFlight},
         {Loaded::EnemyLizardManFire, EnemyLizardManFire::kTypeName, "Enemy/Attack/EnemyLizardManFire.prefab",
          &RegisterLizardManFire, true, kLife},
         {Loaded::EnemyAttackHedgehogNeedle, EnemyAttackHedgehogNeedle::kTypeName,

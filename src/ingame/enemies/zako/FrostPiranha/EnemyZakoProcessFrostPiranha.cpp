@@ -2,15 +2,6 @@
 
 #include "ingame/enemies/core/EnemySpriteSmallObject.h"
 
-EnemyZakoProcessRequirements EnemyZakoProcessFrostPiranha::Requirements() {
-    return EnemyZakoFallingArrival::Requirements();
-}
-
-void EnemyZakoProcessFrostPiranha::Initialize() {
-    EnemyZakoProcessBase::Initialize();
-    EnemyZakoFallingArrival::Hide(*Context);
-}
-
 void EnemyZakoProcessFrostPiranha::Enter() {
     if (!IsFirstEntry()) return;
     arrival.Begin(*Context, false);
@@ -25,9 +16,4 @@ engine::Task<void> EnemyZakoProcessFrostPiranha::FallingAppearanceAsync(engine::
         co_await Context->YieldPausable(engine::PlayerLoopTiming::FixedUpdate, token);
         arrival.UpdatePositionAndShadow(*Context, Context->GetEnemyDT());
     }
-}
-
-void EnemyZakoProcessFrostPiranha::Exit() {
-    if (arrival.Falling()) arrival.ReleaseAttackSign(*Context);
-    EnemyZakoProcessBase::Exit();
 }

@@ -5,20 +5,11 @@
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "ingame/enemies/zako/framework/EnemyZakoFallingArrival.h"
-#include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
-#include "ingame/enemies/zako/framework/EnemyZakoProcessBase.h"
 
-class EnemyZakoProcessFrostPiranha final : public EnemyZakoProcessBase {
+class EnemyZakoProcessFrostPiranha final : public EnemyZakoProcessFallingBase {
   public:
-    static EnemyZakoProcessRequirements Requirements();
-    void Initialize() override;
     void Enter() override;
-    void Exit() override;
-
-    const EnemyZakoFallingArrival& Arrival() const { return arrival; }
 
   private:
     engine::Task<void> FallingAppearanceAsync(engine::CancellationToken token);
-
-    EnemyZakoFallingArrival arrival;
 };

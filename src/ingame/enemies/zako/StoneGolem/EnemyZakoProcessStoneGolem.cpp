@@ -2,15 +2,6 @@
 
 #include "ingame/enemies/core/EnemySpriteSmallObject.h"
 
-EnemyZakoProcessRequirements EnemyZakoProcessStoneGolem::Requirements() {
-    return EnemyZakoFallingArrival::Requirements();
-}
-
-void EnemyZakoProcessStoneGolem::Initialize() {
-    EnemyZakoProcessBase::Initialize();
-    EnemyZakoFallingArrival::Hide(*Context);
-}
-
 void EnemyZakoProcessStoneGolem::Enter() {
     if (!IsFirstEntry()) return;
     arrival.Begin(*Context, true);
@@ -25,9 +16,4 @@ void EnemyZakoProcessStoneGolem::Update() {
         return;
     }
     if (phase == StoneGolemPhase::Walk) ChaseTarget();
-}
-
-void EnemyZakoProcessStoneGolem::Exit() {
-    if (arrival.Falling()) arrival.ReleaseAttackSign(*Context);
-    EnemyZakoProcessBase::Exit();
 }

@@ -90,3 +90,13 @@ void EnemyZakoFallingArrival::ReleaseAttackSign(EnemySpriteSmallObject& monster)
     if (circle)
         if (SignPool* signs = monster.GetSignPool()) signs->ReturnSignCircle(circle);
 }
+
+void EnemyZakoProcessFallingBase::Initialize() {
+    EnemyZakoProcessBase::Initialize();
+    EnemyZakoFallingArrival::Hide(*Context);
+}
+
+void EnemyZakoProcessFallingBase::Exit() {
+    if (arrival.Falling()) arrival.ReleaseAttackSign(*Context);
+    EnemyZakoProcessBase::Exit();
+}

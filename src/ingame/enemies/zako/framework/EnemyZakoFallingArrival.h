@@ -11,6 +11,7 @@
 #include "engine/object/ObjectRef.h"
 #include "ingame/catalogue/signs/AttackSignMarkers.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
+#include "ingame/enemies/zako/framework/EnemyZakoProcessBase.h"
 
 class EnemySpriteSmallObject;
 
@@ -45,4 +46,18 @@ class EnemyZakoFallingArrival {
     engine::Vector3 spawnPos;
     engine::ObjectRef<EnemyAttackAreaCircle> signCircle;
     bool falling = false;
+};
+
+// The base of the falling arrivals' behaviours: hidden from their creation, their circle returned
+// when they leave the action phase mid-fall.
+class EnemyZakoProcessFallingBase : public EnemyZakoProcessBase {
+  public:
+    static EnemyZakoProcessRequirements Requirements() { return EnemyZakoFallingArrival::Requirements(); }
+    void Initialize() override;
+    void Exit() override;
+
+    const EnemyZakoFallingArrival& Arrival() const { return arrival; }
+
+  protected:
+    EnemyZakoFallingArrival arrival;
 };
