@@ -539,12 +539,14 @@ void EnemyObject::DamageScaleProgress() {
 
 void EnemyObject::ApplyMoveSpeed() {
     const float buffRate = std::max(0.0f, inGameBuffProcesser.GetCalcParams().MoveSpeedRate);
-    const float spawnerRate =
-        (IsAppearing || IsWalkInWall || !SpawnerMaster) ? 1.0f : SpawnerMaster->MoveSpeedRate;
-    MoveSpeed = buffRate * (spawnerRate * (enemyData ? enemyData->BaseMoveSpeed : 0.0f));
+    MoveSpeed = buffRate * (MoveSpeedRateBySpawner() * (enemyData ? enemyData->BaseMoveSpeed : 0.0f));
     if (slowDownAreaCount > 0 && SpawnerMaster) MoveSpeed *= SpawnerMaster->SlowDownAreaMoveRate;
     MoveSpeed = enemyDebugable->ApplyMoveSpeed(MoveSpeed);
     if (IsAcitveHitStop) MoveSpeed = 0.0f;
+}
+
+float EnemyObject::MoveSpeedRateBySpawner() const {
+    return (IsAppearing || IsWalkInWall || !SpawnerMaster) ? 1.0f : SpawnerMaster->MoveSpeedRate;
 }
 
 float EnemyObject::CalcMoveSpeedWithoutSpawnerSpeed() const {

@@ -194,6 +194,8 @@ class EnemyObject : public EnemyActionObject,
     // The master speed with the move-speed buff, without the spawner's rate or slow-down areas,
     // through the debug hook; 0 during a hit stop.
     float CalcMoveSpeedWithoutSpawnerSpeed() const;
+    // The spawner's move-speed rate in MoveSpeed (1 while appearing, in a wall or without a spawner).
+    float MoveSpeedRateBySpawner() const;
     void StartKnockback(KnockbackType type, float damageAngle);
     void KnockbackProgress();
     const Knockback& GetKnockback() const { return knockback; }

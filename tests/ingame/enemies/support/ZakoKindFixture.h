@@ -113,6 +113,8 @@ inline const std::vector<CodeRow>& CodeRows() {
         {257, 101, K::StoneGolem, Fall(1000, 0)},
         {258, 101, K::FrostPiranha, Fall(1000, 30000)},
         {259, 101, K::FrostPiranha, Fall(1000, 0)},
+        // The wild boar of attack row 36.
+        {260, 101, K::WildBoar, [](Row& r) { r.zako_action_id = 1; }},
     };
     return rows;
 }
@@ -201,7 +203,18 @@ inline std::vector<KorvoMasterData::MasterEnemyAttack> ShooterAttackRows() {
     none.id = 35;
     none.action_id = 2;
     none.num = 0;
-    return {pool, arrow, flame, needles, none};
+    // 36 the boar's charge: within 4 units, a wind-up of 0.5 s, a dash of 1 s at 3 x its speed,
+    // slowing by 0.05 a frame over 1 s, then 1 s of walking.
+    KorvoMasterData::MasterEnemyAttack charge = pool;
+    charge.id = 36;
+    charge.zako_ai_kind = 11;
+    charge.attack_distance = 40000;
+    charge.speed = 30000;
+    charge.versatile_value1 = 5000;
+    charge.versatile_value2 = 10000;
+    charge.versatile_value3 = 10000;
+    charge.versatile_string_value = "500:10000";
+    return {pool, arrow, flame, needles, none, charge};
 }
 
 // The stick of the HUD, never pushed.
@@ -220,6 +233,8 @@ inline std::vector<IngameManagerDefs::LoadedObjects> WithAttackObjects(
     kinds.push_back(IngameManagerDefs::LoadedObjects::PlayerDamageCollision);
     for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
         kinds.push_back(entry.kind);
+    // The boar's dust.
+    kinds.push_back(IngameManagerDefs::LoadedObjects::EnemyBoarDashEffect);
     return kinds;
 }
 
@@ -317,11 +332,13 @@ class ZakoKindTest : public enemytest::EnemyTest {
     }
 
     // A monster of the row lent from its pool by the map, placed with its centre at `position`,
-    // set up as number `sequence` of its spawner, and played; none when the map refused it.
+    // set up as number `sequence` of its spawner (of no spawner row unless one is given), and
+    // played; none when the map refused it.
     EnemySpriteSmallObject* Spawn(int enemyId, engine::Vector3 position, int sequence = 1,
-                                  std::uint16_t instanceId = 1) {
+                                  std::uint16_t instanceId = 1,
+                                  const KorvoMasterData::MasterEnemySpawner* spawner = nullptr) {
         EnemyObject::SetupParam param = Param(enemyId, map, 1, kSpawnerId);
-        param.spawnerMaster = nullptr;
+        param.spawnerMaster = spawner;
         param.newEnemyId = instanceId;
         param.spawnSequenceId = sequence;
         auto* monster = dynamic_cast<EnemySpriteSmallObject*>(map->InstanceMapEnemy(param));

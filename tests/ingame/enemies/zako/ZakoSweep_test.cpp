@@ -47,7 +47,8 @@ std::vector<SweptRow> SweptRows(float reach) {
     };
     // Regular monsters II (the piranha lands by the player, where its contact reaches).
     const std::vector<SweptRow> monstersII = {{251, {3, 2, 0}}, {252, {3, 2, 0}}, {253, {3, 2, 0}},
-                                              {254, {3, 2, 0}}, {256, {3, 2, 0}}, {258, {0.3f, 0, 0}}};
+                                              {254, {3, 2, 0}}, {256, {3, 2, 0}}, {258, {0.3f, 0, 0}},
+                                              {260, {3, 2, 0}}};
     rows.insert(rows.end(), monstersII.begin(), monstersII.end());
     return rows;
 }

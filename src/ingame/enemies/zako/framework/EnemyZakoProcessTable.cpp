@@ -16,6 +16,7 @@
 #include "ingame/enemies/zako/StoneGolem/EnemyZakoProcessStoneGolem.h"
 #include "ingame/enemies/zako/UpDownMove/EnemyZakoProcessUpDownMove.h"
 #include "ingame/enemies/zako/VenomCobra/EnemyZakoProcessVenomCobra.h"
+#include "ingame/enemies/zako/WildBoar/EnemyZakoProcessWildBoar.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
 
 const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
@@ -36,7 +37,7 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
          EnemyZakoProcessClosedCircle::Requirements()},
         {K::AcrossGap, &P::New<EnemyZakoProcessAcrossGap>, EnemyZakoProcessAcrossGap::Requirements()},
         {K::Lizardman, &P::New<EnemyZakoProcessLizardman>, EnemyZakoProcessLizardman::Requirements()},
-        {K::WildBoar},
+        {K::WildBoar, &P::New<EnemyZakoProcessWildBoar>, EnemyZakoProcessWildBoar::Requirements()},
         {K::Hedgehoge, &P::New<EnemyZakoProcessHedgehog>, EnemyZakoProcessHedgehog::Requirements()},
         {K::Treant},
         {K::StoneGolem, &P::New<EnemyZakoProcessStoneGolem>, EnemyZakoProcessStoneGolem::Requirements()},
