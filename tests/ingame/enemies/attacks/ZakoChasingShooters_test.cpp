@@ -339,13 +339,7 @@ TEST_F(ZakoChasingShooterTest, TheShootersRefuseRowsTheyCannotUse) {
         attack.attack_asset_id = c.asset;
         if (c.text) attack.versatile_string_value = c.text;
         attack.Initialize({});
-        const auto unmet = EnemyZakoProcess::Check(row, c.noAttack ? nullptr : &attack);
-        if (!c.expected) {
-            EXPECT_EQ(unmet, std::nullopt);
-            continue;
-        }
-        ASSERT_TRUE(unmet.has_value());
-        EXPECT_NE(unmet->find(c.expected), std::string::npos) << *unmet;
+        zakokinds::ExpectUnmet(EnemyZakoProcess::Check(row, c.noAttack ? nullptr : &attack), c.expected);
     }
 }
 

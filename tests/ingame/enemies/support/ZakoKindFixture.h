@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,16 @@ inline std::vector<KorvoMasterData::MasterEnemyAttack> ShooterAttackRows() {
     charge.versatile_value3 = 10000;
     charge.versatile_string_value = "500:10000";
     return {pool, arrow, flame, needles, none, charge};
+}
+
+// A validator's answer: an unmet requirement holding `expected`, or none when expected is null.
+inline void ExpectUnmet(const std::optional<std::string>& unmet, const char* expected) {
+    if (!expected) {
+        EXPECT_EQ(unmet, std::nullopt);
+        return;
+    }
+    ASSERT_TRUE(unmet.has_value());
+    EXPECT_NE(unmet->find(expected), std::string::npos) << *unmet;
 }
 
 // The stick of the HUD, never pushed.

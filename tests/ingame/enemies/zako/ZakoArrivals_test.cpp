@@ -146,13 +146,7 @@ TEST_F(ZakoArrivalTest, AFallThatNeverEndsIsRefused) {
         KorvoMasterData::MasterEnemy row = enemies->GetEnemyData(c.row);
         row.versatile_value1 = c.speed;
         row.versatile_value2 = c.height;
-        const auto unmet = EnemyZakoProcess::Check(row, nullptr);
-        if (!c.expected) {
-            EXPECT_EQ(unmet, std::nullopt) << "no attack row needed";
-            continue;
-        }
-        ASSERT_TRUE(unmet.has_value());
-        EXPECT_NE(unmet->find(c.expected), std::string::npos) << *unmet;
+        zakokinds::ExpectUnmet(EnemyZakoProcess::Check(row, nullptr), c.expected);
     }
 }
 

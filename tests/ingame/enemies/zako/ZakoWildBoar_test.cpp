@@ -122,13 +122,7 @@ TEST_F(ZakoWildBoarTest, ABoarRefusesAChargeWithoutSpeedOrEntries) {
         attack.speed = c.speed;
         attack.versatile_string_value = c.text;
         attack.Initialize({});
-        const auto unmet = EnemyZakoProcess::Check(row, &attack);
-        if (!c.expected) {
-            EXPECT_EQ(unmet, std::nullopt);
-            continue;
-        }
-        ASSERT_TRUE(unmet.has_value());
-        EXPECT_NE(unmet->find(c.expected), std::string::npos) << *unmet;
+        zakokinds::ExpectUnmet(EnemyZakoProcess::Check(row, &attack), c.expected);
     }
 }
 
