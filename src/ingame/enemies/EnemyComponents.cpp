@@ -2,12 +2,14 @@
 
 #include "engine/anim/AnimationCurveField.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/bosses/framework/BossEnemyTable.h"
 #include "ingame/enemies/core/EffectMiddleBossAppear.h"
 #include "ingame/enemies/core/EnemyAppearSign.h"
+#include "ingame/enemies/core/EnemyBoarDashEffect.h"
 #include "ingame/enemies/core/EnemyDeathExplosionEffect.h"
 #include "ingame/enemies/core/EnemyDisappearEffect.h"
 #include "ingame/enemies/core/EnemyObject.h"
@@ -32,6 +34,9 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
                                              engine::ComponentFields<EnnemyDisappearEffect>().Field(
                                                  "lifeFrame", &EnnemyDisappearEffect::lifeFrame));
     registry.Register<EnemyStunEffect>("EnemyStunEffect");
+    registry.Register<EnemyBoarDashEffect>(
+        EnemyBoarDashEffect::kTypeName,
+        engine::ComponentFields<EnemyBoarDashEffect>().Field("particle", &EnemyBoarDashEffect::particle));
     registry.Register<EnemyHealEffect>("EnemyHealEffect");
     registry.Register<EnemyResurrectEffect>("EnemyResurrectEffect");
     registry.Register<EnemyBurnFlames>("EnemyBurnFlames",

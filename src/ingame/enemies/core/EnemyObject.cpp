@@ -539,12 +539,14 @@ void EnemyObject::DamageScaleProgress() {
 
 void EnemyObject::ApplyMoveSpeed() {
     const float buffRate = std::max(0.0f, inGameBuffProcesser.GetCalcParams().MoveSpeedRate);
-    const float spawnerRate =
-        (IsAppearing || IsWalkInWall || !SpawnerMaster) ? 1.0f : SpawnerMaster->MoveSpeedRate;
-    MoveSpeed = buffRate * (spawnerRate * (enemyData ? enemyData->BaseMoveSpeed : 0.0f));
+    MoveSpeed = buffRate * (MoveSpeedRateBySpawner() * (enemyData ? enemyData->BaseMoveSpeed : 0.0f));
     if (slowDownAreaCount > 0 && SpawnerMaster) MoveSpeed *= SpawnerMaster->SlowDownAreaMoveRate;
     MoveSpeed = enemyDebugable->ApplyMoveSpeed(MoveSpeed);
     if (IsAcitveHitStop) MoveSpeed = 0.0f;
+}
+
+float EnemyObject::MoveSpeedRateBySpawner() const {
+    return (IsAppearing || IsWalkInWall || !SpawnerMaster) ? 1.0f : SpawnerMaster->MoveSpeedRate;
 }
 
 float EnemyObject::CalcMoveSpeedWithoutSpawnerSpeed() const {
@@ -767,6 +769,13 @@ void EnemyObject::SetShadowOffsetY(float offsetY) {
 
 engine::SpriteAnimator* EnemyObject::SpriteAnimator() const {
     return spriteAnimator.Get();
+}
+
+bool EnemyObject::IsStoppedAnim() const {
+    const engine::SpriteAnimator* animator = SpriteAnimator();
+    if (!animator) return true;
+    const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
+    return !state.loop && state.normalizedTime >= 1.0f;
 }
 
 float EnemyObject::GetEnemyScale() const {

@@ -198,6 +198,8 @@ class EnemyObject : public EnemyActionObject,
     // The master speed with the move-speed buff, without the spawner's rate or slow-down areas,
     // through the debug hook; 0 during a hit stop.
     float CalcMoveSpeedWithoutSpawnerSpeed() const;
+    // The spawner's move-speed rate in MoveSpeed (1 while appearing, in a wall or without a spawner).
+    float MoveSpeedRateBySpawner() const;
     void StartKnockback(KnockbackType type, float damageAngle);
     void KnockbackProgress();
     const Knockback& GetKnockback() const { return knockback; }
@@ -279,6 +281,8 @@ class EnemyObject : public EnemyActionObject,
     engine::Task<void> FadeOutAsync(float lifeFrame, engine::CancellationToken cancel = {});
     engine::Transform* AnimationRoot() const { return animationRoot; }
     engine::SpriteAnimator* SpriteAnimator() const;
+    // The sprite's current state (layer 0) does not loop and has played to its end.
+    bool IsStoppedAnim() const;
     // None when the catalogue had no shadow template at the wake step.
     CharacterShadow* Shadow() const;
     // The lift of an enemy off the ground (thrown, floated, spun): its shadow stays that far below.

@@ -21,6 +21,7 @@
 #include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideBullet.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideExplosion.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackPoisonCobraBullet.h"
+#include "ingame/enemies/attacks/shots/EnemyPoison.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
 
 namespace enemyattacks {
@@ -66,6 +67,15 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
             made.GetComponent<EnemyAttackStraightBullet>()->Setup(
                 EnemyAttackStraightBullet::Progress::UnitPerSec, 90.0f, owner,
                 enemies->GetEnemyAttack(EnemyDefs::Kind::BossFireGunner, 1), {}, 0.0f);
+        });
+    // Regular monsters II: the chasing shooters' objects on their code-built rows (31-34).
+    samples.emplace(Loaded::Enemy003Poison, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyPoison>()->Setup(0.0f, owner, ZakoAttack(3));
+    });
+    for (auto [kind, zakoKind] : {std::pair{Loaded::EnemyArrow, 4}, std::pair{Loaded::EnemyLizardManFire, 10},
+                                  std::pair{Loaded::EnemyAttackHedgehogNeedle, 12}})
+        samples.emplace(kind, [&, zakoKind](engine::GameObject& made) {
+            made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(90.0f, owner, ZakoAttack(zakoKind));
         });
     std::set<Loaded> swept;
     for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries()) {

@@ -21,33 +21,7 @@ namespace {
 using Vec = engine::Vector3;
 using Loaded = IngameManagerDefs::LoadedObjects;
 
-// The live objects tagged "EnemyBullet" with the component T.
-template <class T>
-std::vector<T*> Live() {
-    std::vector<T*> found;
-    for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag("EnemyBullet"))
-        if (auto* component = object->GetComponent<T>()) found.push_back(component);
-    return found;
-}
-
-// The angle from b to a, in (-180, 180].
-float AngleBetween(float a, float b) {
-    const float d = Wrapped(a - b);
-    return d > 180.0f ? d - 360.0f : d;
-}
-
-class ZakoShooterTest : public EnemyAttackTest {
-  protected:
-    // Steps until a live object of T shows, at most `limit` steps; the steps taken or -1.
-    template <class T>
-    int StepUntilLive(int limit) {
-        for (int step = 0; step < limit; ++step) {
-            if (!Live<T>().empty()) return step;
-            Step();
-        }
-        return -1;
-    }
-};
+class ZakoShooterTest : public EnemyAttackTest {};
 
 TEST_F(ZakoShooterTest, TheCobraReadsItsCompletedRow) {
     EnemySpriteSmallObject* cobra = Spawn(106, Ground() + Vec(12, 0, 0));

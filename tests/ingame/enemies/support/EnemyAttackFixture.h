@@ -17,6 +17,15 @@
 
 namespace enemyattacks {
 
+// The live objects tagged "EnemyBullet" with the component T.
+template <class T>
+std::vector<T*> Live() {
+    std::vector<T*> found;
+    for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag("EnemyBullet"))
+        if (auto* component = object->GetComponent<T>()) found.push_back(component);
+    return found;
+}
+
 // A shot that flies straight at its speed (units per second) and records its hooks.
 class StraightShot final : public EnemyAttackSimpleBulletBaseObject {
   public:
@@ -101,12 +110,28 @@ class EnemyAttackTest : public zakokinds::ZakoKindTest {
         return {{7, &CobraExplosion()}};
     }
 
+    // Steps until a live object of T shows, at most `limit` steps; the steps taken or -1.
+    template <class T>
+    int StepUntilLive(int limit) {
+        for (int step = 0; step < limit; ++step) {
+            if (!Live<T>().empty()) return step;
+            Step();
+        }
+        return -1;
+    }
+
     std::vector<std::string> journal;
 };
 
 // An angle in degrees brought into [0, 360).
 inline float Wrapped(float degrees) {
     return degrees - std::floor(degrees / 360.0f) * 360.0f;
+}
+
+// The angle from b to a, in (-180, 180].
+inline float AngleBetween(float a, float b) {
+    const float d = Wrapped(a - b);
+    return d > 180.0f ? d - 360.0f : d;
 }
 
 }  // namespace enemyattacks

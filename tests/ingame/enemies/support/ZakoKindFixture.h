@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,14 @@ inline RowChange Formation(int pattern, int d2, int d3, int frames) {
     };
 }
 
+// A falling arrival's speed and height (units x 10000).
+inline RowChange Fall(int speed, int height) {
+    return [=](KorvoMasterData::MasterEnemy& row) {
+        row.versatile_value1 = speed;
+        row.versatile_value2 = height;
+    };
+}
+
 // Rows of kinds 5, 6, 7, 8, 9 and 27, which no sample row names (205-227, the sweep's), and rows of
 // the kinds' edge cases (short lives, other patterns, a farther pass).
 inline const std::vector<CodeRow>& CodeRows() {
@@ -89,6 +98,24 @@ inline const std::vector<CodeRow>& CodeRows() {
         {231, 106, K::VenomCobra, [](Row& r) { r.zako_action_id = 1; }},
         // A venom cobra of attack row 10, whose motion its animator does not have.
         {232, 106, K::VenomCobra, [](Row& r) { r.zako_action_id = 2; }},
+        // --- Regular monsters II: the chasing shooters of attack rows 31-34 (the hedgehog on the
+        // cobra's body, whose attack motion plays out), an archer of row 35 (no arrow asset).
+        {251, 101, K::Boomer, [](Row& r) { r.zako_action_id = 1; }},
+        {252, 101, K::Archer, [](Row& r) { r.zako_action_id = 1; }},
+        {253, 101, K::Lizardman,
+         [](Row& r) {
+             r.zako_action_id = 1;
+             r.enable_hit_stop = 1;
+         }},
+        {254, 106, K::Hedgehoge, [](Row& r) { r.zako_action_id = 1; }},
+        {255, 106, K::Hedgehoge, [](Row& r) { r.zako_action_id = 2; }},
+        // The falling arrivals: 0.1 units a frame from 3 units up, or from the ground.
+        {256, 101, K::StoneGolem, Fall(1000, 30000)},
+        {257, 101, K::StoneGolem, Fall(1000, 0)},
+        {258, 101, K::FrostPiranha, Fall(1000, 30000)},
+        {259, 101, K::FrostPiranha, Fall(1000, 0)},
+        // The wild boar of attack row 36.
+        {260, 101, K::WildBoar, [](Row& r) { r.zako_action_id = 1; }},
     };
     return rows;
 }
@@ -136,6 +163,71 @@ inline std::vector<KorvoMasterData::MasterEnemyAttack> CodeAttackRows() {
     return {spores, fan, unplayed};
 }
 
+// --- Regular monsters II: attack rows 31-35 of the chasing shooters. 31 the boomer's pool (1 s,
+// no flight), 32 the archer's arrows (every 1.5 s, 6 units/s for 2 s), 33 the lizardman's flame
+// (every 1.5 s, 0.5 s long, 0.4 ahead and 0.1 up), 34 the hedgehog's five needles 15 degrees apart
+// within 5 units, resting 1 s, 35 the same with none.
+inline std::vector<KorvoMasterData::MasterEnemyAttack> ShooterAttackRows() {
+    KorvoMasterData::MasterEnemyAttack pool;
+    pool.id = 31;
+    pool.enable = 1;
+    pool.process_type = 2;
+    pool.zako_ai_kind = 3;
+    pool.action_id = 1;
+    pool.attack_rate = 10000;
+    pool.num = 1;
+    pool.scale = 10000;
+    pool.life_time = 10000;
+    pool.hit_repeat_sec = 5000;
+    pool.bullet_penetration = 1;
+    KorvoMasterData::MasterEnemyAttack arrow = pool;
+    arrow.id = 32;
+    arrow.zako_ai_kind = 4;
+    arrow.speed = 60000;
+    arrow.life_time = 20000;
+    arrow.bullet_penetration = 0;
+    arrow.versatile_value1 = 15000;
+    KorvoMasterData::MasterEnemyAttack flame = pool;
+    flame.id = 33;
+    flame.zako_ai_kind = 10;
+    flame.life_time = 5000;
+    flame.versatile_value1 = 15000;
+    flame.versatile_string_value = "4000:1000";
+    KorvoMasterData::MasterEnemyAttack needles = arrow;
+    needles.id = 34;
+    needles.zako_ai_kind = 12;
+    needles.attack_distance = 50000;
+    needles.num = 5;
+    needles.versatile_value1 = 10000;
+    needles.versatile_value2 = 15;
+    KorvoMasterData::MasterEnemyAttack none = needles;
+    none.id = 35;
+    none.action_id = 2;
+    none.num = 0;
+    // 36 the boar's charge: within 4 units, a wind-up of 0.5 s, a dash of 1 s at 3 x its speed,
+    // slowing by 0.05 a frame over 1 s, then 1 s of walking.
+    KorvoMasterData::MasterEnemyAttack charge = pool;
+    charge.id = 36;
+    charge.zako_ai_kind = 11;
+    charge.attack_distance = 40000;
+    charge.speed = 30000;
+    charge.versatile_value1 = 5000;
+    charge.versatile_value2 = 10000;
+    charge.versatile_value3 = 10000;
+    charge.versatile_string_value = "500:10000";
+    return {pool, arrow, flame, needles, none, charge};
+}
+
+// A validator's answer: an unmet requirement holding `expected`, or none when expected is null.
+inline void ExpectUnmet(const std::optional<std::string>& unmet, const char* expected) {
+    if (!expected) {
+        EXPECT_EQ(unmet, std::nullopt);
+        return;
+    }
+    ASSERT_TRUE(unmet.has_value());
+    EXPECT_NE(unmet->find(expected), std::string::npos) << *unmet;
+}
+
 // The stick of the HUD, never pushed.
 class StillStick final : public IVirtualStick {
   public:
@@ -152,6 +244,8 @@ inline std::vector<IngameManagerDefs::LoadedObjects> WithAttackObjects(
     kinds.push_back(IngameManagerDefs::LoadedObjects::PlayerDamageCollision);
     for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
         kinds.push_back(entry.kind);
+    // The boar's dust.
+    kinds.push_back(IngameManagerDefs::LoadedObjects::EnemyBoarDashEffect);
     return kinds;
 }
 
@@ -183,6 +277,8 @@ class ZakoKindTest : public enemytest::EnemyTest {
             }
             auto& attacks = *written.lists.masterEnemyAttacks;
             for (const KorvoMasterData::MasterEnemyAttack& row : CodeAttackRows())
+                attacks.push_back(row);
+            for (const KorvoMasterData::MasterEnemyAttack& row : ShooterAttackRows())
                 attacks.push_back(row);
             KorvoMasterData::MasterDictionary<int, KorvoMasterData::MasterEnemyAttack> byId;
             for (const auto& row : attacks)
@@ -247,11 +343,13 @@ class ZakoKindTest : public enemytest::EnemyTest {
     }
 
     // A monster of the row lent from its pool by the map, placed with its centre at `position`,
-    // set up as number `sequence` of its spawner, and played; none when the map refused it.
+    // set up as number `sequence` of its spawner (of no spawner row unless one is given), and
+    // played; none when the map refused it.
     EnemySpriteSmallObject* Spawn(int enemyId, engine::Vector3 position, int sequence = 1,
-                                  std::uint16_t instanceId = 1) {
+                                  std::uint16_t instanceId = 1,
+                                  const KorvoMasterData::MasterEnemySpawner* spawner = nullptr) {
         EnemyObject::SetupParam param = Param(enemyId, map, 1, kSpawnerId);
-        param.spawnerMaster = nullptr;
+        param.spawnerMaster = spawner;
         param.newEnemyId = instanceId;
         param.spawnSequenceId = sequence;
         auto* monster = dynamic_cast<EnemySpriteSmallObject*>(map->InstanceMapEnemy(param));

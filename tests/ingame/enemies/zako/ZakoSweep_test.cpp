@@ -37,7 +37,7 @@ struct SweptRow {
     bool spawnerPlayer = false;
 };
 std::vector<SweptRow> SweptRows(float reach) {
-    return {
+    std::vector<SweptRow> rows = {
         {101, {3, 2, 0}},       {103, {3, 2, 0}}, {191, {3, 2, 0}},
         {192, {3, 2, 0}},       {193, {3, 2, 0}}, {194, {3, 2, 0}},
         {102, {3, 2, 0}},       {205, {3, 2, 0}}, {206, {-reach - 0.1f, 0, 0}},
@@ -45,6 +45,12 @@ std::vector<SweptRow> SweptRows(float reach) {
         {227, {3, 2, 0}},       {104, {3, 2, 0}}, {106, {3, 2, 0}},
         {215, {3, 2, 0}},       {231, {3, 2, 0}},
     };
+    // Regular monsters II (the piranha lands by the player, where its contact reaches).
+    const std::vector<SweptRow> monstersII = {{251, {3, 2, 0}}, {252, {3, 2, 0}}, {253, {3, 2, 0}},
+                                              {254, {3, 2, 0}}, {256, {3, 2, 0}}, {258, {0.3f, 0, 0}},
+                                              {260, {3, 2, 0}}};
+    rows.insert(rows.end(), monstersII.begin(), monstersII.end());
+    return rows;
 }
 
 class ZakoSweep : public ZakoKindTest {

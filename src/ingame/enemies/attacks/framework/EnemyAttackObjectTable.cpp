@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/render/ColoredMeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackSimpleBulletBaseObject.h"
@@ -14,6 +15,10 @@
 #include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideExplosion.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackParabolaBullet.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackPoisonCobraBullet.h"
+#include "ingame/enemies/attacks/shots/EnemyArrow.h"
+#include "ingame/enemies/attacks/shots/EnemyAttackHedgehogNeedle.h"
+#include "ingame/enemies/attacks/shots/EnemyLizardManFire.h"
+#include "ingame/enemies/attacks/shots/EnemyPoison.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 
@@ -51,6 +56,25 @@ void RegisterMyconideExplosion(engine::ComponentRegistry& registry) {
                                            .Field("particle", &T::particle));
 }
 
+void RegisterHedgehogNeedle(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackHedgehogNeedle;
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>()
+                                           .Field("needle1Sprite", &T::needle1Sprite)
+                                           .Field("needle2Sprite", &T::needle2Sprite)
+                                           .Field("needle3Sprite", &T::needle3Sprite));
+}
+
+void RegisterLizardManFire(engine::ComponentRegistry& registry) {
+    using T = EnemyLizardManFire;
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>().Field("effect", &T::effect));
+}
+
+void RegisterPoison(engine::ComponentRegistry& registry) {
+    using T = EnemyPoison;
+    registry.Register<T>(T::kTypeName,
+                         engine::ComponentFields<T>().Field("spriteRenderer", &T::spriteRenderer));
+}
+
 // A flight needs a speed; a blast a life.
 const std::vector<EnemyZakoAttackField> kFlight = {{"speed", &Attack::speed, 1, kMax}};
 const std::vector<EnemyZakoAttackField> kLife = {{"life_time", &Attack::life_time, 1, kMax}};
@@ -86,6 +110,15 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          "Enemy/Attack/EnemyAttackSpiderCrabWaterBullet.prefab", &RegisterStraightBullet, true, kLife},
         {Loaded::EnemyAttackCoelacanthEnergyBullet, EnemyAttackStraightBullet::kTypeName,
          "Enemy/Attack/EnemyAttackCoelacanthEnergyBullet.prefab", &RegisterStraightBullet, true, kLife},
+        // The chasing shooters' shots.
+        {Loaded::Enemy003Poison, EnemyPoison::kTypeName, "Enemy/Attack/Enemy003Poison.prefab",
+         &RegisterPoison, true, kLife},
+        {Loaded::EnemyArrow, EnemyArrow::kTypeName, "Enemy/Attack/EnemyArrow.prefab",
+         &RegisterPlain<EnemyArrow>, true, kFlight},
+        {Loaded::EnemyLizardManFire, EnemyLizardManFire::kTypeName, "Enemy/Attack/EnemyLizardManFire.prefab",
+         &RegisterLizardManFire, true, kLife},
+        {Loaded::EnemyAttackHedgehogNeedle, EnemyAttackHedgehogNeedle::kTypeName,
+         "Enemy/Attack/EnemyAttackHedgehogNeedle.prefab", &RegisterHedgehogNeedle, true, kFlight},
     };
     return entries;
 }

@@ -23,7 +23,7 @@ void EnemyAttackStraightBullet::MoveProgress(float dt) {
     else if (progress == Progress::UnitPerSec)
         distance = IngameUtility::GetFrameTimeSpeedByUnitPerSec(moveSpeed) * dt;
     transform()->SetPosition(Position() + MathMisc::AngleToDirection(angle) * distance);
-    transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, angle));
+    transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, angle + FacingOffset()));
     UpdateRotation(dt);
 }
 

@@ -25,6 +25,8 @@ class EnemyAttackStraightBullet : public EnemyAttackSimpleBulletBaseObject {
 
   protected:
     void MoveProgress(float dt) override;
+    // Degrees the object is turned by beyond its flight's angle (a picture drawn pointing up: -90).
+    virtual float FacingOffset() const { return 0.0f; }
 
   private:
     Progress progress = Progress::UnitPerSec;

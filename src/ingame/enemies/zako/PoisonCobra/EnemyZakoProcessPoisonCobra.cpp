@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "audio/AudioManager.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/ObjectRef.h"
 #include "ingame/catalogue/IngameManagerBase.h"
@@ -15,15 +14,6 @@
 namespace {
 
 using Loaded = IngameManagerDefs::LoadedObjects;
-
-void PlayEnemySound(KorvoAudioDefinition::InGameEnemySoundDefs::Kind kind) {
-    if (kind == KorvoAudioDefinition::InGameEnemySoundDefs::Kind::None) return;
-    if (auto* audio = KorvoAudioDefinition::AudioManager::Instance()) audio->PlayInGameEnemySound(kind);
-}
-
-Loaded AssetOr(const KorvoMasterData::MasterEnemyAttack& row, Loaded fallback) {
-    return row.AttackAssetId() == Loaded::None ? fallback : row.AttackAssetId();
-}
 
 }  // namespace
 

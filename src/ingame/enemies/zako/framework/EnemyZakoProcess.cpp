@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/utility/EnumExtensions.h"
+#include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcessBase.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 #include "masterdata/tables/EnemyTables.h"
@@ -55,6 +56,20 @@ std::optional<std::string> CheckLentAsset(const KorvoMasterData::MasterEnemyAtta
     return where + "attack_asset_id '" + attack.attack_asset_id + "' names no catalogue kind";
 }
 
+// A row naming, in place of the behaviour's kind, a kind driven by another class.
+std::optional<std::string> CheckAssetClass(const KorvoMasterData::MasterEnemyAttack& attack,
+                                           IngameManagerDefs::LoadedObjects expected,
+                                           const std::string& where) {
+    if (attack.attack_asset_id.empty()) return std::nullopt;
+    if (auto unmet = CheckLentAsset(attack, where)) return unmet;
+    const IngameCommonResourceTable& catalogue = IngameManagerBase::IngameCommonResources();
+    const IngameCommonResource* named = catalogue.Find(attack.AttackAssetId());
+    const IngameCommonResource* wanted = catalogue.Find(expected);
+    if (!named || !wanted || named->componentType == wanted->componentType) return std::nullopt;
+    return where + "attack_asset_id '" + attack.attack_asset_id + "' is a " +
+           std::string(named->componentType) + ", not a " + std::string(wanted->componentType);
+}
+
 }  // namespace
 
 const EnemyZakoProcessEntry* EnemyZakoProcess::FindEntry(Kind kind) {
@@ -100,6 +115,9 @@ std::optional<std::string> EnemyZakoProcess::Check(const EnemyZakoProcessEntry& 
     if (auto unmet = CheckFields(*attack, needs.attackFields, where + AttackWhere(*attack))) return unmet;
     if (needs.attackAssetLent)
         if (auto unmet = CheckLentAsset(*attack, where + AttackWhere(*attack))) return unmet;
+    if (needs.attackAsset != IngameManagerDefs::LoadedObjects::None)
+        if (auto unmet = CheckAssetClass(*attack, needs.attackAsset, where + AttackWhere(*attack)))
+            return unmet;
     if (auto unmet = CheckColonEntries(attack->VersatileParser(), needs.colonEntries,
                                        EnemyZakoColonEntry::Row::Attack, where + AttackWhere(*attack)))
         return unmet;

@@ -68,6 +68,9 @@ struct EnemyZakoProcessRequirements {
     bool needsAttackRow = false;
     // The behaviour lends its object by the attack row's attack_asset_id (see assetLent).
     bool attackAssetLent = false;
+    // The kind the behaviour lends for its attack row when the row's attack_asset_id is empty; a
+    // kind the row names instead must be driven by the same class. None: no such object.
+    IngameManagerDefs::LoadedObjects attackAsset = IngameManagerDefs::LoadedObjects::None;
     std::vector<EnemyZakoSubAttack> subAttacks;
     std::vector<EnemyZakoMonsterField> monsterFields;
     std::vector<EnemyZakoAttackField> attackFields;

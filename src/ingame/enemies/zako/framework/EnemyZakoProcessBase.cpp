@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include "audio/AudioManager.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
+#include "engine/object/Transform.h"
 #include "engine/task/Waits.h"
+#include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemySpriteSmallObject.h"
 #include "ingame/player/Player.h"
@@ -57,6 +61,17 @@ void EnemyZakoProcessBase::WalkToPlayer(const Player* player, engine::Vector3 di
     const float length = diff.magnitude();
     const engine::Vector3 direction = length > 1e-5f ? diff / length : engine::Vector3();
     Context->Move(speed ? *speed : Context->MoveSpeed, direction, true);
+}
+
+EnemyZakoProcessBase::PlayerAndDiff EnemyZakoProcessBase::ChaseTarget() {
+    Player* target = Context->GetTargetPlayer();
+    Context->SetChasingPlayer(target);
+    if (!target) return {};
+    const engine::Vector3 diff = target->GetCenterPosition() - Context->GetCenterPosition();
+    const float length = diff.magnitude();
+    Context->Move(Context->MoveSpeed, length > 1e-5f ? diff / length : engine::Vector3(), true);
+    Context->UpdateFlipByDirection(diff);
+    return {target, diff};
 }
 
 float EnemyZakoProcessBase::CalcCoolTimeByEnemyAttack(const KorvoMasterData::MasterEnemyAttack& row) {
@@ -114,6 +129,30 @@ const KorvoMasterData::MasterEnemyAttack* EnemyZakoProcessBase::GetEnemyAttackMa
     return enemies && row
                ? enemies->GetEnemyAttackDictionaryByZakoAIKind(row->ZakoAIKind(), row->zako_action_id)
                : nullptr;
+}
+
+IngameManagerDefs::LoadedObjects EnemyZakoProcessBase::AssetOr(const KorvoMasterData::MasterEnemyAttack& row,
+                                                               IngameManagerDefs::LoadedObjects fallback) {
+    return row.AttackAssetId() == IngameManagerDefs::LoadedObjects::None ? fallback : row.AttackAssetId();
+}
+
+void EnemyZakoProcessBase::PlayEnemySound(KorvoAudioDefinition::InGameEnemySoundDefs::Kind kind) {
+    if (kind == KorvoAudioDefinition::InGameEnemySoundDefs::Kind::None) return;
+    if (auto* audio = KorvoAudioDefinition::AudioManager::Instance()) audio->PlayInGameEnemySound(kind);
+}
+
+void EnemyZakoProcessBase::PlayCommonSound(KorvoAudioDefinition::InGameCommonSoundDefs::Kind kind) {
+    if (auto* audio = KorvoAudioDefinition::AudioManager::Instance()) audio->PlayInGameCommonSound(kind);
+}
+
+engine::GameObject* EnemyZakoProcessBase::LendAttackObject(IngameManagerDefs::LoadedObjects kind,
+                                                           engine::Vector3 position) {
+    IngameManagerBase* manager = IngameManagerBase::Instance();
+    if (!manager) return nullptr;
+    engine::GameObject* made =
+        manager->LendOrInstantiate(kind, engine::Vector3::zero, engine::Quaternion::identity, nullptr);
+    if (made) made->transform()->SetPosition(position);
+    return made;
 }
 
 void EnemyZakoProcessBase::StartLoopOf(LoopBody loop) {

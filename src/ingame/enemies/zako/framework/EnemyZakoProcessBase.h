@@ -13,9 +13,13 @@
 #include <optional>
 
 #include "engine/math/Vector3.h"
+#include "engine/object/GameObject.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "ingame/core/ManagerHolder.h"
+#include "masterdata/definitions/InGameCommonSoundDefs.h"
+#include "masterdata/definitions/InGameEnemySoundDefs.h"
+#include "masterdata/definitions/IngameManagerDefs.h"
 
 namespace KorvoMasterData {
 class MasterEnemy;
@@ -65,17 +69,21 @@ class EnemyZakoProcessBase : public std::enable_shared_from_this<EnemyZakoProces
     // In the action phase only: records the chased player and moves along diff normalised (zero
     // at a length of 1e-5 or less) at speed, or at the monster's MoveSpeed, facing the motion.
     void WalkToPlayer(const Player* player, engine::Vector3 diff, std::optional<float> speed = std::nullopt);
+    struct PlayerAndDiff {
+        Player* player = nullptr;
+        // The player's centre minus (the monster's centre + the offset).
+        engine::Vector3 diff;
+    };
+    // The chase step of the walkers: records the target as the chased player and, with one, moves
+    // at MoveSpeed along the offset to its centre (normalised, zero at 1e-5 or less), turning the
+    // sprite, and faces the offset. The target and the offset; no player without a target.
+    PlayerAndDiff ChaseTarget();
     // Frames from the row's cool times: min_cool_time when it equals max_cool_time, else a
     // uniform integer in [min, max) from the engine's random numbers; / 10000 x 60.
     static float CalcCoolTimeByEnemyAttack(const KorvoMasterData::MasterEnemyAttack& row);
     // Pause-aware fixed steps on the monster, adding its enemy clock after each; ends after the
     // first step at which the count reaches coolTime x its cool-time buff rate (one step at least).
     engine::Task<void> WaitForCoolTimeAsync(float coolTime, engine::CancellationToken token);
-    struct PlayerAndDiff {
-        Player* player = nullptr;
-        // The player's centre minus (the monster's centre + the offset).
-        engine::Vector3 diff;
-    };
     // From the next fixed step on, the first step at which the monster has a target.
     engine::Task<PlayerAndDiff> FindPlayerAndDiffAsync(engine::CancellationToken token,
                                                        engine::Vector3 enemyPositionOffset = {});
@@ -90,6 +98,23 @@ class EnemyZakoProcessBase : public std::enable_shared_from_this<EnemyZakoProces
     // zako_action_id), none when there is none.
     const KorvoMasterData::MasterEnemy& GetEnemyMaster() const;
     const KorvoMasterData::MasterEnemyAttack* GetEnemyAttackMaster() const;
+
+    // The kind the row's attack_asset_id names, else fallback.
+    static IngameManagerDefs::LoadedObjects AssetOr(const KorvoMasterData::MasterEnemyAttack& row,
+                                                    IngameManagerDefs::LoadedObjects fallback);
+    // The sounds of the battle (nothing for None or without an audio manager).
+    static void PlayEnemySound(KorvoAudioDefinition::InGameEnemySoundDefs::Kind kind);
+    static void PlayCommonSound(KorvoAudioDefinition::InGameCommonSoundDefs::Kind kind);
+    // An object of the kind lent from the battle's pools (made when it has none) at position, with
+    // no turn and no parent; none without an in-game manager.
+    static engine::GameObject* LendAttackObject(IngameManagerDefs::LoadedObjects kind,
+                                                engine::Vector3 position);
+    // Its component T; none when the object has none.
+    template <class T>
+    static T* LendAttack(IngameManagerDefs::LoadedObjects kind, engine::Vector3 position) {
+        engine::GameObject* made = LendAttackObject(kind, position);
+        return made ? made->GetComponent<T>() : nullptr;
+    }
 
   protected:
     // The process token of the current entry (the none token outside an entry).

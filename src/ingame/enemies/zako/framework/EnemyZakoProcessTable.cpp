@@ -1,15 +1,22 @@
 // The behaviour kinds of the regular monsters, one line each, in ascending order.
 #include "ingame/enemies/zako/AcrossGap/EnemyZakoProcessAcrossGap.h"
+#include "ingame/enemies/zako/Archer/EnemyZakoProcessArcher.h"
 #include "ingame/enemies/zako/Between/EnemyZakoProcessBetween.h"
+#include "ingame/enemies/zako/Boomer/EnemyZakoProcessBoomer.h"
 #include "ingame/enemies/zako/ClosedCircle/EnemyZakoProcessClosedCircle.h"
+#include "ingame/enemies/zako/FrostPiranha/EnemyZakoProcessFrostPiranha.h"
+#include "ingame/enemies/zako/Hedgehog/EnemyZakoProcessHedgehog.h"
+#include "ingame/enemies/zako/Lizardman/EnemyZakoProcessLizardman.h"
 #include "ingame/enemies/zako/MoveStraight/EnemyZakoProcessMoveStraight.h"
 #include "ingame/enemies/zako/MoveToPlayer/EnemyZakoProcessMoveToPlayer.h"
 #include "ingame/enemies/zako/MoveToPlayerAndPass/EnemyZakoProcessMoveToPlayerAfterPass.h"
 #include "ingame/enemies/zako/Myconide/EnemyZakoProcessMyconide.h"
 #include "ingame/enemies/zako/PoisonCobra/EnemyZakoProcessPoisonCobra.h"
 #include "ingame/enemies/zako/SlowAndSteadyMoveToPlayer/EnemyZakoProcessSlowAndSteadyMoveToPlayer.h"
+#include "ingame/enemies/zako/StoneGolem/EnemyZakoProcessStoneGolem.h"
 #include "ingame/enemies/zako/UpDownMove/EnemyZakoProcessUpDownMove.h"
 #include "ingame/enemies/zako/VenomCobra/EnemyZakoProcessVenomCobra.h"
+#include "ingame/enemies/zako/WildBoar/EnemyZakoProcessWildBoar.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
 
 const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
@@ -20,8 +27,8 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
          EnemyZakoProcessMoveToPlayer::Requirements()},
         {K::MoveStraight, &P::New<EnemyZakoProcessMoveStraight>,
          EnemyZakoProcessMoveStraight::Requirements()},
-        {K::Boomer},
-        {K::Archer},
+        {K::Boomer, &P::New<EnemyZakoProcessBoomer>, EnemyZakoProcessBoomer::Requirements()},
+        {K::Archer, &P::New<EnemyZakoProcessArcher>, EnemyZakoProcessArcher::Requirements()},
         {K::SlowAndSteadyMoveToPlayer, &P::New<EnemyZakoProcessSlowAndSteadyMoveToPlayer>,
          EnemyZakoProcessSlowAndSteadyMoveToPlayer::Requirements()},
         {K::UpDownMove, &P::New<EnemyZakoProcessUpDownMove>, EnemyZakoProcessUpDownMove::Requirements()},
@@ -29,11 +36,11 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
         {K::ClosedCircle, &P::New<EnemyZakoProcessClosedCircle>,
          EnemyZakoProcessClosedCircle::Requirements()},
         {K::AcrossGap, &P::New<EnemyZakoProcessAcrossGap>, EnemyZakoProcessAcrossGap::Requirements()},
-        {K::Lizardman},
-        {K::WildBoar},
-        {K::Hedgehoge},
+        {K::Lizardman, &P::New<EnemyZakoProcessLizardman>, EnemyZakoProcessLizardman::Requirements()},
+        {K::WildBoar, &P::New<EnemyZakoProcessWildBoar>, EnemyZakoProcessWildBoar::Requirements()},
+        {K::Hedgehoge, &P::New<EnemyZakoProcessHedgehog>, EnemyZakoProcessHedgehog::Requirements()},
         {K::Treant},
-        {K::StoneGolem},
+        {K::StoneGolem, &P::New<EnemyZakoProcessStoneGolem>, EnemyZakoProcessStoneGolem::Requirements()},
         {K::Myconide, &P::New<EnemyZakoProcessMyconide>, EnemyZakoProcessMyconide::Requirements()},
         {K::PoisonCobra, &P::New<EnemyZakoProcessPoisonCobra>, EnemyZakoProcessPoisonCobra::Requirements()},
         {K::EvilStar},
@@ -45,7 +52,8 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
         {K::GiantMummy},
         {K::LesserArmor},
         {K::ViciousPudding},
-        {K::FrostPiranha},
+        {K::FrostPiranha, &P::New<EnemyZakoProcessFrostPiranha>,
+         EnemyZakoProcessFrostPiranha::Requirements()},
         {K::MoveToPlayerAndPass, &P::New<EnemyZakoProcessMoveToPlayerAfterPass>,
          EnemyZakoProcessMoveToPlayerAfterPass::Requirements()},
         {K::Jackalope},
