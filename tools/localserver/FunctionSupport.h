@@ -1,6 +1,7 @@
 #pragma once
 // What the handler files of the back-end functions share: codes, flag names and small answers.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,11 @@ namespace localserver {
 inline constexpr int kAccountLoginError = 3;
 inline constexpr int kUnknownAccount = 800;
 inline constexpr int kUserAccountDelete = 820;
+// A quest asked for out of its schedule.
+inline constexpr int kStageIdNotPublish = 850;
+// A pending quest's lifetime and resumes a day, unless a seed says otherwise.
+inline constexpr int kPendingQuestContinueLimit = 3;
+inline constexpr std::int64_t kPendingQuestLifetime = 24 * 60 * 60;
 
 inline constexpr const char* kTermsFlag = "termsConfirmed";
 inline constexpr const char* kOpeningMovieFlag = "openingMovie";

@@ -8,15 +8,16 @@
 
 #include "BackendFunctions.h"
 #include "FunctionSupport.h"
+#include "PlayerSections.h"
 #include "backend/records/HomeRecords.h"
 #include "backend/records/RecordCodec.h"
 
 namespace localserver {
 
-namespace {
-
 namespace records = KorvoFunctionApp;
 using std::make_shared;
+
+namespace {
 
 // The entry of an owned character or assist; id: the member that names it.
 template <class Data>
@@ -53,6 +54,12 @@ std::shared_ptr<List> OwnedList(const std::vector<OwnedCharacter>& owned,
     for (const OwnedCharacter& one : owned)
         (*list.*entries)->push_back(entryOf(one));
     return list;
+}
+
+}  // namespace
+
+std::shared_ptr<records::CharacterListData> CharacterListOf(const std::vector<OwnedCharacter>& owned) {
+    return OwnedList(owned, &records::CharacterListData::characters, &CharacterOf);
 }
 
 std::shared_ptr<records::ItemListData> ItemList(const std::map<int, int>& counts) {
@@ -134,8 +141,6 @@ std::shared_ptr<records::UserStageList> StageList(const std::vector<MasterQuest>
     return list;
 }
 
-}  // namespace
-
 FunctionAnswer BackendFunctions::Home(const FunctionCall& call) {
     std::optional<PlayerRecord> player = store_.Player(call.userId);
     if (!player) return UnknownAccount();
@@ -146,8 +151,7 @@ FunctionAnswer BackendFunctions::Home(const FunctionCall& call) {
 
     records::HomeData home;
     home.playerData = PlayerDataOf(*player);
-    home.characterList =
-        OwnedList(holdings.characters, &records::CharacterListData::characters, &CharacterOf);
+    home.characterList = CharacterListOf(holdings.characters);
     home.assistCharacterList =
         OwnedList(holdings.assists, &records::AssistCharacterListData::assistCharacters, &AssistOf);
     home.itemList = ItemList(holdings.items);
