@@ -1,6 +1,7 @@
 #pragma once
-// Registers the home library's screens in the screen table (Home: HomeController), its popups in
-// the popup table (ApRecoveryPopup) and its other template components (HomeMenuButton).
+// Registers the home library's screens in the screen table (Home: HomeController, QuestStageSelect:
+// QuestStageSelectController), its popups in the popup table (ApRecoveryPopup, DeckSelectPopup)
+// and its other template components (HomeMenuButton, the stage cells and grid).
 #include "engine/templates/ComponentRegistry.h"
 
 class OutGameScreenTable;
