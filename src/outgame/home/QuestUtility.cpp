@@ -55,7 +55,32 @@ void ApplyBuffs(KorvoPhotonManager& photon) {
     photon.ApplyBuffInfo(treasure, allCharacters, assists, totals.Hp, totals.Attack);
 }
 
+// The room status of a solo run of the quest, before the back end is asked.
+void WriteSoloRoomStatus(KorvoPhotonManager& photon, int questMasterId, int seed) {
+    photon.UpdateHostRoomStatus(KorvoPhotonManager::RoomPhase::InitializeInGame,
+                                KorvoPhotonManager::QuestKind::Solo, KorvoPhotonManager::SoloQuestActorCount,
+                                kSoloPartners, 1, questMasterId, kFirstArea, kFirstWave, seed);
+}
+
 }  // namespace
+
+bool QuestUtility::PrepareSoloRestart(int questMasterId, int seed) {
+    const MasterDataManager* master = MasterDataManager::Instance();
+    const auto* quests = master ? master->GetQuestList() : nullptr;
+    KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
+    if (!quests || !KorvoMasterData::MasterQuest::Get(*quests, questMasterId) || !photon) {
+        engine::Debug::LogError("[QuestUtility] The pending quest " + std::to_string(questMasterId) +
+                                " cannot be restarted: it is not in the master data");
+        return false;
+    }
+    photon->FixedHostDeck = false;
+    WriteSoloRoomStatus(*photon, questMasterId, seed);
+    ApplyBuffs(*photon);
+    ApplyNormalDeck();
+    engine::Debug::Log("[QuestUtility] Solo restart: quest " + std::to_string(questMasterId) + ", seed " +
+                       std::to_string(seed));
+    return true;
+}
 
 engine::Task<void> QuestUtility::StartSoloQuest(int questMasterId) {
     if (KorvoPhotonManager* photon = KorvoPhotonManager::Instance()) {

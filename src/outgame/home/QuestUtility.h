@@ -35,6 +35,11 @@ class QuestUtility {
         int questMasterId, const KorvoFunctionApp::API::QuestStartRequestParameter& param,
         const std::function<void()>& applyDeckAction);
 
+    // The solo restart of a pending run from the title: the host deck unfixed, the room status of
+    // a solo run of the quest with that seed, the buffs and the saved deck applied. False (logged,
+    // nothing written) when the quest is not in the master data.
+    static bool PrepareSoloRestart(int questMasterId, int seed);
+
     // The display name of the first row of master_quest_boosts (table order) listed in the quest's
     // boost_id (decimal ids separated by ","; a piece that is not one is skipped with a warning),
     // when its id is above 0; else empty.
