@@ -21,7 +21,8 @@
 #include "core/errors/KorvoCriticalException.h"
 #include "engine/log/Debug.h"
 
-ServerAccessManager::ServerAccessManager() = default;
+ServerAccessManager::ServerAccessManager()
+    : questResultEndpoint_([] { return std::make_unique<KorvoFunctionApp::API::QuestResult>(); }) {}
 ServerAccessManager::~ServerAccessManager() = default;
 
 void ServerAccessManager::Awake() {

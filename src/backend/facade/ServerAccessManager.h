@@ -116,9 +116,12 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public
     bool IsQuestPeriodOver() const { return questPeriodOver_; }
 
     // Sends the quest result through the QuestResult endpoint; IsSuccess() tells the outcome, and
-    // on success the endpoint has called the parameter's SuccessCallBack before the await ends.
+    // on success the endpoint has called the parameter's SuccessCallBack before the await ends, and
+    // the line "[ServerAccessManager] QuestResult: gold G → G2, exp E → E2" is logged. With the
+    // endpoint removed nothing is sent and IsSuccess() is false (logged).
     engine::Task<void> QuestResultAsync(const QuestResultRequestParameter& setParam);
-    // Makes one QuestResult endpoint per call (a test may install another); none: the real one.
+    // Makes one QuestResult endpoint per call: the real one until another is installed (none
+    // removes it).
     using EndpointFactory = std::function<std::unique_ptr<IRequestAPI>()>;
     void SetQuestResultEndpoint(EndpointFactory factory) { questResultEndpoint_ = std::move(factory); }
 
