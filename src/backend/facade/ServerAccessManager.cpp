@@ -117,9 +117,12 @@ engine::Task<void> ServerAccessManager::QuestStartAsync(
 }
 
 engine::Task<void> ServerAccessManager::QuestResultAsync(const QuestResultRequestParameter& setParam) {
-    std::unique_ptr<IRequestAPI> api = questResultEndpoint_
-                                           ? questResultEndpoint_()
-                                           : std::make_unique<KorvoFunctionApp::API::QuestResult>();
+    std::unique_ptr<IRequestAPI> api = questResultEndpoint_ ? questResultEndpoint_() : nullptr;
+    if (!api) {
+        engine::Debug::LogError("[ServerAccessManager] QuestResult: no endpoint is installed; nothing sent");
+        isSuccess = false;
+        co_return;
+    }
     const PlayerDataFigures before = PlayerDataFigures::Of(*PlayerDataManager::Instance());
     co_await RequestAsync(*api, setParam);
     if (!isSuccess) co_return;
