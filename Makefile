@@ -15,7 +15,7 @@ RUN_ARGS ?=
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := $(notdir $(patsubst %/,%,$(wildcard tests/fuzz/*/)))
 
-.PHONY: all deps roomservice-deps roomservice-test build configure-test test configure-release test-release test-stress test-release-stress bench run run-battle walk \
+.PHONY: all deps roomservice-deps roomservice-test build configure-test test configure-release test-release test-stress test-release-stress bench run run-battle run-solo walk \
   format format-check layer-check header-check definitions-check coroutine-check fuzz clean
 
 all: build
@@ -104,6 +104,11 @@ run: build roomservice-deps
 # local server (headless without a display: run-data/battle.png at frame 1800, run-data/result.png).
 run-battle: build roomservice-deps
 	KORVO_RUN_MODE=battle bash scripts/run.sh $(BUILD_DEBUG) $(RUN_ARGS)
+
+# The solo road of a seeded player past the tutorial: title, home, quest 10003, deck, battle,
+# result, home, the rewards in build/debug/walks/home-solo/player.json.
+run-solo: build
+	bash scripts/walk.sh $(BUILD_DEBUG) home-solo
 
 # A seeded walk (scripts/walk.sh): the player of content/demo/NAME.walk.json on a fresh local server,
 # content/demo/NAME.txt played headless; korvo's log, the server's, player.json and the pictures in

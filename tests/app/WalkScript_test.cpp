@@ -325,3 +325,37 @@ TEST_F(WalkScript, TheHomeStaminaWalkShowsTheStandAndRecoversStaminaWithGems) {
 }
 
 }  // namespace
+
+// make run-solo's walk as it stands in content/demo: title, home, the stage list, quest 10003, the
+// deck decision, the battle to its clear, the result closed and home again, the rewards stored by
+// the back end.
+TEST(SoloRoadWalk, TheSeededPlayerClearsQuest10003FromTheHomeAndComesBackWithItsRewardsStored) {
+    const fs::path results = fs::path(KORVO_BUILD_DIR) / "walks" / "home-solo";
+    testsupport::ChildProcess walk("/bin/bash",
+                                   {KORVO_SOURCE_DIR "/scripts/walk.sh", KORVO_BUILD_DIR, "home-solo"});
+    ASSERT_EQ(walk.Wait(), 0) << walk.Output() << walk.Error();
+    const std::string log = ReadFile(results / "korvo.log");
+    const std::size_t home = log.find("[OutGameManager] Home settled");
+    const std::size_t start = log.find("[QuestUtility] Solo start: quest 10003, deck 1, seed ");
+    const std::size_t clear = log.find("[InGameQuestFlow] Quest clear");
+    const std::size_t result = log.find("[Result] Clear, quest 10003");
+    const std::size_t settled = log.find("[ServerAccessManager] QuestResult: gold 1000 → ");
+    const std::size_t back =
+        log.find("[OutGameManager] Home settled", settled == std::string::npos ? 0 : settled);
+    for (const std::size_t at : {home, start, clear, result, settled, back})
+        ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_TRUE(home < start && start < clear && clear < result && result < settled && settled < back) << log;
+
+    const json player = json::parse(ReadFile(results / "player.json"), nullptr, false);
+    ASSERT_TRUE(player.is_object()) << ReadFile(results / "player.json");
+    EXPECT_EQ(player["stages"]["10003"], json::parse(R"({"clearCount":1,"playCount":1})")) << player;
+    const int gold = player["gold"];
+    EXPECT_GE(gold, 1200) << "200 to 400 gold of the drill";
+    EXPECT_LE(gold, 1400);
+    EXPECT_EQ(player["exp"], 20);
+    EXPECT_EQ(player["gems"]["unpaid"], 50) << "the first clear's gems";
+    EXPECT_TRUE(player["pendingQuest"].is_null());
+    EXPECT_NE(log.find("gold 1000 → " + std::to_string(gold) + ", exp 0 → 20"), std::string::npos) << log;
+    for (const char* picture : {"quest-select.png", "deck-select.png", "battle.png", "home.png"})
+        EXPECT_TRUE(engine::PngFile::Read(results / picture).has_value()) << picture;
+}

@@ -26,6 +26,8 @@
 #include "backend/endpoints/AccountLogin.h"
 #include "backend/records/HomeRecords.h"
 #include "backend/records/LoginRecords.h"
+#include "backend/records/QuestRecords.h"
+#include "backend/records/QuestResultRecords.h"
 #include "backend/records/RecordCodec.h"
 #include "core/configuration/ProjectDefinition.h"
 #include "engine/crypto/Base64.h"
@@ -1177,4 +1179,226 @@ TEST_F(ItemUseTest, RefusedUsesNameTheItemRowAndCountAndChangeNothing) {
         EXPECT_EQ(answer.body.value("error", ""), c.error);
     }
     EXPECT_EQ(Player(), before) << "the refused uses spent and granted nothing";
+}
+
+namespace {
+
+// A player past the tutorial (10001 cleared, so 10002 is open) with 30 AP of 60, the starter deck
+// 1 and two exp tickets.
+json QuestPlayer(const std::string& deviceId) {
+    return {{"deviceId", deviceId},
+            {"ap", 30},
+            {"maxAp", 60},
+            {"gold", 1000},
+            {"gems", {{"paid", 0}, {"unpaid", 0}}},
+            {"items", {{"600001", 2}}},
+            {"stages", {{"10001", {{"clearCount", 1}, {"playCount", 1}}}}}};
+}
+
+json ClearOf(int stageId, int clearedAreas, int endType = 1) {
+    return {{"stageId", stageId},      {"playType", 1},
+            {"questEndType", endType}, {"clearAreaNumber", clearedAreas},
+            {"enemyDestroy", 12},      {"semiBossDestroy", 0},
+            {"bossDestroy", 0},        {"playTime", 999},
+            {"dropCoin", 9999}};
+}
+
+// The drops of a result's answer as (item id, amount) pairs, in answer order.
+std::vector<std::pair<int, int>> DropsOf(const Answer& answer) {
+    std::vector<std::pair<int, int>> drops;
+    for (const json& drop : answer.body["data"]["dropItem"])
+        drops.emplace_back(drop.value("itemId", 0), drop.value("num", 0));
+    return drops;
+}
+
+}  // namespace
+
+// Every refusal of a start names its check and leaves the player as it was.
+TEST_F(LocalBackendTest, AQuestStartBreakingARuleIsRefusedNamingTheCheckAndSpendsNothing) {
+    const struct {
+        const char* what;
+        json seed;
+        json body;
+        int code;
+        std::string error;
+    } cases[] = {
+        {"unknown quest",
+         {},
+         {{"stageId", 12345}, {"deckNumber", 1}},
+         400,
+         "QuestStart: stageId 12345 names no quest"},
+        {"not opened",
+         {{"stages", json::object()}},
+         {{"stageId", 10002}, {"deckNumber", 1}},
+         400,
+         "QuestStart: stageId 10002 is not open (quest 10001 not cleared)"},
+        {"no schedule in force",
+         {},
+         {{"stageId", 10001}, {"deckNumber", 1}},
+         850,
+         "QuestStart: stageId 10001 is out of its schedule"},
+        {"a solo quest in a room",
+         {},
+         {{"stageId", 10003}, {"deckNumber", 1}, {"multiRoomId", "room-1"}},
+         400,
+         "QuestStart: stageId 10003 is not a co-op quest (join_type 2)"},
+        {"a deck without main member",
+         {},
+         {{"stageId", 10003}, {"deckNumber", 2}},
+         400,
+         "QuestStart: deckNumber 2 has no main member"},
+        {"AP short",
+         {{"ap", 9}},
+         {{"stageId", 10002}, {"deckNumber", 1}},
+         400,
+         "QuestStart: ap 9 is below the cost 10"},
+        {"AP short of the doubled cost",
+         {{"ap", 15}},
+         {{"stageId", 10002}, {"deckNumber", 1}, {"apBoostType", 1}},
+         400,
+         "QuestStart: ap 15 is below the cost 20"},
+        {"an item not owned",
+         {},
+         {{"stageId", 10003}, {"deckNumber", 1}, {"useItemList", {{{"itemId", 400001}, {"num", 1}}}}},
+         400,
+         "QuestStart: useItemList item 400001: owned 0, below 1"},
+        {"more items than owned",
+         {},
+         {{"stageId", 10003}, {"deckNumber", 1}, {"useItemList", {{{"itemId", 600001}, {"num", 3}}}}},
+         400,
+         "QuestStart: useItemList item 600001: owned 2, below 3"},
+        {"a use list out of form",
+         {},
+         {{"stageId", 10003}, {"deckNumber", 1}, {"useItemList", {{{"itemId", "x"}}}}},
+         400,
+         "QuestStart: useItemList is not a list of {itemId, num}"},
+    };
+    int device = 0;
+    for (const auto& c : cases) {
+        json seed = QuestPlayer("device-qs-" + std::to_string(device++));
+        if (c.seed.is_object()) seed.update(c.seed);
+        const std::string userId = server_->Seed(seed);
+        const Session session = Login(seed["deviceId"]);
+        const json before = server_->Player(userId);
+        const Answer answer = Call(session, "QuestStart", c.body);
+        EXPECT_EQ(Status(answer), "400") << c.what << ": " << answer.text;
+        EXPECT_EQ(Code(answer), c.code) << c.what;
+        EXPECT_EQ(answer.body.value("error", ""), c.error) << c.what;
+        EXPECT_EQ(server_->Player(userId), before) << c.what;
+    }
+}
+
+// A start spends the AP and the use items and keeps the run; its result settles that run once.
+TEST_F(LocalBackendTest, AQuestStartKeepsTheRunWhoseResultGrantsTheRewardsOnce) {
+    const std::string userId = server_->Seed(QuestPlayer("device-qr"));
+    const Session session = Login("device-qr");
+    const Answer start =
+        Call(session, "QuestStart",
+             {{"stageId", 10002}, {"deckNumber", 1}, {"useItemList", {{{"itemId", 600001}, {"num", 1}}}}});
+    ASSERT_EQ(Status(start), "200") << start.text;
+    KorvoFunctionApp::QuestStartApiResponse started;
+    ASSERT_NO_THROW(KorvoFunctionApp::ReadRecord(start.body, started));
+    EXPECT_EQ(started.data->stageId, 10002);
+    EXPECT_EQ(started.data->deckNumber, 1);
+    EXPECT_EQ(started.data->areaNum, 2);
+    json player = server_->Player(userId);
+    EXPECT_EQ(player["ap"], 20);
+    EXPECT_EQ(player["items"], json::parse(R"({"600001":1})"));
+    EXPECT_EQ(player["pendingQuest"]["stageId"], 10002);
+
+    // A second start replaces the run: the result of the first is refused.
+    ASSERT_EQ(Status(Call(session, "QuestStart", {{"stageId", 10003}, {"deckNumber", 1}})), "200");
+    player = server_->Player(userId);
+    for (const auto& [body, error] : std::vector<std::pair<json, std::string>>{
+             {ClearOf(10002, 2), "QuestResult: stageId 10002 names no quest run of the player"},
+             {ClearOf(10003, 2), "QuestResult: clearAreaNumber 2 is beyond the quest's 1 areas"}}) {
+        const Answer refused = Call(session, "QuestResult", body);
+        EXPECT_EQ(Code(refused), 400) << refused.text;
+        EXPECT_EQ(refused.body.value("error", ""), error);
+        EXPECT_EQ(server_->Player(userId), player) << error;
+    }
+
+    const Answer result = Call(session, "QuestResult", ClearOf(10003, 1));
+    ASSERT_EQ(Status(result), "200") << result.text;
+    KorvoFunctionApp::QuestResultApiResponse settled;
+    ASSERT_NO_THROW(KorvoFunctionApp::ReadRecord(result.body, settled));
+    const std::vector<std::pair<int, int>> drops = DropsOf(result);
+    ASSERT_GE(drops.size(), 2u);
+    EXPECT_EQ(drops.front().first, 130000);
+    const int gold = drops.front().second;
+    EXPECT_GE(gold, 200);
+    EXPECT_LE(gold, 400);
+    EXPECT_EQ(drops.back(), (std::pair{150001, 50})) << "the first clear's gems";
+    const bool manual = drops.size() == 3;
+    if (manual) EXPECT_EQ(drops[1], (std::pair{400001, 1}));
+    EXPECT_EQ(settled.data->addExperienceData->beforeInfo->experience, 0);
+    EXPECT_EQ(settled.data->addExperienceData->afterInfo->experience, 20);
+    EXPECT_EQ(*settled.data->justBeforeOpenedFeatures, std::vector<std::int32_t>{10})
+        << "10003 opens feature 10";
+    EXPECT_EQ(settled.data->virtualCurrency->gold, 1000 + gold);
+
+    player = server_->Player(userId);
+    EXPECT_EQ(player["gold"], 1000 + gold);
+    EXPECT_EQ(player["gems"]["unpaid"], 50);
+    EXPECT_EQ(player["exp"], 20);
+    EXPECT_EQ(player["stages"]["10003"], json::parse(R"({"clearCount":1,"playCount":1})"));
+    EXPECT_EQ(player["items"].value("400001", 0), manual ? 1 : 0);
+    EXPECT_TRUE(player["pendingQuest"].is_null());
+    EXPECT_NE(std::find(player["features"].begin(), player["features"].end(), json(10)),
+              player["features"].end());
+
+    // The run is closed: a second result grants nothing.
+    const Answer second = Call(session, "QuestResult", ClearOf(10003, 1));
+    EXPECT_EQ(second.body.value("error", ""), "QuestResult: stageId 10003 names no quest run of the player");
+    EXPECT_EQ(server_->Player(userId), player);
+
+    // A lost run counts the play only; a later clear has no first-clear gems.
+    ASSERT_EQ(Status(Call(session, "QuestStart", {{"stageId", 10003}, {"deckNumber", 1}})), "200");
+    const Answer lost = Call(session, "QuestResult", ClearOf(10003, 0, 2));
+    ASSERT_EQ(Status(lost), "200") << lost.text;
+    EXPECT_TRUE(DropsOf(lost).empty());
+    const json afterLoss = server_->Player(userId);
+    EXPECT_EQ(afterLoss["stages"]["10003"], json::parse(R"({"clearCount":1,"playCount":2})"));
+    EXPECT_EQ(afterLoss["gold"], player["gold"]);
+    EXPECT_EQ(afterLoss["exp"], 20);
+    ASSERT_EQ(Status(Call(session, "QuestStart", {{"stageId", 10003}, {"deckNumber", 1}})), "200");
+    const Answer again = Call(session, "QuestResult", ClearOf(10003, 1));
+    for (const auto& [item, amount] : DropsOf(again))
+        EXPECT_NE(item, 150001) << "no second first-clear reward";
+}
+
+// With a fixed --backend-seed the draws repeat; a result sent again under its request id is
+// granted once.
+TEST_F(LocalBackendTest, QuestDropsRepeatUnderTheSameBackendSeedAndAReplayedResultGrantsOnce) {
+    std::vector<std::vector<std::pair<int, int>>> byServer[2];
+    for (auto& draws : byServer) {
+        server_ = std::make_unique<testsupport::LocalServerProcess>(
+            KORVO_SERVER_BINARY, "", std::vector<std::string>{"--backend-seed", "7"});
+        server_->Seed(QuestPlayer("device-qd"));
+        const Session session = Login("device-qd");
+        for (int i = 0; i < 6; ++i) {
+            ASSERT_EQ(Status(Call(session, "QuestStart", {{"stageId", 10003}, {"deckNumber", 1}})), "200");
+            const Answer result = Call(session, "QuestResult", ClearOf(10003, 1));
+            ASSERT_EQ(Status(result), "200") << result.text;
+            draws.push_back(DropsOf(result));
+        }
+    }
+    EXPECT_EQ(byServer[0], byServer[1]);
+    const bool manualDrawn =
+        std::ranges::any_of(byServer[0], [](const auto& drops) { return drops.size() == 2; });
+    const bool manualMissed =
+        std::ranges::any_of(byServer[0], [](const auto& drops) { return drops.size() == 1; });
+    EXPECT_TRUE(manualDrawn && manualMissed) << "the manual drops one time in two";
+
+    const std::string userId = server_->Seed(QuestPlayer("device-qp"));
+    const Session session = Login("device-qp");
+    ASSERT_EQ(Status(Call(session, "QuestStart", {{"stageId", 10003}, {"deckNumber", 1}}, "rq-start-1")),
+              "200");
+    server_->AddFault({{"function", "QuestResult"}, {"kind", "cut"}});
+    Call(session, "QuestResult", ClearOf(10003, 1), "rq-result-1");
+    const json granted = server_->Player(userId);
+    EXPECT_EQ(granted["exp"], 20);
+    const Answer again = Call(session, "QuestResult", ClearOf(10003, 1), "rq-result-1");
+    EXPECT_EQ(Status(again), "200") << again.text;
+    EXPECT_EQ(server_->Player(userId), granted);
 }

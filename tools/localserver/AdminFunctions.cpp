@@ -12,9 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kDefaultContinueLimit = 3;
-constexpr std::int64_t kDefaultQuestLifetime = 24 * 60 * 60;
-
 // A request member of the given kind; none when missing or of another kind.
 std::optional<std::string> StringMember(const json& body, const char* name) {
     const auto it = body.find(name);
@@ -71,13 +68,13 @@ json BackendFunctions::Seed(const json& seed, std::int64_t now) {
         quest.continueType = static_cast<int>(IntegerMember(*it, "continueType").value_or(1));
         quest.startedAt = now;
         if (__builtin_add_overflow(now,
-                                   IntegerMember(*it, "expiresInSeconds").value_or(kDefaultQuestLifetime),
+                                   IntegerMember(*it, "expiresInSeconds").value_or(kPendingQuestLifetime),
                                    &quest.expiresAt))
             throw std::invalid_argument("the pending quest's expiresInSeconds is out of range");
         quest.countByDay = static_cast<int>(IntegerMember(*it, "countByDay").value_or(0));
         quest.countDay = Today(now);
         quest.continueLimitCount =
-            static_cast<int>(IntegerMember(*it, "continueLimitCount").value_or(kDefaultContinueLimit));
+            static_cast<int>(IntegerMember(*it, "continueLimitCount").value_or(kPendingQuestContinueLimit));
         store_.SetPendingQuest(userId, quest);
     }
     return answer;

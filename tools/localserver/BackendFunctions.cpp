@@ -32,6 +32,20 @@ constexpr MemberRule kAccountLoginMembers[] = {{"authToken", MemberKind::Text, 1
 constexpr MemberRule kRegisterPlayerMembers[] = {{"deviceID", MemberKind::Text, 1, kMaxTextBytes}};
 constexpr MemberRule kMovieWatchedMembers[] = {
     {"flagType", MemberKind::Integer, kMovieFlagOpening, kMovieFlagOpening}};
+constexpr std::int64_t kMaxCount = std::numeric_limits<std::int32_t>::max();
+// The five decks.
+constexpr MemberRule kQuestStartMembers[] = {{"stageId", MemberKind::Integer, 1, kMaxStageId},
+                                             {"deckNumber", MemberKind::Integer, 1, 5}};
+// QuestPlayType: Solo 1, MultiHost 2, MultiGuest 3; QuestEndType: Clear 1, Lose 2, Retired 3.
+constexpr MemberRule kQuestResultMembers[] = {{"stageId", MemberKind::Integer, 1, kMaxStageId},
+                                              {"playType", MemberKind::Integer, 1, 3},
+                                              {"questEndType", MemberKind::Integer, 1, 3},
+                                              {"clearAreaNumber", MemberKind::Integer, 0, kMaxCount},
+                                              {"enemyDestroy", MemberKind::Integer, 0, kMaxCount},
+                                              {"semiBossDestroy", MemberKind::Integer, 0, kMaxCount},
+                                              {"bossDestroy", MemberKind::Integer, 0, kMaxCount},
+                                              {"playTime", MemberKind::Integer, 0, kMaxCount},
+                                              {"dropCoin", MemberKind::Integer, 0, kMaxCount}};
 constexpr MemberRule kQuestRestartMembers[] = {{"stageId", MemberKind::Integer, 1, kMaxStageId},
                                                {"restartType", MemberKind::Integer, kRestart, kEnd}};
 constexpr MemberRule kAccountTransferMembers[] = {
@@ -60,6 +74,8 @@ constexpr std::array<BackendFunctions::Entry, 18> kFunctions = {{
     {"Home", true, false, kInvalidRequest, {}, &Functions::Home},
     {"SetTermsConfirmed", true, true, kInvalidRequest, {}, &Functions::SetTermsConfirmed},
     {"setMovieWatched", true, true, kInvalidRequest, kMovieWatchedMembers, &Functions::SetMovieWatched},
+    {"QuestStart", true, true, kInvalidRequest, kQuestStartMembers, &Functions::QuestStart},
+    {"QuestResult", true, true, kInvalidRequest, kQuestResultMembers, &Functions::QuestResult},
     {"QuestRestart", true, true, kInvalidRequest, kQuestRestartMembers, &Functions::QuestRestart},
     {"AccountTransfer", false, true, kInvalidRequest, kAccountTransferMembers, &Functions::AccountTransfer},
     {"AccountDelete", true, true, kInvalidRequest, {}, &Functions::AccountDelete},

@@ -6,6 +6,8 @@
 //   LoginPlayer        the player with its pending quest, flags and terms state
 //   Home               the player's whole state, its stamina refilled on the server clock
 //   SetTermsConfirmed, setMovieWatched   the player's flags
+//   QuestStart         opens a run of a quest, spending its AP, use items and daily try
+//   QuestResult        settles the pending run: its rewards, experience and progress
 //   QuestRestart       resumes (counting the resume) or closes the pending quest
 //   AccountTransfer    binds this device to the account linked to a platform account id, given
 //                      the proof that the link handed out
@@ -15,7 +17,8 @@
 //   ItemUse, SelectBoxItemUse   spend bag items for what their rows grant (ItemFunctions.cpp)
 // and the admin operations of the tests: seeding players and reading their state (PlayerForm.h).
 // The handlers live in one source file per area (AccountFunctions, PlayerFlagFunctions,
-// QuestFunctions, HomeFunctions, StaminaFunctions, ItemFunctions, AdminFunctions).
+// QuestFunctions, HomeFunctions, StaminaFunctions, ItemFunctions, AdminFunctions; PlayerSections
+// builds the sections several answers carry).
 //
 // Each function is one row of one table (BackendFunctions::Table): its name, whether it needs a
 // session, whether a repeated request id replays it, the body members it reads and its handler.
@@ -43,6 +46,7 @@
 #include "ServerMasterData.h"
 
 namespace KorvoFunctionApp {
+struct StageData;
 struct PlayerData;
 struct PlayerStaminaRecoverData;
 struct QuestContinueData;
@@ -123,6 +127,8 @@ class BackendFunctions {
     FunctionAnswer LoginPlayer(const FunctionCall& call);
     FunctionAnswer SetTermsConfirmed(const FunctionCall& call);
     FunctionAnswer SetMovieWatched(const FunctionCall& call);
+    FunctionAnswer QuestStart(const FunctionCall& call);
+    FunctionAnswer QuestResult(const FunctionCall& call);
     FunctionAnswer QuestRestart(const FunctionCall& call);
     FunctionAnswer AccountTransfer(const FunctionCall& call);
     FunctionAnswer AccountDelete(const FunctionCall& call);
@@ -151,6 +157,8 @@ class BackendFunctions {
     static std::string Hash(std::string_view text);
 
   private:
+    // The player's record of the quest's stage.
+    static KorvoFunctionApp::StageData StageDataOf(const PlayerHoldings& holdings, const MasterQuest& quest);
     // The player's answer record.
     std::shared_ptr<KorvoFunctionApp::PlayerData> PlayerDataOf(const PlayerRecord& player) const;
     // The pending quest's answer record, its resumes counted on the game day of now.

@@ -441,6 +441,15 @@ void BackendStore::SetGems(const std::string& userId, int paid, int unpaid) {
         {std::int64_t{paid}, std::int64_t{unpaid}, userId});
 }
 
+void BackendStore::UpdatePlayer(const PlayerRecord& player) {
+    Run(db_,
+        "UPDATE players SET ap = ?, ap_recharge_at = ?, user_level = ?, user_experience = ?, gold = ?, "
+        "stone_paid = ?, stone_unpaid = ? WHERE user_id = ?",
+        {std::int64_t{player.ap}, player.apRechargeAt, std::int64_t{player.userLevel},
+         std::int64_t{player.userExperience}, std::int64_t{player.gold}, std::int64_t{player.stonePaid},
+         std::int64_t{player.stoneUnpaid}, player.userId});
+}
+
 BackendStore::DailyCount BackendStore::DailyCounter(const std::string& userId, const std::string& counter) {
     Statement statement(db_, "SELECT count, day FROM player_daily_counters WHERE user_id = ? AND counter = ?",
                         {userId, counter});

@@ -153,6 +153,8 @@ class BackendStore {
 
     // The gems owned, paid and unpaid.
     void SetGems(const std::string& userId, int paid, int unpaid);
+    // The player's stamina, level, experience, gold and gems as the record holds them.
+    void UpdatePlayer(const PlayerRecord& player);
 
     // A daily counter of the player: its count and the game day it counts on (0 and 0 when it
     // never counted).

@@ -1,6 +1,7 @@
 #pragma once
 // What the handler files of the back-end functions share: codes, flag names and small answers.
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,11 @@ namespace localserver {
 inline constexpr int kAccountLoginError = 3;
 inline constexpr int kUnknownAccount = 800;
 inline constexpr int kUserAccountDelete = 820;
+// A quest asked for out of its schedule.
+inline constexpr int kStageIdNotPublish = 850;
+// A pending quest's lifetime and resumes a day, unless a seed says otherwise.
+inline constexpr int kPendingQuestContinueLimit = 3;
+inline constexpr std::int64_t kPendingQuestLifetime = 24 * 60 * 60;
 
 inline constexpr const char* kTermsFlag = "termsConfirmed";
 inline constexpr const char* kOpeningMovieFlag = "openingMovie";
@@ -59,10 +65,6 @@ inline FunctionAnswer Invalid(std::string why) {
 inline FunctionAnswer UnknownAccount() {
     return FunctionAnswer::Failure("400", kUnknownAccount, "UnknownAccount");
 }
-
-// The answer's item list of the counts (item id -> count) and its equipment list of the pieces.
-std::shared_ptr<KorvoFunctionApp::ItemListData> ItemListOf(const std::map<int, int>& counts);
-std::shared_ptr<KorvoFunctionApp::EquipmentList> EquipmentListOf(const std::vector<OwnedEquipment>& pieces);
 
 // Bytes of the secure random source as lower-case hex.
 std::string RandomHex(std::size_t bytes);

@@ -8,15 +8,16 @@
 
 #include "BackendFunctions.h"
 #include "FunctionSupport.h"
+#include "PlayerSections.h"
 #include "backend/records/HomeRecords.h"
 #include "backend/records/RecordCodec.h"
 
 namespace localserver {
 
-namespace {
-
 namespace records = KorvoFunctionApp;
 using std::make_shared;
+
+namespace {
 
 // The entry of an owned character or assist; id: the member that names it.
 template <class Data>
@@ -52,6 +53,35 @@ std::shared_ptr<List> OwnedList(const std::vector<OwnedCharacter>& owned,
     (*list.*entries).emplace().reserve(owned.size());
     for (const OwnedCharacter& one : owned)
         (*list.*entries)->push_back(entryOf(one));
+    return list;
+}
+
+}  // namespace
+
+std::shared_ptr<records::CharacterListData> CharacterListOf(const std::vector<OwnedCharacter>& owned) {
+    return OwnedList(owned, &records::CharacterListData::characters, &CharacterOf);
+}
+
+std::shared_ptr<records::ItemListData> ItemList(const std::map<int, int>& counts) {
+    auto list = make_shared<records::ItemListData>();
+    list->items.emplace().reserve(counts.size());
+    for (const auto& [itemId, count] : counts)
+        list->items->push_back({std::to_string(itemId), itemId, count});
+    return list;
+}
+
+std::shared_ptr<records::EquipmentList> EquipmentListOf(const std::vector<OwnedEquipment>& pieces) {
+    auto list = make_shared<records::EquipmentList>();
+    list->equipmentDatas.emplace().reserve(pieces.size());
+    for (const OwnedEquipment& piece : pieces) {
+        records::EquipmentData& data = list->equipmentDatas->emplace_back();
+        data.itemInstanceId = std::to_string(piece.uid);
+        data.equipmentId = piece.id;
+        data.status = make_shared<records::EquipmentCustomData>();
+        data.status->isLocked = piece.locked;
+        data.status->level = piece.level;
+        data.status->rarity = piece.rarity;
+    }
     return list;
 }
 
@@ -111,31 +141,6 @@ std::shared_ptr<records::UserStageList> StageList(const std::vector<MasterQuest>
     return list;
 }
 
-}  // namespace
-
-std::shared_ptr<records::ItemListData> ItemListOf(const std::map<int, int>& counts) {
-    auto list = make_shared<records::ItemListData>();
-    list->items.emplace().reserve(counts.size());
-    for (const auto& [itemId, count] : counts)
-        list->items->push_back({std::to_string(itemId), itemId, count});
-    return list;
-}
-
-std::shared_ptr<records::EquipmentList> EquipmentListOf(const std::vector<OwnedEquipment>& pieces) {
-    auto list = make_shared<records::EquipmentList>();
-    list->equipmentDatas.emplace().reserve(pieces.size());
-    for (const OwnedEquipment& piece : pieces) {
-        records::EquipmentData& data = list->equipmentDatas->emplace_back();
-        data.itemInstanceId = std::to_string(piece.uid);
-        data.equipmentId = piece.id;
-        data.status = make_shared<records::EquipmentCustomData>();
-        data.status->isLocked = piece.locked;
-        data.status->level = piece.level;
-        data.status->rarity = piece.rarity;
-    }
-    return list;
-}
-
 FunctionAnswer BackendFunctions::Home(const FunctionCall& call) {
     std::optional<PlayerRecord> player = store_.Player(call.userId);
     if (!player) return UnknownAccount();
@@ -146,8 +151,7 @@ FunctionAnswer BackendFunctions::Home(const FunctionCall& call) {
 
     records::HomeData home;
     home.playerData = PlayerDataOf(*player);
-    home.characterList =
-        OwnedList(holdings.characters, &records::CharacterListData::characters, &CharacterOf);
+    home.characterList = CharacterListOf(holdings.characters);
     home.assistCharacterList =
         OwnedList(holdings.assists, &records::AssistCharacterListData::assistCharacters, &AssistOf);
     home.itemList = ItemListOf(holdings.items);

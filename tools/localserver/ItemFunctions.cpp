@@ -17,6 +17,7 @@
 
 #include "BackendFunctions.h"
 #include "FunctionSupport.h"
+#include "PlayerSections.h"
 #include "backend/records/ItemUseRecords.h"
 #include "backend/records/RecordCodec.h"
 #include "engine/text/ParseWhole.h"
@@ -136,7 +137,7 @@ FunctionAnswer BackendFunctions::ItemUse(const FunctionCall& call) {
     Write(store_, call.userId, wallet, call.now);
 
     records::ItemUseResponseData data;
-    data.itemList = ItemListOf(wallet.holdings.items);
+    data.itemList = ItemList(wallet.holdings.items);
     data.equipmentList = EquipmentListOf(wallet.holdings.equipment);
     data.virtualCurrency = std::make_shared<records::VirtualCurrencyInfo>(
         records::VirtualCurrencyInfo{wallet.player.stonePaid, wallet.player.stoneUnpaid, wallet.player.gold});
@@ -202,7 +203,7 @@ FunctionAnswer BackendFunctions::SelectBoxItemUse(const FunctionCall& call) {
     Write(store_, call.userId, wallet, call.now);
 
     records::SelectBoxResult data;
-    data.itemList = ItemListOf(wallet.holdings.items);
+    data.itemList = ItemList(wallet.holdings.items);
     data.equipmentList = EquipmentListOf(wallet.holdings.equipment);
     data.badgeData = std::make_shared<records::BadgeData>();
     data.presentData = std::make_shared<records::GetPresentResponse>();

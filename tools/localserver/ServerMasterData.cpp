@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "backend/records/master/MasterTableReader.h"
 #include "engine/text/ParseWhole.h"
@@ -42,25 +43,37 @@ std::set<int> IdsOf(Orvex::SqlCipherDatabase& database) {
     return ids;
 }
 
-// The rows of master_stamina_recovers by type, in table order (a later row of a type replaces an
-// earlier one). The back end's own record of the table has no type column, so the rows are read
-// here by their columns' names.
-std::map<int, StaminaRecovery> ReadStaminaRecoveries(Orvex::SqlCipherDatabase& database) {
+// The integer columns of a query's rows; table names the table in the error. Used where the back
+// end's own record of a table lacks the columns read (master_stamina_recovers has no type column
+// in it, master_quest_area_resources other columns).
+std::vector<std::vector<int>> ReadIntegerRows(Orvex::SqlCipherDatabase& database, const char* sql,
+                                              const char* table) {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(database.Handle(),
-                           "SELECT stamina_recover_type, stamina, day_limit FROM master_stamina_recovers", -1,
-                           &statement, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(database.Handle(), sql, -1, &statement, nullptr) != SQLITE_OK) {
         const std::string why = sqlite3_errmsg(database.Handle());
         sqlite3_finalize(statement);
-        throw tables::MasterTableReadError("master_stamina_recovers cannot be read (" + why + ")");
+        throw tables::MasterTableReadError(std::string(table) + " cannot be read (" + why + ")");
     }
-    std::map<int, StaminaRecovery> recoveries;
+    std::vector<std::vector<int>> rows;
     int rc = SQLITE_OK;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
-        recoveries[sqlite3_column_int(statement, 0)] = {sqlite3_column_int(statement, 1),
-                                                        sqlite3_column_int(statement, 2)};
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        std::vector<int>& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            row.push_back(sqlite3_column_int(statement, column));
+    }
     sqlite3_finalize(statement);
-    if (rc != SQLITE_DONE) throw tables::MasterTableReadError("master_stamina_recovers cannot be read");
+    if (rc != SQLITE_DONE) throw tables::MasterTableReadError(std::string(table) + " cannot be read");
+    return rows;
+}
+
+// The rows of master_stamina_recovers by type, in table order (a later row of a type replaces an
+// earlier one).
+std::map<int, StaminaRecovery> ReadStaminaRecoveries(Orvex::SqlCipherDatabase& database) {
+    std::map<int, StaminaRecovery> recoveries;
+    for (const std::vector<int>& row : ReadIntegerRows(
+             database, "SELECT stamina_recover_type, stamina, day_limit FROM master_stamina_recovers",
+             "master_stamina_recovers"))
+        recoveries[row[0]] = {row[1], row[2]};
     return recoveries;
 }
 
@@ -89,6 +102,15 @@ const MasterItemUse* ServerMasterData::ItemUse(int id) const {
 
 const MasterSelectBoxDetail* ServerMasterData::SelectBoxDetail(int id) const {
     return FirstWithId(selectBoxDetails_, id);
+}
+
+const MasterQuest* ServerMasterData::Quest(int id) const {
+    return FirstWithId(quests_, id);
+}
+
+int ServerMasterData::QuestAreaCount(int questId) const {
+    const auto it = areaCounts_.find(questId);
+    return it == areaCounts_.end() ? 0 : it->second;
 }
 
 bool ServerMasterData::Open(const std::string& path, const std::string& password, std::string* error) {
@@ -130,6 +152,14 @@ bool ServerMasterData::Open(const std::string& path, const std::string& password
         dailyChangeSeconds_ = *changeSeconds;
 
         quests_ = tables::ReadMasterTable<MasterQuest>(database);
+        schedules_ = tables::ReadMasterTable<MasterQuestSchedule>(database);
+        rewards_ = tables::ReadMasterTable<MasterQuestReward>(database);
+        ranks_ = tables::ReadMasterTable<MasterPlayerRank>(database);
+        areaCounts_.clear();
+        for (const std::vector<int>& row : ReadIntegerRows(
+                 database, "SELECT quest_id, MAX(area) FROM master_quest_area_resources GROUP BY quest_id",
+                 "master_quest_area_resources"))
+            areaCounts_[row[0]] = row[1];
         featureConditions_ = tables::ReadMasterTable<MasterFeatureOpenCondition>(database);
         characters_ = IdsOf<tables::MasterCharacter>(database);
         assists_ = IdsOf<tables::MasterAssistCharacter>(database);

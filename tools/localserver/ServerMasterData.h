@@ -21,7 +21,10 @@ namespace localserver {
 using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterFeatureOpenCondition;
 using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterItem;
 using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterItemUse;
+using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterPlayerRank;
 using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterQuest;
+using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterQuestReward;
+using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterQuestSchedule;
 using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterSelectBoxDetail;
 
 struct StaminaSettings {
@@ -56,6 +59,14 @@ class ServerMasterData {
     std::optional<int> GemRecoveryPrice() const { return gemRecoveryPrice_; }
 
     const std::vector<MasterQuest>& Quests() const { return quests_; }
+    // The quest of that id (the first row), or null.
+    const MasterQuest* Quest(int id) const;
+    const std::vector<MasterQuestSchedule>& QuestSchedules() const { return schedules_; }
+    const std::vector<MasterQuestReward>& QuestRewards() const { return rewards_; }
+    // The highest area of the quest's area resources (0 without one).
+    int QuestAreaCount(int questId) const;
+    // The player ranks in table order.
+    const std::vector<MasterPlayerRank>& PlayerRanks() const { return ranks_; }
     const std::vector<MasterFeatureOpenCondition>& FeatureOpenConditions() const {
         return featureConditions_;
     }
@@ -78,6 +89,10 @@ class ServerMasterData {
     std::map<int, StaminaRecovery> staminaRecoveries_;
     std::optional<int> gemRecoveryPrice_;
     std::vector<MasterQuest> quests_;
+    std::vector<MasterQuestSchedule> schedules_;
+    std::vector<MasterQuestReward> rewards_;
+    std::map<int, int> areaCounts_;
+    std::vector<MasterPlayerRank> ranks_;
     std::vector<MasterFeatureOpenCondition> featureConditions_;
     std::set<int> characters_;
     std::set<int> assists_;

@@ -27,7 +27,10 @@ PlayerDataFigures PlayerDataFigures::Of(const PlayerDataManager& cache) {
     if (const KorvoFunctionApp::PlayerData* player = cache.PlayerData.get()) {
         figures.ap = player->ap;
         figures.maxAp = player->maxAp;
-        if (player->userInfo) figures.level = player->userInfo->userLevel;
+        if (player->userInfo) {
+            figures.level = player->userInfo->userLevel;
+            figures.exp = player->userInfo->userExperience;
+        }
         if (player->virtualCurrency) {
             figures.gold = player->virtualCurrency->gold;
             figures.gemsPaid = player->virtualCurrency->stonePaid;

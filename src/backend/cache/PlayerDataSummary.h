@@ -8,6 +8,8 @@ class PlayerDataManager;
 
 struct PlayerDataFigures {
     std::int32_t level = 0;
+    // The player's experience (not in the line).
+    std::int32_t exp = 0;
     std::int32_t ap = 0;
     std::int32_t maxAp = 0;
     std::int32_t gold = 0;

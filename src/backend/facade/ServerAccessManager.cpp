@@ -15,12 +15,15 @@
 #include "backend/endpoints/LogIn.h"
 #include "backend/endpoints/MultiQuestDisconnection.h"
 #include "backend/endpoints/ProgressFlagEndpoints.h"
+#include "backend/endpoints/QuestResult.h"
 #include "backend/endpoints/QuestRevival.h"
+#include "backend/endpoints/QuestStart.h"
 #include "backend/records/QuestResultRequestParameter.h"
 #include "core/errors/KorvoCriticalException.h"
 #include "engine/log/Debug.h"
 
-ServerAccessManager::ServerAccessManager() = default;
+ServerAccessManager::ServerAccessManager()
+    : questResultEndpoint_([] { return std::make_unique<KorvoFunctionApp::API::QuestResult>(); }) {}
 ServerAccessManager::~ServerAccessManager() = default;
 
 void ServerAccessManager::Awake() {
@@ -106,6 +109,14 @@ engine::Task<std::pair<bool, bool>> ServerAccessManager::LoginAsync() {
     co_return std::pair{logInSucceeded, logIn.ShouldWatchOpeningMovie()};
 }
 
+engine::Task<void> ServerAccessManager::QuestStartAsync(
+    const KorvoFunctionApp::API::QuestStartRequestParameter& setParam, bool isRoom) {
+    questPeriodOver_ = false;
+    KorvoFunctionApp::API::QuestStart api(questPeriodOverAction_, isRoom);
+    co_await RequestAsync(api, setParam);
+    questPeriodOver_ = api.IsPeriodOver();
+}
+
 engine::Task<void> ServerAccessManager::QuestResultAsync(const QuestResultRequestParameter& setParam) {
     std::unique_ptr<IRequestAPI> api = questResultEndpoint_ ? questResultEndpoint_() : nullptr;
     if (!api) {
@@ -113,7 +124,13 @@ engine::Task<void> ServerAccessManager::QuestResultAsync(const QuestResultReques
         isSuccess = false;
         co_return;
     }
+    const PlayerDataFigures before = PlayerDataFigures::Of(*PlayerDataManager::Instance());
     co_await RequestAsync(*api, setParam);
+    if (!isSuccess) co_return;
+    const PlayerDataFigures after = PlayerDataFigures::Of(*PlayerDataManager::Instance());
+    engine::Debug::Log("[ServerAccessManager] QuestResult: gold " + std::to_string(before.gold) + " → " +
+                       std::to_string(after.gold) + ", exp " + std::to_string(before.exp) + " → " +
+                       std::to_string(after.exp));
 }
 
 engine::Task<bool> ServerAccessManager::QuestRevivalAsync(std::int32_t stageId,

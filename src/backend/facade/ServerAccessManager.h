@@ -33,7 +33,10 @@ class QuestResultRequestParameter;
 
 namespace KorvoFunctionApp {
 struct AccountTransferApiResponse;
+namespace API {
+class QuestStartRequestParameter;
 }
+}  // namespace KorvoFunctionApp
 
 class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public IAccountLogin {
   public:
@@ -102,11 +105,25 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public
     engine::Task<std::shared_ptr<KorvoFunctionApp::AccountTransferApiResponse>> AccountTransferAsync(
         std::string accountId, std::string accountToken);
 
+    // Registers the start of a quest (QuestStart); IsSuccess() tells the outcome. On success the
+    // start record is in PlayerDataManager::QuestStartData. isRoom: a co-op room is in use. A start
+    // refused as out of its period (code 850) runs the installed period action instead of raising.
+    engine::Task<void> QuestStartAsync(const KorvoFunctionApp::API::QuestStartRequestParameter& setParam,
+                                       bool isRoom = false);
+    // What a start out of its period shows (the out-game installs its popup and return home).
+    void SetQuestPeriodOverAction(std::function<void()> action) {
+        questPeriodOverAction_ = std::move(action);
+    }
+    // The last start was refused as out of its period.
+    bool IsQuestPeriodOver() const { return questPeriodOver_; }
+
     // Sends the quest result through the QuestResult endpoint; IsSuccess() tells the outcome, and
-    // on success the endpoint has called the parameter's SuccessCallBack before the await ends.
-    // Without an installed endpoint nothing is sent and IsSuccess() is false (logged).
+    // on success the endpoint has called the parameter's SuccessCallBack before the await ends, and
+    // the line "[ServerAccessManager] QuestResult: gold G → G2, exp E → E2" is logged. With the
+    // endpoint removed nothing is sent and IsSuccess() is false (logged).
     engine::Task<void> QuestResultAsync(const QuestResultRequestParameter& setParam);
-    // Makes one QuestResult endpoint per call; the back end's quest endpoints install theirs.
+    // Makes one QuestResult endpoint per call: the real one until another is installed (none
+    // removes it).
     using EndpointFactory = std::function<std::unique_ptr<IRequestAPI>()>;
     void SetQuestResultEndpoint(EndpointFactory factory) { questResultEndpoint_ = std::move(factory); }
 
@@ -155,6 +172,8 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public
     bool isLogin_ = false;
     std::shared_ptr<IRequestIndicator> indicator_;
     EndpointFactory questResultEndpoint_;
+    std::function<void()> questPeriodOverAction_;
+    bool questPeriodOver_ = false;
     EndpointFactory questRevivalEndpoint_;
     EndpointFactory multiQuestDisconnectionEndpoint_;
     engine::Installed<IAccountLogin>::Installation installation_;

@@ -4,8 +4,10 @@
 #include "outgame/core/OutGameCoreComponents.h"
 #include "outgame/core/OutGameScreenTable.h"
 #include "outgame/home/ApRecoveryPopup.h"
+#include "outgame/home/DeckSelectPopup.h"
 #include "outgame/home/HomeController.h"
 #include "outgame/home/HomeMenuButton.h"
+#include "outgame/home/QuestStageSelect.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupTable.h"
@@ -17,6 +19,19 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
                                           .Include(KorvoButtonFields())
                                           .Field("badgeObject", &HomeMenuButton::badgeObject)
                                           .Field("lockObject", &HomeMenuButton::lockObject));
+    registry.Register<QuestStageSelectCell>(
+        "QuestStageSelectCell", engine::ComponentFields<QuestStageSelectCell>()
+                                    .Field("canvasGroup", &QuestStageSelectCell::canvasGroup)
+                                    .Field("questName", &QuestStageSelectCell::questName)
+                                    .Field("questCost", &QuestStageSelectCell::questCost)
+                                    .Field("cellButton", &QuestStageSelectCell::cellButton)
+                                    .Field("clearObject", &QuestStageSelectCell::clearObject)
+                                    .Field("newObject", &QuestStageSelectCell::newObject)
+                                    .Field("battlePowerGroup", &QuestStageSelectCell::battlePowerGroup)
+                                    .Field("battlePowerText", &QuestStageSelectCell::battlePowerText));
+    registry.Register<QuestStageSelectGridView>("QuestStageSelectGridView",
+                                                KorvoGridScrollFields<QuestStageSelectGridView>().Field(
+                                                    "cellPrefab", &QuestStageSelectGridView::cellPrefab));
 }
 
 void RegisterHomeScreens(OutGameScreenTable& screens) {
@@ -46,6 +61,15 @@ void RegisterHomeScreens(OutGameScreenTable& screens) {
             .Field("switchingButton2", &HomeController::switchingButton2)
             .Field("myRoom", &HomeController::myRoom)
             .Field("characterSpineGenerator", &HomeController::characterSpineGenerator));
+    screens.Register<QuestStageSelectController>(
+        OutGameManagerDefs::MenuCategory::QuestStageSelect, "QuestStageSelectController",
+        engine::ComponentFields<QuestStageSelectController>()
+            .Include(OutGameControllerBaseFields())
+            .Field("questStageSelectGridView", &QuestStageSelectController::questStageSelectGridView)
+            .Field("questStageSelectEventGridView",
+                   &QuestStageSelectController::questStageSelectEventGridView)
+            .Field("nomalQuestObjects", &QuestStageSelectController::nomalQuestObjects)
+            .Field("eventQuestObjects", &QuestStageSelectController::eventQuestObjects));
 }
 
 void RegisterHomePopups(PopupTable& popups) {
@@ -64,4 +88,16 @@ void RegisterHomePopups(PopupTable& popups) {
             .Field("gemRecoveryApText", &ApRecoveryPopup::gemRecoveryApText)
             .Field("adRecoveryApText", &ApRecoveryPopup::adRecoveryApText),
         [] { return std::make_shared<ApRecoveryPopupParam>(); });
+    popups.Register<DeckSelectPopup>(
+        PopupDefinition::PopupCategory::DeckSelectPopup, "DeckSelectPopup",
+        engine::ComponentFields<DeckSelectPopup>()
+            .Include(PopupControllerBaseFields())
+            .Field("questNameText", &DeckSelectPopup::questNameText)
+            .Field("deckNameText", &DeckSelectPopup::deckNameText)
+            .Field("powerText", &DeckSelectPopup::powerText)
+            .Field("apText", &DeckSelectPopup::apText)
+            .Field("leftArrowButton", &DeckSelectPopup::leftArrowButton)
+            .Field("rightArrowButton", &DeckSelectPopup::rightArrowButton)
+            .Field("decideButton", &DeckSelectPopup::decideButton),
+        [] { return std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(); });
 }

@@ -6,6 +6,7 @@
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/ui/EventSystem.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
 
 namespace {
 
@@ -27,5 +28,6 @@ void BuildRootScene(const engine::ComponentRegistry& registry) {
     engine::ObjectTemplate::Load(kFadePanelTemplate).Instantiate(registry);
     engine::GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
     engine::GameObject::Create("FetchablesLoadManager")->AddComponent<FetchablesLoadManager>();
+    engine::GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
     engine::ObjectTemplate::Load(kBuildInAudioTemplate).Instantiate(registry);
 }

@@ -3,8 +3,9 @@
 // (its scene template), an event system, the scene managers with the touch guard, the popup
 // canvases, the rank-up effect (shown over the out-game and the in-game scenes alike), the
 // full-screen fade panel (over every scene's canvases, the loading overlay's and the ordinary popups,
-// under the busy indicator and the front popups; it starts black), the asset facade and the
-// built-in sounds. The application adds its start-up services beside them.
+// under the busy indicator and the front popups; it starts black), the asset facade, the room
+// gateway (the room status a quest start writes, solo or co-op) and the built-in sounds. The application adds
+// its start-up services beside them.
 namespace engine {
 class ComponentRegistry;
 }

@@ -5,6 +5,7 @@
 #include "backend/cache/PlayerDataManager.h"
 #include "engine/log/Debug.h"
 #include "outgame/core/OutGameManager.h"
+#include "outgame/home/QuestUtility.h"
 
 std::int32_t DefaultTitleNeighbours::GetTutorialProgress() {
     const auto& player = PlayerDataManager::Instance()->PlayerData;
@@ -30,6 +31,7 @@ void DefaultTitleNeighbours::HideLoopText() {}
 void DefaultTitleNeighbours::PrepareSoloRestart(std::int32_t questId, std::int32_t randomSeed) {
     engine::Debug::Log("[Title] Solo restart of quest " + std::to_string(questId) + " with seed " +
                        std::to_string(randomSeed));
+    QuestUtility::PrepareSoloRestart(questId, randomSeed);
 }
 
 ITitleNeighbours* engine::InstalledDefault<ITitleNeighbours>::Get() {

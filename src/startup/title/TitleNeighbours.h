@@ -26,7 +26,8 @@ class ITitleNeighbours {
 };
 
 // The least forms: progress from the player cache, no tutorial quest to start (there is no
-// in-game tutorial yet), the out-game stand-in's Home flag cleared, the rest logged.
+// in-game tutorial yet), the out-game stand-in's Home flag cleared, the solo restart written by
+// QuestUtility, the rest logged.
 class DefaultTitleNeighbours final : public ITitleNeighbours {
   public:
     std::int32_t GetTutorialProgress() override;

@@ -431,12 +431,12 @@ namespace {
 
 // Quest 10002 (10 stamina) on schedule, quest 10003 past its schedule, both among the player's
 // event stages.
+// Quest 10002 (10 stamina) on its sample schedule, quest 10003 past its schedule, both among the
+// player's event stages.
 class AutoQuestTest : public HomeMenuTest {
   protected:
     std::string MasterPatch() const override {
-        return "INSERT INTO master_quest_schedules (id, enable, generation, remaining_dates_flag, del_flg, "
-               "quest_id, start_time, end_time) VALUES (2, 1, 'g1', 1, 0, 10002, 1704034800, 2524575600), "
-               "(3, 1, 'g1', 1, 0, 10003, 1704034800, 1704034801);";
+        return "UPDATE master_quest_schedules SET end_time = 1704034801 WHERE quest_id = 10003;";
     }
     static void SetEventStages() {
         auto stages = std::make_shared<KorvoFunctionApp::UserStageList>();

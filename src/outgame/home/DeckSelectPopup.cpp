@@ -1,0 +1,96 @@
+#include "outgame/home/DeckSelectPopup.h"
+
+#include <algorithm>
+#include <string>
+
+#include "backend/cache/PlayerDataManager.h"
+#include "core/save/LocalSaveManagerExtension.h"
+#include "core/utility/StringExtensions.h"
+#include "engine/log/Debug.h"
+#include "engine/ui/Text.h"
+#include "masterdata/tables/QuestTables.h"
+#include "outgame/ui/buttons/KorvoButton.h"
+#include "stats/SharedUtility.h"
+
+namespace {
+
+bool HasMainMember(const KorvoFunctionApp::ResDeckData& deck) {
+    return deck.deckChara && !deck.deckChara->empty() && deck.deckChara->front().characterData &&
+           deck.deckChara->front().characterData->characterId != 0;
+}
+
+}  // namespace
+
+void DeckSelectPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
+    PopupControllerBase::Setup(param);
+    param_ = std::dynamic_pointer_cast<DeckSelectPopupParam>(param);
+    if (!param_) param_ = std::make_shared<DeckSelectPopupParam>();
+    const auto& decks = PlayerDataManager::Instance()->DeckList;
+    selectable_.clear();
+    if (decks)
+        for (std::size_t i = 0; i < decks->size(); ++i)
+            if (HasMainMember((*decks)[i])) selectable_.push_back(static_cast<int>(i));
+    const int saved = LocalSaveManagerExtension::Get<int>(KorvoLocalSaveKey::DeckSelectNumber, 0);
+    selectedIndex_ = std::ranges::find(selectable_, saved) != selectable_.end() ? saved
+                     : selectable_.empty()                                      ? -1
+                                                                                : selectable_.front();
+    if (engine::Text* name = questNameText.Get())
+        name->SetText(param_->masterQuest ? param_->masterQuest->name : std::string());
+    if (engine::Text* ap = apText.Get())
+        ap->SetText(param_->masterQuest ? std::to_string(param_->masterQuest->cost) : std::string());
+    if (KorvoButton* left = leftArrowButton.Get()) left->CustomOnClickCallBack = [this] { OnClickArrow(-1); };
+    if (KorvoButton* right = rightArrowButton.Get())
+        right->CustomOnClickCallBack = [this] { OnClickArrow(1); };
+    if (KorvoButton* decide = decideButton.Get()) {
+        decide->CustomOnClickCallBack = [this] { OnClickDecide(); };
+        decide->SetButtonEnable(HasSelectableDeck());
+    }
+    ShowDeck();
+}
+
+void DeckSelectPopup::ShowDeck() {
+    const auto& decks = PlayerDataManager::Instance()->DeckList;
+    if (selectedIndex_ < 0 || !decks) {
+        if (engine::Text* name = deckNameText.Get()) name->SetText("");
+        if (engine::Text* power = powerText.Get()) power->SetText("");
+        return;
+    }
+    const KorvoFunctionApp::ResDeckData& deck = (*decks)[static_cast<std::size_t>(selectedIndex_)];
+    if (engine::Text* name = deckNameText.Get())
+        name->SetText(deck.deckName && !deck.deckName->empty() ? *deck.deckName
+                                                               : "Deck " + std::to_string(deck.deckNumber));
+    const int mainPower = SharedUtility::GetMainCharacterBattlePower(&deck);
+    const KorvoMasterData::MasterQuest* quest = param_->masterQuest;
+    const int needed = quest ? std::max(quest->recommend_force, quest->require_force) : 0;
+    if (engine::Text* power = powerText.Get()) {
+        const std::string value = std::to_string(mainPower);
+        power->SetText(mainPower < needed ? StringExtensions::AppendColor(value, engine::Color(1, 0, 0, 1))
+                                          : value);
+    }
+}
+
+void DeckSelectPopup::OnClickArrow(int step) {
+    if (selectable_.empty()) return;
+    const auto at = std::ranges::find(selectable_, selectedIndex_);
+    const int position = at == selectable_.end() ? 0 : static_cast<int>(at - selectable_.begin());
+    const int count = static_cast<int>(selectable_.size());
+    selectedIndex_ = selectable_[static_cast<std::size_t>(((position + step) % count + count) % count)];
+    ShowDeck();
+}
+
+void DeckSelectPopup::OnClickDecide() {
+    const auto& decks = PlayerDataManager::Instance()->DeckList;
+    if (selectedIndex_ < 0 || !decks) return;
+    const KorvoFunctionApp::ResDeckData deck = (*decks)[static_cast<std::size_t>(selectedIndex_)];
+    LocalSaveManagerExtension::Set<int>(KorvoLocalSaveKey::DeckSelectNumber, selectedIndex_);
+    engine::Debug::Log("[DeckSelectPopup] Deck " + std::to_string(deck.deckNumber) + " decided");
+    const std::function<void(const KorvoFunctionApp::ResDeckData&)> callback = param_->onDecideCallback;
+    Close();
+    if (callback) callback(deck);
+}
+
+void DeckSelectPopup::Close() {
+    const std::function<void()> closeAction = param_ ? param_->popupCloseAction : nullptr;
+    PopupControllerBase::Close();
+    if (closeAction) closeAction();
+}

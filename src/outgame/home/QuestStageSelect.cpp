@@ -1,0 +1,250 @@
+#include "outgame/home/QuestStageSelect.h"
+
+#include <algorithm>
+#include <string>
+
+#include "backend/cache/PlayerDataManager.h"
+#include "backend/records/BackendEnums.h"
+#include "core/time/TimeUtility.h"
+#include "core/utility/StringExtensions.h"
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Text.h"
+#include "masterdata/MasterDataManager.h"
+#include "outgame/core/OutGameTargets.h"
+#include "outgame/home/ApRecoveryPopup.h"
+#include "outgame/home/DeckSelectPopup.h"
+#include "outgame/home/QuestUtility.h"
+#include "outgame/ui/buttons/KorvoButton.h"
+
+namespace {
+
+using KorvoFunctionApp::StageData;
+using KorvoMasterData::MasterQuest;
+using PopupCategory = PopupDefinition::PopupCategory;
+
+constexpr const char* kStageSelectTag = "QuestStageSelect";
+// JoinType.
+constexpr int kJoinBoth = 1;
+constexpr int kJoinSolo = 2;
+constexpr int kJoinMulti = 3;
+constexpr int kNoGroup = 0;
+
+// One effective stage: the player's record and the schedule row in force.
+struct QuestData {
+    StageData stage;
+    const KorvoMasterData::MasterQuestSchedule* schedule = nullptr;
+};
+
+const KorvoMasterData::MasterQuestSchedule* ScheduleInForce(int questId) {
+    const MasterDataManager* master = MasterDataManager::Instance();
+    const auto* schedules = master ? master->GetQuestScheduleList() : nullptr;
+    if (!schedules) return nullptr;
+    for (const auto& row : *schedules)
+        if (row.quest_id == questId && TimeUtility::CheckExpired(row.start_time, row.end_time)) return &row;
+    return nullptr;
+}
+
+// The first stage list of the type, or null.
+const std::vector<StageData>* StagesOfType(KorvoFunctionApp::StageType type) {
+    const auto& data = PlayerDataManager::Instance()->QuestData();
+    if (!data || !data->stageInfo) return nullptr;
+    for (const KorvoFunctionApp::StageLists& list : *data->stageInfo)
+        if (list.stageType == static_cast<int>(type)) return list.stages ? &*list.stages : nullptr;
+    return nullptr;
+}
+
+bool ClearedInEvents(int questId) {
+    const std::vector<StageData>* events = StagesOfType(KorvoFunctionApp::StageType::Event);
+    return events && std::ranges::any_of(*events, [questId](const StageData& stage) {
+               return stage.stageId == questId && stage.clearCount > 0;
+           });
+}
+
+int PlayerPower(bool mainCharacter) {
+    const std::shared_ptr<PlayerDataManager> cache = PlayerDataManager::Instance();
+    if (!cache->DeckList || cache->DeckList->empty()) return 0;
+    return mainCharacter ? cache->CurrentMaximumMainCharaBattlePower()
+                         : cache->CurrentMaximumDeckBattlePower();
+}
+
+}  // namespace
+
+QuestStageSelectCell* QuestStageSelectContext::GetCell(int questId) const {
+    const auto it = questIdToCellDictionary.find(questId);
+    return it == questIdToCellDictionary.end() ? nullptr : it->second.Get();
+}
+
+void QuestStageSelectCell::Awake() {
+    if (KorvoButton* button = cellButton.Get()) button->CustomOnClickCallBack = [this] { OnClick(); };
+}
+
+void QuestStageSelectCell::SetStatusText(const QuestStageSelectCellData& data) {
+    const bool isNew = data.questData.playCount == 0;
+    if (engine::GameObject* mark = newObject.Get()) mark->SetActive(isNew);
+    if (engine::GameObject* mark = clearObject.Get()) mark->SetActive(!isNew && data.isClear);
+}
+
+void QuestStageSelectCell::UpdateContent(const QuestStageSelectCellData& data) {
+    if (!data.masterQuest) return;
+    const MasterQuest& quest = *data.masterQuest;
+    if (QuestStageSelectContext* context = Context()) context->SetCell(quest.id, this);
+    data_ = data;
+    if (engine::Text* name = questName.Get()) name->SetText(quest.name);
+    if (engine::Text* cost = questCost.Get()) cost->SetText(std::to_string(quest.cost));
+    SetStatusText(data);
+    const bool showPower = quest.recommend_force > 0;
+    if (engine::GameObject* group = battlePowerGroup.Get()) group->SetActive(showPower);
+    if (engine::Text* power = battlePowerText.Get(); power && showPower) {
+        const std::string value = std::to_string(quest.recommend_force);
+        power->SetText(PlayerPower(quest.join_type == kJoinMulti) < quest.recommend_force
+                           ? StringExtensions::AppendColor(value, engine::Color(1, 0, 0, 1))
+                           : value);
+    }
+}
+
+void QuestStageSelectCell::OnClick() {
+    if (!data_ || !data_->masterQuest) return;
+    const MasterQuest& quest = *data_->masterQuest;
+    const std::shared_ptr<PlayerDataManager> cache = PlayerDataManager::Instance();
+    const int ap = cache->PlayerData ? cache->PlayerData->ap : 0;
+    if (ap < quest.cost) {
+        OutGameTargets::OpenPopup(kStageSelectTag, PopupCategory::ApRecoveryPopup,
+                                  std::make_shared<ApRecoveryPopupParam>());
+        return;
+    }
+    if (quest.difficult != QuestStageSelectController::NoDifficulty) {
+        OutGameTargets::OpenPopup(kStageSelectTag, PopupCategory::QuestDifficultyPopup,
+                                  std::make_shared<OutGamePopupParamBase>());
+        return;
+    }
+    engine::Debug::Log("[QuestStageSelect] Quest " + std::to_string(quest.id) +
+                       " tapped: the deck selection opens");
+    OutGameTargets::OpenPopup(
+        kTag, PopupCategory::DeckSelectPopup,
+        std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(
+            true, &quest, data_->questData, data_->isMulti, data_->SelectDeckCallBack, nullptr));
+}
+
+void QuestStageSelectGridView::GenerateCells(std::vector<QuestStageSelectCellData> cells) {
+    UpdateContents(std::move(cells));
+    AnimationParamReset(false);
+}
+
+std::vector<const MasterQuest*> QuestStageSelectController::GetJoinTypeQuestList() const {
+    std::vector<const MasterQuest*> quests;
+    const MasterDataManager* master = MasterDataManager::Instance();
+    const auto* list = master ? master->GetQuestList() : nullptr;
+    if (!list) return quests;
+    const int mode = IsMulti() ? kJoinMulti : kJoinSolo;
+    for (const MasterQuest& quest : *list)
+        if (quest.join_type == kJoinBoth || quest.join_type == mode) quests.push_back(&quest);
+    return quests;
+}
+
+const MasterQuest* QuestStageSelectController::GetMasterQuest(int stageId) const {
+    for (const MasterQuest* quest : masterQuestsByJoinType_)
+        if (quest->id == stageId) return quest;
+    return nullptr;
+}
+
+std::vector<QuestStageSelectCellData> QuestStageSelectController::BuildCells(bool isEvent) const {
+    std::vector<QuestStageSelectCellData> cells;
+    const auto effective = [&](const std::vector<StageData>& stages) {
+        std::vector<QuestData> kept;
+        for (const StageData& stage : stages) {
+            if (!stage.isOpen || !GetMasterQuest(stage.stageId)) continue;
+            if (const auto* schedule = ScheduleInForce(stage.stageId)) kept.push_back({stage, schedule});
+        }
+        std::ranges::stable_sort(
+            kept, {}, [&](const QuestData& q) { return GetMasterQuest(q.stage.stageId)->order_no; });
+        return kept;
+    };
+    const auto decideCallback = [multi = IsMulti()](int questId) {
+        return [multi, questId](const KorvoFunctionApp::ResDeckData&) {
+            if (multi) {
+                OutGameTargets::OpenPopup(kStageSelectTag, PopupCategory::QuickMatchingPopup,
+                                          std::make_shared<OutGamePopupParamBase>());
+                return;
+            }
+            QuestStartSequence(questId).Forget();
+        };
+    };
+    const auto& data = PlayerDataManager::Instance()->QuestData();
+    if (!isEvent) {
+        if (const std::vector<StageData>* normal = StagesOfType(KorvoFunctionApp::StageType::Normal))
+            for (const QuestData& entry : effective(*normal)) {
+                const MasterQuest* quest = GetMasterQuest(entry.stage.stageId);
+                if (quest->quest_type == static_cast<int>(KorvoFunctionApp::StageType::Tutorial)) continue;
+                cells.push_back({quest, entry.schedule, entry.stage, entry.stage.clearCount > 0, IsMulti(),
+                                 decideCallback(quest->id), std::nullopt});
+            }
+        return cells;
+    }
+    const std::vector<StageData>* events = StagesOfType(KorvoFunctionApp::StageType::Event);
+    if (!events) return cells;
+    std::vector<QuestData> entries;
+    std::vector<int> groups;
+    const std::vector<QuestData> ordered = effective(*events);
+    for (const QuestData& entry : ordered)
+        if (GetMasterQuest(entry.stage.stageId)->quest_group == kNoGroup) entries.push_back(entry);
+    for (const QuestData& entry : ordered) {
+        const int group = GetMasterQuest(entry.stage.stageId)->quest_group;
+        if (group == kNoGroup || std::ranges::find(groups, group) != groups.end()) continue;
+        groups.push_back(group);
+        entries.push_back(entry);
+    }
+    const MasterDataManager* master = MasterDataManager::Instance();
+    for (const QuestData& entry : entries) {
+        const MasterQuest* quest = GetMasterQuest(entry.stage.stageId);
+        std::optional<KorvoFunctionApp::PlayLimitInfo> limit;
+        if (data && data->playLimitInfos)
+            for (const KorvoFunctionApp::PlayLimitInfo& info : *data->playLimitInfos)
+                if (info.questGroupId == quest->id) {
+                    limit = info;
+                    break;
+                }
+        const int played = limit ? limit->playCount : 0;
+        if (quest->daily_try_count > 0 && quest->daily_try_count - played < 1) continue;
+        bool cleared = true;
+        for (const MasterQuest& row : *master->GetQuestList())
+            if (row.quest_group == quest->quest_group && !ClearedInEvents(row.id)) cleared = false;
+        cells.push_back(
+            {quest, entry.schedule, entry.stage, cleared, IsMulti(), decideCallback(quest->id), limit});
+    }
+    return cells;
+}
+
+void QuestStageSelectController::SetData(bool isEvent) {
+    for (const auto& object : nomalQuestObjects)
+        if (engine::GameObject* shown = object.Get()) shown->SetActive(!isEvent);
+    for (const auto& object : eventQuestObjects)
+        if (engine::GameObject* shown = object.Get()) shown->SetActive(isEvent);
+    QuestStageSelectGridView* shown =
+        (isEvent ? questStageSelectEventGridView : questStageSelectGridView).Get();
+    QuestStageSelectGridView* hidden =
+        (isEvent ? questStageSelectGridView : questStageSelectEventGridView).Get();
+    if (hidden) hidden->gameObject()->SetActive(false);
+    std::vector<QuestStageSelectCellData> cells = BuildCells(isEvent);
+    std::string listed;
+    for (const QuestStageSelectCellData& cell : cells)
+        listed += (listed.empty() ? "" : ", ") + std::to_string(cell.masterQuest->id);
+    engine::Debug::Log(std::string("[QuestStageSelect] ") + (isEvent ? "Event" : "Normal") +
+                       " quests: " + (listed.empty() ? "none" : listed));
+    if (!shown) return;
+    shown->gameObject()->SetActive(true);
+    shown->GenerateCells(std::move(cells));
+}
+
+engine::Task<void> QuestStageSelectController::Setup(OutGameMenuParam param) {
+    questStageSelectParam_ = std::dynamic_pointer_cast<const QuestStageSelectParam>(param);
+    if (!questStageSelectParam_)
+        questStageSelectParam_ = std::make_shared<QuestStageSelectParam>(false, false);
+    masterQuestsByJoinType_ = GetJoinTypeQuestList();
+    SetData(questStageSelectParam_->isEvent);
+    co_return;
+}
+
+engine::Task<void> QuestStageSelectController::QuestStartSequence(int questMasterId) {
+    co_await QuestUtility::StartSoloQuest(questMasterId);
+}

@@ -1,0 +1,126 @@
+#pragma once
+// The quest stage selection screen (QuestStageSelect): the player's open stages of the quests
+// playable in the screen's mode (join_type), each with a schedule row in force, as the cells of two
+// recycling grids: normal quests (tutorial quests left out) by order_no, and event quests by
+// order_no, those of quest_group 0 one cell each, every other group one cell (its first member,
+// cleared when all are), a quest whose daily tries are used up left out. A cell tap opens the
+// stamina recovery popup when the AP is below the cost, the difficulty popup for a quest with
+// difficulty levels, else the deck selection, whose decision starts the solo quest.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "backend/records/DeckRecords.h"
+#include "backend/records/StageRecords.h"
+#include "engine/object/ObjectRef.h"
+#include "engine/task/Task.h"
+#include "masterdata/tables/QuestTables.h"
+#include "outgame/core/OutGameControllerBase.h"
+#include "outgame/core/OutGameMenuParamBase.h"
+#include "outgame/ui/lists/KorvoGridScroll.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+class KorvoButton;
+
+class QuestStageSelectParam : public OutGameMenuParamBase {
+  public:
+    QuestStageSelectParam(bool setIsEvent, bool setIsMulti) : isEvent(setIsEvent), isMulti(setIsMulti) {}
+    const bool isEvent;
+    const bool isMulti;
+};
+
+// One cell's record.
+struct QuestStageSelectCellData {
+    const KorvoMasterData::MasterQuest* masterQuest = nullptr;
+    const KorvoMasterData::MasterQuestSchedule* masterQuestSchedule = nullptr;
+    KorvoFunctionApp::StageData questData;
+    bool isClear = false;
+    bool isMulti = false;
+    // Run by the deck selection when the player departs.
+    std::function<void(const KorvoFunctionApp::ResDeckData&)> SelectDeckCallBack;
+    std::optional<KorvoFunctionApp::PlayLimitInfo> playLimitInfo;
+};
+
+class QuestStageSelectCell;
+
+// The live cell that last showed each quest.
+class QuestStageSelectContext {
+  public:
+    int SelectedIndex = -1;
+    void SetCell(int questId, QuestStageSelectCell* cell) { questIdToCellDictionary[questId] = cell; }
+    QuestStageSelectCell* GetCell(int questId) const;
+
+  private:
+    std::map<int, engine::ObjectRef<QuestStageSelectCell>> questIdToCellDictionary;
+};
+
+// A stage cell: name, cost, NEW or CLEAR, the recommended battle power (red when the player's is
+// below it) and the tap that departs.
+class QuestStageSelectCell : public KorvoGridScrollCell<QuestStageSelectCellData, QuestStageSelectContext> {
+  public:
+    engine::ObjectRef<engine::Text> questName;
+    engine::ObjectRef<engine::Text> questCost;
+    engine::ObjectRef<KorvoButton> cellButton;
+    engine::ObjectRef<engine::GameObject> clearObject;
+    engine::ObjectRef<engine::GameObject> newObject;
+    engine::ObjectRef<engine::GameObject> battlePowerGroup;
+    engine::ObjectRef<engine::Text> battlePowerText;
+
+    void UpdateContent(const QuestStageSelectCellData& data) override;
+    const std::optional<QuestStageSelectCellData>& Data() const { return data_; }
+    // The tap: stamina, difficulty levels or the deck selection.
+    void OnClick();
+    // NEW when never played, else CLEAR when cleared, else neither.
+    void SetStatusText(const QuestStageSelectCellData& data);
+
+  protected:
+    void Awake() override;
+
+  private:
+    std::optional<QuestStageSelectCellData> data_;
+};
+
+class QuestStageSelectGridView
+    : public KorvoGridScroll<QuestStageSelectCell, QuestStageSelectCellData, QuestStageSelectContext> {
+  public:
+    engine::ObjectRef<engine::GameObject> cellPrefab;
+
+    void GenerateCells(std::vector<QuestStageSelectCellData> cells);
+    QuestStageSelectCell* GetCellByQuestId(int questId) { return Context().GetCell(questId); }
+
+  protected:
+    void SetupCellTemplate() override { Setup(cellPrefab.Get()); }
+};
+
+class QuestStageSelectController : public OutGameControllerBase {
+  public:
+    static constexpr int NoDifficulty = 0;
+
+    engine::ObjectRef<QuestStageSelectGridView> questStageSelectGridView;
+    engine::ObjectRef<QuestStageSelectGridView> questStageSelectEventGridView;
+    std::vector<engine::ObjectRef<engine::GameObject>> nomalQuestObjects;
+    std::vector<engine::ObjectRef<engine::GameObject>> eventQuestObjects;
+
+    BgmKind Bgm() const override { return BgmKind::Home; }
+    engine::Task<void> Setup(OutGameMenuParam param) override;
+    // Rebuilds the cells of one tab and shows that tab's grid.
+    void SetData(bool isEvent);
+    bool IsMulti() const { return questStageSelectParam_ && questStageSelectParam_->isMulti; }
+
+    // The cells of a tab from the player's current stage lists.
+    std::vector<QuestStageSelectCellData> BuildCells(bool isEvent) const;
+    static engine::Task<void> QuestStartSequence(int questMasterId);
+
+  private:
+    // The quests playable in the screen's mode, in table order.
+    std::vector<const KorvoMasterData::MasterQuest*> GetJoinTypeQuestList() const;
+    const KorvoMasterData::MasterQuest* GetMasterQuest(int stageId) const;
+
+    std::shared_ptr<const QuestStageSelectParam> questStageSelectParam_;
+    std::vector<const KorvoMasterData::MasterQuest*> masterQuestsByJoinType_;
+};

@@ -1,0 +1,230 @@
+// The stage list and the deck selection from their templates on the Outgame scene: the stages
+// listed by kind, mode, schedule and daily tries; a cell's tap by the player's stamina; the deck
+// selection's start, wrapping arrows, saved choice and decision; the boost text.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "LogCapture.h"
+#include "OutGameFixture.h"
+#include "backend/cache/PlayerDataManager.h"
+#include "core/save/LocalSaveManagerExtension.h"
+#include "core/singletons/Installed.h"
+#include "engine/ui/Text.h"
+#include "masterdata/MasterDataManager.h"
+#include "outgame/home/DeckSelectPopup.h"
+#include "outgame/home/HomeScreens.h"
+#include "outgame/home/QuestStageSelect.h"
+#include "outgame/home/QuestUtility.h"
+#include "outgame/ui/popups/PopupManager.h"
+#include "stats/StatEngineDeckBattlePower.h"
+
+namespace {
+
+using namespace outgamecoretest;
+using KorvoFunctionApp::StageData;
+using Category = PopupDefinition::PopupCategory;
+
+// Event quests on schedule: 20001 (group 0, three tries a day), 20002 and 20003 (one group of
+// two levels), 20004 (group 0, co-op only); 20005 (group 0) whose only schedule has ended.
+class QuestStageSelectTest : public OutGameTest {
+  protected:
+    void SetUp() override {
+        OutGameTest::SetUp();
+        if (HasFatalFailure()) return;
+        RegisterHomeComponents(registry_);
+        RegisterHomeScreens(table_);
+        RegisterHomePopups(popups_);
+    }
+    std::string MasterPatch() const override {
+        std::string sql =
+            "INSERT INTO master_quests (id, enable, generation, del_flg, name, open_quest_id, quest_group, "
+            "boost_id, cell_bg, difficult, order_no, quest_type, join_type, cost, daily_try_count) VALUES "
+            "(20001, 1, 'g1', 0, 'Daily', 0, 0, '', 'quest_cell_forest', 0, 5, 3, 1, 5, 3), "
+            "(20002, 1, 'g1', 0, 'Cave', 0, 20002, '', 'quest_cell_forest', 1, 2, 3, 1, 5, 0), "
+            "(20003, 1, 'g1', 0, 'Cave', 0, 20002, '', 'quest_cell_forest', 2, 3, 3, 1, 5, 0), "
+            "(20004, 1, 'g1', 0, 'Raid', 0, 0, '', 'quest_cell_forest', 0, 1, 3, 3, 5, 0), "
+            "(20005, 1, 'g1', 0, 'Gone', 0, 0, '', 'quest_cell_forest', 0, 4, 3, 1, 5, 0);"
+            "INSERT INTO master_quest_schedules (id, enable, generation, remaining_dates_flag, del_flg, "
+            "quest_id, "
+            "start_time, end_time) VALUES ";
+        for (int quest : {20001, 20002, 20003, 20004})
+            sql += "(" + std::to_string(quest) + ", 1, 'g1', 0, 0, " + std::to_string(quest) +
+                   ", 1704034800, 2524575600), ";
+        // 10002 (10 stamina) without difficulty levels, so that its tap goes to the deck selection.
+        return sql +
+               "(20005, 1, 'g1', 0, 0, 20005, 1704034800, 1704034801);"
+               "UPDATE master_quests SET difficult = 0 WHERE id = 10002;";
+    }
+    // The player's normal and event stages, with the daily plays of 20001.
+    static void SetStages(bool forestOpen, int dailyPlays) {
+        auto stages = std::make_shared<KorvoFunctionApp::UserStageList>();
+        KorvoFunctionApp::StageLists normal;
+        normal.stageType = static_cast<int>(KorvoFunctionApp::StageType::Normal);
+        normal.stages = std::vector<StageData>{
+            {10003, 0, 0, true, false}, {10002, 1, 1, forestOpen, false}, {90001, 0, 0, true, false}};
+        KorvoFunctionApp::StageLists tutorial;
+        tutorial.stageType = static_cast<int>(KorvoFunctionApp::StageType::Tutorial);
+        tutorial.stages = std::vector<StageData>{{10001, 1, 1, true, false}};
+        KorvoFunctionApp::StageLists events;
+        events.stageType = static_cast<int>(KorvoFunctionApp::StageType::Event);
+        events.stages = std::vector<StageData>{{20001, 2, 1, true, false},
+                                               {20003, 1, 1, true, false},
+                                               {20002, 1, 0, true, false},
+                                               {20004, 0, 0, true, false},
+                                               {20005, 0, 0, true, false}};
+        stages->stageInfo = std::vector<KorvoFunctionApp::StageLists>{normal, tutorial, events};
+        stages->playLimitInfos = std::vector<KorvoFunctionApp::PlayLimitInfo>{{20001, 3, dailyPlays, false}};
+        PlayerDataManager::Instance()->SetupQuestData(stages);
+    }
+    // One deck list: deck 1 with character 1, deck 2 empty, deck 3 with character 2 (900 each).
+    static void SetDecks() {
+        std::vector<KorvoFunctionApp::ResDeckData> decks(3);
+        for (int i = 0; i < 3; ++i) {
+            decks[i].deckNumber = i + 1;
+            decks[i].deckChara.emplace();
+        }
+        for (const auto& [deck, character] : {std::pair{0, 1}, std::pair{2, 2}}) {
+            KorvoFunctionApp::ResDeckCharacterData member;
+            member.position = 1;
+            member.characterData = std::make_shared<KorvoFunctionApp::CharacterData>();
+            member.characterData->characterId = character;
+            member.combatPower = 900;
+            decks[deck].deckChara->push_back(member);
+            decks[deck].totalPower = 900;
+        }
+        PlayerDataManager::Instance()->DeckList = decks;
+    }
+    QuestStageSelectController* Screen() const {
+        return dynamic_cast<QuestStageSelectController*>(manager_->activeMenuController());
+    }
+    static std::vector<int> Ids(const std::vector<QuestStageSelectCellData>& cells) {
+        std::vector<int> ids;
+        for (const QuestStageSelectCellData& cell : cells)
+            ids.push_back(cell.masterQuest->id);
+        return ids;
+    }
+    DeckSelectPopup* OpenDeckSelect(std::shared_ptr<DeckSelectPopup::DeckSelectPopupParam> param) {
+        engine::Task<PopupControllerBase*> open =
+            PopupManager::Instance()->OpenPopupAsync(Category::DeckSelectPopup, param);
+        EXPECT_TRUE(FramesUntil([&] { return open.IsCompleted(); }));
+        auto* popup = open.IsCompleted() ? dynamic_cast<DeckSelectPopup*>(open.GetResult()) : nullptr;
+        EXPECT_NE(popup, nullptr);
+        FramesUntil([&] { return popup && popup->IsInAnimationEnd(); });
+        return popup;
+    }
+    using M = OutGameManagerDefs::MenuCategory;
+
+    StatEngineDeckBattlePower statEngine_;
+    Installed<const IDeckBattlePower>::Scope install_{statEngine_};
+};
+
+}  // namespace
+
+TEST_F(QuestStageSelectTest, TheListsHoldTheOpenScheduledStagesOfTheScreensModeByTheirOrder) {
+    SetDecks();
+    SetStages(true, 2);
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    ASSERT_NO_FATAL_FAILURE(
+        Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(false, false)));
+    ASSERT_NE(Screen(), nullptr);
+    // 90001 has no schedule; 10001 is a tutorial stage; 10002 comes first by order_no.
+    EXPECT_EQ(Ids(Screen()->BuildCells(false)), (std::vector<int>{10002, 10003}));
+    // Group 0 first (20004 is co-op only, 20005 out of schedule), then the group by its first
+    // level; two of three tries played leave 20001 listed.
+    std::vector<QuestStageSelectCellData> events = Screen()->BuildCells(true);
+    EXPECT_EQ(Ids(events), (std::vector<int>{20001, 20002}));
+    EXPECT_FALSE(events[1].isClear) << "20002 is not cleared";
+    EXPECT_FALSE(events[0].isClear) << "cleared only with every quest of group 0 (20004 and 20005 are not)";
+
+    SetStages(false, 3);
+    EXPECT_EQ(Ids(Screen()->BuildCells(false)), (std::vector<int>{10003})) << "10002 closed";
+    EXPECT_EQ(Ids(Screen()->BuildCells(true)), (std::vector<int>{20002})) << "the tries are used";
+    ASSERT_NO_FATAL_FAILURE(
+        Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(false, true), false, false));
+    EXPECT_EQ(Ids(Screen()->BuildCells(true)), (std::vector<int>{20004, 20002})) << "the multi screen";
+}
+
+TEST_F(QuestStageSelectTest, ACellOpensTheDeckSelectionWhenTheStaminaPaysTheCostElseTheRecovery) {
+    SetDecks();
+    SetStages(true, 0);
+    const struct {
+        int ap;
+        Category opened;
+    } cases[] = {{10, Category::DeckSelectPopup}, {9, Category::ApRecoveryPopup}};
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ap);
+        SetPlayer(1, 0, c.ap, 60, 1000, 50);
+        ASSERT_NO_FATAL_FAILURE(
+            Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(false, false), false, false));
+        QuestStageSelectGridView* grid = Screen()->questStageSelectGridView.Get();
+        ASSERT_NE(grid, nullptr);
+        QuestStageSelectCell* forest = grid->GetCellByQuestId(10002);
+        ASSERT_NE(forest, nullptr);
+        forest->OnClick();
+        EXPECT_TRUE(FramesUntil([&] {
+            return PopupManager::Instance()->GetOpenningPopup<PopupControllerBase>(c.opened) != nullptr;
+        }));
+        PopupManager::Instance()->ForceClosePopupAll();
+        ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 0; }));
+    }
+}
+
+TEST_F(QuestStageSelectTest, TheDeckSelectionWrapsItsArrowsAndSavesTheDecidedDeck) {
+    SetDecks();
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    const KorvoMasterData::MasterQuest* forest =
+        KorvoMasterData::MasterQuest::Get(*MasterDataManager::Instance()->GetQuestList(), 10002);
+    ASSERT_NE(forest, nullptr);
+    // A saved choice beyond the list starts on the first deck.
+    LocalSaveManagerExtension::Set<int>(KorvoLocalSaveKey::DeckSelectNumber, 7);
+    std::vector<int> decided;
+    DeckSelectPopup* popup = OpenDeckSelect(std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(
+        true, forest, StageData{10002, 0, 0, true, false}, false,
+        [&](const KorvoFunctionApp::ResDeckData& deck) { decided.push_back(deck.deckNumber); }, nullptr));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->SelectedIndex(), 0);
+    // Recommended 1200: the deck's 900 is red.
+    EXPECT_NE(popup->powerText->text().find("900"), std::string::npos);
+    EXPECT_NE(popup->powerText->text(), "900");
+    popup->OnClickArrow(-1);
+    EXPECT_EQ(popup->SelectedIndex(), 2) << "wraps to the last deck, the empty deck 2 skipped";
+    popup->OnClickArrow(1);
+    popup->OnClickArrow(1);
+    EXPECT_EQ(popup->SelectedIndex(), 2);
+    popup->OnClickDecide();
+    EXPECT_EQ(decided, std::vector<int>{3});
+    EXPECT_EQ(LocalSaveManagerExtension::Get<int>(KorvoLocalSaveKey::DeckSelectNumber, -1), 2);
+
+    // No deck with a main member: nothing shows and the decision does nothing.
+    ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 0; }));
+    PlayerDataManager::Instance()->DeckList = std::vector<KorvoFunctionApp::ResDeckData>(1);
+    popup = OpenDeckSelect(std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(
+        true, forest, StageData{}, false,
+        [&](const KorvoFunctionApp::ResDeckData& deck) { decided.push_back(deck.deckNumber); }, nullptr));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->HasSelectableDeck());
+    EXPECT_EQ(popup->deckNameText->text(), "");
+    popup->OnClickDecide();
+    EXPECT_EQ(decided.size(), 1u);
+}
+
+TEST_F(QuestStageSelectTest, TheBoostTextIsTheFirstListedBoostOfTheTableAndABadPieceIsSkippedWithAWarning) {
+    const struct {
+        std::string boostId;
+        std::string text;
+        bool warned;
+    } cases[] = {{"3,1", "EXP x2", false}, {"", "", false}, {"7", "", false}, {"x,3", "Coins x2", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.boostId);
+        KorvoMasterData::MasterQuest quest;
+        quest.id = 1;
+        quest.boost_id = c.boostId;
+        testsupport::LogCapture log;
+        EXPECT_EQ(QuestUtility::GetBoostText(quest), c.text);
+        EXPECT_EQ(log.Contains(engine::LogType::Warning, "is not a decimal id"), c.warned);
+    }
+}
