@@ -67,7 +67,7 @@ constexpr MemberRule kSelectBoxItemUseMembers[] = {
     {"selectItems", MemberKind::List, 1, kMaxSelectItems}};
 
 using Functions = BackendFunctions;
-constexpr std::array<BackendFunctions::Entry, 18> kFunctions = {{
+constexpr std::array<BackendFunctions::Entry, 20> kFunctions = {{
     {"AccountLogin", false, false, kAccountLoginError, kAccountLoginMembers, &Functions::AccountLogin},
     {"RegisterPlayer", true, true, kInvalidRequest, kRegisterPlayerMembers, &Functions::RegisterPlayer},
     {"LoginPlayer", true, true, kInvalidRequest, {}, &Functions::LoginPlayer},

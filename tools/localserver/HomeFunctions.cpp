@@ -154,7 +154,7 @@ FunctionAnswer BackendFunctions::Home(const FunctionCall& call) {
     home.characterList = CharacterListOf(holdings.characters);
     home.assistCharacterList =
         OwnedList(holdings.assists, &records::AssistCharacterListData::assistCharacters, &AssistOf);
-    home.itemList = ItemListOf(holdings.items);
+    home.itemList = ItemList(holdings.items);
     home.equipmentList = EquipmentListOf(holdings.equipment);
     home.staminaRechargeData = RechargeDataOf(*player, refill);
     home.playerStaminaRecover = StaminaRecoverOf(call.userId, call.now);

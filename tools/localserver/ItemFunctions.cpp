@@ -39,7 +39,7 @@ constexpr int kCategorySelectBox = 11;
 constexpr int kCoinId = 130000;
 constexpr int kPaidGemId = 150000;
 constexpr int kUnpaidGemId = 150001;
-constexpr std::int64_t kMaxCount = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kMaxHeldCount = std::numeric_limits<std::int32_t>::max();
 
 // A player's state while a use is checked: written only when every step has passed.
 struct Wallet {
@@ -49,7 +49,7 @@ struct Wallet {
 
 // Adds count to value; false (value unchanged) when the sum would pass the largest count.
 bool AddCount(int& value, std::int64_t count) {
-    if (count < 0 || value + count > kMaxCount) return false;
+    if (count < 0 || value + count > kMaxHeldCount) return false;
     value = static_cast<int>(value + count);
     return true;
 }
@@ -66,7 +66,7 @@ std::string Grant(Wallet& wallet, const ServerMasterData& master, int unitType, 
                   std::int64_t count) {
     const std::string what = "unit type " + std::to_string(unitType) + " item " + std::to_string(itemId);
     const std::string tooMany =
-        what + " count " + std::to_string(count) + " would pass " + std::to_string(kMaxCount);
+        what + " count " + std::to_string(count) + " would pass " + std::to_string(kMaxHeldCount);
     switch (unitType) {
         case kUnitVirtualCurrency: {
             int* currency = itemId == kCoinId        ? &wallet.player.gold
@@ -82,7 +82,7 @@ std::string Grant(Wallet& wallet, const ServerMasterData& master, int unitType, 
         case kUnitEquipment: {
             if (!master.HasEquipment(itemId)) return what + " has no equipment row";
             std::vector<OwnedEquipment>& pieces = wallet.holdings.equipment;
-            if (static_cast<std::int64_t>(pieces.size()) + count > kMaxCount) return tooMany;
+            if (static_cast<std::int64_t>(pieces.size()) + count > kMaxHeldCount) return tooMany;
             std::int64_t uid = pieces.empty() ? 0 : pieces.back().uid;
             for (std::int64_t piece = 0; piece < count; ++piece)
                 pieces.push_back({++uid, itemId, 1, std::max(rarity, 1), false});
@@ -167,7 +167,7 @@ FunctionAnswer BackendFunctions::SelectBoxItemUse(const FunctionCall& call) {
         const std::string at = "SelectBoxItemUse: selectItems[" + std::to_string(index) + "]";
         for (const char* member : {"detailId", "num"}) {
             const std::string broken = entry.is_object()
-                                           ? BrokenRule({member, MemberKind::Integer, 0, kMaxCount}, entry)
+                                           ? BrokenRule({member, MemberKind::Integer, 0, kMaxHeldCount}, entry)
                                            : std::string("is not an object");
             if (!broken.empty())
                 return Invalid(at + (entry.is_object() ? "." + std::string(member) : "") + " " + broken);
