@@ -47,6 +47,7 @@
 #include "devtools/ResultPanelScene.h"
 #include "devtools/SkillArena.h"
 #include "devtools/SoundBankDemo.h"
+#include "devtools/FieldObjects.h"
 #include "devtools/SpawnerField.h"
 #include "devtools/SupportObjects.h"
 #include "devtools/TapItems.h"
@@ -218,6 +219,8 @@ constexpr DevScene kDevScenes[] = {
     {"BossArena",
      [](engine::Scene& scene) { BuildBossArena(scene, DevQuest().value_or(kBossArenaDefaultQuest)); }},
     {"BuffFloors", BuildBuffFloors},
+    {"FieldObjects",
+     [](engine::Scene& scene) { BuildFieldObjects(scene, DevQuest().value_or(kFieldObjectsDefaultQuest)); }},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

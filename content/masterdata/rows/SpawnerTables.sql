@@ -41,12 +41,13 @@ INSERT INTO master_enemy_spawners (id, enable, generation, quest_id, area, wave,
 INSERT INTO master_breakable_object_spawners (id, enable, quest_id, area, kind, move_type, scale, target_x, target_y, wave, appear_x, appear_y, appear_rect_w, appear_rect_h, start_time, work_time, repeat_count, repeat_wait_time, num_min_enemy, num_max_enemy, drop_item_lottery_id) VALUES
     (1, 1, 10002, 1, 1, 0, 10000, 0, 0, 1, 50000, 50000, 100000, 60000, 0, 10000, 2, 300000, 1, 2, 1),
     (2, 1, 10002, 2, 3, 0, 12000, 0, 0, 1, 80000, 20000, 60000, 60000, 50000, 10000, 1, 0, 1, 1, 2),
--- Field Drill (90020): fixed barrels (lottery 1, 3 a cycle from 1 s over 3 s, one repeat 5 s
--- later) beside the start, a drum rolling right at the wall x = 25 (lottery 2), pots of lottery 3
--- above the start and a barrel of wave 2.
-    (3, 1, 90020, 1, 1, 1, 10000, 0, 0, 1, 90000, 60000, 30000, 20000, 10000, 30000, 1, 50000, 3, 3, 1),
-    (4, 1, 90020, 1, 2, 2, 12000, 300000, 50000, 1, 200000, 50000, 0, 0, 20000, 0, 0, 0, 1, 1, 2),
-    (5, 1, 90020, 1, 3, 1, 9000, 0, 0, 1, 120000, 90000, 40000, 10000, 30000, 20000, 0, 0, 2, 2, 3),
+-- Field Drill (90020), right of the start (12, 4): fixed barrels (lottery 1, 3 a cycle from 1 s
+-- over 3 s, one repeat 5 s later), drums rolling right into the wall at x 24 (lottery 2, one every
+-- 4 s), pots of
+-- lottery 3 above them (one every 2 s, 19 repeats) and a barrel of wave 2.
+    (3, 1, 90020, 1, 1, 1, 10000, 0, 0, 1, 175000, 50000, 20000, 10000, 10000, 30000, 1, 50000, 3, 3, 1),
+    (4, 1, 90020, 1, 2, 2, 12000, 300000, 20000, 1, 200000, 20000, 0, 0, 20000, 0, 9, 40000, 1, 1, 2),
+    (5, 1, 90020, 1, 3, 1, 9000, 0, 0, 1, 185000, 115000, 6000, 0, 10000, 10000, 19, 10000, 1, 1, 3),
     (6, 1, 90020, 1, 1, 1, 10000, 0, 0, 2, 50000, 200000, 20000, 20000, 10000, 10000, 0, 0, 1, 1, 2);
 
 -- A strong-enemy resource.
