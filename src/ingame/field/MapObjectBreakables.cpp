@@ -15,13 +15,7 @@
 #include "masterdata/tables/SpawnerTables.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 
-namespace {
-
-std::int32_t PackBreakableStatus(int spawnerId, int breakableObjectId, int status) {
-    return (spawnerId << 16) | ((breakableObjectId & 0xFF) << 8) | (status & 0xFF);
-}
-
-}  // namespace
+using BreakableObjectStatuses = MapObjectParts::BreakableObjectStatuses;
 
 void MapObject::InstanceBreakableObjectSpawners(int questId, int area) {
     breakableObjectSpawnerDictionary.clear();
@@ -65,7 +59,8 @@ bool MapObject::DestoryBreakableObject(int spawnerId, int breakableObjectId) {
 
 void MapObject::RegisterBreakableObjectStatus(int spawnerId, int breakableObjectId,
                                               BreakableObjectStatus status) {
-    const std::int32_t packed = PackBreakableStatus(spawnerId, breakableObjectId, static_cast<int>(status));
+    const std::int32_t packed =
+        BreakableObjectStatuses::Pack(spawnerId, breakableObjectId, static_cast<int>(status));
     const auto [at, added] = breakableObjectStatusIndex.try_emplace({spawnerId, breakableObjectId},
                                                                     breakableObjectStatusArray.size());
     if (added)
@@ -86,7 +81,6 @@ MapObject::BreakableObjectStatus MapObject::GetBreakableObjectStatusOtherPlayer(
     const std::vector<const PropertyTable*>& tables = photon->GetOtherPlayerCustomProperties();
     if (tables.empty()) return BreakableObjectStatus::None;
     const std::string& key = GetMapIdKey(MapIdKind::BreakableObjectStatus);
-    const std::int32_t wanted = PackBreakableStatus(spawnerId, breakableObjectId, 0);
     std::vector<int> actors;
     for (std::size_t i = 0; i < tables.size(); ++i) {
         const PropertyTable* table = tables[i];
@@ -98,9 +92,10 @@ MapObject::BreakableObjectStatus MapObject::GetBreakableObjectStatusOtherPlayer(
             PeerIntArray(found->second, i < actors.size() ? actors[i] : 0, key);
             continue;
         }
-        for (const std::int32_t value : *array) {
-            if ((value & 0xFFFF00) != wanted) continue;
-            const int status = value & 0xFF;
+        std::size_t index = 0;
+        while (const std::optional<int> found =
+                   BreakableObjectStatuses::FindNext(*array, spawnerId, breakableObjectId, index)) {
+            const int status = *found;
             if (status == static_cast<int>(BreakableObjectStatus::None) ||
                 status == static_cast<int>(BreakableObjectStatus::Broken))
                 return static_cast<BreakableObjectStatus>(status);

@@ -102,14 +102,16 @@ TEST_F(FieldObjectRefusals, EachBadRowRefusesTheStartNamingTableRowAndColumn) {
          "master_breakable_object_spawners row 7: work_time -10000 is negative"},
         {"repeat_wait_time", [&](Tables& t) { spawner(t).repeat_wait_time = -5; },
          "master_breakable_object_spawners row 7: repeat_wait_time -5 is negative"},
-        {"scale", [&](Tables& t) { spawner(t).scale = -1; }, "master_breakable_object_spawners row 7: scale -1"},
+        {"scale", [&](Tables& t) { spawner(t).scale = -1; },
+         "master_breakable_object_spawners row 7: scale -1"},
         {"lottery kind", [](Tables& t) { t.lists.masterDropItemLotteries->front().kind = 4; },
          "master_drop_item_lotteries row 12: kind 4"},
         {"lottery rate", [](Tables& t) { t.lists.masterDropItemLotteries->front().rate = -1; },
          "master_drop_item_lotteries row 12: rate -1 is negative"},
         {"repeated uid", [](Tables& t) { t.lists.masterDataEnemySpawners->back().quest_area_uid = 1; },
          "master_enemy_spawners rows 31 and 32 repeat the quest_area_uid 1"},
-        {"defeat rates", [](Tables& t) { t.lists.masterQuestAreaResources->front().skill_select_condtion = "50/1"; },
+        {"defeat rates",
+         [](Tables& t) { t.lists.masterQuestAreaResources->front().skill_select_condtion = "50/1"; },
          "skill_select_condtion \"50/1\" is not \"a:b/c:d\" pairs"},
     };
     for (const Case& c : cases) {
