@@ -36,6 +36,13 @@ class Breakables : public FieldObjectsTest {
     void StepFrame() { Step(); }
 
   protected:
+    // Spawner 2's first breakable, once its sign has run out (none when it is not there).
+    BreakableObject* FirstActiveBreakable(MapObject& map) {
+        for (int i = 0; i < 93; ++i)
+            Step();
+        BreakableObject* breakable = map.GetBreakableObjectById(2, 1);
+        return breakable && breakable->gameObject()->activeSelf() ? breakable : nullptr;
+    }
     // The breakable's record of its break, once.
     std::vector<BreakableObject::BrokenRecord> broken;
     engine::Subscription WatchBreaks() {
@@ -221,9 +228,7 @@ TEST_F(Breakables, ASecondBreakDoesNothing) {
     MapObject* map = Open();
     ASSERT_NE(map, nullptr);
     const engine::Subscription watch = WatchBreaks();
-    for (int i = 0; i < 93; ++i)
-        Step();
-    BreakableObject* breakable = map->GetBreakableObjectById(2, 1);
+    BreakableObject* breakable = FirstActiveBreakable(*map);
     ASSERT_NE(breakable, nullptr);
     breakable->BreakObject(1);
     breakable->BreakObject(1);
@@ -242,9 +247,7 @@ TEST_F(Breakables, AnotherDevicesBreakBreaksItHereWithTheSameDropAndRecordsItInT
     MapObject* map = Open();
     ASSERT_NE(map, nullptr);
     const engine::Subscription watch = WatchBreaks();
-    for (int i = 0; i < 93; ++i)
-        Step();
-    BreakableObject* breakable = map->GetBreakableObjectById(2, 1);
+    BreakableObject* breakable = FirstActiveBreakable(*map);
     ASSERT_NE(breakable, nullptr);
     const int row = breakable->HitDropItemLotteryId();
     SetOtherPlayer(2, "bros1", std::vector<std::int32_t>{(5 << 16) | (1 << 8) | 1, (2 << 16) | (1 << 8) | 1});
@@ -263,9 +266,7 @@ TEST_F(Breakables, ABrosStatusOtherThanNoneOrBrokenIsSkippedWithOneWarningAndNoA
     JoinRoom(1, {1, 2}, 1);
     MapObject* map = Open();
     ASSERT_NE(map, nullptr);
-    for (int i = 0; i < 93; ++i)
-        Step();
-    BreakableObject* breakable = map->GetBreakableObjectById(2, 1);
+    BreakableObject* breakable = FirstActiveBreakable(*map);
     ASSERT_NE(breakable, nullptr);
     testsupport::LogCapture log({"\"bros1\" of actor 2 is not an int array"});
     SetOtherPlayer(2, "bros1", std::vector<std::int32_t>{(2 << 16) | (1 << 8) | 7});

@@ -31,6 +31,20 @@ class DropItems : public FieldObjectsTest {
         return DropItemObjecctManager::Instance()->Applied().Subscribe(
             [this](const DropItemObjecctManager::AppliedRecord& record) { applied.push_back(record); });
     }
+    // This device as actor `self` of a room of actors 1 to `count` (1 the host), each playing the
+    // player of its number; the map, or none.
+    MapObject* OpenRoomWithPlayers(int self, int count) {
+        std::vector<int> actors;
+        for (int actor = 1; actor <= count; ++actor)
+            actors.push_back(actor);
+        JoinRoom(self, actors, 1);
+        MapObject* map = Open();
+        if (!map) return nullptr;
+        const engine::Vector3 places[] = {{2.0f, 2.0f, 0.0f}, {6.0f, 9.0f, 0.0f}, {9.0f, 6.0f, 0.0f}};
+        for (int id = 1; id <= count; ++id)
+            AddPlayer(id, map->GetPosition() + places[id - 1], id);
+        return map;
+    }
     // Drop ids 2 .. 1 + n given out on the map.
     static void GiveOut(MapObject& map, int n) {
         for (int i = 0; i < n; ++i)
@@ -125,12 +139,8 @@ TEST_F(DropItems, AnOwnerOutOfReachGetsItAfter90FramesOfFlightAndAnOwnerOnAnothe
 }
 
 TEST_F(DropItems, TheHostsFirstReadOfTwoGuestsRequestsWinsAndFliesThere) {
-    JoinRoom(1, {1, 2, 3}, 1);
-    MapObject* map = Open();
+    MapObject* map = OpenRoomWithPlayers(1, 3);
     ASSERT_NE(map, nullptr);
-    AddPlayer(1, map->GetPosition() + engine::Vector3(2.0f, 2.0f, 0.0f), 1);
-    AddPlayer(2, map->GetPosition() + engine::Vector3(6.0f, 9.0f, 0.0f), 2);
-    AddPlayer(3, map->GetPosition() + engine::Vector3(9.0f, 6.0f, 0.0f), 3);
     GiveOut(*map, 1);
     DropItemObject* item = Drop(*map, 4, 2);
     Step();
@@ -146,11 +156,8 @@ TEST_F(DropItems, TheHostsFirstReadOfTwoGuestsRequestsWinsAndFliesThere) {
 }
 
 TEST_F(DropItems, TheHostsOwnPlayerDecidesAtOnceAndALaterRequestChangesNothing) {
-    JoinRoom(1, {1, 2}, 1);
-    MapObject* map = Open();
+    MapObject* map = OpenRoomWithPlayers(1, 2);
     ASSERT_NE(map, nullptr);
-    AddPlayer(1, map->GetPosition() + engine::Vector3(2.0f, 2.0f, 0.0f), 1);
-    AddPlayer(2, map->GetPosition() + engine::Vector3(6.0f, 9.0f, 0.0f), 2);
     GiveOut(*map, 1);
     map->RequestPickupDropItem(2, 1);
     EXPECT_EQ(map->GetDropItemOwnerId(2), 1);
@@ -164,12 +171,8 @@ TEST_F(DropItems, TheHostsOwnPlayerDecidesAtOnceAndALaterRequestChangesNothing) 
 
 // The host honours a request only for an id it has given out and a player the sender controls.
 TEST_F(DropItems, TheHostSkipsRequestsAPeerHasNoRightToWithOneWarningPerSenderAndKey) {
-    JoinRoom(1, {1, 2, 3}, 1);
-    MapObject* map = Open();
+    MapObject* map = OpenRoomWithPlayers(1, 3);
     ASSERT_NE(map, nullptr);
-    AddPlayer(1, map->GetPosition() + engine::Vector3(2.0f, 2.0f, 0.0f), 1);
-    AddPlayer(2, map->GetPosition() + engine::Vector3(6.0f, 9.0f, 0.0f), 2);
-    AddPlayer(3, map->GetPosition() + engine::Vector3(9.0f, 6.0f, 0.0f), 3);
     GiveOut(*map, 2);
     testsupport::LogCapture log({"\"dpr1\" of actor 3 is not an int array"});
     // Actor 2 claims for actor 3's player and for the host's, and names an id not given out.
@@ -219,11 +222,8 @@ TEST_F(DropItems, AGuestFliesTheItemToTheHostsChoiceAndClearsItsLosingTapItemReq
 }
 
 TEST_F(DropItems, AGuestSkipsOwnersOfIdsNotGivenOutOrPlayersOutsideTheRoom) {
-    JoinRoom(2, {1, 2}, 1);
-    MapObject* map = Open();
+    MapObject* map = OpenRoomWithPlayers(2, 2);
     ASSERT_NE(map, nullptr);
-    AddPlayer(1, map->GetPosition() + engine::Vector3(2.0f, 2.0f, 0.0f), 1);
-    AddPlayer(2, map->GetPosition() + engine::Vector3(6.0f, 9.0f, 0.0f), 2);
     AddPlayer(4, map->GetPosition() + engine::Vector3(6.0f, 9.0f, 0.0f), 8);
     GiveOut(*map, 2);
     testsupport::LogCapture log;
