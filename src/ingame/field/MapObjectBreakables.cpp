@@ -78,29 +78,25 @@ MapObject::BreakableObjectStatus MapObject::GetBreakableObjectStatusOtherPlayer(
                                                                                 int breakableObjectId) {
     const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
     if (!photon) return BreakableObjectStatus::None;
-    const std::vector<const PropertyTable*>& tables = photon->GetOtherPlayerCustomProperties();
-    if (tables.empty()) return BreakableObjectStatus::None;
     const std::string& key = GetMapIdKey(MapIdKind::BreakableObjectStatus);
-    std::vector<int> actors;
-    for (std::size_t i = 0; i < tables.size(); ++i) {
-        const PropertyTable* table = tables[i];
+    // The members' tables as they stand now (a member that left has none).
+    for (const int sender : OtherPlayerActors()) {
+        const PropertyTable* table = photon->GetPLayerCustomProperties(sender);
         const auto found = table ? table->find(key) : PropertyTable::const_iterator{};
         if (!table || found == table->end()) continue;
         const auto* array = std::get_if<std::vector<std::int32_t>>(&found->second);
         if (!array) {
-            if (actors.empty()) actors = OtherPlayerActors();
-            PeerIntArray(found->second, i < actors.size() ? actors[i] : 0, key);
+            PeerIntArray(found->second, sender, key);
             continue;
         }
         std::size_t index = 0;
-        while (const std::optional<int> found =
+        while (const std::optional<int> next =
                    BreakableObjectStatuses::FindNext(*array, spawnerId, breakableObjectId, index)) {
-            const int status = *found;
+            const int status = *next;
             if (status == static_cast<int>(BreakableObjectStatus::None) ||
                 status == static_cast<int>(BreakableObjectStatus::Broken))
                 return static_cast<BreakableObjectStatus>(status);
-            if (actors.empty()) actors = OtherPlayerActors();
-            WarnSkippedPeerValue(i < actors.size() ? actors[i] : 0, key, "status " + std::to_string(status));
+            WarnSkippedPeerValue(sender, key, "status " + std::to_string(status));
         }
     }
     return BreakableObjectStatus::None;

@@ -74,14 +74,11 @@ void MapObject::UpdateDropItemOwnerByRoomCustomProperty() {
         // A guest asks only for the players its own device controls.
         const PlayerManager* players = PlayerManager::Instance();
         const std::string& key = GetMapIdKey(MapIdKind::DropItemPickupRequest);
-        const std::vector<const PropertyTable*>& tables = photon->GetOtherPlayerCustomProperties();
-        std::vector<int> actors;
-        for (std::size_t i = 0; i < tables.size(); ++i) {
-            const PropertyTable* table = tables[i];
+        // The members' tables as they stand now (a member that left has none).
+        for (const int sender : OtherPlayerActors()) {
+            const PropertyTable* table = photon->GetPLayerCustomProperties(sender);
             const auto found = table ? table->find(key) : PropertyTable::const_iterator{};
             if (!table || found == table->end()) continue;
-            if (actors.empty()) actors = OtherPlayerActors();
-            const int sender = i < actors.size() ? actors[i] : 0;
             const std::vector<std::int32_t>* array = PeerIntArray(found->second, sender, key);
             if (!array) continue;
             for (const std::int32_t value : *array) {
