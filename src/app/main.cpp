@@ -35,6 +35,7 @@
 #include "devtools/EnemyGallery.h"
 #include "devtools/EnemyHits.h"
 #include "devtools/EnemyReactions.h"
+#include "devtools/FieldObjects.h"
 #include "devtools/KitDemo.h"
 #include "devtools/MapViewer.h"
 #include "devtools/NetworkManagerUI.h"
@@ -220,6 +221,8 @@ constexpr DevScene kDevScenes[] = {
     {"BossArena",
      [](engine::Scene& scene) { BuildBossArena(scene, DevQuest().value_or(kBossArenaDefaultQuest)); }},
     {"BuffFloors", BuildBuffFloors},
+    {"FieldObjects",
+     [](engine::Scene& scene) { BuildFieldObjects(scene, DevQuest().value_or(kFieldObjectsDefaultQuest)); }},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

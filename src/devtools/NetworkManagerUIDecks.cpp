@@ -21,7 +21,8 @@
 namespace {
 
 using Category = InGameDebugEquipmentSelectorUI::Category;
-using Element = InGameDebugEquipmentSelectorUI::EquipmentElement;
+// Not "Element": a unity batch may hold the in-game Element class.
+using EquipmentElement = InGameDebugEquipmentSelectorUI::EquipmentElement;
 
 constexpr int kStartWeaponLevel = 1;
 constexpr int kStartWeaponRarityWithoutPanel = 5;
@@ -61,7 +62,8 @@ constexpr std::pair<Category, PieceFields> kPieces[] = {
       &InitialPlayerParamNetworkObject::BootRarity, &InitialPlayerParamNetworkObject::BootAwakend}},
 };
 
-void SetPiece(InitialPlayerParamNetworkObject& entry, const PieceFields& fields, const Element& element) {
+void SetPiece(InitialPlayerParamNetworkObject& entry, const PieceFields& fields,
+              const EquipmentElement& element) {
     entry.*fields.id = element.EquipmentId;
     entry.*fields.level = static_cast<std::uint8_t>(element.Level);
     entry.*fields.rarity = static_cast<std::uint8_t>(element.Rarity);
@@ -69,7 +71,7 @@ void SetPiece(InitialPlayerParamNetworkObject& entry, const PieceFields& fields,
 }
 
 void SetStartWeapon(InitialPlayerParamNetworkObject& entry, int weaponId, int rarity) {
-    SetPiece(entry, kPieces[0].second, Element{weaponId, kStartWeaponLevel, 0, rarity});
+    SetPiece(entry, kPieces[0].second, EquipmentElement{weaponId, kStartWeaponLevel, 0, rarity});
 }
 
 }  // namespace
@@ -107,13 +109,13 @@ InitialPlayerParamNetworkObject NetworkManagerUI::UpdateEditPlayerDeckCommon(
     if (pieces) {
         for (const auto& [category, fields] : kPieces) {
             const auto found = pieces->find(category);
-            SetPiece(entry, fields, found == pieces->end() ? Element{} : found->second);
+            SetPiece(entry, fields, found == pieces->end() ? EquipmentElement{} : found->second);
         }
         if (entry.WeaponId == 0 || entry.WeaponLevel == 0 || entry.WeaponRarity == 0)
             SetStartWeapon(entry, GetStartWaepon(slot), kStartWeaponRarityFallback);
     } else {
         for (const auto& [category, fields] : kPieces)
-            SetPiece(entry, fields, Element{});
+            SetPiece(entry, fields, EquipmentElement{});
         SetStartWeapon(entry, GetStartWaepon(slot), kStartWeaponRarityWithoutPanel);
     }
 

@@ -14,6 +14,7 @@
 #include <numeric>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -862,7 +863,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
     const std::vector<std::string> scenes = apptest::RegisteredDevScenes();
     for (const std::string& scene : scenes)
         EXPECT_NE(run.out.find(scene), std::string::npos) << scene;
-    EXPECT_EQ(scenes.size(), 24u);
+    EXPECT_EQ(scenes.size(), 25u);
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {
@@ -1907,4 +1908,54 @@ TEST(KorvoBinaryTest, TheResultPanelScenesShowTheDeveloperStartRecordOfAWinAndAL
         const std::uint8_t* grid = image->pixel(270, 780);
         EXPECT_LT(grid[0] + grid[1] + grid[2], 150) << c.scene << ": the empty reward grid";
     }
+}
+
+// Quest 90020's breakables: the barrels and pots the player walks against, the drums at the wall,
+// the drops taken; the picture holds the standing barrel's brown, a sign's fading white square and
+// the drops' white at the wall.
+TEST(KorvoBinaryTest, TheFieldObjectsBreakTheirBreakablesAndGiveTheirDrops) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "field.png";
+    const RunResult run = RunKorvo(
+        {"--headless", "--dev-scene", "FieldObjects", "--dev-quest", "90020", "--frames", "2400", "--input",
+         std::string(KORVO_SOURCE_DIR) + "/content/demo/field-objects.txt", "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::regex brokenLine(
+        R"(\[Log\] \[FieldObjects\] Map 1 spawner (\d+) (Barrel|Drum|Pot) \((Fixed|Movable)\) #(\d+) broken at frame (\d+) by (player 1|a wall): drop (\d+), lottery row (\d+))");
+    const std::regex dropLine(
+        R"(\[Log\] \[FieldObjects\] Map 1 drop (\d+) (\w+) to player 1 at frame (\d+))");
+    std::map<std::string, int> brokenBy;
+    std::set<int> dropIds;
+    int healingMeats = 0, drops = 0;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (std::regex_match(line, match, brokenLine)) {
+            ++brokenBy[match[2].str() + " by " + match[6].str()];
+            EXPECT_EQ(match[6] == "a wall", match[2] == "Drum") << line;
+            EXPECT_TRUE(dropIds.insert(std::stoi(match[7])).second) << "a drop id once: " << line;
+        } else if (std::regex_match(line, match, dropLine)) {
+            ++drops;
+            healingMeats += match[2] == "HealingMeat" ? 1 : 0;
+            EXPECT_TRUE(dropIds.contains(std::stoi(match[1]))) << "dropped before: " << line;
+        }
+    }
+    EXPECT_GE(brokenBy["Barrel by player 1"], 3);
+    EXPECT_GE(brokenBy["Pot by player 1"], 5);
+    EXPECT_GE(brokenBy["Drum by a wall"], 5);
+    EXPECT_EQ(healingMeats, 1);
+    EXPECT_GE(drops, 10);
+    EXPECT_NE(log.find("[FieldObjects] Frame 2400: spawned "), std::string::npos) << log;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    int barrel = 0, white = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            const std::uint8_t* p = image->pixel(x, y);
+            if (p[0] > 140 && p[0] < 175 && p[1] > 95 && p[1] < 120 && p[2] < 70) ++barrel;
+            if (p[0] > 240 && p[1] > 240 && p[2] > 240) ++white;
+        }
+    EXPECT_GT(barrel, 100) << "a standing barrel";
+    EXPECT_GT(white, 100) << "the drops at the wall";
 }

@@ -18,7 +18,11 @@ INSERT INTO master_drop_item_lotteries (id, enable, generation, lottery_id, rate
     (5, 1, 'g1', 1, 10, 3, 179, 0),
     (6, 1, 'g1', 2, 50, 1, 3, 0),
     (7, 1, 'g1', 2, 30, 1, 4, 0),
-    (8, 1, 'g1', 2, 20, 2, 97, 2);
+    (8, 1, 'g1', 2, 20, 2, 97, 2),
+-- Lottery 3 (the Field Drill's pots): the power-up drink, the experience magnet, the torch tap item.
+    (9, 1, 'g1', 3, 40, 3, 179, 0),
+    (10, 1, 'g1', 3, 30, 1, 5, 0),
+    (11, 1, 'g1', 3, 30, 2, 97, 1);
 
 -- Tap items (Skill.Kind).
 INSERT INTO master_tap_items (id, enable, generation, name, description, initial_fixed_damage_value) VALUES

@@ -33,10 +33,22 @@ INSERT INTO master_enemy_spawners (id, enable, generation, quest_id, area, wave,
     (17, 1, 'g1', 10003, 1, 2, 106, 1, 6, 1, '', 0, 0, 0, 1, 0, 0, 0, 0, 10000, 1, 0, 0, 0, 0, 0, 0, 120000, 40000, 5, 0, 0, 140000, 140000, 0, 0, 10000, 1, 0, 0, 0, 0, 1000000, 10000, 0, 0, 0, 2, 100000, 0, 0, 10000, 2, 2, 1, 3, 1, 3000, 500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5000, 0),
     (18, 1, 'g1', 10003, 1, 2, 101, 1, 7, 0, '', 0, 6, 0, 1, 0, 0, 0, 0, 10000, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 25000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000000, 0, 0, 0, 0, 2, 0, 0, 0, 10000, 3, 3, 1, 1, 1, 3000, 500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5000, 0);
 
+-- Field Drill (90020): three slimes in wave 2, so the area has its two waves.
+INSERT INTO master_enemy_spawners (id, enable, generation, quest_id, area, wave, enemy_id, activate_type, quest_area_uid, spawn_target_quest_area_uid, spawn_target_quest_area_uids, active_target_quest_area_uid, parent_quest_area_uid, death_by_other_spawner_uid, appear_type, appear_direction, appear_move_speed, appear_force_move_target_x, appear_force_move_target_y, move_speed_rate, target_type, target_x, target_y, activate_target_id, activate_x, activate_y, activate_r, appear_x, appear_y, appear_area_type, appear_min_r, appear_max_r, appear_rect_w, appear_rect_h, appear_area_limit_angle, appear_area_limit_range, appear_rect_frame_area_range, appear_rect_frame_area_mode, terminus_x, terminus_y, effective_area_x, effective_area_y, effective_area_r, start_time, work_time, keep_enemy_count, keep_enemy_seond, repeat_count, repeat_wait_time, crowd_type, crowd_radius, exponential, num_min_enemy, num_max_enemy, enemy_level, exp_piece, num_coin, coin_app_rate, drop_recovery_item_rate, drop_tap_item_rate, num_skill_roulette, enemy_wake_up_distance, move_area_x, move_area_y, move_area_w, move_area_h, enable_shield, shield_level, shield_element, shield_appear_type, shield_apper_time, shield_duration, stun_time, warning, warning_time, camera_size, camera_start_time, enemy_appear_sign_display_time, life_time_second, slow_down_area_move_rate, damage_ranking_aura_effect_id) VALUES
+    (20, 1, 'g1', 90020, 1, 2, 101, 1, 1, 0, '', 0, 0, 0, 1, 0, 0, 0, 0, 10000, 1, 0, 0, 0, 0, 0, 0, 200000, 200000, 1, 10000, 30000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000000, 10000, 0, 0, 0, 1, 0, 0, 0, 10000, 3, 3, 1, 1, 1, 3000, 500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5000, 0);
+
 -- Barrels in the forest and a pot in its boss area.
 INSERT INTO master_breakable_object_spawners (id, enable, quest_id, area, kind, move_type, scale, target_x, target_y, wave, appear_x, appear_y, appear_rect_w, appear_rect_h, start_time, work_time, repeat_count, repeat_wait_time, num_min_enemy, num_max_enemy, drop_item_lottery_id) VALUES
     (1, 1, 10002, 1, 1, 0, 10000, 0, 0, 1, 50000, 50000, 100000, 60000, 0, 10000, 2, 300000, 1, 2, 1),
-    (2, 1, 10002, 2, 3, 0, 12000, 0, 0, 1, 80000, 20000, 60000, 60000, 50000, 10000, 1, 0, 1, 1, 2);
+    (2, 1, 10002, 2, 3, 0, 12000, 0, 0, 1, 80000, 20000, 60000, 60000, 50000, 10000, 1, 0, 1, 1, 2),
+-- Field Drill (90020), right of the start (12, 4): fixed barrels (lottery 1, 3 a cycle from 1 s
+-- over 3 s, one repeat 5 s later), drums rolling right into the wall at x 24 (lottery 2, one every
+-- 4 s), pots of
+-- lottery 3 above them (one every 2 s, 19 repeats) and a barrel of wave 2.
+    (3, 1, 90020, 1, 1, 1, 10000, 0, 0, 1, 175000, 50000, 20000, 10000, 10000, 30000, 1, 50000, 3, 3, 1),
+    (4, 1, 90020, 1, 2, 2, 12000, 300000, 20000, 1, 200000, 20000, 0, 0, 20000, 0, 9, 40000, 1, 1, 2),
+    (5, 1, 90020, 1, 3, 1, 9000, 0, 0, 1, 185000, 115000, 6000, 0, 10000, 10000, 19, 10000, 1, 1, 3),
+    (6, 1, 90020, 1, 1, 1, 10000, 0, 0, 2, 50000, 200000, 20000, 20000, 10000, 10000, 0, 0, 1, 1, 2);
 
 -- A strong-enemy resource.
 INSERT INTO master_strong_enemies (id, enable, warp_zone_resource_id, gate_order, blocking_wall_id, wap_zone_id, time) VALUES

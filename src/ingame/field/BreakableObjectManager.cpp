@@ -1,7 +1,9 @@
 #include "ingame/field/BreakableObjectManager.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/math/Random.h"
 #include "ingame/field/IBreakableObject.h"
 
 namespace {
@@ -17,6 +19,15 @@ float PlanarSqrDistance(engine::Vector3 a, engine::Vector3 b) {
 void BreakableObjectManager::Awake() {
     if (!CheckInstance()) return;
     ManagerHolder::Fill(this);
+}
+
+void BreakableObjectManager::Initialize(engine::Vector3 mapPosition, const engine::BoundsInt& bounds) {
+    entries_.clear();
+    lastId_ = 0;
+    xAixsAvailableRange = engine::Vector2(mapPosition.x + static_cast<float>(bounds.xMin()) + 0.5f,
+                                          mapPosition.x + static_cast<float>(bounds.xMax()) - 0.5f);
+    yAixsAvailableRange = engine::Vector2(mapPosition.y + static_cast<float>(bounds.yMin()) + 0.5f,
+                                          mapPosition.y + static_cast<float>(bounds.yMax()) - 0.5f);
 }
 
 std::uint16_t BreakableObjectManager::AddBreakableObject(IBreakableObject& object) {
@@ -69,6 +80,25 @@ std::vector<engine::Vector3> BreakableObjectManager::GetObjectPositionInRange(en
     for (IBreakableObject* object : GetObjectInRange(centerPosition, limitRadius))
         positions.push_back(object->GetWorldPosition());
     return positions;
+}
+
+std::vector<engine::Vector3> BreakableObjectManager::GetObjectPositionsInRange(engine::Vector3 centerPosition,
+                                                                               float xDictance,
+                                                                               float yDistance) const {
+    std::vector<engine::Vector3> positions;
+    for (const Entry& entry : entries_) {
+        const engine::Vector3 at = entry.object->GetWorldPosition();
+        if (std::fabs(centerPosition.x - at.x) < xDictance && std::fabs(centerPosition.y - at.y) < yDistance)
+            positions.push_back(at);
+    }
+    return positions;
+}
+
+IBreakableObject* BreakableObjectManager::GetRandomBreakableObject() const {
+    const std::vector<std::uint16_t> inside = GetBreakableObjectUUIDs(true);
+    if (inside.empty()) return nullptr;
+    return GetBreakableObject(
+        inside[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(inside.size())))]);
 }
 
 std::vector<std::uint16_t> BreakableObjectManager::GetBreakableObjectUUIDs(bool requireInsideMapOnly) const {

@@ -15,12 +15,21 @@
 #include "engine/math/BoundsInt.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/task/Subject.h"
 #include "ingame/core/IDropItemObject.h"
 #include "ingame/core/ManagerHolder.h"
 
 class DropItemObjecctManager : public SingletonScenode<DropItemObjecctManager>, public IDropItemRegistry {
   public:
     using Kind = IDropItemRegistry::Kind;
+    // A drop item applied to its owner, as the item tells the observers of Applied.
+    struct AppliedRecord {
+        int mapId = 0;
+        int dropItemId = 0;
+        int lotteryRowId = 0;
+        int playerId = 0;
+        int frame = 0;
+    };
 
     // Empties the registries and takes the playable range of a starting map: its world position
     // plus its player-walkable cell bounds, half a cell in from each side.
@@ -92,6 +101,9 @@ class DropItemObjecctManager : public SingletonScenode<DropItemObjecctManager>, 
         return GetObject(Kind::ExpMagnetItem, itemUUID);
     }
 
+    engine::Subject<AppliedRecord>& Applied() { return applied_; }
+    void NotifyApplied(const AppliedRecord& record) { applied_.OnNext(record); }
+
     // (min, max) of the playable range, world units.
     engine::Vector2 XAixsAvailableRange() const { return xAixsAvailableRange; }
     engine::Vector2 YAixsAvailableRange() const { return yAixsAvailableRange; }
@@ -112,6 +124,7 @@ class DropItemObjecctManager : public SingletonScenode<DropItemObjecctManager>, 
     std::array<std::uint16_t, kNumKinds> droppedUUID{};
     engine::Vector2 xAixsAvailableRange;
     engine::Vector2 yAixsAvailableRange;
+    engine::Subject<AppliedRecord> applied_;
 };
 
 template <>

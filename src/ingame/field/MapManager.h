@@ -9,8 +9,12 @@
 // Refusals and peer input:
 // - SetupQuestAreaResourceList refuses a quest it cannot play with QuestStartError naming quest,
 //   area and column: a random area whose drawn quest lacks the area's row, a malformed clear
-//   condition text, a spawner wave above num_wave, a light id without a row. A group of only "G"
-//   or "L" conditions (satisfied at once) is warned about.
+//   condition text, a spawner wave above num_wave, a light id without a row, enemy spawners
+//   repeating a quest-area uid, a skill_select_condtion that is not "a:b/c:d" pairs; and naming
+//   table, row and column a breakable spawner row with kind outside 1-3, move_type outside 0-2,
+//   num_min_enemy above num_max_enemy or a negative time or scale, and a row of its drop lottery
+//   with kind outside 1-3 or a negative rate. A group of only "G" or "L" conditions (satisfied at
+//   once) is warned about.
 // - A failed template load ends the set-up with an error naming the address (GetLoadError); the
 //   phase stays WaitLoadMapObjects.
 // - An "mpi" value that is not four ints, or that names a map without a map object, is ignored
@@ -206,6 +210,8 @@ class MapManager : public SingletonScenode<MapManager>,
     const Rows<KorvoMasterData::MasterCoinItemPlacement>* GetCoinItemPlacements(int mapResourceId) const;
     const Rows<KorvoMasterData::MasterHealItemPlacement>* GetHealItemPlacements(int mapResourceId) const;
     const Rows<KorvoMasterData::MasterDropItemLottery>& GetDropItemLotList(int lotteryId) const;
+    // Null for a lottery id without rows.
+    const Rows<KorvoMasterData::MasterDropItemLottery>* FindDropItemLotList(int lotteryId) const;
     const KorvoMasterData::MasterDropItemLottery& GetDropItemLottery(int id) const;
     const KorvoMasterData::MasterMapLight& GetMapLight(int lightId) const;
     // The reference HP of an enemy HP gauge: the largest HP of the area's enabled spawners of the
@@ -272,6 +278,8 @@ class MapManager : public SingletonScenode<MapManager>,
     const KorvoMasterData::MasterDataListLookups* MasterData() const;
     void SetupMasterDatas(const KorvoMasterData::MasterDataListLookups& lists);
     void CheckQuestArea(const QuestAreaMapInfo& info) const;
+    void CheckBreakableObjectSpawners(const KorvoMasterData::MasterQuestAreaResource& row,
+                                      const std::string& where) const;
     void LoadMapObjectResources();
     void InstanceMapObjects();
     bool CheckMapObjectDictionary() const;

@@ -207,6 +207,58 @@ void MapManager::CheckQuestArea(const QuestAreaMapInfo& info) const {
     if (!masterMapLightDictionary.contains(row.map_light_id))
         throw QuestStartError(where + "map_light_id " + std::to_string(row.map_light_id) +
                               " has no master_map_lights row");
+    std::map<int, int> uids;
+    for (const MasterEnemySpawner* spawner : GetQuestAreaEnemySpawnList(row.quest_id, row.area))
+        if (spawner->quest_area_uid != 0 && !uids.emplace(spawner->quest_area_uid, spawner->id).second)
+            throw QuestStartError(where + "master_enemy_spawners rows " +
+                                  std::to_string(uids.at(spawner->quest_area_uid)) + " and " +
+                                  std::to_string(spawner->id) + " repeat the quest_area_uid " +
+                                  std::to_string(spawner->quest_area_uid));
+    if (!row.skill_select_condtion.empty()) {
+        try {
+            MasterDataParamReaders::GetPairParamList<int, int>(row.skill_select_condtion);
+        } catch (const std::exception&) {
+            throw QuestStartError(where + "master_quest_area_resources row " + std::to_string(row.id) +
+                                  ": skill_select_condtion \"" + row.skill_select_condtion +
+                                  "\" is not \"a:b/c:d\" pairs");
+        }
+    }
+    CheckBreakableObjectSpawners(row, where);
+}
+
+void MapManager::CheckBreakableObjectSpawners(const MasterQuestAreaResource& area,
+                                              const std::string& where) const {
+    const Rows<MasterBreakableObjectSpawner>* spawners =
+        GetQuestAreaBreakableObjectSpawnList(area.quest_id, area.area);
+    if (!spawners) return;
+    const auto refuse = [&where](const char* table, int id, const char* column, const std::string& why) {
+        throw QuestStartError(where + table + " row " + std::to_string(id) + ": " + column + " " + why);
+    };
+    constexpr const char* kSpawners = "master_breakable_object_spawners";
+    for (const MasterBreakableObjectSpawner* row : *spawners) {
+        if (row->kind < 1 || row->kind > 3)
+            refuse(kSpawners, row->id, "kind", std::to_string(row->kind) + " is not 1 to 3");
+        if (row->move_type < 0 || row->move_type > 2)
+            refuse(kSpawners, row->id, "move_type", std::to_string(row->move_type) + " is not 0 to 2");
+        if (row->num_min_enemy > row->num_max_enemy)
+            refuse(kSpawners, row->id, "num_min_enemy",
+                   std::to_string(row->num_min_enemy) + " is above num_max_enemy " +
+                       std::to_string(row->num_max_enemy));
+        for (const auto& [column, value] :
+             {std::pair{"start_time", row->start_time}, std::pair{"work_time", row->work_time},
+              std::pair{"repeat_wait_time", row->repeat_wait_time}, std::pair{"scale", row->scale}})
+            if (value < 0) refuse(kSpawners, row->id, column, std::to_string(value) + " is negative");
+        if (row->drop_item_lottery_id == 0) continue;
+        if (const Rows<MasterDropItemLottery>* lottery = FindDropItemLotList(row->drop_item_lottery_id))
+            for (const MasterDropItemLottery* entry : *lottery) {
+                if (entry->kind < 1 || entry->kind > 3)
+                    refuse("master_drop_item_lotteries", entry->id, "kind",
+                           std::to_string(entry->kind) + " is not 1 to 3");
+                if (entry->rate < 0)
+                    refuse("master_drop_item_lotteries", entry->id, "rate",
+                           std::to_string(entry->rate) + " is negative");
+            }
+    }
 }
 
 const MapManager::QuestAreaMapInfo& MapManager::GetMapInfo(int mapId) const {
@@ -283,6 +335,10 @@ const MapManager::Rows<MasterHealItemPlacement>* MapManager::GetHealItemPlacemen
 
 const MapManager::Rows<MasterDropItemLottery>& MapManager::GetDropItemLotList(int lotteryId) const {
     return FindOrThrow(masterDropItemLotListDictionary, lotteryId, "drop lottery");
+}
+
+const MapManager::Rows<MasterDropItemLottery>* MapManager::FindDropItemLotList(int lotteryId) const {
+    return Find(masterDropItemLotListDictionary, lotteryId);
 }
 
 const MasterDropItemLottery& MapManager::GetDropItemLottery(int id) const {

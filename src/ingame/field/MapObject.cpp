@@ -12,6 +12,7 @@
 #include "ingame/core/MathMisc.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/EnemySpawner.h"
+#include "ingame/field/BreakableObjectManager.h"
 #include "ingame/field/DropItemObjecctManager.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerCamera.h"
@@ -42,6 +43,13 @@ void MapObject::Awake() {
 void MapObject::Setup(const MapManager::QuestAreaMapInfo& info, std::uint32_t seed, bool enableEnemy) {
     questAreaMapInfo = info;
     distributeEnemySpawnerId = 1;
+    distributeBreakableObjectSpawnerId = 1;
+    distributeDropItemId = 1;
+    breakableObjectStatusArray.clear();
+    breakableObjectStatusIndex.clear();
+    dropItemPickupRequestList.clear();
+    dropItemOwnerList.clear();
+    dropItemOwnerDictionary.clear();
     maxLichSpawnerId = 1;
     enemySpawnerDictionary.clear();
     enemyEnableFlag = enableEnemy;
@@ -90,7 +98,10 @@ std::string MapObject::Tag() const {
 
 void MapObject::FirstActivation() {
     const KorvoMasterData::MasterQuestAreaResource& row = AreaRow();
-    if (enemyEnableFlag) InstanceEnemySpawers(row.quest_id, row.area);
+    if (enemyEnableFlag) {
+        InstanceEnemySpawers(row.quest_id, row.area);
+        InstanceBreakableObjectSpawners(row.quest_id, row.area);
+    }
     currentWave = 1;
     startWaveId = 1;
     maxWave = 0;
@@ -109,6 +120,10 @@ void MapObject::FirstActivation() {
     waveKillEnemyCountDictionary.clear();
     for (int wave = 1; wave <= maxWave; ++wave)
         waveKillEnemyCountDictionary[wave];
+    healPostionCount = 0;
+    tapItemDropCount = 0;
+    maxHealPosionCount = row.recovery_item_limit_num;
+    maxTapItemDropCount = row.tap_item_limit_num;
     poisonFogProcesser.Setup(this, row, poisonFogAdditionalSecond, startupAdjustTimer);
     GateOpenConditionProcesser* processer = gameObject()->AddComponent<GateOpenConditionProcesser>();
     processer->Setup(row.num_wave, row.wave_clear_condition, this, 60.0f);
@@ -124,6 +139,17 @@ void MapObject::FirstActivation() {
     mapProgressPhase = Phase::Opening;
     mapCameraSize = mapCameraZoomTargetSize = static_cast<float>(row.camera_size) / 10000.0f;
     bossDeadInfo = std::make_unique<BossDeadInfo>();
+    // The preload refused a malformed text.
+    defeatRateInfoDictionary.clear();
+    if (!row.skill_select_condtion.empty())
+        for (const auto& [key, value] :
+             MasterDataParamReaders::GetPairParamList<int, int>(row.skill_select_condtion))
+            defeatRateInfoDictionary.emplace(key, value);
+    defeatEnemyCount = 0;
+    using MapIdKey = KorvoPhotonCustomProperty::Player::MapIdKey;
+    for (int kind = 0; kind < static_cast<int>(MapIdKey::Kind::NumKind); ++kind)
+        mapIdKeyTable[static_cast<std::size_t>(kind)] =
+            MapIdKey::GetKey(GetMapId(), static_cast<MapIdKey::Kind>(kind));
 }
 
 void MapObject::Startup(std::int32_t startTimeStamp, int additionalSecond) {
@@ -133,6 +159,8 @@ void MapObject::Startup(std::int32_t startTimeStamp, int additionalSecond) {
     poisonFogProcesser.Setup(this, AreaRow(), poisonFogAdditionalSecond, startupAdjustTimer);
     if (DropItemObjecctManager* drops = DropItemObjecctManager::Instance())
         drops->Initialize(GetPosition(), mapTileInfo->GetPlayerWalkableCellBounds());
+    if (BreakableObjectManager* breakables = BreakableObjectManager::Instance())
+        breakables->Initialize(GetPosition(), mapTileInfo->GetPlayerWalkableCellBounds());
     if (const PlayerManager* players = PlayerManager::Instance())
         for (const auto& [id, player] : players->Players())
             if (Player* live = player.Get()) live->StartupAtNewMap(GetMapId());
@@ -454,6 +482,8 @@ void MapObject::ProgressWaveBattle(float dt) {
         if (IsHost()) HostWaveProgress();
         progressTime += dt;
     }
+    ProgressBreakableObjectSpawners();
+    UpdateDropItemOwnerByRoomCustomProperty();
     poisonFogProcesser.Progress(dt);
     ReflectMapItemOwnerInfo();
     CameraZoomProgress(dt);

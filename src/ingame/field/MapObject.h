@@ -10,7 +10,10 @@
 //
 // Peer input: an "mwt" value that is not an int array of the map's length is ignored with one
 // warning per value, a "bds" value that is not an int array with one warning per map, a tornado
-// hit batch of an odd length with one warning per batch. Main thread only.
+// hit batch of an odd length with one warning per batch. In "dpr", "dio" and "bros" a value naming a
+// drop item id this device has not given out, a player not in the room (for "dpr": one the sender
+// does not control) or a status other than 0 and 1 is skipped, one warning per sender and key; a
+// value that is no int array is refused whole with one error per sender and key. Main thread only.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -18,6 +21,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -34,6 +38,8 @@
 #include "ingame/field/TatsumakiHitRecords.h"
 #include "ingame/map/MapAnalyzer.h"
 #include "masterdata/tables/SpawnerTables.h"
+#include "multiplayer/gateway/KorvoPhotonCustomProperty.h"
+#include "multiplayer/gateway/PropertyTable.h"
 
 namespace KorvoMasterData {
 class MasterEnemy;
@@ -42,6 +48,9 @@ class EnemyObject;
 class EnemySpawner;
 struct RPCBossEnemyStateNetworkObject;
 class IEnemyFavouriteFood;
+
+class BreakableObject;
+class BreakableObjectSpawnProcesser;
 
 class MapObject : public ActionObject,
                   public IWaveConditionCounts,
@@ -315,6 +324,58 @@ class MapObject : public ActionObject,
     void CountUpExpObject() { ++ExpObjectCount; }
     void CountDonwExpObject() { --ExpObjectCount; }
 
+    // --- Breakable objects (MapObjectBreakables.cpp): the area's breakable spawners, the breakables
+    // spawned and not yet broken by (spawner id, breakable id), and the ones this device broke,
+    // published whole as "bros" + map id (packed (spawner << 16) | (breakable << 8) | status).
+    enum class BreakableObjectStatus : int { None = 0, Broken = 1 };
+    static constexpr int maxBreakableObjects = 255;
+    const std::map<int, engine::ObjectRef<BreakableObjectSpawnProcesser>>& BreakableObjectSpawners() const {
+        return breakableObjectSpawnerDictionary;
+    }
+    void RegisterBreakableObject(BreakableObject* breakable, int spawnerId, int breakableObjectId);
+    BreakableObject* GetBreakableObjectById(int spawnerId, int breakableObjectId) const;
+    // Destroys the registered breakable's object; false when none was registered.
+    bool DestoryBreakableObject(int spawnerId, int breakableObjectId);
+    void RegisterBreakableObjectStatus(int spawnerId, int breakableObjectId, BreakableObjectStatus status);
+    // The first status another device's "bros" gives (their tables in the gateway's order).
+    BreakableObjectStatus GetBreakableObjectStatusOtherPlayer(int spawnerId, int breakableObjectId);
+    const std::vector<std::int32_t>& BreakableObjectStatusArray() const { return breakableObjectStatusArray; }
+    // A spawner ran out of breakable ids (warned once per map).
+    void NoticeBreakableIdsUsedUp(int spawnerId);
+
+    // --- Drop items and their owners (MapObjectDropItems.cpp): ids 2 to 255 given out in order;
+    // guests publish their pickup requests ("dpr" + map id), the host decides the first request it
+    // meets and publishes the owners ("dio" + map id); a decision stands.
+    static constexpr int maxDropItems = 255;
+    // The next drop item id; 0 once 255 has been given out (warned once).
+    int GetNewDropItemId();
+    int LastDropItemId() const { return distributeDropItemId; }
+    void RequestPickupDropItem(int dropItemId, int playerId);
+    void SetDropItemOwnerByHost(int dropItemId, int playerId);
+    // 0 when none is known here.
+    int GetDropItemOwnerId(int dropItemId) const;
+    void UpdateDropItemOwnerByRoomCustomProperty();
+    const std::vector<std::pair<int, int>>& DropItemPickupRequests() const {
+        return dropItemPickupRequestList;
+    }
+    const std::vector<std::pair<int, int>>& DropItemOwners() const { return dropItemOwnerList; }
+
+    // --- Potion and tap-item drops, the defeat-rate pairs, the door and the per-map keys.
+    bool IsPossibleDropHealPotion() const { return healPostionCount < maxHealPosionCount; }
+    void AddHealPotionCount() { ++healPostionCount; }
+    bool IsPossibleDropTapItem() const { return tapItemDropCount < maxTapItemDropCount; }
+    void AddTapItemDropCount() { ++tapItemDropCount; }
+    const std::map<int, int>& GetDefeatRateInfoDictionary() const { return defeatRateInfoDictionary; }
+    // Only before the door is open: every spawner stops, the enemies are killed uncounted, the door
+    // opens.
+    void OpenDoor();
+    bool IsOpendDoor() const { return status > Status::Activated; }
+    bool IsBeforeActivate() const { return status == Status::None; }
+    using MapIdKind = KorvoPhotonCustomProperty::Player::MapIdKey::Kind;
+    const std::string& GetMapIdKey(MapIdKind kind) const {
+        return mapIdKeyTable[static_cast<std::size_t>(kind)];
+    }
+
     // --- Camera zoom.
     void SetCameraZoomTargetSize(float size) override { mapCameraZoomTargetSize = size; }
     float MapCameraSize() const { return mapCameraSize; }
@@ -365,6 +426,19 @@ class MapObject : public ActionObject,
     void SetPoisonYOffset(float y) override;
 
     void FirstActivation();
+    void InstanceBreakableObjectSpawners(int questId, int area);
+    void ProgressBreakableObjectSpawners();
+    // The actor of each table of the gateway's other players, in its order.
+    std::vector<int> OtherPlayerActors() const;
+    // Whether this notice of (sender, key) is new (skipped values and refused types apart); logs
+    // nothing.
+    bool FirstPeerNotice(int sender, const std::string& key, bool refusedType);
+    // The int array of a peer's value; none (one error per sender and key) for another type.
+    const std::vector<std::int32_t>* PeerIntArray(const PropertyValue& value, int sender,
+                                                  const std::string& key);
+    // One warning per sender and key for a skipped value.
+    void WarnSkippedPeerValue(int sender, const std::string& key, const std::string& why);
+    bool IsPlayerInRoom(int playerId) const;
     void InstanceEnemySpawers(int questId, int area);
     void InstanceEnemySpawnerDataForLich();
     // A spawner with the next id, or none once 255 is handed out or the row is refused.
@@ -444,4 +518,25 @@ class MapObject : public ActionObject,
     bool bossDeadValueRefused = false;
     MapBossCutInStatus bossCutinStatus = MapBossCutInStatus::None;
     std::map<EnemyDefs::FavouriteFood, std::vector<IEnemyFavouriteFood*>> enemyFavouriteFoodDictionary;
+    // Breakables, drop items and their peer records.
+    std::map<int, engine::ObjectRef<BreakableObjectSpawnProcesser>> breakableObjectSpawnerDictionary;
+    int distributeBreakableObjectSpawnerId = 1;
+    std::map<std::pair<int, int>, engine::ObjectRef<BreakableObject>> breakableObjectDictionary;
+    // Packed statuses in the order recorded, and the index of each (spawner, breakable) in it.
+    std::vector<std::int32_t> breakableObjectStatusArray;
+    std::map<std::pair<int, int>, std::size_t> breakableObjectStatusIndex;
+    bool breakableIdsWarned = false;
+    int distributeDropItemId = 1;
+    bool dropItemIdsWarned = false;
+    std::vector<std::pair<int, int>> dropItemPickupRequestList;
+    // (drop item id, owner) in decision order, and the owner by id.
+    std::vector<std::pair<int, int>> dropItemOwnerList;
+    std::map<int, int> dropItemOwnerDictionary;
+    std::set<std::tuple<int, std::string, bool>> noticedPeerValues;
+    int healPostionCount = 0;
+    int maxHealPosionCount = 0;
+    int tapItemDropCount = 0;
+    int maxTapItemDropCount = 0;
+    std::map<int, int> defeatRateInfoDictionary;
+    std::array<std::string, 4> mapIdKeyTable;
 };

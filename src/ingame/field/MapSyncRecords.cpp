@@ -135,4 +135,18 @@ std::vector<DropSkillPointEffectInfo> DropSkillPointEffectInfo::ReadAll(
     return infos;
 }
 
+std::int32_t BreakableObjectStatuses::Pack(int spawnerId, int breakableObjectId, int status) {
+    return ((spawnerId & 0xFF) << 16) | ((breakableObjectId & 0xFF) << 8) | (status & 0xFF);
+}
+
+std::optional<int> BreakableObjectStatuses::FindNext(const std::vector<std::int32_t>& values, int spawnerId,
+                                                     int breakableObjectId, std::size_t& index) {
+    const std::int32_t wanted = Pack(spawnerId, breakableObjectId, 0);
+    while (index < values.size()) {
+        const std::int32_t value = values[index++];
+        if ((value & 0xFFFF00) == wanted) return value & 0xFF;
+    }
+    return std::nullopt;
+}
+
 }  // namespace MapObjectParts

@@ -79,6 +79,17 @@ class DropItemSyncDataPacker {
     static std::pair<int, int> Deserialize(std::int32_t value);
 };
 
+// "bros" + map id: one value per breakable a device broke, (spawner id << 16) | (breakable id <<
+// 8) | status; the breakable id carries 8 bits.
+class BreakableObjectStatuses {
+  public:
+    static std::int32_t Pack(int spawnerId, int breakableObjectId, int status);
+    // From `index` on, the status bits (0-255) of the next value naming the breakable, moving index
+    // past it; none (index at the end) when no further value does.
+    static std::optional<int> FindNext(const std::vector<std::int32_t>& values, int spawnerId,
+                                       int breakableObjectId, std::size_t& index);
+};
+
 // "esat" + map id: (spawner id, activation server stamp) pairs in activation order, flat.
 class SpawnerActivateStamps {
   public:

@@ -2,7 +2,8 @@
 // 0 the area's clear condition text (the second byte the number of waves), otherwise the bytes
 // as int32 values of a room property: "mpi" (the map progress record), "mwt" (wave timings of a
 // map with 0 to 3 waves) and "mtbw" (map item owners), of the player properties "bds" (boss
-// deaths) and "esat" (spawner activation stamps), of a tornado hit batch
+// deaths), "esat" (spawner activation stamps), "bros" (breakable statuses) and "dpr"/"dio" (drop
+// item requests and owners), of a tornado hit batch
 // ("RPCEnemyTatsumakiHitInfos") and of skill-point drop effects ("RPCDropSkillPointEffectInfos").
 // Readers answer or refuse; they never read
 // past the values or crash, and what they accept keeps its own invariants.
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "FuzzInput.h"
@@ -87,6 +89,27 @@ void Arrays(const std::vector<std::int32_t>& values) {
         effect.AppendTo(packed);
     for (std::size_t i = 0; i < packed.size(); i += Effect::ArraySize)
         if (packed[i] != values[i] || packed[i + 1] != values[i + 1]) std::abort();
+    // Scanning for a status value's breakable reaches that value with its own status bits.
+    using Statuses = MapObjectParts::BreakableObjectStatuses;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int spawnerId = (values[i] >> 16) & 0xFF;
+        const int breakableId = (values[i] >> 8) & 0xFF;
+        std::size_t index = 0;
+        std::optional<int> status;
+        while (index <= i) {
+            status = Statuses::FindNext(values, spawnerId, breakableId, index);
+            if (!status) std::abort();
+        }
+        if (index != i + 1 || *status != (values[i] & 0xFF)) std::abort();
+        if (Statuses::Pack(spawnerId, breakableId, *status) != (values[i] & 0xFFFFFF)) std::abort();
+    }
+    // Drop pairs unpack into one byte each and pack back to the low 16 bits.
+    using Packer = MapObjectParts::DropItemSyncDataPacker;
+    for (const std::int32_t value : values) {
+        const auto [dropItemId, playerId] = Packer::Deserialize(value);
+        if (dropItemId < 0 || dropItemId > 255 || playerId < 0 || playerId > 255) std::abort();
+        if (Packer::Serialize(dropItemId, playerId) != (value & 0xFFFF)) std::abort();
+    }
     MapItemOwners owners;
     owners.Reflect(values);
     for (std::int32_t packed : owners.PackAll()) {

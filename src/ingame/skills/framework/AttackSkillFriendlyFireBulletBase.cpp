@@ -204,6 +204,6 @@ void AttackSkillFriendlyFireBulletBase::OnTriggerFriendlyFire(engine::Collider2D
         BreakableObject* breakable = other.GetComponent<BreakableObject>();
         if (!breakable) return;
         if (self.onHitBreakableObjecct) self.onHitBreakableObjecct(self, *owner);
-        breakable->BreakObject();
+        breakable->BreakObject(owner->PlayerId);
     }
 }

@@ -60,7 +60,7 @@ void AttackSkillObject::OnTriggerCommon(engine::Collider2D& collider, AttackSkil
         BreakableObject* breakable = other.GetComponent<BreakableObject>();
         if (!breakable) return;
         if (self.onHitBreakableObject) self.onHitBreakableObject(self, *breakable);
-        breakable->BreakObject();
+        breakable->BreakObject(owner->PlayerId);
     }
 }
 
