@@ -166,9 +166,9 @@ FunctionAnswer BackendFunctions::SelectBoxItemUse(const FunctionCall& call) {
         const json& entry = entries[index];
         const std::string at = "SelectBoxItemUse: selectItems[" + std::to_string(index) + "]";
         for (const char* member : {"detailId", "num"}) {
-            const std::string broken = entry.is_object()
-                                           ? BrokenRule({member, MemberKind::Integer, 0, kMaxHeldCount}, entry)
-                                           : std::string("is not an object");
+            const std::string broken =
+                entry.is_object() ? BrokenRule({member, MemberKind::Integer, 0, kMaxHeldCount}, entry)
+                                  : std::string("is not an object");
             if (!broken.empty())
                 return Invalid(at + (entry.is_object() ? "." + std::string(member) : "") + " " + broken);
         }
