@@ -1179,7 +1179,9 @@ TEST(KorvoBinaryTest, TheEnemyGalleryShowsTheSampleMonstersChasingThePlayer) {
     const GalleryBodies bodies = CountGalleryBodies(*image);
     for (int count : {bodies.orange, bodies.green, bodies.blue})
         EXPECT_GT(count, 1500) << "about three bodies of each";
-    EXPECT_GT(bodies.pink, 1000) << "the fire cobra turned left";
+    // The cobra is an elite: its entrance fades it in over 150 frames where it appears, so by frame
+    // 240 it has walked only part of the way and stands half in view.
+    EXPECT_GT(bodies.pink, 500) << "the fire cobra turned left";
     EXPECT_GT(bodies.crimson, 1000) << "the tinted fire cobra";
 }
 

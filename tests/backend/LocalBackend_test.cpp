@@ -651,7 +651,8 @@ TEST_F(LocalBackendTest, ARegisteredPlayerGetsTheStarterSetAndHomeAnswersItInThe
                                                                 {60001, false},
                                                                 {90001, true},
                                                                 {90002, true},
-                                                                {90010, true}}));
+                                                                {90010, true},
+                                                                {90020, true}}));
     // Full stamina: the next step is held an interval (5 minutes) ahead.
     EXPECT_EQ(data.staminaRechargeData->ap, 60);
     EXPECT_EQ(data.staminaRechargeData->SecondsToRecharge, 0);

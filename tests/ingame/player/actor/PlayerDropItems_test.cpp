@@ -20,12 +20,12 @@ namespace {
 using Kind = SkillDefs::Kind;
 using Allowed = std::pair<bool, std::optional<std::string>>;
 
-// Lottery 3: a skill-effectable drop that is no drink (a bomb's item skill) and a row of an
+// Lottery 9: a skill-effectable drop that is no drink (a bomb's item skill) and a row of an
 // unknown kind; in-game buff 42, a power-up drink's attack overwrite for 1 s.
 constexpr const char* kPatch = R"(
 INSERT INTO master_drop_item_lotteries (id, enable, generation, lottery_id, rate, kind, item_id, item_num) VALUES
-    (9, 1, 'g1', 3, 50, 3, 94, 0),
-    (10, 1, 'g1', 3, 50, 4, 94, 1);
+    (90, 1, 'g1', 9, 50, 3, 94, 0),
+    (91, 1, 'g1', 9, 50, 4, 94, 1);
 INSERT INTO master_in_game_buffs (id, enable, generation, name_label, duration_time, cooltime_second, percentage, buff_debuff, override_interval_time, enable_popup_on_override) VALUES
     (42, 1, 'g1', 'Drink', 10000, 0, 10000, 1, 0, 0);
 INSERT INTO master_in_game_buff_effect_sets (id, enable, generation, in_game_buff_id, buff_kind, effect_value, effect_value2, interval_time) VALUES
@@ -55,17 +55,17 @@ class DropItems : public selectortest::SelectorTest {
         SelectorTest::TearDown();
     }
 
-    // The drop row of the id in lotteries 1 to 3.
+    // The drop row of the id in lotteries 1, 2 and 9.
     const KorvoMasterData::MasterDropItemLottery& Row(int id) const {
-        for (int lottery = 1; lottery <= 3; ++lottery)
+        for (int lottery : {1, 2, 9})
             for (const auto* row : master->GetMasterDropItemLotteries(lottery))
                 if (row->id == id) return *row;
         throw std::out_of_range("no drop row " + std::to_string(id));
     }
     Allowed Pickup(int rowId) const { return player->IsPossiblePickupDropItem(Row(rowId)); }
 
-    static constexpr int kMeat = 1, kMagnet = 3, kBomb = 4, kDrink = 5, kTorches = 8, kBombSkill = 9,
-                         kUnknownKind = 10;
+    static constexpr int kMeat = 1, kMagnet = 3, kBomb = 4, kDrink = 5, kTorches = 8, kBombSkill = 90,
+                         kUnknownKind = 91;
     Player* player = nullptr;
     RecordingItemSkills* itemSkills = nullptr;
 };
