@@ -85,7 +85,7 @@ void Collider2D::OnDisable() {
 }
 
 void Collider2D::OnDestroy() {
-    if (pairs_.empty()) return;
+    if (!pairs_) return;
     if (PhysicsWorld2D* world = PhysicsWorld2D::Existing()) world->contacts().ColliderLeaving(*this);
 }
 
@@ -112,7 +112,6 @@ void Collider2D::Attach() {
     }
     world.Add(this);
     filteredLayer_ = gameObject()->layer();
-    pairs_.reserve(8);  // so that the contacts of a crowd allocate nothing inside a step
     // Room for the handlers met at the first contact, taken when the collider first joins (for a
     // pooled object, as the pool is filled) rather than inside a step.
     for (Handlers& handlers : handlers_)

@@ -119,8 +119,9 @@ class Collider2D : public Behaviour {
     Vector3 ownSyncedPosition_;
     Quaternion ownSyncedRotation_;
     bool placementReported_ = false;
-    // Pairs this collider is part of (the contact tracker's).
-    std::vector<ContactPair2D*> pairs_;
+    // Pairs this collider is part of (the contact tracker's list, linked through the records).
+    ContactPair2D* pairs_ = nullptr;
+    int pairCount_ = 0;
     std::size_t worldIndex_ = 0;
     Handlers handlers_[2];
 };

@@ -17,6 +17,15 @@
 namespace engine {
 namespace {
 
+// Which of the pair's two lists is the collider's.
+int SideOf(const ContactPair2D& pair, const Collider2D& collider) {
+    return pair.a == &collider ? 0 : 1;
+}
+
+Collider2D& ColliderOn(const ContactPair2D& pair, int side) {
+    return side == 0 ? *pair.a : *pair.b;
+}
+
 // Calls every handler whose component is still there; a handler's exception is logged and the
 // others still run.
 template <class Handler, class Call>
@@ -39,11 +48,8 @@ ContactTracker2D::ContactTracker2D() = default;
 
 ContactTracker2D::~ContactTracker2D() {
     // Colliders that outlive the world must not keep pointers to its pairs.
-    for (const auto& pair : pairs_) {
-        if (pair->dead) continue;
-        std::erase(pair->a->pairs_, pair.get());
-        std::erase(pair->b->pairs_, pair.get());
-    }
+    for (ContactPair2D* pair : pairs_)
+        if (!pair->dead) Forget(*pair);
 }
 
 bool ContactTracker2D::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
@@ -56,9 +62,8 @@ bool ContactTracker2D::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
 
 ContactPair2D* ContactTracker2D::Find(Collider2D& first, Collider2D& second, bool trigger) {
     // The shorter list (ended pairs stay listed until the step after they ended forgets them).
-    const std::vector<ContactPair2D*>& pairs =
-        first.pairs_.size() <= second.pairs_.size() ? first.pairs_ : second.pairs_;
-    for (ContactPair2D* pair : pairs)
+    const Collider2D& shorter = first.pairCount_ <= second.pairCount_ ? first : second;
+    for (ContactPair2D* pair = shorter.pairs_; pair; pair = pair->next[SideOf(*pair, shorter)])
         if (pair->a == &first && pair->b == &second && pair->trigger == trigger && !pair->ended) return pair;
     return nullptr;
 }
@@ -72,29 +77,37 @@ ContactPair2D* ContactTracker2D::Find(b2Contact* contact, Collider2D*& first, Co
     return Find(*first, *second, trigger);
 }
 
-ContactPair2D& ContactTracker2D::Touch(Collider2D& first, Collider2D& second, bool trigger) {
-    if (ContactPair2D* pair = Find(first, second, trigger)) return *pair;
+ContactPair2D& ContactTracker2D::TakeRecord() {
     if (spare_.empty()) {
-        // Records come in batches, so that a scene whose contacts grow slowly seldom allocates.
-        const std::size_t batch = std::max<std::size_t>(16, pairs_.size() / 4);
-        for (std::size_t i = 0; i < batch; ++i)
-            spare_.push_back(std::make_unique<ContactPair2D>());
+        // The blocks grow with the scene, so that a scene whose contacts grow slowly seldom
+        // allocates.
+        const std::size_t count = std::max<std::size_t>(16, recordCount_ / 2);
+        blocks_.push_back(std::make_unique<ContactPair2D[]>(count));
+        recordCount_ += count;
+        pairs_.reserve(recordCount_);
+        spare_.reserve(recordCount_);
+        for (std::size_t i = 0; i < count; ++i)
+            spare_.push_back(&blocks_.back()[i]);
     }
-    std::unique_ptr<ContactPair2D> record = std::move(spare_.back());
+    ContactPair2D* record = spare_.back();
     spare_.pop_back();
     *record = ContactPair2D{};
-    ContactPair2D& pair = *record;
+    return *record;
+}
+
+ContactPair2D& ContactTracker2D::Touch(Collider2D& first, Collider2D& second, bool trigger) {
+    if (ContactPair2D* pair = Find(first, second, trigger)) return *pair;
+    ContactPair2D& pair = TakeRecord();
     pair.a = &first;
     pair.b = &second;
     pair.trigger = trigger;
-    pairs_.push_back(std::move(record));
-    first.pairs_.push_back(&pair);
-    second.pairs_.push_back(&pair);
+    pairs_.push_back(&pair);
+    Link(pair);
     return pair;
 }
 
 void ContactTracker2D::BeginTriggerStep() {
-    for (const auto& pair : pairs_)
+    for (ContactPair2D* pair : pairs_)
         if (pair->trigger) pair->touching = 0;
 }
 
@@ -133,25 +146,50 @@ void ContactTracker2D::EndContact(b2Contact* contact) {
     if (ContactPair2D* pair = Find(contact, first, second); pair && pair->touching > 0) --pair->touching;
 }
 
+void ContactTracker2D::Link(ContactPair2D& pair) {
+    for (int side = 0; side < 2; ++side) {
+        Collider2D& collider = ColliderOn(pair, side);
+        pair.next[side] = collider.pairs_;
+        pair.previous[side] = nullptr;
+        if (collider.pairs_) collider.pairs_->previous[SideOf(*collider.pairs_, collider)] = &pair;
+        collider.pairs_ = &pair;
+        ++collider.pairCount_;
+    }
+}
+
 void ContactTracker2D::Forget(ContactPair2D& pair) {
-    std::erase(pair.a->pairs_, &pair);
-    std::erase(pair.b->pairs_, &pair);
+    for (int side = 0; side < 2; ++side) {
+        Collider2D& collider = ColliderOn(pair, side);
+        ContactPair2D* next = pair.next[side];
+        ContactPair2D* previous = pair.previous[side];
+        if (previous)
+            previous->next[SideOf(*previous, collider)] = next;
+        else
+            collider.pairs_ = next;
+        if (next) next->previous[SideOf(*next, collider)] = previous;
+        pair.next[side] = pair.previous[side] = nullptr;
+        --collider.pairCount_;
+    }
 }
 
 void ContactTracker2D::ColliderLeaving(Collider2D& collider) {
-    for (ContactPair2D* pair : collider.pairs_)
+    for (ContactPair2D* pair = collider.pairs_; pair; pair = pair->next[SideOf(*pair, collider)])
         pair->ended = true;
     if (!collider.IsDestroyed()) return;
 
-    // Destroyed: the collider is about to be freed, so the pairs let go of it now.
-    std::vector<ContactPair2D*> pairs = std::move(collider.pairs_);
-    collider.pairs_.clear();
-    for (ContactPair2D* pair : pairs) {
+    // Destroyed: the collider is about to be freed, so the pairs let go of it now, all of them
+    // before any handler runs (a handler may make other colliders leave).
+    ContactPair2D* leaving = nullptr;
+    while (ContactPair2D* pair = collider.pairs_) {
+        Forget(*pair);
+        pair->dead = true;
+        pair->nextLeaving = leaving;
+        leaving = pair;
+    }
+    for (ContactPair2D* pair = leaving; pair; pair = pair->nextLeaving) {
         Collider2D& other = pair->a == &collider ? *pair->b : *pair->a;
-        std::erase(other.pairs_, pair);
         const bool owed = pair->entered;
         pair->entered = false;
-        pair->dead = true;
         if (!owed || other.IsDestroyed()) continue;
         // Objects being destroyed (the collider's own, when it goes with it) hear nothing.
         Deliver(Phase::Exit, pair->trigger, *pair->a, *pair->b, *pair, true);
@@ -170,7 +208,7 @@ void ContactTracker2D::DeliverStep() {
                     events_.push_back(Event{Phase::Exit, pair.trigger, pair.a, pair.b, nullptr, pair});
                 Forget(pair);
             }
-            spare_.push_back(std::move(pairs_[i]));
+            spare_.push_back(&pair);
             continue;
         }
         if (!pair.entered) {
@@ -179,7 +217,7 @@ void ContactTracker2D::DeliverStep() {
         } else if (pair.trigger) {
             events_.push_back(Event{Phase::Stay, true, pair.a, pair.b, &pair, pair});
         }
-        pairs_[kept++] = std::move(pairs_[i]);
+        pairs_[kept++] = &pair;
     }
     pairs_.resize(kept);
 

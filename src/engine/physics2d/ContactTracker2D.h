@@ -4,8 +4,9 @@
 // before it; the tracker only counts them per pair of colliders and kind (trigger or solid), and
 // after the step turns the counts into Enter, Stay and Exit events that it delivers to the
 // handlers (ContactHandlers2D.h). It is also the world's contact filter: the layers of the two
-// colliders' objects decide through the collision matrix. Pair records are reused, so a step in
-// a steady scene allocates nothing.
+// colliders' objects decide through the collision matrix. Pair records are reused and linked into
+// their colliders' lists, so a step in a steady scene allocates nothing.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -38,6 +39,11 @@ struct ContactPair2D {
     int pointCount = 0;
     Vector2 points[2];
     float separations[2] = {0.0f, 0.0f};
+    // Links in the colliders' lists of their pairs: [0] in a's, [1] in b's.
+    ContactPair2D* next[2] = {nullptr, nullptr};
+    ContactPair2D* previous[2] = {nullptr, nullptr};
+    // A destroyed collider's pairs, while their Exits are delivered.
+    ContactPair2D* nextLeaving = nullptr;
 };
 
 class ContactTracker2D final : public b2ContactListener, public b2ContactFilter {
@@ -75,16 +81,23 @@ class ContactTracker2D final : public b2ContactListener, public b2ContactFilter 
     ContactPair2D* Find(b2Contact* contact, Collider2D*& first, Collider2D*& second);
     // Finds the pair or begins it.
     ContactPair2D& Touch(Collider2D& first, Collider2D& second, bool trigger);
-    // Removes a finished pair from both colliders' lists.
+    // Adds a new pair to both colliders' lists; removes a finished one from them.
+    static void Link(ContactPair2D& pair);
     static void Forget(ContactPair2D& pair);
     // Delivers to the handlers of `self`'s side; `other` is the collider on the other side.
     static void Deliver(Phase phase, bool trigger, Collider2D& self, Collider2D& other,
                         const ContactPair2D& data, bool selfIsA);
 
+    // Gives a free record, making a new block of them when none is left.
+    ContactPair2D& TakeRecord();
+
+    // Every record, in blocks that never move: each block is one allocation.
+    std::vector<std::unique_ptr<ContactPair2D[]>> blocks_;
+    std::size_t recordCount_ = 0;
     // In the order the pairs began.
-    std::vector<std::unique_ptr<ContactPair2D>> pairs_;
+    std::vector<ContactPair2D*> pairs_;
     // Records of finished pairs, for the next ones.
-    std::vector<std::unique_ptr<ContactPair2D>> spare_;
+    std::vector<ContactPair2D*> spare_;
     std::vector<Event> events_;
 };
 

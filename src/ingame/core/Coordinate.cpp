@@ -140,32 +140,46 @@ std::vector<Vector3> Coordinate::GenerateRandomCirclePositionsInCircle(
     int requireNum, Vector3 rangeCenter, float rangeRadius,
     const std::vector<Vector3>& originalFixedPositions, float unitRadius, MyRandom* myRandom,
     float excludeRadius) {
-    return AdjustToAvoidedPositions(
-        GetRandomPolerCoordinate(requireNum, rangeRadius, myRandom, excludeRadius), rangeCenter,
-        originalFixedPositions, unitRadius);
+    std::vector<Vector3> points = originalFixedPositions;
+    AppendRandomCirclePositionsInCircle(points, requireNum, rangeCenter, rangeRadius, unitRadius, myRandom,
+                                        excludeRadius);
+    return std::vector<Vector3>(points.begin() + static_cast<std::ptrdiff_t>(originalFixedPositions.size()),
+                                points.end());
+}
+
+void Coordinate::AppendRandomCirclePositionsInCircle(std::vector<Vector3>& points, int requireNum,
+                                                     Vector3 rangeCenter, float rangeRadius, float unitRadius,
+                                                     MyRandom* myRandom, float excludeRadius) {
+    for (int i = 0; i < requireNum; ++i) {
+        const float distance = Draw(myRandom, excludeRadius, rangeRadius);
+        const float angle = Draw(myRandom, 0.0f, 360.0f);
+        AppendAvoidingPosition(points, PolerCoordinateToWorldPosition(rangeCenter, angle, distance),
+                               unitRadius);
+    }
 }
 
 std::vector<Vector3> Coordinate::AdjustToAvoidedPositions(
     const std::vector<PolerCoordinate>& polerCoordinates, Vector3 rangeCenter,
     const std::vector<Vector3>& originalFixedPositions, float unitRadius) {
-    std::vector<Vector3> occupied = originalFixedPositions;
-    std::vector<Vector3> result;
-    // The summed pushes off every occupied point that p touches.
-    const auto pushOff = [&](Vector3 p) {
+    std::vector<Vector3> points = originalFixedPositions;
+    for (const auto& [angle, distance] : polerCoordinates)
+        AppendAvoidingPosition(points, PolerCoordinateToWorldPosition(rangeCenter, angle, distance),
+                               unitRadius);
+    return std::vector<Vector3>(points.begin() + static_cast<std::ptrdiff_t>(originalFixedPositions.size()),
+                                points.end());
+}
+
+void Coordinate::AppendAvoidingPosition(std::vector<Vector3>& points, Vector3 p, float unitRadius) {
+    // The summed pushes off every point that q touches.
+    const auto pushOff = [&](Vector3 q) {
         Vector3 push(0.0f, 0.0f, 0.0f);
-        for (const Vector3& t : occupied) {
-            if (IsTouchToTarget(p, t, unitRadius)) push += BoundVector(t, p, unitRadius);
+        for (const Vector3& t : points) {
+            if (IsTouchToTarget(q, t, unitRadius)) push += BoundVector(t, q, unitRadius);
         }
         return push;
     };
-    for (const auto& [angle, distance] : polerCoordinates) {
-        const Vector3 p = PolerCoordinateToWorldPosition(rangeCenter, angle, distance);
-        const Vector3 push1 = pushOff(p);
-        const Vector3 point = p + push1 + pushOff(p + push1);
-        result.push_back(point);
-        occupied.push_back(point);
-    }
-    return result;
+    const Vector3 push1 = pushOff(p);
+    points.push_back(p + push1 + pushOff(p + push1));
 }
 
 std::vector<float> Coordinate::RingRadii(float rangeRadius, float unitRadius, int ringCount,

@@ -68,10 +68,19 @@ class IngameUtility::Coordinate {
         int requireNum, engine::Vector3 rangeCenter, float rangeRadius,
         const std::vector<engine::Vector3>& originalFixedPositions, float unitRadius, MyRandom* myRandom,
         float excludeRadius);
+    // The same drawn points appended to `points`, each pushed off the points before it (the fixed
+    // ones first): a caller keeping the vector places without allocating.
+    static void AppendRandomCirclePositionsInCircle(std::vector<engine::Vector3>& points, int requireNum,
+                                                    engine::Vector3 rangeCenter, float rangeRadius,
+                                                    float unitRadius, MyRandom* myRandom,
+                                                    float excludeRadius);
     // One point per pair, pushed off the fixed and earlier points in two relaxation passes.
     static std::vector<engine::Vector3> AdjustToAvoidedPositions(
         const std::vector<PolerCoordinate>& polerCoordinates, engine::Vector3 rangeCenter,
         const std::vector<engine::Vector3>& originalFixedPositions, float unitRadius);
+    // p pushed off every point it touches (twice, the second from the first's result), appended.
+    static void AppendAvoidingPosition(std::vector<engine::Vector3>& points, engine::Vector3 p,
+                                       float unitRadius);
     // Positions on concentric rings, inner ring first.
     static std::vector<engine::Vector3> GeneratePositionsInConcentricCcircle(
         int requireNum, engine::Vector3 rangeCenter, float rangeRadius, float unitRadius, int ringCount,

@@ -413,6 +413,16 @@ void PlayerManager::SetPlayerCustomProperty(int playerId, PlayerIdKind kind, Pro
         std::move(value);
 }
 
+void PlayerManager::SetPlayerCustomIntArray(int playerId, PlayerIdKind kind,
+                                            std::span<const std::int32_t> values) {
+    PropertyValue& slot =
+        customPropertiesStock[KorvoPhotonCustomProperty::Player::PlayerIdKey::GetKey(playerId, kind)];
+    if (auto* array = std::get_if<std::vector<std::int32_t>>(&slot))
+        array->assign(values.begin(), values.end());
+    else
+        slot = std::vector<std::int32_t>(values.begin(), values.end());
+}
+
 void PlayerManager::FlushCustomPropertiesStock() {
     if (customPropertiesStock.empty() || !IsNetworkPlay()) return;
     if (KorvoPhotonManager* photon = KorvoPhotonManager::Instance())

@@ -167,6 +167,8 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     // --- This device's per-player properties, flushed late in the frame in network play.
     using PlayerIdKind = KorvoPhotonCustomProperty::Player::PlayerIdKey::Kind;
     void SetPlayerCustomProperty(int playerId, PlayerIdKind kind, PropertyValue value);
+    // An integer array, written into the stocked array's storage when there is one.
+    void SetPlayerCustomIntArray(int playerId, PlayerIdKind kind, std::span<const std::int32_t> values);
     const PropertyTable& CustomPropertiesStock() const { return customPropertiesStock; }
     void FlushCustomPropertiesStock();
 

@@ -301,8 +301,7 @@ void Player::SetCutomProperties() {
     if (!statuses.IsChanged) return;
     if (PlayerManager* manager = PlayerManager::Instance()) {
         const auto record = statuses.Serialize();
-        manager->SetPlayerCustomProperty(PlayerId, PlayerManager::PlayerIdKind::Statuses,
-                                         std::vector<std::int32_t>(record.begin(), record.end()));
+        manager->SetPlayerCustomIntArray(PlayerId, PlayerManager::PlayerIdKind::Statuses, record);
     }
     statuses.IsChanged = false;
 }

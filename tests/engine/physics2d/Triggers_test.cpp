@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -300,4 +301,44 @@ TEST_F(TriggerTest, TriggersOfTwoMovingBodiesMeet) {
                                    "4 bullet.TriggerExit(wall)",
                                    "4 wall.TriggerExit(bullet)",
                                }));
+}
+
+// A crowd of 24 small triggers inside the wall: some destroyed, some deactivated, then the wall
+// destroyed. Each pair ends once, whatever the order the colliders' lists are taken apart in.
+TEST_F(TriggerTest, ACrowdInsideOneColliderEndsEachPairOnceWhenMembersAndThenTheColliderGo) {
+    Destroy(bullet);
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 24; ++i) {
+        GameObject* member = Place("m" + std::to_string(i), {-0.4f + 0.16f * static_cast<float>(i % 6),
+                                                             -0.3f + 0.2f * static_cast<float>(i / 6)});
+        Body(member);
+        Circle(member, 0.02f, true);
+        member->AddComponent<ContactProbe>(&journal, member->name());
+        crowd.push_back(member);
+    }
+    const auto count = [&](const std::string& text) {
+        return std::count_if(journal.entries.begin(), journal.entries.end(),
+                             [&](const std::string& e) { return e.find(text) != std::string::npos; });
+    };
+    Frame();
+    EXPECT_EQ(count("wall.TriggerEnter"), 24);
+    journal.Clear();
+    for (int i = 0; i < 24; i += 3)
+        Destroy(crowd[static_cast<std::size_t>(i)]);
+    for (int i = 1; i < 24; i += 3)
+        crowd[static_cast<std::size_t>(i)]->SetActive(false);
+    Frame();
+    EXPECT_EQ(count("wall.TriggerExit"), 16);
+    journal.Clear();
+    Frame();
+    EXPECT_EQ(count("wall.TriggerStay"), 8);
+    EXPECT_EQ(count("TriggerExit"), 0);
+    journal.Clear();
+    Destroy(wall);
+    Frame();
+    EXPECT_EQ(count(".TriggerExit(wall)"), 8);
+    EXPECT_EQ(count("wall.TriggerExit"), 0);
+    journal.Clear();
+    Frames(2);
+    EXPECT_TRUE(journal.entries.empty());
 }

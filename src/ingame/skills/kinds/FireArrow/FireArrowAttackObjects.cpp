@@ -42,8 +42,11 @@ void AttackSkillFireArrowStartAttack::Setup(int playerId, const ::Skill::LevelPa
             start.skillProcesser_->GenrateFireArrowBullet(start.transform()->position(),
                                                           owner->GetLastMoveAngle());
     };
-    positionTrackable = std::make_shared<PlayerPositionTrackable>(param->ForwardPositionOffset());
-    rotationTrackable = std::make_shared<PlayerRotationTrackable>();
+    if (!ownPositionTrackable_) ownPositionTrackable_ = std::make_shared<PlayerPositionTrackable>(0.0f);
+    if (!ownRotationTrackable_) ownRotationTrackable_ = std::make_shared<PlayerRotationTrackable>();
+    ownPositionTrackable_->offset = param->ForwardPositionOffset();
+    positionTrackable = ownPositionTrackable_;
+    rotationTrackable = ownRotationTrackable_;
     if (const ::Player* owner = Player()) {
         initialPosition = positionTrackable->GetAttackPosition(*owner);
         initialRotation = rotationTrackable->GetAttackRotation(*owner);

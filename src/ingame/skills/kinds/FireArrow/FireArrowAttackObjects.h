@@ -58,6 +58,9 @@ class AttackSkillFireArrowStartAttack final : public AttackSkillCommonBase {
   private:
     engine::CompletionSource<> waitForDisappearedTaskSource;
     std::shared_ptr<PlayerSkillProcessFireArrow::Shot> skillProcesser_;
+    // Made at the object's first charge and handed to the base at each one.
+    std::shared_ptr<PlayerPositionTrackable> ownPositionTrackable_;
+    std::shared_ptr<PlayerRotationTrackable> ownRotationTrackable_;
     engine::Vector3 initialPosition;
     engine::Quaternion initialRotation;
     bool endedByLife = false;

@@ -95,13 +95,6 @@ std::vector<AttackSkillLandmine*> PlayerSkillProcessLandmine::LiveMines() const 
     return mines;
 }
 
-std::vector<AttackAssistSkillEvolvedLandmine*> PlayerSkillProcessLandmine::LiveShells() const {
-    std::vector<AttackAssistSkillEvolvedLandmine*> shells;
-    for (const auto& ref : generatedShells)
-        if (AttackAssistSkillEvolvedLandmine* shell = ref.Get()) shells.push_back(shell);
-    return shells;
-}
-
 engine::Vector3 PlayerSkillProcessLandmine::ValidLocation(engine::Vector3 position, float radius,
                                                           bool clampMapBounds) const {
     const MapManager* maps = MapManager::Instance();
@@ -184,16 +177,17 @@ engine::Task<void> PlayerSkillProcessLandmine::GenerateLandmineLoopAsync(engine:
         const int count = std::min(maxSkillNum - LiveMineCount(), params->SkillNum());
         // A full field waits for the next frame without a list of its own (nothing allocated).
         if (count <= 0) continue;
-        std::vector<engine::Vector3> live;
-        for (AttackSkillLandmine* mine : LiveMines())
-            live.push_back(mine->transform()->position());
+        placement_.clear();
+        for (const auto& ref : lifeQueue)
+            if (AttackSkillLandmine* mine = ref.Get()) placement_.push_back(mine->transform()->position());
+        const std::size_t live = placement_.size();
         const float range = params->RangeRate();
         const engine::Vector3 center = ValidLocation(owner->GetCenterPosition(), range, false);
-        const std::vector<engine::Vector3> spots =
-            IngameUtility::Coordinate::GenerateRandomCirclePositionsInCircle(
-                count, center, range, live, AttackSkillLandmine::CircleColliderRadius, nullptr, 0.0f);
+        IngameUtility::Coordinate::AppendRandomCirclePositionsInCircle(
+            placement_, count, center, range, AttackSkillLandmine::CircleColliderRadius, nullptr, 0.0f);
         const PlayerSkillProcesser* host = SkillProcesser();
-        for (const engine::Vector3& spot : spots) {
+        for (std::size_t i = live; i < placement_.size(); ++i) {
+            const engine::Vector3 spot = placement_[i];
             const engine::Vector3 position =
                 ValidLocation(spot, AttackSkillLandmine::CircleColliderRadius, false);
             if (owner->IsCurrentPlayer())
@@ -231,19 +225,21 @@ engine::Task<void> PlayerSkillProcessLandmine::GenerateShellLoopAsync(engine::Ca
         co_await WaitUntilPossibleSkillAttackAsync(cancel, engine::PlayerLoopTiming::FixedUpdate);
         Player* owner = MyPlayer();
         if (!owner) co_return;
-        std::vector<engine::Vector3> live;
-        for (AttackAssistSkillEvolvedLandmine* shell : LiveShells())
-            live.push_back(shell->GetCurrentPosition());
-        const int count = std::min(maxNum - static_cast<int>(live.size()), extra.AppearCount);
+        placement_.clear();
+        for (const auto& ref : generatedShells)
+            if (AttackAssistSkillEvolvedLandmine* shell = ref.Get())
+                placement_.push_back(shell->GetCurrentPosition());
+        const std::size_t live = placement_.size();
+        const int count = std::min(maxNum - static_cast<int>(live), extra.AppearCount);
         if (count <= 0) {
             co_await NextUnpausedPass(engine::PlayerLoopTiming::FixedUpdate, cancel);
             continue;
         }
-        const std::vector<engine::Vector3> spots =
-            IngameUtility::Coordinate::GenerateRandomCirclePositionsInCircle(
-                count, owner->GetCenterPosition(), extra.AppearRadius, live, shellRadius, nullptr,
-                owner->GetPlayerScaleRate() + 1.0f);
-        for (const engine::Vector3& spot : spots) {
+        IngameUtility::Coordinate::AppendRandomCirclePositionsInCircle(
+            placement_, count, owner->GetCenterPosition(), extra.AppearRadius, shellRadius, nullptr,
+            owner->GetPlayerScaleRate() + 1.0f);
+        for (std::size_t i = live; i < placement_.size(); ++i) {
+            const engine::Vector3 spot = placement_[i];
             if (InGamePlayerSoundAccessHelper* sound = SoundAccessHelper())
                 sound->RequestPlayInGamePlayerSound(KorvoAudioDefinition::InGamePlayerSound::Kind::
                                                         SubSkill_AssistEvolvedLandmine_SetLandmine);

@@ -64,7 +64,6 @@ class PlayerSkillProcessLandmine final : public PlayerSkillProcessBase {
     int LiveMineCount() const { return static_cast<int>(lifeQueue.size()); }
     int LiveShellCount() const { return static_cast<int>(generatedShells.size()); }
     std::vector<AttackSkillLandmine*> LiveMines() const;
-    std::vector<AttackAssistSkillEvolvedLandmine*> LiveShells() const;
 
   protected:
     void Start() override;
@@ -81,6 +80,9 @@ class PlayerSkillProcessLandmine final : public PlayerSkillProcessBase {
     // The live shells, each kept by its object (its one-byte id only labels it); each leaves at its
     // disappearance or with the process.
     std::vector<engine::ObjectRef<AttackAssistSkillEvolvedLandmine>> generatedShells;
+    // The live mines' (or shells') positions, then the new ones' (kept, so placing allocates
+    // nothing once it has held a full field).
+    std::vector<engine::Vector3> placement_;
     const Skill::LevelParams* shellShockwaveLevelParams = nullptr;
     const Skill::LevelParams* pearlLevelParams = nullptr;
     std::uint8_t shellUid = 0;
