@@ -22,6 +22,8 @@
 #include "outgame/common/TitleMenuConfirmPopups.h"
 #include "outgame/common/WebViewPopup.h"
 #include "outgame/common/YesNoSelectionPopup.h"
+#include "outgame/common/rewards/NeedItemCountCell.h"
+#include "outgame/common/rewards/RarityWidgets.h"
 #include "outgame/common/rewards/RewardItemDetailPopups.h"
 #include "outgame/common/rewards/RewardItemIcon.h"
 #include "outgame/common/rewards/RewardPopupManager.h"
@@ -121,6 +123,19 @@ void RegisterOutGameCommonComponents(engine::ComponentRegistry& registry) {
                                                           .Field("plusButton", &SelectBoxCell::plusButton)
                                                           .Field("minusButton", &SelectBoxCell::minusButton));
     registry.Register<SelectBoxConfirmCell>("SelectBoxConfirmCell", RewardRowFields<SelectBoxConfirmCell>());
+    registry.Register<RarityStars>("RarityStars",
+                                   ComponentFields<RarityStars>().Field("stars", &RarityStars::stars));
+    registry.Register<RarityStarsWithEmpty>("RarityStarsWithEmpty",
+                                            ComponentFields<RarityStarsWithEmpty>()
+                                                .Field("stars", &RarityStarsWithEmpty::stars)
+                                                .Field("emptyStars", &RarityStarsWithEmpty::emptyStars));
+    registry.Register<NeedItemCountCell>(
+        "NeedItemCountCell", ComponentFields<NeedItemCountCell>()
+                                 .Field("icon", &NeedItemCountCell::icon)
+                                 .Field("needItemCountText", &NeedItemCountCell::needItemCountText)
+                                 .Field("hasItemCountText", &NeedItemCountCell::hasItemCountText)
+                                 .Field("defaultTextColor", &NeedItemCountCell::defaultTextColor)
+                                 .Field("shortageItemTextColor", &NeedItemCountCell::shortageItemTextColor));
 }
 
 void RegisterOutGameCommonPopups(PopupTable& popups) {
