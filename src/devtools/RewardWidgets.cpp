@@ -36,6 +36,8 @@
 #include "outgame/core/notifications/UINotificationTextOnly.h"
 #include "outgame/ui/lists/KorvoGridScroll.h"
 #include "outgame/ui/popups/PopupManager.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
+#include "outgame/ui/text/OutGameText.gen.h"
 
 using namespace engine;
 
@@ -165,7 +167,9 @@ class RewardWidgetsFlow : public Behaviour {
         view->UpdateContents(GridRewards());
         Debug::Log("[RewardWidgets] Select box " + std::to_string(boxItemId) + " used: the grid shows " +
                    std::to_string(view->itemCount()) + " items");
-        UINotificationTextOnly::Show("Select box used").Forget();
+        UINotificationTextOnly::Show(
+            GameTextStringExtensions::GetOutGameLocalizedString(OutGameText::KEY_SELECTBOX_DONE_TITLE))
+            .Forget();
     }
 
     bool dragged_ = false;
