@@ -46,6 +46,7 @@
 #include "devtools/QuestMaps.h"
 #include "devtools/QuestPreload.h"
 #include "devtools/ResultPanelScene.h"
+#include "devtools/RewardWidgets.h"
 #include "devtools/SkillArena.h"
 #include "devtools/SoundBankDemo.h"
 #include "devtools/SpawnerField.h"
@@ -147,6 +148,7 @@ const Components& AllComponents() {
         RegisterHomePopups(components.popups);
         WelcomeScreen::Register(registry);
         NetworkManagerUI::Register(registry);
+        RegisterRewardWidgets(registry);
         return true;
     }();
     (void)filled;
@@ -186,6 +188,8 @@ std::optional<int>& DevQuest() {
 struct DevScene {
     const char* name;
     void (*build)(engine::Scene&);
+    // The scene talks to the back end: the start-up services are installed beside it.
+    bool startupServices = false;
 };
 
 // Developer scenes: --dev-scene NAME runs one as the root scene instead of the application's.
@@ -223,6 +227,7 @@ constexpr DevScene kDevScenes[] = {
     {"BuffFloors", BuildBuffFloors},
     {"FieldObjects",
      [](engine::Scene& scene) { BuildFieldObjects(scene, DevQuest().value_or(kFieldObjectsDefaultQuest)); }},
+    {"RewardWidgets", BuildRewardWidgets, true},
 };
 
 const DevScene* FindDevScene(const std::string& name) {
@@ -371,14 +376,14 @@ int main(int argc, char** argv) {
     // loads before the command line's back-end address replaces its own).
     bool devQuest = false;
     const bool devBattle = !devScene && !options.devBattle.empty();
-    if (!devScene) {
+    if (!devScene || devScene->startupServices) {
         try {
             InstallStartupServices(Registry(), options.backendUrl, options.contentUrl,
                                    options.roomServiceUrl);
         } catch (const ProjectConfigException& error) {
             engine::Debug::LogException(error);
         }
-        devQuest = options.devQuest.has_value() && !devBattle;
+        devQuest = !devScene && options.devQuest.has_value() && !devBattle;
         if (devQuest) StartDevQuest({*options.devQuest, options.seed.value_or(0), options.devEnemies});
     }
     if (devBattle) {

@@ -324,6 +324,65 @@ TEST_F(WalkScript, TheHomeStaminaWalkShowsTheStandAndRecoversStaminaWithGems) {
     EXPECT_LT(locked[0] + locked[1] + locked[2], 150) << "the cover of the locked expedition button";
 }
 
+// The committed walk reward-widgets (content/demo): the developer scene RewardWidgets beside the
+// server for a player with select boxes 800001 and 800002: the grid of 1 000 reward icons and its
+// cells, the random piece's detail, the select flow that spends box 800001 for Guardian Spear (row
+// 1), and the drag that rebinds cells without making more; the server keeps the use.
+TEST_F(WalkScript, TheRewardWidgetsWalkShowsTheGridAndSpendsTheSelectBoxOnce) {
+    fs::remove_all(Results("reward-widgets"));
+    const auto walk = StartWalk("reward-widgets", KORVO_SOURCE_DIR "/content/demo");
+    ASSERT_EQ(walk->Wait(), 0) << walk->Output() << walk->Error();
+    ExpectNothingLeft();
+
+    const fs::path results = Results("reward-widgets");
+    const std::string log = ReadFile(results / "korvo.log");
+    EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    const std::string made = "[RewardWidgets] Grid 1000 items: cells made ";
+    const std::size_t grid = log.find(made);
+    ASSERT_NE(grid, std::string::npos) << log;
+    const std::string cells = log.substr(grid + made.size(), log.find('\n', grid) - grid - made.size());
+    const std::size_t detail = log.find("[RewardPopupManager] RewardItemDetailPopup: 3 lines\n");
+    const std::size_t used = log.find("[SelectBox] Used box 800001: row 1 x1\n");
+    const std::size_t dragged = log.find("[RewardWidgets] After the drag: reused ");
+    ASSERT_NE(detail, std::string::npos) << log;
+    ASSERT_NE(used, std::string::npos) << log;
+    ASSERT_NE(dragged, std::string::npos) << log;
+    EXPECT_LT(grid, detail);
+    EXPECT_LT(detail, used);
+    EXPECT_LT(used, dragged);
+    EXPECT_NE(log.find(", made " + cells + "\n", dragged), std::string::npos)
+        << "the drag made no cells: " << log;
+    EXPECT_EQ(log.find("[SelectBox] Used box", used + 1), std::string::npos) << "one use";
+
+    const json player = json::parse(ReadFile(results / "player.json"), nullptr, false);
+    ASSERT_TRUE(player.is_object()) << ReadFile(results / "player.json");
+    EXPECT_FALSE(player["items"].contains("800001")) << player;
+    EXPECT_EQ(player["items"]["800002"], 2) << player;
+    int spears = 0;
+    for (const json& equipment : player["equipment"])
+        if (equipment["id"] == 10000) ++spears;
+    EXPECT_EQ(spears, 2) << "the seed's spear and the box's: " << player;
+
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(results / "reward-widgets.png");
+    ASSERT_TRUE(image.has_value());
+    const auto pixel = [&](int x, int y) {
+        const std::uint8_t* p = image->pixel(x, y);
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    // The grid's frame beside its four columns, and icons in each column.
+    const std::array<int, 3> frame = pixel(485, 600);
+    EXPECT_GT(frame[0], 200) << "the grid's frame";
+    int icons = 0;
+    for (int x : {80, 190, 300, 410})
+        for (int y = 220; y < 1000; y += 10)
+            if (const std::array<int, 3> p = pixel(x, y); p[2] > p[0] + 15 && p[0] > 100) {
+                ++icons;
+                break;
+            }
+    EXPECT_EQ(icons, 4) << "an icon in each column";
+}
+
 }  // namespace
 
 // make run-solo's walk as it stands in content/demo: title, home, the stage list, quest 10003, the

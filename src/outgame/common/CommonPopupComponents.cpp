@@ -6,6 +6,8 @@
 
 #include "backend/records/BackendEnums.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "outgame/common/ApplicationInitializeFailedPopup.h"
 #include "outgame/common/BulkDownloadPopup.h"
@@ -20,11 +22,19 @@
 #include "outgame/common/TitleMenuConfirmPopups.h"
 #include "outgame/common/WebViewPopup.h"
 #include "outgame/common/YesNoSelectionPopup.h"
+#include "outgame/common/rewards/NeedItemCountCell.h"
+#include "outgame/common/rewards/RarityWidgets.h"
+#include "outgame/common/rewards/RewardItemDetailPopups.h"
+#include "outgame/common/rewards/RewardItemIcon.h"
+#include "outgame/common/rewards/RewardPopupManager.h"
+#include "outgame/common/selectbox/SelectBoxPopups.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupTable.h"
 #include "outgame/ui/text/OutGameText.gen.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
+#include "outgame/ui/widgets/EquipmentIcon.h"
+#include "outgame/ui/widgets/ItemIcon.h"
 
 using engine::ComponentFields;
 
@@ -56,6 +66,26 @@ ComponentFields<T> GameDataResultFields() {
         .Field("failedBodyLocalizedString", &T::failedBodyLocalizedString);
 }
 
+template <class T>
+ComponentFields<T> RewardListFields() {
+    return ComponentFields<T>()
+        .Include(PopupControllerBaseFields())
+        .Field("itemCell", &T::itemCell)
+        .Field("rewardFrameLayoutElement", &T::rewardFrameLayoutElement)
+        .Field("scrollRect", &T::scrollRect)
+        .Field("rewardFrameMaxHeight", &T::rewardFrameMaxHeight);
+}
+
+template <class T>
+ComponentFields<T> RewardRowFields() {
+    return ComponentFields<T>().Field("itemIcon", &T::itemIcon).Field("itemName", &T::itemName);
+}
+
+// The sample master data's first select box.
+constexpr int kSampleSelectBox = 800001;
+// Its random piece of three candidates.
+constexpr int kSampleRandomItem = 1000;
+
 ParamPtr SampleInterruption() {
     auto data = std::make_shared<KorvoFunctionApp::QuestContinueData>();
     data->continueType = static_cast<std::int32_t>(KorvoFunctionApp::ContinueType::Solo);
@@ -76,6 +106,36 @@ void RegisterOutGameCommonComponents(engine::ComponentRegistry& registry) {
                                           .Field("addressText", &DesktopWebView::addressText)
                                           .Field("openButton", &DesktopWebView::openButton));
     registry.Register<PaymentLawButton>("PaymentLawButton");
+    registry.Register<RewardItemIcon>("RewardItemIcon",
+                                      ComponentFields<RewardItemIcon>()
+                                          .Field("itemIcon", &RewardItemIcon::itemIcon)
+                                          .Field("equipmentIcon", &RewardItemIcon::equipmentIcon)
+                                          .Field("button", &RewardItemIcon::button)
+                                          .Field("detailPopupTitle", &RewardItemIcon::detailPopupTitle)
+                                          .Field("pickUpHighlight", &RewardItemIcon::pickUpHighlight));
+    registry.Register<RewardItemDetailCell>("RewardItemDetailCell",
+                                            ComponentFields<RewardItemDetailCell>()
+                                                .Field("itemIcon", &RewardItemDetailCell::itemIcon)
+                                                .Field("itemText", &RewardItemDetailCell::itemText)
+                                                .Field("rateText", &RewardItemDetailCell::rateText));
+    registry.Register<SelectBoxCell>("SelectBoxCell", RewardRowFields<SelectBoxCell>()
+                                                          .Field("amountText", &SelectBoxCell::amountText)
+                                                          .Field("plusButton", &SelectBoxCell::plusButton)
+                                                          .Field("minusButton", &SelectBoxCell::minusButton));
+    registry.Register<SelectBoxConfirmCell>("SelectBoxConfirmCell", RewardRowFields<SelectBoxConfirmCell>());
+    registry.Register<RarityStars>("RarityStars",
+                                   ComponentFields<RarityStars>().Field("stars", &RarityStars::stars));
+    registry.Register<RarityStarsWithEmpty>("RarityStarsWithEmpty",
+                                            ComponentFields<RarityStarsWithEmpty>()
+                                                .Field("stars", &RarityStarsWithEmpty::stars)
+                                                .Field("emptyStars", &RarityStarsWithEmpty::emptyStars));
+    registry.Register<NeedItemCountCell>(
+        "NeedItemCountCell", ComponentFields<NeedItemCountCell>()
+                                 .Field("icon", &NeedItemCountCell::icon)
+                                 .Field("needItemCountText", &NeedItemCountCell::needItemCountText)
+                                 .Field("hasItemCountText", &NeedItemCountCell::hasItemCountText)
+                                 .Field("defaultTextColor", &NeedItemCountCell::defaultTextColor)
+                                 .Field("shortageItemTextColor", &NeedItemCountCell::shortageItemTextColor));
 }
 
 void RegisterOutGameCommonPopups(PopupTable& popups) {
@@ -199,4 +259,41 @@ void RegisterOutGameCommonPopups(PopupTable& popups) {
         Category::GameDataTransferResultPopup, "GameDataTransferResultPopup",
         GameDataResultFields<GameDataTransferResultPopup>(),
         [] { return std::make_shared<GameDataTransferResultPopupParam>(false); });
+    popups.Register<RewardItemDetailPopup>(
+        Category::RewardItemDetailPopup, "RewardItemDetailPopup",
+        RewardListFields<RewardItemDetailPopup>()
+            .Field("titleText", &RewardItemDetailPopup::titleText)
+            .Field("messageText", &RewardItemDetailPopup::messageText)
+            .Field("cautionText", &RewardItemDetailPopup::cautionText),
+        [] { return RewardPopupManager::DetailPopupOf(kSampleRandomItem, 101, 0, 2, std::nullopt).param; });
+    popups.Register<RewardItemDetailListPopup>(
+        Category::RewardItemDetailListPopup, "RewardItemDetailListPopup",
+        RewardListFields<RewardItemDetailListPopup>()
+            .Field("titleText", &RewardItemDetailListPopup::titleText)
+            .Field("messageText", &RewardItemDetailListPopup::messageText),
+        [] {
+            return std::make_shared<RewardItemDetailListPopupParam>(
+                ProjectDefinition::ItemDetailPopupType::ReceivedRewards,
+                std::vector<RewardItemDetailListPopupParam::RewardItemDetailInfo>{
+                    {kSampleSelectBox, 2, 0, 2, false}},
+                std::nullopt, std::nullopt);
+        });
+    popups.Register<SelectBoxPopup>(
+        Category::SelectBoxPopup, "SelectBoxPopup",
+        RewardListFields<SelectBoxPopup>()
+            .Field("descriptionText", &SelectBoxPopup::descriptionText)
+            .Field("decideButton", &SelectBoxPopup::decideButton),
+        [] { return std::make_shared<SelectBoxPopupParam>(kSampleSelectBox, 3); });
+    popups.Register<SelectBoxConfirmPopup>(
+        Category::SelectBoxConfirmPopup, "SelectBoxConfirmPopup",
+        RewardListFields<SelectBoxConfirmPopup>()
+            .Field("descriptionText", &SelectBoxConfirmPopup::descriptionText)
+            .Field("decideButton", &SelectBoxConfirmPopup::decideButton)
+            .Field("cancelButton", &SelectBoxConfirmPopup::cancelButton),
+        [] {
+            return std::make_shared<SelectBoxConfirmPopupParam>(kSampleSelectBox, 0,
+                                                                SelectBoxRows(kSampleSelectBox, 1));
+        });
+    popups.Add(Category::SelectBoxContentsPopup, "SelectBoxConfirmPopup",
+               [] { return std::make_shared<SelectBoxContentsPopupParam>(kSampleSelectBox, 2); });
 }

@@ -64,7 +64,9 @@ TEST_F(ItemIconSpritesTest, EachKindOfItemTakesItsSpriteAtlasAndFrameSet) {
         EXPECT_EQ(icon->SpriteAtlas(), c.atlas);
         EXPECT_EQ(icon->FrameBgSet(), c.frameBgSet);
         EXPECT_EQ(CountShown(*icon), c.countShown);
-        if (c.countShown) EXPECT_EQ(icon->countText->text(), "x12.3K");
+        if (c.countShown) {
+            EXPECT_EQ(icon->countText->text(), "x12.3K");
+        }
     }
 }
 

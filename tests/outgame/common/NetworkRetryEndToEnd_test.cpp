@@ -23,7 +23,9 @@
 #include "masterdata/MasterDataManager.h"
 #include "outgame/common/CommonPopupFixture.h"
 #include "outgame/common/NetworkConnectionErrorPrompt.h"
+#include "outgame/common/selectbox/SelectBoxPopups.h"
 #include "outgame/common/selectbox/SelectBoxUse.h"
+#include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/popups/MessagePopup.h"
 
 using namespace popuptest;
@@ -126,6 +128,79 @@ TEST_F(SelectBoxUseTest, APickedRowIsSentByItsIdAndTheDoneMessageOpensAfterTheUs
     EXPECT_EQ(items.value("130000", 0), 20) << "the bag row, not the coins of row 4";
     Settle();
     ASSERT_NE(manager_->GetOpenningPopup<MessagePopup>(Category::MessagePopup), nullptr);
+}
+
+// The player's way: the select popup, two picks of row 5, its decide, the confirm popup's decide.
+TEST_F(SelectBoxUseTest, ThePopupsSpendTheBoxOnceAndCloseWithTheBoxUsed) {
+    ServerAccessManager& facade = *ServerAccessManager::Instance();
+    auto login = facade.LoginAsync();
+    ASSERT_TRUE(Await(login));
+    auto open =
+        manager_->OpenPopupAsync(Category::SelectBoxPopup, std::make_shared<SelectBoxPopupParam>(800002, 3));
+    ASSERT_TRUE(Await(open));
+    auto* popup = dynamic_cast<SelectBoxPopup*>(open.GetResult());
+    ASSERT_NE(popup, nullptr);
+    auto closed = popup->WaitUntilClosePopup();
+    Settle();
+    ASSERT_EQ(popup->Cells().size(), 2u);
+    for (int tap = 0; tap < 2; ++tap) {
+        PastTapInterval();
+        ASSERT_NO_FATAL_FAILURE(Tap(popup->Cells()[1]->plusButton->gameObject()));
+    }
+    PastTapInterval();
+    ASSERT_NO_FATAL_FAILURE(Tap(popup->decideButton->gameObject()));
+    ASSERT_TRUE(FramesUntil([this] {
+        return manager_->GetOpenningPopup<SelectBoxConfirmPopup>(Category::SelectBoxConfirmPopup) != nullptr;
+    }));
+    auto* confirm = manager_->GetOpenningPopup<SelectBoxConfirmPopup>(Category::SelectBoxConfirmPopup);
+    Settle();
+    testsupport::LogCapture log;
+    PastTapInterval();
+    ASSERT_NO_FATAL_FAILURE(Tap(confirm->decideButton->gameObject()));
+    ASSERT_TRUE(Await(closed));
+    const auto* result = dynamic_cast<const SelectBoxPopupResult*>(closed.GetResult().get());
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->IsUsedSelectBox);
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[SelectBox] Used box 800002: row 5 x2"));
+    EXPECT_EQ(server_->Calls("SelectBoxItemUse"), 1) << "spent once";
+    const nlohmann::json items = server_->Player(userId_).value("items", nlohmann::json::object());
+    EXPECT_EQ(items.value("800002", 0), 1);
+    EXPECT_EQ(items.value("130000", 0), 20);
+    Settle();
+    EXPECT_EQ(manager_->GetOpenningPopup<SelectBoxConfirmPopup>(Category::SelectBoxConfirmPopup), nullptr);
+    EXPECT_EQ(manager_->GetOpenningPopup<SelectBoxPopup>(Category::SelectBoxPopup), nullptr);
+    EXPECT_NE(manager_->GetOpenningPopup<MessagePopup>(Category::MessagePopup), nullptr)
+        << "the done message";
+}
+
+// A refused use (more picks than boxes held) leaves the confirm popup and the select popup open
+// and the player's rows as they were.
+TEST_F(SelectBoxUseTest, ARefusedUseLeavesBothPopupsOpenAndNothingSpent) {
+    ServerAccessManager& facade = *ServerAccessManager::Instance();
+    auto login = facade.LoginAsync();
+    ASSERT_TRUE(Await(login));
+    auto open =
+        manager_->OpenPopupAsync(Category::SelectBoxPopup, std::make_shared<SelectBoxPopupParam>(800002, 4));
+    ASSERT_TRUE(Await(open));
+    auto* popup = dynamic_cast<SelectBoxPopup*>(open.GetResult());
+    ASSERT_NE(popup, nullptr);
+    Settle();
+    for (int pick = 0; pick < 4; ++pick)
+        popup->Cells()[0]->OnPlus();
+    auto decide = popup->OnClickDecideButton();
+    ASSERT_TRUE(FramesUntil([this] {
+        return manager_->GetOpenningPopup<SelectBoxConfirmPopup>(Category::SelectBoxConfirmPopup) != nullptr;
+    }));
+    auto* confirm = manager_->GetOpenningPopup<SelectBoxConfirmPopup>(Category::SelectBoxConfirmPopup);
+    auto submit = confirm->Submit();
+    ASSERT_TRUE(Await(submit));
+    Settle();
+    EXPECT_EQ(manager_->GetOpenningPopup<SelectBoxConfirmPopup>(Category::SelectBoxConfirmPopup), confirm);
+    EXPECT_EQ(manager_->GetOpenningPopup<SelectBoxPopup>(Category::SelectBoxPopup), popup);
+    EXPECT_FALSE(decide.IsCompleted());
+    const nlohmann::json items = server_->Player(userId_).value("items", nlohmann::json::object());
+    EXPECT_EQ(items.value("800002", 0), 3);
+    EXPECT_EQ(items.value("130000", 0), 0);
 }
 
 }  // namespace

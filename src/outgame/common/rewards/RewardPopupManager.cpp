@@ -6,6 +6,7 @@
 #include "engine/log/Debug.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/definitions/ItemDefinitions.h"
+#include "masterdata/definitions/UnitType.h"
 #include "masterdata/tables/ItemTables.h"
 #include "outgame/common/selectbox/SelectBoxData.h"
 #include "outgame/ui/popups/PopupManager.h"
@@ -15,10 +16,6 @@
 namespace {
 
 using Category = PopupDefinition::PopupCategory;
-
-// UnitType values.
-constexpr int kUnitEquipment = 3;
-constexpr int kUnitDrawItem = 101;
 
 const KorvoMasterData::MasterItem* ItemRow(const MasterDataManager& master, int itemId) {
     if (const auto* items = master.GetItemData())
@@ -58,11 +55,11 @@ RewardDetailPopup RewardPopupManager::DetailPopupOf(int itemId, int unitType, in
     if (item && item->item_category == static_cast<int>(ItemCategory::SelectBox))
         return {Category::SelectBoxContentsPopup,
                 std::make_shared<SelectBoxContentsPopupParam>(itemId, amount)};
-    if (unitType == kUnitEquipment && master)
+    if (unitType == static_cast<int>(UnitType::Equipment) && master)
         if (const KorvoMasterData::MasterEquipment* equipment = master->GetEquipmentByWeaponID(itemId))
             return {Category::EquipmentSkillCheckPopup,
                     std::make_shared<MasterEquipmentSkillCheckPopupParam>(*equipment, rarity)};
-    if (unitType == kUnitDrawItem) {
+    if (unitType == static_cast<int>(UnitType::DrawItem)) {
         std::vector<RewardItemDetailPopupItemData> lines;
         if (const auto* details = master ? master->GetMasterRandomItemDetails() : nullptr)
             for (const KorvoMasterData::MasterRandomItemDetail& detail : *details)

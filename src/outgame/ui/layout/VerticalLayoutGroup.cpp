@@ -4,8 +4,9 @@
 #include "engine/object/Transform.h"
 #include "engine/ui/RectTransform.h"
 
-void VerticalLayoutGroup::Arrange() {
+float VerticalLayoutGroup::Arrange() {
     float y = paddingTop;
+    int stacked = 0;
     engine::Transform* self = transform();
     for (int i = 0; i < self->childCount(); ++i) {
         engine::Transform* child = self->GetChild(i);
@@ -17,5 +18,7 @@ void VerticalLayoutGroup::Arrange() {
         rect->SetPivot(engine::Vector2(0.5f, 1.0f));
         rect->SetAnchoredPosition(engine::Vector2(rect->anchoredPosition().x, -y));
         y += rect->sizeDelta().y + spacing;
+        ++stacked;
     }
+    return stacked > 0 ? y - spacing : y;
 }

@@ -9,7 +9,8 @@ class VerticalLayoutGroup : public engine::Behaviour {
     float spacing = 0.0f;
     float paddingTop = 0.0f;
 
-    void Arrange();
+    // Returns the height of the stack: paddingTop, the children and the spacing between them.
+    float Arrange();
 
   protected:
     void LateUpdate() override { Arrange(); }

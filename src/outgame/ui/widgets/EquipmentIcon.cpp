@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "masterdata/tables/EquipmentTables.h"
@@ -16,6 +17,15 @@ void EquipmentIconBase::ShowEquipment(const KorvoMasterData::MasterEquipment& eq
         image->SetColor(engine::Color(shade, shade * 0.8f, 0.3f, 1.0f));
     if (engine::Text* text = idText.Get()) text->SetText(std::to_string(equipInfo.id));
     SetAmount(count, isAmountRed);
+}
+
+void EquipmentIconBase::SetupOnlyElementAndEquipmentType(const KorvoMasterData::MasterEquipment& equipInfo,
+                                                         int rarity, int amount) {
+    ShowEquipment(equipInfo, amount, rarity, false);
+}
+
+void EquipmentIconBase::SetLockMark(bool locked) {
+    if (engine::GameObject* mark = lockMark.Get()) mark->SetActive(locked);
 }
 
 void EquipmentIcon::SetUpWithCount(const KorvoMasterData::MasterEquipment& equipInfo, int count, int rarity,

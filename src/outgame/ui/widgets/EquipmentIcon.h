@@ -8,6 +8,7 @@
 #include "outgame/ui/widgets/AmountIconBase.h"
 
 namespace engine {
+class GameObject;
 class Image;
 class Text;
 }  // namespace engine
@@ -20,6 +21,13 @@ class EquipmentIconBase : public AmountIconBase {
   public:
     engine::ObjectRef<engine::Image> iconImage;
     engine::ObjectRef<engine::Text> idText;
+    // The lock mark; may be absent.
+    engine::ObjectRef<engine::GameObject> lockMark;
+
+    // The equipment's face at the rarity with the amount, as reward lists show it.
+    void SetupOnlyElementAndEquipmentType(const KorvoMasterData::MasterEquipment& equipInfo, int rarity,
+                                          int amount);
+    void SetLockMark(bool locked);
 
     int EquipmentId() const { return equipmentId_; }
     int Rarity() const { return rarity_; }

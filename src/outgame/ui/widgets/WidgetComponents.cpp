@@ -26,7 +26,8 @@ void RegisterOutGameWidgetComponents(engine::ComponentRegistry& registry) {
     registry.Register<EquipmentIcon>("EquipmentIcon", ComponentFields<EquipmentIcon>()
                                                           .Field("countText", &EquipmentIcon::countText)
                                                           .Field("iconImage", &EquipmentIcon::iconImage)
-                                                          .Field("idText", &EquipmentIcon::idText));
+                                                          .Field("idText", &EquipmentIcon::idText)
+                                                          .Field("lockMark", &EquipmentIcon::lockMark));
     registry.Register<ProfileIcon>("ProfileIcon", ComponentFields<ProfileIcon>()
                                                       .Field("iconImage", &ProfileIcon::iconImage)
                                                       .Field("iconText", &ProfileIcon::iconText)
