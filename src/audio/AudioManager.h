@@ -468,6 +468,16 @@ class AudioManager : public SingletonScenode<AudioManager> {
     engine::Task<> LoadBatchAsync(Category<Kind, Row> bank, std::vector<Kind> targetKindList);
     template <class Kind, class Row>
     engine::Task<> BulkLoadAsyncCore(Category<Kind, Row> bank, std::vector<Kind> targetKindList);
+    // The bulk loads of the four in-game categories over BulkLoadAsyncCore, each called by its
+    // category's batch load; the token is neither kept nor observed.
+    engine::Task<> BulkLoadInGameCommonSoundAsyncCore(std::vector<InGameCommonSound::Kind> targetKindList,
+                                                      engine::CancellationToken cancellationToken);
+    engine::Task<> BulkLoadInGamePlayerSoundAsyncCore(std::vector<InGamePlayerSound::Kind> targetKindList,
+                                                      engine::CancellationToken cancellationToken);
+    engine::Task<> BulkLoadInGameEnemySoundAsyncCore(std::vector<InGameEnemySound::Kind> targetKindList,
+                                                     engine::CancellationToken cancellationToken);
+    engine::Task<> BulkLoadInGameVoiceAsyncCore(std::vector<InGameCharacterVoice::Kind> targetKindList,
+                                                engine::CancellationToken cancellationToken);
     template <class Kind, class Row>
     static void UnloadSingle(const Category<Kind, Row>& bank, Kind targetKind);
     template <class Kind, class Row>

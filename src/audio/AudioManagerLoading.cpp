@@ -235,7 +235,11 @@ void AudioManager::UnloadInGameJingleBatch(const std::vector<InGameJingle::Kind>
 
 Task<> AudioManager::LoadInGameCommonSoundBatchAsync(std::vector<InGameCommonSound::Kind> kinds,
                                                      engine::CancellationToken) {
-    return BulkLoadAsyncCore(InGameCommonSoundBank(), std::move(kinds));
+    return BulkLoadInGameCommonSoundAsyncCore(std::move(kinds), {});
+}
+Task<> AudioManager::BulkLoadInGameCommonSoundAsyncCore(std::vector<InGameCommonSound::Kind> targetKindList,
+                                                        engine::CancellationToken) {
+    return BulkLoadAsyncCore(InGameCommonSoundBank(), std::move(targetKindList));
 }
 Task<> AudioManager::LoadInGameCommonSoundSingleAsync(InGameCommonSound::Kind kind,
                                                       engine::CancellationToken) {
@@ -250,7 +254,11 @@ void AudioManager::UnloadInGameCommonSoundBatch(const std::vector<InGameCommonSo
 
 Task<> AudioManager::LoadInGamePlayerSoundBatchAsync(std::vector<InGamePlayerSound::Kind> kinds,
                                                      engine::CancellationToken) {
-    return BulkLoadAsyncCore(InGamePlayerSoundBank(), std::move(kinds));
+    return BulkLoadInGamePlayerSoundAsyncCore(std::move(kinds), {});
+}
+Task<> AudioManager::BulkLoadInGamePlayerSoundAsyncCore(std::vector<InGamePlayerSound::Kind> targetKindList,
+                                                        engine::CancellationToken) {
+    return BulkLoadAsyncCore(InGamePlayerSoundBank(), std::move(targetKindList));
 }
 Task<> AudioManager::LoadInGamePlayerSoundSingleAsync(InGamePlayerSound::Kind kind,
                                                       engine::CancellationToken) {
@@ -265,7 +273,11 @@ void AudioManager::UnloadInGamePlayerSoundBatch(const std::vector<InGamePlayerSo
 
 Task<> AudioManager::LoadInGameEnemySoundBatchAsync(std::vector<InGameEnemySound::Kind> kinds,
                                                     engine::CancellationToken) {
-    return BulkLoadAsyncCore(InGameEnemySoundBank(), std::move(kinds));
+    return BulkLoadInGameEnemySoundAsyncCore(std::move(kinds), {});
+}
+Task<> AudioManager::BulkLoadInGameEnemySoundAsyncCore(std::vector<InGameEnemySound::Kind> targetKindList,
+                                                       engine::CancellationToken) {
+    return BulkLoadAsyncCore(InGameEnemySoundBank(), std::move(targetKindList));
 }
 Task<> AudioManager::LoadInGameEnemySoundSingleAsync(InGameEnemySound::Kind kind, engine::CancellationToken) {
     return LoadSingleAsync(InGameEnemySoundBank(), kind);
@@ -279,7 +291,11 @@ void AudioManager::UnloadInGameEnemySoundBatch(const std::vector<InGameEnemySoun
 
 Task<> AudioManager::LoadInGameVoiceBatchAsync(std::vector<InGameCharacterVoice::Kind> kinds,
                                                engine::CancellationToken) {
-    return BulkLoadAsyncCore(InGameVoiceBank(), std::move(kinds));
+    return BulkLoadInGameVoiceAsyncCore(std::move(kinds), {});
+}
+Task<> AudioManager::BulkLoadInGameVoiceAsyncCore(std::vector<InGameCharacterVoice::Kind> targetKindList,
+                                                  engine::CancellationToken) {
+    return BulkLoadAsyncCore(InGameVoiceBank(), std::move(targetKindList));
 }
 Task<> AudioManager::LoadInGameVoiceSingleAsync(InGameCharacterVoice::Kind kind, engine::CancellationToken) {
     return LoadSingleAsync(InGameVoiceBank(), kind);

@@ -1,6 +1,9 @@
 #include "stats/CharacterUtility.h"
 
+#include <algorithm>
+
 #include "backend/records/CharacterRecords.h"
+#include "backend/records/ItemRecords.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "stats/SharedUtility.h"
 
@@ -37,4 +40,17 @@ std::int32_t CharacterUtility::GetCharacterClassType(std::int32_t characterId) {
     for (const KorvoMasterData::MasterCharacter& row : SharedUtility::GetMasterCharacters())
         if (row.id == characterId) return row.class_type;
     return 0;
+}
+
+bool CharacterUtility::IsEvolvable(const KorvoFunctionApp::CharacterData& characterData,
+                                   const std::vector<KorvoMasterData::MasterCharacterEvolution>& evolutions,
+                                   const std::vector<KorvoFunctionApp::ItemInfo>& items) {
+    const auto step =
+        std::ranges::find_if(evolutions, [&](const KorvoMasterData::MasterCharacterEvolution& row) {
+            return row.character_id == characterData.characterId && row.level == characterData.awakened + 1;
+        });
+    if (step == evolutions.end()) return false;
+    const auto owned = std::ranges::find_if(
+        items, [&](const KorvoFunctionApp::ItemInfo& item) { return item.itemId == step->item_id; });
+    return owned != items.end() && owned->num >= step->num;
 }

@@ -1,8 +1,15 @@
 #pragma once
 // The stat calculations that client code calls, forwarded to SharedCharacterUtility, and the
 // client's own: a character without equipment, the parameters with the player's assist totals,
-// the default weapon of a class and a character's class.
+// the default weapon of a class, a character's class and whether its next awakening can be paid.
 #include "stats/SharedCharacterUtility.h"
+
+namespace KorvoFunctionApp {
+struct ItemInfo;
+}
+namespace KorvoMasterData {
+class MasterCharacterEvolution;
+}
 
 class CharacterUtility : private SharedCharacterUtility {
   public:
@@ -36,4 +43,9 @@ class CharacterUtility : private SharedCharacterUtility {
     static std::int32_t GetEquipmentMasterIdByClassType(std::int32_t classType);
     // The class_type of the first master character of the id; 0 when there is none.
     static std::int32_t GetCharacterClassType(std::int32_t characterId);
+    // The next awakening can be paid: the first row of the character at awakened + 1 exists and
+    // the first owned item of its item id holds at least its count (false without either).
+    static bool IsEvolvable(const KorvoFunctionApp::CharacterData& characterData,
+                            const std::vector<KorvoMasterData::MasterCharacterEvolution>& evolutions,
+                            const std::vector<KorvoFunctionApp::ItemInfo>& items);
 };

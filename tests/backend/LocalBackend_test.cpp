@@ -748,6 +748,36 @@ TEST_F(LocalBackendTest, EachSeenFlagFunctionSetsItsOwnFlagInThePlayersRecordFor
     EXPECT_EQ(flags(), (std::vector<std::vector<bool>>{expected, expected})) << "seen again, still seen";
 }
 
+// The client takes each answer's userInfo whole: every answer that carries one names the
+// lowest-numbered owned character as the home character, whether the answer sends the holdings
+// (Home, ItemUse, RegisterPlayer) or not (LoginPlayer, QuestRestart, a seen flag).
+TEST_F(LocalBackendTest, EveryAnswersPlayerRecordNamesTheLowestOwnedCharacterAsTheHomeCharacter) {
+    server_->Seed(
+        {{"deviceId", "device-home"},
+         {"characters", json::array({{{"id", 3}}, {{"id", 2}}})},
+         {"decks", json::array({{{"deckNumber", 1}, {"characters", {3}}}})},
+         {"items", {{"700002", 1}}},
+         {"pendingQuest", {{"stageId", 9}, {"continueLimitCount", 2}, {"expiresInSeconds", 86400}}}});
+    const Session session = Login("device-home");
+    // The home character of the answer's userInfo at `userInfo` (a path under data); -1 without one.
+    const auto homeOf = [&](const std::string& function, const json& body, const std::string& userInfo) {
+        const Answer answer = Call(session, function, body);
+        EXPECT_EQ(Status(answer), "200") << function << ": " << answer.text.substr(0, 300);
+        return answer.body.value(json::json_pointer("/data" + userInfo + "/homeCharacterId"), -1);
+    };
+    EXPECT_EQ(homeOf("Home", json::object(), "/playerData/userInfo"), 2);
+    EXPECT_EQ(homeOf("LoginPlayer", json::object(), "/PlayerData/userInfo"), 2);
+    EXPECT_EQ(homeOf(std::string(localserver::kSeenFlags[0].function), json::object(), "/userInfo"), 2);
+    EXPECT_EQ(homeOf("ItemUse", {{"itemInstanceId", "700002"}, {"useNum", 1}}, "/userInfo"), 2);
+    EXPECT_EQ(homeOf("QuestRestart", {{"stageId", 9}, {"restartType", 1}}, "/playerData/userInfo"), 2);
+
+    const Session starter = Login("device-home-new");
+    const Answer registered = Call(starter, "RegisterPlayer", {{"deviceID", "device-home-new"}});
+    ASSERT_EQ(Status(registered), "200") << registered.text;
+    EXPECT_EQ(registered.body.value(json::json_pointer("/data/userInfo/homeCharacterId"), -1), 1)
+        << "the starter set's character";
+}
+
 TEST_F(LocalBackendTest, TheResumesOfADayAreNoLongerCountedPastTheDailyChangeTime) {
     const std::string userId = server_->Seed(
         {{"deviceId", "device-d"},

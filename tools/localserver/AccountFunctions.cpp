@@ -45,7 +45,8 @@ FunctionAnswer BackendFunctions::RegisterPlayer(const FunctionCall& call) {
     const PlayerRecord player = NewPlayer(call.userId, starter_, call.now);
     store_.CreatePlayer(player);
     store_.SetHoldings(call.userId, starter_.holdings, call.now);
-    return FunctionAnswer::Success(records::WriteRecord(*PlayerDataOf(player)));
+    return FunctionAnswer::Success(
+        records::WriteRecord(*PlayerDataOf(player, HomeCharacterOf(starter_.holdings))));
 }
 
 FunctionAnswer BackendFunctions::LoginPlayer(const FunctionCall& call) {
@@ -57,7 +58,7 @@ FunctionAnswer BackendFunctions::LoginPlayer(const FunctionCall& call) {
     login.WatchedFlagList = std::make_shared<records::WatchedFlagList>();
     login.WatchedFlagList->openingMovie = store_.Flag(call.userId, kOpeningMovieFlag);
     login.IsTermsConfirmed = store_.Flag(call.userId, kTermsFlag);
-    login.PlayerData = PlayerDataOf(*player);
+    login.PlayerData = PlayerDataOf(*player, store_.LowestCharacterId(call.userId));
     return FunctionAnswer::Success(records::WriteRecord(login));
 }
 

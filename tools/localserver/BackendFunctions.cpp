@@ -1,5 +1,6 @@
 #include "BackendFunctions.h"
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <iterator>
@@ -205,7 +206,13 @@ StaminaRefill BackendFunctions::Refill(PlayerRecord& player, std::int64_t now) c
     return refill;
 }
 
-std::shared_ptr<records::PlayerData> BackendFunctions::PlayerDataOf(const PlayerRecord& player) const {
+int BackendFunctions::HomeCharacterOf(const PlayerHoldings& holdings) {
+    const auto lowest = std::ranges::min_element(holdings.characters, {}, &OwnedCharacter::id);
+    return lowest == holdings.characters.end() ? 0 : lowest->id;
+}
+
+std::shared_ptr<records::PlayerData> BackendFunctions::PlayerDataOf(const PlayerRecord& player,
+                                                                    int homeCharacterId) const {
     auto data = std::make_shared<records::PlayerData>();
     data->userID = player.userId;
     data->name = player.name;
@@ -221,8 +228,7 @@ std::shared_ptr<records::PlayerData> BackendFunctions::PlayerDataOf(const Player
     data->userInfo->userExperience = player.userExperience;
     data->userInfo->tutorialProgress = player.tutorialProgress;
     // The home character is the lowest-numbered character the player owns (none picks another here).
-    const std::vector<OwnedCharacter> characters = store_.Holdings(player.userId).characters;
-    if (!characters.empty()) data->userInfo->homeCharacterId = characters.front().id;
+    data->userInfo->homeCharacterId = homeCharacterId;
     data->nftData = std::make_shared<records::NftData>();
     data->purchaseData = std::make_shared<records::PurchaseData>();
     data->missionAchievementData = std::make_shared<records::MissionAchievementData>();

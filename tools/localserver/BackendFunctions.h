@@ -159,8 +159,13 @@ class BackendFunctions {
   private:
     // The player's record of the quest's stage.
     static KorvoFunctionApp::StageData StageDataOf(const PlayerHoldings& holdings, const MasterQuest& quest);
-    // The player's answer record.
-    std::shared_ptr<KorvoFunctionApp::PlayerData> PlayerDataOf(const PlayerRecord& player) const;
+    // The player's answer record, naming homeCharacterId as the home character (0: none). Answers
+    // that send the holdings take it from them (HomeCharacterOf), the others from the store
+    // (LowestCharacterId), which reads no holdings.
+    std::shared_ptr<KorvoFunctionApp::PlayerData> PlayerDataOf(const PlayerRecord& player,
+                                                               int homeCharacterId) const;
+    // The home character of the holdings: the lowest-numbered character owned; 0 for none.
+    static int HomeCharacterOf(const PlayerHoldings& holdings);
     // The pending quest's answer record, its resumes counted on the game day of now.
     std::shared_ptr<KorvoFunctionApp::QuestContinueData> QuestContinueOf(const PendingQuest& quest,
                                                                          std::int64_t now) const;

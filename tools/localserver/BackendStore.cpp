@@ -527,6 +527,13 @@ PlayerHoldings BackendStore::Holdings(const std::string& userId) {
     return holdings;
 }
 
+int BackendStore::LowestCharacterId(const std::string& userId) {
+    Statement statement(
+        db_, "SELECT character_id FROM player_characters WHERE user_id = ? ORDER BY character_id LIMIT 1",
+        {userId});
+    return statement.Step() ? statement.Int(0) : 0;
+}
+
 void BackendStore::SetHoldings(const std::string& userId, const PlayerHoldings& holdings, std::int64_t now) {
     for (const char* table : {"player_characters", "player_assists", "player_items", "player_equipment",
                               "player_decks", "player_stages", "player_features"}) {

@@ -166,6 +166,8 @@ class BackendStore {
     void SetDailyCounter(const std::string& userId, const std::string& counter, DailyCount value);
 
     PlayerHoldings Holdings(const std::string& userId);
+    // The lowest id of the player's characters (its home character); 0 when it owns none.
+    int LowestCharacterId(const std::string& userId);
     // Replaces everything the player owns and has done with holdings; now: when new things were
     // obtained.
     void SetHoldings(const std::string& userId, const PlayerHoldings& holdings, std::int64_t now);

@@ -150,7 +150,7 @@ FunctionAnswer BackendFunctions::Home(const FunctionCall& call) {
     const PlayerHoldings holdings = store_.Holdings(call.userId);
 
     records::HomeData home;
-    home.playerData = PlayerDataOf(*player);
+    home.playerData = PlayerDataOf(*player, HomeCharacterOf(holdings));
     home.characterList = CharacterListOf(holdings.characters);
     home.assistCharacterList =
         OwnedList(holdings.assists, &records::AssistCharacterListData::assistCharacters, &AssistOf);

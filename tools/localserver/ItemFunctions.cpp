@@ -141,7 +141,7 @@ FunctionAnswer BackendFunctions::ItemUse(const FunctionCall& call) {
     data.equipmentList = EquipmentListOf(wallet.holdings.equipment);
     data.virtualCurrency = std::make_shared<records::VirtualCurrencyInfo>(
         records::VirtualCurrencyInfo{wallet.player.stonePaid, wallet.player.stoneUnpaid, wallet.player.gold});
-    data.userInfo = PlayerDataOf(wallet.player)->userInfo;
+    data.userInfo = PlayerDataOf(wallet.player, HomeCharacterOf(wallet.holdings))->userInfo;
     data.itemRewardDatas.emplace().push_back(
         {use->unit_type, use->item_id, 0, static_cast<std::int32_t>(granted)});
     data.badgeData = std::make_shared<records::BadgeData>();

@@ -25,8 +25,9 @@ FunctionAnswer BackendFunctions::SetSeenFlag(const FunctionCall& call) {
     if (!player) return UnknownAccount();
     store_.SetSeen(call.userId, flag.flag, call.now);
     if (flag.answerMember) return FunctionAnswer::Success(nlohmann::json{{flag.answerMember, true}});
-    return FunctionAnswer::Success(
-        nlohmann::json{{"userInfo", KorvoFunctionApp::WriteRecord(*PlayerDataOf(*player)->userInfo)}});
+    return FunctionAnswer::Success(nlohmann::json{
+        {"userInfo", KorvoFunctionApp::WriteRecord(
+                         *PlayerDataOf(*player, store_.LowestCharacterId(call.userId))->userInfo)}});
 }
 
 template FunctionAnswer BackendFunctions::SetSeenFlag<0>(const FunctionCall&);

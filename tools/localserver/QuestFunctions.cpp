@@ -137,7 +137,7 @@ FunctionAnswer BackendFunctions::QuestRestart(const FunctionCall& call) {
     return FunctionAnswer::Success({
         {"isExpired", expired},
         {"questStartData", expired ? json(nullptr) : questStartData},
-        {"playerData", records::WriteRecord(*PlayerDataOf(*player))},
+        {"playerData", records::WriteRecord(*PlayerDataOf(*player, store_.LowestCharacterId(call.userId)))},
         {"characterList", {{"charaCounter", 0}, {"characters", json::array()}}},
         {"assistCharacterList", {{"charaCounter", 0}, {"assistCharacters", json::array()}}},
         {"equipmentList", {{"equipmentDatas", json::array()}}},

@@ -1,7 +1,40 @@
 #include "outgame/characters/CharacterComponents.h"
 
+#include "outgame/characters/CharacterPortraitIcon.h"
 #include "outgame/characters/CharacterSpineGenerator.h"
+#include "outgame/characters/NftIcon.h"
+#include "outgame/characters/WeaponTypeIcon.h"
 
 void RegisterCharacterComponents(engine::ComponentRegistry& registry) {
+    using engine::ComponentFields;
     registry.Register<CharacterSpineGenerator>("CharacterSpineGenerator");
+    registry.Register<WeaponTypeIcon>("WeaponTypeIcon",
+                                      ComponentFields<WeaponTypeIcon>()
+                                          .Field("weaponTankIcon", &WeaponTypeIcon::weaponTankIcon)
+                                          .Field("weaponSupportIcon", &WeaponTypeIcon::weaponSupportIcon)
+                                          .Field("weaponAttackerIcon", &WeaponTypeIcon::weaponAttackerIcon));
+    registry.Register<NftIcon>("NftIcon",
+                               ComponentFields<NftIcon>().Field("rankBadges", &NftIcon::rankBadges));
+    using Portrait = CharacterPortraitIcon;
+    registry.Register<Portrait>("CharacterPortraitIcon",
+                                ComponentFields<Portrait>()
+                                    .Field("flame", &Portrait::flame)
+                                    .Field("backGround", &Portrait::backGround)
+                                    .Field("characterIcon", &Portrait::characterIcon)
+                                    .Field("attributeIcon", &Portrait::attributeIcon)
+                                    .Field("weaponTypeIcon", &Portrait::weaponTypeIcon)
+                                    .Field("kakeraFrameObj", &Portrait::kakeraFrameObj)
+                                    .Field("kakeraText", &Portrait::kakeraText)
+                                    .Field("maxAwakenedText", &Portrait::maxAwakenedText)
+                                    .Field("chararaLevelTitleText", &Portrait::chararaLevelTitleText)
+                                    .Field("characterLevelText", &Portrait::characterLevelText)
+                                    .Field("characterNameText", &Portrait::characterNameText)
+                                    .Field("checkMark", &Portrait::checkMark)
+                                    .Field("iconButton", &Portrait::iconButton)
+                                    .Field("nftIcon", &Portrait::nftIcon)
+                                    .Field("awakenCountText", &Portrait::awakenCountText)
+                                    .Field("badgeImage", &Portrait::badgeImage)
+                                    .Field("grayOutMaterial", &Portrait::grayOutMaterial)
+                                    .Field("grayOutImages", &Portrait::grayOutImages)
+                                    .Field("grayOutTexts", &Portrait::grayOutTexts));
 }

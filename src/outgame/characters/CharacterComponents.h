@@ -1,5 +1,6 @@
 #pragma once
-// Registers the character visuals' template components (CharacterSpineGenerator).
+// Registers the character visuals' template components (CharacterSpineGenerator, the portrait
+// cell CharacterPortraitIcon with its WeaponTypeIcon and NftIcon) with their fields.
 #include "engine/templates/ComponentRegistry.h"
 
 void RegisterCharacterComponents(engine::ComponentRegistry& registry);
