@@ -37,8 +37,14 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
     registry.Register<EnemyBoarDashEffect>(
         EnemyBoarDashEffect::kTypeName,
         engine::ComponentFields<EnemyBoarDashEffect>().Field("particle", &EnemyBoarDashEffect::particle));
-    registry.Register<EnemyHealEffect>("EnemyHealEffect");
-    registry.Register<EnemyResurrectEffect>("EnemyResurrectEffect");
+    registry.Register<EnemyHealEffect>("EnemyHealEffect", engine::ComponentFields<EnemyHealEffect>().Field(
+                                                              "particle", &EnemyHealEffect::particle));
+    registry.Register<EnemyResurrectEffect>("EnemyResurrectEffect",
+                                            engine::ComponentFields<EnemyResurrectEffect>().Field(
+                                                "particle", &EnemyResurrectEffectBase::particle));
+    registry.Register<EnemyWaitResurrectEffect>("EnemyWaitResurrectEffect",
+                                                engine::ComponentFields<EnemyWaitResurrectEffect>().Field(
+                                                    "particle", &EnemyResurrectEffectBase::particle));
     registry.Register<EnemyBurnFlames>("EnemyBurnFlames",
                                        engine::ComponentFields<EnemyBurnFlames>().Field(
                                            "flameSpriteObject", &EnemyBurnFlames::flameSpriteObject));

@@ -253,6 +253,8 @@ class EnemyObject : public EnemyActionObject,
     float GetAdjustedAnimSpeed();
     void ApplyAdjustedAnimSpeed();
     float GetEnemyScale() const;
+    // The scale of its set-up (its effects take the x component).
+    const engine::Vector3& OriginalScale() const { return originalScale; }
     // The main camera's view, grown by size, holds the transform's position.
     static bool IsObjectInCamera(const engine::Transform& target, float size);
     // No player's position of the frame lies within 10 units across and 15 up or down (strictly).
@@ -625,7 +627,6 @@ class EnemyObject : public EnemyActionObject,
     virtual void ProcessByFixedUpdateWhenNotPaused();
     // The hit squash (the animation root's scale for the regular monsters); nothing here.
     virtual void UpdateScale() {}
-    const engine::Vector3& OriginalScale() const { return originalScale; }
     void SetOriginalScale(engine::Vector3 scale) { originalScale = scale; }
     const engine::Vector3& DamagedScale() const { return damagedScale; }
     engine::Rigidbody2D* Rigidbody() const;
