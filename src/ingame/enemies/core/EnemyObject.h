@@ -33,6 +33,7 @@
 #include "ingame/enemies/core/EnemyMoving.h"
 #include "ingame/enemies/core/EnemySetupParam.h"
 #include "ingame/enemies/core/EnemySpawnProcesser.h"
+#include "ingame/enemies/core/marks/EnemyHPGauge.h"
 #include "ingame/player/ICounterAttackTarget.h"
 #include "ingame/player/PlayerDamageHistory.h"
 #include "ingame/player/buffs/InGameBuffInterfaces.h"
@@ -253,6 +254,11 @@ class EnemyObject : public EnemyActionObject,
     float GetAdjustedAnimSpeed();
     void ApplyAdjustedAnimSpeed();
     float GetEnemyScale() const;
+    // The gauge over a middle boss or an elite monster; none for the others.
+    EnemyHPGauge* GaugeObject() const { return gaugeObject.Get(); }
+    int GetSpawnedWave() const { return SpawnedWave; }
+    // Above the centre, where the gauge floats.
+    float GetHpGaugeOffset() const { return damageNumberOffsetY; }
     // The scale of its set-up (its effects take the x component).
     const engine::Vector3& OriginalScale() const { return originalScale; }
     // The main camera's view, grown by size, holds the transform's position.
@@ -668,9 +674,11 @@ class EnemyObject : public EnemyActionObject,
     engine::Task<void> StunObserverAsync();
     engine::Task<void> FrozenObserverAsync();
     void SpreadDropObject(engine::GameObject& object, float lift);
-    // Map, slave and hidden admin bosses: the installed boss header shows and takes the boss.
-    // (Middle bosses and elite monsters get the floating HP gauge, which is not built yet.)
+    // Middle bosses and elite monsters: the floating HP gauge on the MapObjectUI canvas, hidden
+    // until their entrance ends, gone with their release. Map, slave and hidden admin bosses: the
+    // installed boss header shows and takes the boss.
     void SetupHpGauge();
+    engine::ObjectRef<EnemyHPGauge> gaugeObject;
     engine::Task<void> FadeAsync(float lifeFrame, bool fadeIn, engine::CancellationToken cancel);
     void DamageScaleProgress();
     engine::Task<void> ObserveMapOutside();

@@ -17,8 +17,8 @@
 // The template: a body (Rigidbody2D and a collider whose offset is the centre's), the child
 // "Center" at that offset, and the child "AnimationRoot" with the skeleton and its MeshRenderer.
 //
-// Partial: the state PrepareSlaveSpecial is a skeleton (the desert bosses' jump), and the hate line, the HP
-// gauge's object and the shock waves come with the boss presentations.
+// Partial: the state PrepareSlaveSpecial is a skeleton (the desert bosses' jump), and the shock
+// waves come with the boss presentations.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -271,9 +271,9 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
     void OnChangeEnemyByDamageRanking(IInGameBuffEnemy* bossEnemy);
     bool ListensToDamageRankingBossChange() const { return addedListnerOnChangeDamageBossEnemyDamageRnaking; }
 
-    // Hooks: the boss's own states (empty), the hate line's object (partial: none yet).
+    // Hooks: the boss's own states (empty); the hate line to the hate player (EnemyHateLine).
     virtual void SetUniqueAttackState() {}
-    virtual void OutputHateLine() {}
+    virtual void OutputHateLine();
     void SetForceHatePlayer(int playerId, float leftTime) override;
 
     // --- The per-step driver's parts.
