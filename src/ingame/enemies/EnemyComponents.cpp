@@ -2,9 +2,12 @@
 
 #include "engine/anim/AnimationCurveField.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/bosses/framework/BossEnemyTable.h"
 #include "ingame/enemies/core/EffectMiddleBossAppear.h"
@@ -16,6 +19,8 @@
 #include "ingame/enemies/core/EnemySpawnAreaCircles.h"
 #include "ingame/enemies/core/EnemySpriteSmallObject.h"
 #include "ingame/enemies/core/EnemyStatusEffects.h"
+#include "ingame/enemies/core/marks/EnemyHPGauge.h"
+#include "ingame/enemies/core/marks/EnemyHateLine.h"
 
 void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
     EnemyAttackObjectTable::RegisterComponents(registry);
@@ -37,8 +42,35 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
     registry.Register<EnemyBoarDashEffect>(
         EnemyBoarDashEffect::kTypeName,
         engine::ComponentFields<EnemyBoarDashEffect>().Field("particle", &EnemyBoarDashEffect::particle));
-    registry.Register<EnemyHealEffect>("EnemyHealEffect");
-    registry.Register<EnemyResurrectEffect>("EnemyResurrectEffect");
+    registry.Register<EnemyHPGauge>(
+        EnemyHPGauge::kTypeName,
+        engine::ComponentFields<EnemyHPGauge>()
+            .Field("myRectTransform", &EnemyHPGauge::myRectTransform)
+            .Field("uis", &EnemyHPGauge::uis)
+            .Field("hpGauge", &EnemyHPGauge::hpGauge)
+            .Field("hpFrame", &EnemyHPGauge::hpFrame)
+            .Field("hpBase", &EnemyHPGauge::hpBase)
+            .Field("shieldGaugeObject", &EnemyHPGauge::shieldGaugeObject)
+            .Field("shieldGauge", &EnemyHPGauge::shieldGauge)
+            .Field("elementFireFrameObject", &EnemyHPGauge::elementFireFrameObject)
+            .Field("elementWaterFrameObject", &EnemyHPGauge::elementWaterFrameObject)
+            .Field("elementPlantFrameObject", &EnemyHPGauge::elementPlantFrameObject)
+            .Field("elementFireObject", &EnemyHPGauge::elementFireObject)
+            .Field("elementWaterObject", &EnemyHPGauge::elementWaterObject)
+            .Field("elementPlantObject", &EnemyHPGauge::elementPlantObject)
+            .Field("targetMarkObject", &EnemyHPGauge::targetMarkObject)
+            .Field("middleBossElementIconPosition", &EnemyHPGauge::middleBossElementIconPosition));
+    registry.Register<EnemyHateLine>(
+        EnemyHateLine::kTypeName,
+        engine::ComponentFields<EnemyHateLine>().Field("lineRenderer", &EnemyHateLine::lineRenderer));
+    registry.Register<EnemyHealEffect>("EnemyHealEffect", engine::ComponentFields<EnemyHealEffect>().Field(
+                                                              "particle", &EnemyHealEffect::particle));
+    registry.Register<EnemyResurrectEffect>("EnemyResurrectEffect",
+                                            engine::ComponentFields<EnemyResurrectEffect>().Field(
+                                                "particle", &EnemyResurrectEffectBase::particle));
+    registry.Register<EnemyWaitResurrectEffect>("EnemyWaitResurrectEffect",
+                                                engine::ComponentFields<EnemyWaitResurrectEffect>().Field(
+                                                    "particle", &EnemyResurrectEffectBase::particle));
     registry.Register<EnemyBurnFlames>("EnemyBurnFlames",
                                        engine::ComponentFields<EnemyBurnFlames>().Field(
                                            "flameSpriteObject", &EnemyBurnFlames::flameSpriteObject));

@@ -154,6 +154,8 @@ class MapObject : public ActionObject,
     int GetMaxInGameMapEnemies() const override;
     std::int64_t CalcMaxHPInArea(int questId, float playerCountHpAdjustRate,
                                  bool requireMapBossOnly) const override;
+    int GetMiddleBossMaxHpGaugeType() const override;
+    bool IsClearConditionEnemy(int enemyId, int spawnedWave) const override;
     EnemyObject* InstanceMapEnemy(const EnemySetupParam& param) override;
     // The next drawing order of the enemy's sorting-order type.
     int GetSortingOrder(const EnemyObject& enemy);

@@ -175,6 +175,15 @@ std::int64_t MapObject::CalcMaxHPInArea(int questId, float playerCountHpAdjustRa
                    : 0;
 }
 
+int MapObject::GetMiddleBossMaxHpGaugeType() const {
+    return questAreaMapInfo.questAreaResource ? AreaRow().middle_boss_max_hp_gauge_type : 0;
+}
+
+bool MapObject::IsClearConditionEnemy(int enemyId, int spawnedWave) const {
+    const GateOpenConditionProcesser* clear = WaveClearProcesser();
+    return clear && clear->IsClearConditionEnemy(enemyId, spawnedWave);
+}
+
 // --- Registry.
 
 EnemyObject* MapObject::InstanceMapEnemy(const EnemySetupParam& param) {

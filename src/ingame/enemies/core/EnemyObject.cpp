@@ -42,6 +42,7 @@
 #include "ingame/map/WalkableMapCorrection.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
+#include "ingame/player/hud/PlayerHudPieces.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/BotTables.h"
 #include "masterdata/tables/EnemyAttackTables.h"
@@ -239,13 +240,22 @@ void EnemyObject::SetupBaseParams(const SetupParam& param, int wave) {
 }
 
 void EnemyObject::SetupHpGauge() {
-    if (IsMiddleBoss() || IsEliteZako()) return;
-    IBossHudSink* header = engine::Installed<IBossHudSink>::Get();
     const EnemyManager* manager = EnemyManager::Instance();
-    if (!header || !manager || !mapHost) return;
+    if (!manager || !mapHost) return;
     const float hpRate = static_cast<float>(manager->GetAdjustBattleBalance(UserPlayerCount()).hp) / 10000.0f;
     const IngameManagerBase* ingame = IngameManagerBase::Instance();
     const int questId = ingame ? ingame->startQuestId : 0;
+    if (IsMiddleBoss() || IsEliteZako()) {
+        EnemyHPGauge* gauge = PlayerHudPieces::Instantiate<EnemyHPGauge>(
+            ::ManagerHolder(), IngameManagerDefs::LoadedObjects::EnemyHpGauge);
+        if (!gauge) return;
+        gauge->Setup(mapHost, SpawnerId, EnemyInstanceId, ElementType(),
+                     mapHost->CalcMaxHPInArea(questId, hpRate, false));
+        gaugeObject = gauge;
+        return;
+    }
+    IBossHudSink* header = engine::Installed<IBossHudSink>::Get();
+    if (!header) return;
     header->ShowBossHeader();
     header->AddEnemyData({static_cast<std::uint8_t>(SpawnerId), EnemyInstanceId,
                           mapHost->CalcMaxHPInArea(questId, hpRate, true)});
@@ -374,6 +384,9 @@ void EnemyObject::Release() {
         EnemyLending::Return(IngameManagerDefs::LoadedObjects::InGameBuffFrozenEffect, frozen);
     }
     frozenEffectObject = nullptr;
+    // A hidden gauge does not look for its enemy: it goes with the enemy's life.
+    if (EnemyHPGauge* gauge = gaugeObject.Get()) engine::Destroy(gauge->gameObject());
+    gaugeObject = nullptr;
     IsStable = false;
 }
 

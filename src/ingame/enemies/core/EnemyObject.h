@@ -33,6 +33,7 @@
 #include "ingame/enemies/core/EnemyMoving.h"
 #include "ingame/enemies/core/EnemySetupParam.h"
 #include "ingame/enemies/core/EnemySpawnProcesser.h"
+#include "ingame/enemies/core/marks/EnemyHPGauge.h"
 #include "ingame/player/ICounterAttackTarget.h"
 #include "ingame/player/PlayerDamageHistory.h"
 #include "ingame/player/buffs/InGameBuffInterfaces.h"
@@ -253,6 +254,13 @@ class EnemyObject : public EnemyActionObject,
     float GetAdjustedAnimSpeed();
     void ApplyAdjustedAnimSpeed();
     float GetEnemyScale() const;
+    // The gauge over a middle boss or an elite monster; none for the others.
+    EnemyHPGauge* GaugeObject() const { return gaugeObject.Get(); }
+    int GetSpawnedWave() const { return SpawnedWave; }
+    // Above the centre, where the gauge floats.
+    float GetHpGaugeOffset() const { return damageNumberOffsetY; }
+    // The scale of its set-up (its effects take the x component).
+    const engine::Vector3& OriginalScale() const { return originalScale; }
     // The main camera's view, grown by size, holds the transform's position.
     static bool IsObjectInCamera(const engine::Transform& target, float size);
     // No player's position of the frame lies within 10 units across and 15 up or down (strictly).
@@ -625,7 +633,6 @@ class EnemyObject : public EnemyActionObject,
     virtual void ProcessByFixedUpdateWhenNotPaused();
     // The hit squash (the animation root's scale for the regular monsters); nothing here.
     virtual void UpdateScale() {}
-    const engine::Vector3& OriginalScale() const { return originalScale; }
     void SetOriginalScale(engine::Vector3 scale) { originalScale = scale; }
     const engine::Vector3& DamagedScale() const { return damagedScale; }
     engine::Rigidbody2D* Rigidbody() const;
@@ -667,9 +674,11 @@ class EnemyObject : public EnemyActionObject,
     engine::Task<void> StunObserverAsync();
     engine::Task<void> FrozenObserverAsync();
     void SpreadDropObject(engine::GameObject& object, float lift);
-    // Map, slave and hidden admin bosses: the installed boss header shows and takes the boss.
-    // (Middle bosses and elite monsters get the floating HP gauge, which is not built yet.)
+    // Middle bosses and elite monsters: the floating HP gauge on the MapObjectUI canvas, hidden
+    // until their entrance ends, gone with their release. Map, slave and hidden admin bosses: the
+    // installed boss header shows and takes the boss.
     void SetupHpGauge();
+    engine::ObjectRef<EnemyHPGauge> gaugeObject;
     engine::Task<void> FadeAsync(float lifeFrame, bool fadeIn, engine::CancellationToken cancel);
     void DamageScaleProgress();
     engine::Task<void> ObserveMapOutside();

@@ -50,6 +50,15 @@ class IEnemyMapHost {
     // The reference HP of the HP gauges and the boss header in this map's area of the quest.
     virtual std::int64_t CalcMaxHPInArea(int questId, float playerCountHpAdjustRate,
                                          bool requireMapBossOnly) const = 0;
+    // The bars of the middle bosses' HP gauges in this map's area (its row's
+    // middle_boss_max_hp_gauge_type); 0 for a map without an area row.
+    virtual int GetMiddleBossMaxHpGaugeType() const { return 0; }
+    // The enemy row, spawned in the wave, is still a kill target of the wave's clear condition.
+    virtual bool IsClearConditionEnemy(int enemyId, int spawnedWave) const {
+        static_cast<void>(enemyId);
+        static_cast<void>(spawnedWave);
+        return false;
+    }
 
     // --- Bosses.
     // The map's wave battle runs.

@@ -26,17 +26,9 @@ class BigBossTest : public BossTest {
     void SetUp() override {
         BossTest::SetUp();
         if (HasFatalFailure()) return;
-        // The effects' templates, lent without pools (each a new object of its template).
-        std::vector<std::string> addresses;
-        for (Loaded kind : {Loaded::EnemyAttackSpecialChargeF, Loaded::EnemyAttackSpecialChargeW,
-                            Loaded::EnemyAttackSpecialChargeT, Loaded::EnemyLichAuraEffect})
-            addresses.push_back(std::string(kIngameAssetRoot) + "/" +
-                                std::string(IngameManagerBase::IngameCommonResources()[kind].address));
-        auto load = AssetCrateManager::Instance()->LoadAssetsAsync<engine::ObjectTemplate>(
-            std::move(addresses), AssetCrateReleaseLabel::Ingame);
-        ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
-        for (const auto& [address, asset] : load.GetResult())
-            catalogue->RegisterActualLoadedObject(asset);
+        LoadEffectTemplates({Loaded::EnemyAttackSpecialChargeF, Loaded::EnemyAttackSpecialChargeW,
+                             Loaded::EnemyAttackSpecialChargeT, Loaded::EnemyLichAuraEffect});
+        if (HasFatalFailure()) return;
         engine::Task<void> kinds =
             enemies->LoadEnemyKindsAsync({Kind::BossFireGunner, Kind::BossFireBeamSoldier,
                                           Kind::BossFireBomber, Kind::BossFireArcher, Kind::BossFireLich});

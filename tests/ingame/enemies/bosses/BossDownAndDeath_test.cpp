@@ -1,7 +1,8 @@
 // The burst down and the defeat of the middle-boss variant 392 of the sample boss: the hit stop's
 // shake, the slide, "down_loop" for what is left of boss_down_second, and the general defeat of a
 // boss without "dead2" (gone after 180 enemy frames, before its 4 s motion ends), which takes no
-// damage though its Dead state sets EnableDamage.
+// damage though its Dead state sets EnableDamage. The same boss as a desert slave's body: its fake
+// death, the waiting effect and the rise.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,8 +10,11 @@
 
 #include "BossFixture.h"
 #include "LogCapture.h"
+#include "TestSlaveBoss.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/object/ObjectFind.h"
 #include "ingame/enemies/bosses/framework/EnemySpineMiddleBossStates.h"
+#include "ingame/enemies/core/EnemyStatusEffects.h"
 #include "ingame/player/Player.h"
 #include "masterdata/tables/SkillTables.h"
 
@@ -136,6 +140,115 @@ TEST_F(BossDownTest, AMiddleBossWithoutDead2VanishesAfter180Frames) {
     }
     EXPECT_NEAR(frames, 180, 2);
     EXPECT_TRUE(completed);
+}
+
+// A slave boss's fake death: 392 with the slave's side set by hand, "dead" 1.2 s, a 1 s
+// "dead_loop" and a 0.5 s "dead_end".
+class BossFakeDeadTest : public BossDownTest {
+  protected:
+    using FakeDead = EnemySpineMiddleBossObject::FakeDeadState;
+
+    void SetUp() override {
+        BossDownTest::SetUp();
+        if (HasFatalFailure()) return;
+        LoadEffectTemplates({IngameManagerDefs::LoadedObjects::EnemyWaitResurrectEffect,
+                             IngameManagerDefs::LoadedObjects::EnemyHealEffect});
+        if (HasFatalFailure()) return;
+        boss = BossInAIMove(Above(9.0f), kDownMiddleBossRow);
+        ASSERT_NE(boss, nullptr);
+        ChangeSkeleton(*boss, [](engine::SkeletonData& data) {
+            data.animations["dead_loop"].duration = 1.0f;
+            data.animations["dead_end"].duration = 0.5f;
+        });
+        boss->SetSlaveBoss(&slave);
+        boss->ReduceHpByDamage(static_cast<int>(boss->GetHp() / 2), 0.0f, false);
+    }
+
+    void TearDown() override {
+        if (boss) boss->SetSlaveBoss(nullptr);
+        BossDownTest::TearDown();
+    }
+
+    // The waiting effects shown.
+    static int WaitEffectsShown() {
+        int shown = 0;
+        for (EnemyWaitResurrectEffect* effect : engine::FindObjectsByType<EnemyWaitResurrectEffect>())
+            if (effect->gameObject()->activeInHierarchy()) ++shown;
+        return shown;
+    }
+
+    // Steps while the boss's motion is `motion` (at most `limit`); the steps taken.
+    int StepsWhileMotion(const std::string& motion, int limit = 400) {
+        int steps = 0;
+        while (boss->GetCurrentMotionName() == motion && steps < limit) {
+            Step();
+            ++steps;
+        }
+        return steps;
+    }
+
+    TestSlaveBoss slave;
+    EnemySpineMiddleBossObject* boss = nullptr;
+};
+
+// Fallen: not open to damage, its slave told once with the state's stamp; "dead" once, then "dead_loop"
+// with the waiting effect at its centre, following it. After 2 s the host heals it by half its
+// maximum HP (the heal effect, not the resurrection's), "dead_end", AIMove; the exit counts the
+// rise and returns the waiting effect.
+TEST_F(BossFakeDeadTest, ASlaveRisesAfterItsFakeDeathHealedByItsRate) {
+    testsupport::LogCapture log;
+    const std::int64_t fallenHp = boss->GetHp();
+    boss->ChangeStateToFakeDead();
+    ASSERT_TRUE(StepUntilEvent(*boss, Event::FakeDead, 3));
+    EXPECT_TRUE(boss->IsFakeDead);
+    EXPECT_FALSE(boss->IsEnableDamage());
+    ASSERT_EQ(slave.fakeDeadStamps.size(), 1u);
+    EXPECT_EQ(slave.fakeDeadStamps[0], boss->StateChangeTimeStamp());
+    EXPECT_EQ(boss->GetCurrentMotionName(), "dead");
+    EXPECT_EQ(WaitEffectsShown(), 0);
+    const int deadSteps = StepsWhileMotion("dead");
+    EXPECT_NEAR(deadSteps, 72, 2) << "1.2 s of dead";
+    EXPECT_EQ(boss->GetCurrentMotionName(), "dead_loop");
+    FakeDead* state = boss->CurrentStateAs<FakeDead>();
+    ASSERT_NE(state, nullptr);
+    EnemyWaitResurrectEffect* waiting = state->WaitResurrectEffect();
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(WaitEffectsShown(), 1);
+    EXPECT_EQ(waiting->transform()->parent(), boss->transform());
+    EXPECT_NEAR(waiting->transform()->position().y, boss->GetCenterPosition().y, 1e-4f);
+    // The rise at 2 s of the state.
+    const int loopSteps = StepsWhileMotion("dead_loop");
+    EXPECT_NEAR(deadSteps + loopSteps, 120, 2);
+    EXPECT_EQ(boss->GetHp(), fallenHp + boss->GetMaxHp() / 2);
+    EXPECT_EQ(boss->GetCurrentMotionName(), "dead_end");
+    EXPECT_FALSE(engine::FindObjectsByType<EnemyHealEffect>().empty());
+    EXPECT_TRUE(engine::FindObjectsByType<EnemyResurrectEffect>().empty());
+    ASSERT_TRUE(StepUntilEvent(*boss, Event::Move, 40));
+    Step();
+    EXPECT_FALSE(boss->IsFakeDead);
+    EXPECT_EQ(slave.resurrectedCount, 1);
+    EXPECT_EQ(WaitEffectsShown(), 0);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+// A slave that cannot rise lies in "dead_loop" without the waiting effect, its HP as it fell; taken
+// out of the state by another request it still counts a rise.
+TEST_F(BossFakeDeadTest, ASlaveThatCannotRiseStaysDownWithoutTheWaitingEffect) {
+    slave.canResurrect = false;
+    const std::int64_t fallenHp = boss->GetHp();
+    boss->ChangeStateToFakeDead();
+    ASSERT_TRUE(StepUntilEvent(*boss, Event::FakeDead, 3));
+    Steps(300);
+    EXPECT_EQ(boss->LastEventId(), BossEnemyObject::Id(Event::FakeDead));
+    EXPECT_EQ(boss->GetCurrentMotionName(), "dead_loop");
+    EXPECT_EQ(WaitEffectsShown(), 0);
+    EXPECT_EQ(boss->GetHp(), fallenHp);
+    EXPECT_TRUE(boss->IsFakeDead);
+    boss->ChangeToAIMoveState();
+    ASSERT_TRUE(StepUntilEvent(*boss, Event::Move, 3));
+    Step();
+    EXPECT_EQ(slave.resurrectedCount, 1) << "every exit counts";
+    EXPECT_FALSE(boss->IsFakeDead);
 }
 
 }  // namespace

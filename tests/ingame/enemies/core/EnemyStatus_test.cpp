@@ -3,12 +3,16 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "EnemyHitFixture.h"
 #include "engine/math/Random.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "ingame/catalogue/DamageNumbers.h"
+#include "ingame/catalogue/pools/LoadedObjectPools.h"
+#include "ingame/enemies/core/EnemyLending.h"
 #include "ingame/enemies/core/EnemyObjectShieldState.h"
 #include "ingame/enemies/core/EnemyStatusEffects.h"
 #include "ingame/player/Player.h"
@@ -124,6 +128,66 @@ TEST_F(EnemyHitTest, AHealAtFullHpDoesNothingAndFromZeroPlaysTheResurrection) {
     EXPECT_EQ(slime->HealHpValue(1000, true), slime->GetMaxHp());
     EXPECT_EQ(engine::FindObjectsByType<EnemyResurrectEffect>().size(), 1u);
     EXPECT_EQ(engine::FindObjectsByType<EnemyHealEffect>().size(), 1u) << "not the heal effect";
+}
+
+// The heal sparkle follows its enemy from the frame after its set-up and goes back to its pool when
+// its 1 s particle has ended (its last particles live 0.5 s more); it goes at once when its enemy
+// leaves the map. The resurrection burst goes back when its particle has ended, or with its enemy;
+// a second return does nothing.
+TEST_F(EnemyHitTest, TheHealAndResurrectionEffectsGoBackToTheirPoolsWhenTheirParticlesEnd) {
+    using Loaded = IngameManagerDefs::LoadedObjects;
+    const auto idle = [this](Loaded kind) {
+        return catalogue->Pool()->loadedObjectPools().CountInactive(kind);
+    };
+    const auto framesUntilIdle = [&](Loaded kind, int count) {
+        int frames = 0;
+        while (idle(kind) != count && frames < 400) {
+            Step();
+            ++frames;
+        }
+        return frames;
+    };
+    EnemyObject* slime = OnMap(101, {1.0f, 2.0f, 0.0f});
+    ASSERT_NE(slime, nullptr);
+    Hit(*slime, 3201, 20);
+    ASSERT_EQ(slime->HealHpValue(5, true), 5);
+    // The pools are not warmed: the first lending makes the object.
+    const int healIdle = idle(Loaded::EnemyHealEffect) + 1;
+    std::vector<EnemyHealEffect*> heals = engine::FindObjectsByType<EnemyHealEffect>();
+    ASSERT_EQ(heals.size(), 1u);
+    EnemyHealEffect* heal = heals[0];
+    ASSERT_NE(heal->particle, nullptr);
+    EXPECT_TRUE(heal->particle->isPlaying());
+    slime->transform()->SetPosition(engine::Vector3(4.0f, -1.0f, 0.0f));
+    Step();
+    EXPECT_FLOAT_EQ(heal->transform()->position().x, slime->GetCenterPosition().x);
+    EXPECT_FLOAT_EQ(heal->transform()->position().y, slime->GetCenterPosition().y);
+    EXPECT_NEAR(framesUntilIdle(Loaded::EnemyHealEffect, healIdle), 89, 3);
+    // Its enemy gone: back at once.
+    ASSERT_EQ(slime->HealHpValue(5, true), 5);
+    slime->Disappear();
+    EXPECT_LE(framesUntilIdle(Loaded::EnemyHealEffect, healIdle), 2);
+
+    // A burst played on a living enemy lasts its particle's 1.5 s and last 0.5 s.
+    EnemyObject* living = OnMap(101, {}, 2);
+    ASSERT_NE(living, nullptr);
+    engine::GameObject* lent = EnemyLending::Lend(Loaded::EnemyResurrectEffect);
+    ASSERT_NE(lent, nullptr);
+    auto* burst = lent->GetComponent<EnemyResurrectEffect>();
+    ASSERT_NE(burst, nullptr);
+    const int resurrectIdle = idle(Loaded::EnemyResurrectEffect) + 1;
+    burst->Play(*living);
+    EXPECT_TRUE(burst->IsPlaying());
+    EXPECT_NEAR(framesUntilIdle(Loaded::EnemyResurrectEffect, resurrectIdle), 119, 3);
+    EXPECT_FALSE(burst->IsPlaying());
+    burst->ReturnToPool();
+    Step();
+    EXPECT_EQ(idle(Loaded::EnemyResurrectEffect), resurrectIdle) << "a second return does nothing";
+    // The burst of a heal from 0 HP goes with its enemy, which the death took off the map.
+    living->KillWithoutCount();
+    ASSERT_GT(living->HealHpValue(1000, true), 0);
+    EXPECT_EQ(idle(Loaded::EnemyResurrectEffect), resurrectIdle - 1);
+    EXPECT_LE(framesUntilIdle(Loaded::EnemyResurrectEffect, resurrectIdle), 2);
 }
 
 // Shields by appear type: from the start, after 600 frames of the enemy's life (then expiring

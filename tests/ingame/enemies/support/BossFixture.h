@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,6 +143,19 @@ class BossTest : public zakokinds::ZakoKindTest {
 
     const KorvoMasterData::MasterEnemyAttack& BossAttack(int actionId) const {
         return enemies->GetEnemyAttack(EnemyDefs::Kind::BossFireGunner, actionId);
+    }
+
+    // The effects' templates loaded; their kinds without pools lend a new object each.
+    void LoadEffectTemplates(std::initializer_list<IngameManagerDefs::LoadedObjects> kinds) {
+        std::vector<std::string> addresses;
+        for (IngameManagerDefs::LoadedObjects kind : kinds)
+            addresses.push_back(std::string(kIngameAssetRoot) + "/" +
+                                std::string(IngameManagerBase::IngameCommonResources()[kind].address));
+        auto load = AssetCrateManager::Instance()->LoadAssetsAsync<engine::ObjectTemplate>(
+            std::move(addresses), AssetCrateReleaseLabel::Ingame);
+        ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
+        for (const auto& [address, asset] : load.GetResult())
+            catalogue->RegisterActualLoadedObject(asset);
     }
 
     // Above the start: open ground without walls or ditches between it and the start.

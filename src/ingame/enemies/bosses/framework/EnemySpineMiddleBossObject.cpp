@@ -19,9 +19,11 @@
 #include "ingame/enemies/bosses/framework/EnemySpineMiddleBossStates.h"
 #include "ingame/enemies/core/EnemyBulletManager.h"
 #include "ingame/enemies/core/EnemyInhaleStateParams.h"
+#include "ingame/enemies/core/EnemyLending.h"
 #include "ingame/enemies/core/EnemyObjectShieldState.h"
 #include "ingame/enemies/core/IEnemyTatsumakiRegistry.h"
 #include "ingame/enemies/core/WallSpacerController.h"
+#include "ingame/enemies/core/marks/EnemyHateLine.h"
 #include "ingame/map/MapAnalyzer.h"
 #include "ingame/player/IInGameEventDamageRankingManager.h"
 #include "ingame/player/Player.h"
@@ -323,6 +325,7 @@ void EnemySpineMiddleBossObject::GaugeAndShadowProgress() {
 
 void EnemySpineMiddleBossObject::StartGaugeAndFinishAppearing() {
     BaseColor.a = 1.0f;
+    if (EnemyHPGauge* gauge = GaugeObject()) gauge->SetDisplayFlag(true);
     startedGauge = true;
     SetIsAppearing(false);
 }
@@ -578,6 +581,17 @@ void EnemySpineMiddleBossObject::OnRPCPlayerAction(std::uint16_t sequenceId, int
                                                    int kind) {
     if (actionProcesser && sequenceId == EventStateSequenceId())
         actionProcesser->OnRPCPlayerAction(timestamp, playerId, kind);
+}
+
+void EnemySpineMiddleBossObject::OutputHateLine() {
+    engine::GameObject* made =
+        EnemyLending::Instantiate(IngameManagerDefs::LoadedObjects::EnemyHateLine, GetCenterPosition());
+    auto* line = made ? made->GetComponent<EnemyHateLine>() : nullptr;
+    if (!line) {
+        if (made) engine::Destroy(made);
+        return;
+    }
+    line->Setup(GetMapId(), GetSpawnerId(), GetEnemyId(), HatePlayerId());
 }
 
 void EnemySpineMiddleBossObject::SetForceHatePlayer(int playerId, float leftTime) {

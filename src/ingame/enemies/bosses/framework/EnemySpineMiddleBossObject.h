@@ -17,9 +17,8 @@
 // The template: a body (Rigidbody2D and a collider whose offset is the centre's), the child
 // "Center" at that offset, and the child "AnimationRoot" with the skeleton and its MeshRenderer.
 //
-// Partial: the states FakeDead and PrepareSlaveSpecial are skeletons (the desert bosses' states
-// hold), and the hate line, the HP gauge's object and the shock waves come with the boss
-// presentations.
+// Partial: the state PrepareSlaveSpecial is a skeleton (the desert bosses' jump), and the shock
+// waves come with the boss presentations.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,6 +43,7 @@ class MasterEnemyAttack;
 }
 class EnemyAttackProcessSpineBossBase;
 class IEnemyAttackProcess;
+class ISlaveBoss;
 
 class EnemySpineMiddleBossObject : public BossEnemyObject {
   public:
@@ -119,6 +119,10 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
     bool IsDownedVisualByBurst = false;
     // A desert slave boss lying in FakeDead.
     bool IsFakeDead = false;
+    // The slave's side of a desert slave boss (the slave classes hand themselves over); none for
+    // every other boss.
+    ISlaveBoss* SlaveBoss() const { return slaveBoss; }
+    void SetSlaveBoss(ISlaveBoss* slave) { slaveBoss = slave; }
 
     // The boss's holder of the in-game managers (its processes copy it).
     const ManagerHolder* Managers() const { return GetManagerHolder(); }
@@ -267,9 +271,9 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
     void OnChangeEnemyByDamageRanking(IInGameBuffEnemy* bossEnemy);
     bool ListensToDamageRankingBossChange() const { return addedListnerOnChangeDamageBossEnemyDamageRnaking; }
 
-    // Hooks: the boss's own states (empty), the hate line's object (partial: none yet).
+    // Hooks: the boss's own states (empty); the hate line to the hate player (EnemyHateLine).
     virtual void SetUniqueAttackState() {}
-    virtual void OutputHateLine() {}
+    virtual void OutputHateLine();
     void SetForceHatePlayer(int playerId, float leftTime) override;
 
     // --- The per-step driver's parts.
@@ -327,6 +331,7 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
     bool isSetChangeDeadStateOnQuestClear = false;
     engine::ObjectRef<engine::GameObject> rageAuraEffectObject;
     IEnemyMapDirectory* mapDirectory = nullptr;
+    ISlaveBoss* slaveBoss = nullptr;
     std::vector<std::string> loggedFaults;
     // The lottery's weights, reused.
     static std::vector<int> tempWeightList;

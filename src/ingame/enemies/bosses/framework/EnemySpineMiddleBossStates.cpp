@@ -13,12 +13,14 @@
 #include "ingame/enemies/attacks/framework/EnemyAttack.h"
 #include "ingame/enemies/bosses/framework/EnemyAIMoveProcessers.h"
 #include "ingame/enemies/bosses/framework/EnemyAttackProcessSpineBossBase.h"
+#include "ingame/enemies/bosses/framework/ISlaveBoss.h"
 #include "ingame/enemies/core/EnemyDeathExplosionEffect.h"
 #include "ingame/enemies/core/EnemyForceMoveAppearProcesser.h"
 #include "ingame/enemies/core/EnemyLending.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyMapBossAppearProcesser.h"
 #include "ingame/enemies/core/EnemyMiddleBossAppearProcesser.h"
+#include "ingame/enemies/core/EnemyStatusEffects.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/enemies/core/WallSpacerController.h"
 #include "ingame/player/Player.h"
@@ -390,6 +392,69 @@ engine::Task<void> Boss::DeadState::PlayGeneralDeadAsync(Boss& boss, engine::Can
     }
     boss.Disappear();
     if (boss.OnDeadAnimationComplete) boss.OnDeadAnimationComplete();
+}
+
+// --- FakeDead.
+
+Boss::FakeDeadState::FakeDeadState() = default;
+Boss::FakeDeadState::~FakeDeadState() = default;
+
+void Boss::FakeDeadState::Enter() {
+    Boss& boss = Context();
+    stateCancellation = std::make_unique<engine::CancellationTokenSource>();
+    fakeDeadStateCancellation = std::make_unique<engine::CancellationTokenSource>(
+        engine::CancellationTokenSource::CreateLinkedTokenSource(
+            {stateCancellation->Token(), boss.CancelByReleaseOrDestroy()}));
+    const engine::CancellationToken token = fakeDeadStateCancellation->Token();
+    if (ISlaveBoss* slave = boss.SlaveBoss(); slave && slave->OnFakeDead)
+        slave->OnFakeDead(*slave, boss.StateChangeTimeStamp());
+    boss.DestroyRageAuraEffect();
+    boss.SetEnableDamage(false);
+    boss.IsFakeDead = true;
+    MotionAsync(boss, *this, token).Forget();
+    EnemyLending::PlayCommonSound(Sound::DeadBossEnemy);
+    ResurrectAsync(boss, token).Forget();
+}
+
+engine::Task<void> Boss::FakeDeadState::MotionAsync(Boss& boss, FakeDeadState& state,
+                                                    engine::CancellationToken token) {
+    co_await boss.PlayMotionOneShotAsync(DeadMotionName, token);
+    boss.SetSpineAnimTriggerDefault(DeadLoopMotionName, 1.0f, true, false);
+    const ISlaveBoss* slave = boss.SlaveBoss();
+    if (!slave || !slave->CanResurrect()) co_return;
+    engine::GameObject* object =
+        EnemyLending::Lend(IngameManagerDefs::LoadedObjects::EnemyWaitResurrectEffect);
+    auto* effect = object ? object->GetComponent<EnemyWaitResurrectEffect>() : nullptr;
+    if (!effect) {
+        EnemyLending::Return(IngameManagerDefs::LoadedObjects::EnemyWaitResurrectEffect, object);
+        co_return;
+    }
+    effect->Play(boss);
+    state.waitResurrectEffect = effect;
+}
+
+engine::Task<void> Boss::FakeDeadState::ResurrectAsync(Boss& boss, engine::CancellationToken token) {
+    EnemyLending::PlayCommonSound(Sound::RevivingBossEnemy);
+    const ISlaveBoss* slave = boss.SlaveBoss();
+    co_await boss.DelaySecondByEnemyDeltaTime(slave ? slave->FakeDeadSec() : 0.0f, boss.StateAdjustSec(),
+                                              token);
+    slave = boss.SlaveBoss();
+    if (!slave || !slave->CanResurrect()) co_return;
+    if (boss.IsHostDevice()) boss.HealHpByHost(slave->ResurrectHpRate(), true);
+    co_await boss.PlayMotionOneShotAsync(DeadEndMotionName, token);
+    EnemyLending::PlayCommonSound(Sound::ReviveBossEnemy);
+    boss.ChangeToAIMoveState();
+}
+
+void Boss::FakeDeadState::Exit() {
+    Boss& boss = Context();
+    boss.IsFakeDead = false;
+    if (ISlaveBoss* slave = boss.SlaveBoss()) slave->SetResurrectedCount(slave->ResurrectedCount() + 1);
+    if (EnemyWaitResurrectEffect* effect = waitResurrectEffect.Get()) effect->ReturnToPool();
+    waitResurrectEffect = nullptr;
+    if (stateCancellation) stateCancellation->Cancel();
+    stateCancellation.reset();
+    fakeDeadStateCancellation.reset();
 }
 
 // --- BurstDamage.

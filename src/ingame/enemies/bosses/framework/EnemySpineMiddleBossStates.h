@@ -5,10 +5,12 @@
 #include <memory>
 
 #include "engine/math/Vector3.h"
+#include "engine/object/ObjectRef.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "ingame/enemies/bosses/framework/EnemySpineMiddleBossObject.h"
 
+class EnemyWaitResurrectEffect;
 class IEnemyBossAppearProcesser;
 class EnemyForceMoveAppearProcesser;
 
@@ -182,6 +184,34 @@ class EnemySpineMiddleBossObject::BurstDamageState final : public Machine::State
     HitStopShakeDir hitStopDir = HitStopShakeDir::None;
 };
 
-// Partial: the desert slave bosses' states come with those bosses; they hold the boss.
-class EnemySpineMiddleBossObject::FakeDeadState final : public Machine::State {};
+// A desert slave boss lies down (its slave's OnFakeDead told, untouchable): "dead" once, then
+// "dead_loop" with the waiting effect when it can rise. After FakeDeadSec on the enemy clock (a
+// guest's lateness counted) the host heals it by ResurrectHpRate of its maximum HP, with the heal
+// effect, and publishes the heal; "dead_end" once, then AIMove. One that cannot rise stays down.
+// Leaving the state (also cancelled) counts a resurrection and returns the waiting effect.
+class EnemySpineMiddleBossObject::FakeDeadState final : public Machine::State {
+  public:
+    static constexpr const char* DeadLoopMotionName = "dead_loop";
+    static constexpr const char* DeadEndMotionName = "dead_end";
+
+    FakeDeadState();
+    ~FakeDeadState() override;
+    EnemyWaitResurrectEffect* WaitResurrectEffect() const { return waitResurrectEffect.Get(); }
+
+  protected:
+    void Enter() override;
+    void Exit() override;
+
+  private:
+    static engine::Task<void> MotionAsync(EnemySpineMiddleBossObject& boss, FakeDeadState& state,
+                                          engine::CancellationToken token);
+    static engine::Task<void> ResurrectAsync(EnemySpineMiddleBossObject& boss,
+                                             engine::CancellationToken token);
+
+    engine::ObjectRef<EnemyWaitResurrectEffect> waitResurrectEffect;
+    std::unique_ptr<engine::CancellationTokenSource> stateCancellation;
+    std::unique_ptr<engine::CancellationTokenSource> fakeDeadStateCancellation;
+};
+
+// Partial: the desert slave bosses' jump comes with those bosses; it holds the boss.
 class EnemySpineMiddleBossObject::PrepareSlaveSpecial final : public Machine::State {};
