@@ -1,9 +1,9 @@
 // Fuzz target: korvo-server's quest functions on any request body, as the server applies a call:
 // the function's member rules, then its handler, over a store in a fresh folder with the sample
-// master data and one player (the starter set, 999 AP, a pending run of quest 10003). The first
-// byte picks QuestStart, QuestResult or QuestRestart, the rest is the body. Every body is answered
-// without crashing, and a call refused by its rules or its handler changes nothing of the
-// player's state.
+// master data and one player (the starter set, 999 AP, 10001 and 10002 cleared so that 10003 is
+// open, a pending run of quest 10003). The first byte picks QuestStart, QuestResult or
+// QuestRestart, the rest is the body. Every body is answered without crashing, and a call refused
+// by its rules or its handler changes nothing of the player's state.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -46,6 +46,9 @@ struct Server {
                              {"tutorialProgress", 1},
                              {"ap", 999},
                              {"maxAp", 999},
+                             {"stages",
+                              {{"10001", {{"clearCount", 1}, {"playCount", 1}}},
+                               {"10002", {{"clearCount", 1}, {"playCount", 1}}}}},
                              {"pendingQuest", {{"stageId", 10003}, {"continueType", 1}}}},
                             kNow)["userId"]
                      .get<std::string>();
