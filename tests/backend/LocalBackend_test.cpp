@@ -339,6 +339,36 @@ TEST_F(LocalBackendTest, ARestartPastTheDailyLimitIsRefusedAndCountsNothing) {
     EXPECT_EQ(server_->Player(userId)["pendingQuest"]["stageId"], 8) << "the quest stays pending";
 }
 
+// A resume answers what the client replays the run from: its start record and deck (with the
+// members' characters), the player's characters; a patch fault changes only the answer.
+TEST_F(LocalBackendTest, ARestartAnswersTheRunsStartRecordAndDeckAndAPatchFaultChangesOnlyTheAnswer) {
+    const std::string userId = server_->Seed(
+        {{"deviceId", "device-r"}, {"pendingQuest", {{"stageId", 10003}, {"continueType", 1}}}});
+    const Session session = Login("device-r");
+    const json restart = {{"stageId", 10003}, {"restartType", 1}};
+    const Answer resumed = Call(session, "QuestRestart", restart);
+    ASSERT_EQ(Status(resumed), "200") << resumed.text;
+    const json& data = resumed.body["data"];
+    EXPECT_EQ(data["questStartData"]["stageId"], 10003);
+    EXPECT_EQ(data["questStartData"]["deckNumber"], 1);
+    EXPECT_EQ(data["playerData"]["userID"], userId);
+    ASSERT_TRUE(data["deckInfo"].is_object()) << resumed.text;
+    EXPECT_EQ(data["deckInfo"]["deckNumber"], 1);
+    ASSERT_EQ(data["deckInfo"]["deckChara"].size(), 1u);
+    EXPECT_EQ(data["deckInfo"]["deckChara"][0]["characterData"]["characterId"], 1);
+    ASSERT_EQ(data["characterList"]["characters"].size(), 1u);
+    EXPECT_EQ(data["characterList"]["characters"][0]["characterId"], 1);
+
+    server_->AddFault({{"function", "QuestRestart"},
+                       {"kind", "patch"},
+                       {"patch", {{"playerData", {{"userID", "someone"}}}}}});
+    const Answer patched = Call(session, "QuestRestart", restart);
+    ASSERT_EQ(Status(patched), "200") << patched.text;
+    EXPECT_EQ(patched.body["data"]["playerData"]["userID"], "someone");
+    EXPECT_EQ(patched.body["data"]["deckInfo"], data["deckInfo"]) << "the rest as answered";
+    EXPECT_EQ(server_->Player(userId)["pendingQuest"]["countByDay"], 2) << "the call was applied";
+}
+
 TEST_F(LocalBackendTest, PlayerStateIsKeptInTheDatabaseFileAcrossRestartsOfTheServer) {
     const std::string userId = server_->Seed({{"deviceId", "device-p"},
                                               {"tutorialProgress", 4},

@@ -101,12 +101,13 @@ bool CutConnection(const httplib::Request& req, int port) {
     return false;
 }
 
-constexpr std::array<std::pair<std::string_view, BackendFaultKind>, 7> kFaultKinds = {{
+constexpr std::array<std::pair<std::string_view, BackendFaultKind>, 8> kFaultKinds = {{
     {"status500", BackendFaultKind::Status500},
     {"code", BackendFaultKind::Code},
     {"cut", BackendFaultKind::Cut},
     {"slow", BackendFaultKind::Slow},
     {"nodata", BackendFaultKind::NoData},
+    {"patch", BackendFaultKind::Patch},
     {"truncated", BackendFaultKind::Truncated},
     {"endless", BackendFaultKind::Endless},
 }};
@@ -306,6 +307,12 @@ struct BackendServer::Impl {
             text = broken.dump();
             note = " (scripted: answered without its data)";
         }
+        if (fault && fault->kind == BackendFaultKind::Patch && answer.status == "200") {
+            json patched = json::parse(text, nullptr, false);
+            patched["data"].merge_patch(fault->patch);
+            text = patched.dump();
+            note = " (scripted: answered with its data patched)";
+        }
         Send(req, res, function, text, answer, fault, note);
     }
 
@@ -410,6 +417,7 @@ struct BackendServer::Impl {
                 fault.code = request.value("code", 0);
                 fault.error = request.value("error", "");
                 fault.delay = std::chrono::milliseconds(request.value("delayMs", 0));
+                fault.patch = request.value("patch", json::object());
             } catch (const json::exception&) {
                 return AdminError(res, "count, code and delayMs are numbers, error a text");
             }

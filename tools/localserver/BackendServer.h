@@ -20,6 +20,8 @@
 //   Cut        applies the call, then closes the connection without an answer
 //   Slow       applies the call, then waits before answering (released by Stop)
 //   NoData     applies the call, then answers its success with data null (a broken answer)
+//   Patch      applies the call, then answers its success with the fault's patch merged into
+//              data (JSON merge patch: an answer the client must not trust as it stands)
 //   Truncated  answers the first half of a success envelope (data null), its Content-Length
 //              that of the half, without applying the call (a cut JSON text)
 //   Endless    answers 200 with Content-Length kEndlessAnnouncedBytes and sends blanks until the
@@ -27,8 +29,8 @@
 //
 // Admin routes, with the header X-Admin-Token (compared in constant time); absent when no admin
 // token is set:
-//   POST /admin/fault     {"function", "kind": "status500"|"code"|"cut"|"slow"|"nodata"|
-//                          "truncated"|"endless", "count", "code", "error", "delayMs"}
+//   POST /admin/fault     {"function", "kind": "status500"|"code"|"cut"|"slow"|"nodata"|"patch"|
+//                          "truncated"|"endless", "count", "code", "error", "delayMs", "patch"}
 //   POST /admin/clear-faults
 //   POST /admin/seed      see BackendFunctions::Seed; answers {"userId"[, "platformAccountToken"]}
 //   POST /admin/settings  {"dataVersion", "maintenanceStartTime"}
@@ -43,6 +45,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace localserver {
 
@@ -73,7 +77,7 @@ struct BackendServerOptions {
     std::optional<std::uint64_t> lotterySeed;
 };
 
-enum class BackendFaultKind { Status500, Code, Cut, Slow, NoData, Truncated, Endless };
+enum class BackendFaultKind { Status500, Code, Cut, Slow, NoData, Patch, Truncated, Endless };
 
 // The body length an Endless answer announces: 10 GiB.
 inline constexpr std::uint64_t kEndlessAnnouncedBytes = 10ull << 30;
@@ -87,6 +91,8 @@ struct BackendFault {
     std::string error;
     // Slow: the wait before the answer.
     std::chrono::milliseconds delay{0};
+    // Patch: merged into the answer's data.
+    nlohmann::json patch;
 };
 
 class BackendServer {

@@ -1,5 +1,6 @@
 // The quest runs: QuestStart opens a run, QuestResult settles it, QuestRestart resumes an
-// interrupted one (counting the resume of the game day) or closes it.
+// interrupted one (counting the resume of the game day; its answer carries the run's start record
+// and deck, the player's characters and equipment) or closes it.
 //
 // QuestStart refuses, before anything is spent: a quest unknown, not open (its open_quest_id not
 // cleared), without a schedule row in force (code 850), not playable solo (join_type), above the
@@ -111,11 +112,18 @@ FunctionAnswer BackendFunctions::QuestRestart(const FunctionCall& call) {
         quest->countDay = today;
         store_.SetPendingQuest(call.userId, *quest);
     }
+    PlayerHoldings holdings = store_.Holdings(call.userId);
+    const StageProgress* progress = ProgressOf(holdings, quest->stageId);
     json stage = {{"stageId", quest->stageId},
-                  {"playCount", 1},
-                  {"clearCount", 0},
+                  {"playCount", progress ? progress->playCount : 1},
+                  {"clearCount", progress ? progress->clearCount : 0},
                   {"isOpen", true},
-                  {"isFirstRewardReceived", false}};
+                  {"isFirstRewardReceived", progress && progress->firstRewardReceived}};
+    const std::shared_ptr<records::CharacterListData> characters = CharacterListOf(holdings.characters);
+    json deckInfo = nullptr;
+    const std::shared_ptr<records::ResDeckList> decks = DeckList(holdings.decks, *characters);
+    for (const records::ResDeckData& deck : *decks->deckList)
+        if (deck.deckNumber == quest->deckNumber) deckInfo = records::WriteRecord(deck);
     json questStartData = {
         {"questStartDate", UtcIso(quest->startedAt)},
         {"continueExpiryDate", UtcIso(quest->expiresAt)},
@@ -137,12 +145,12 @@ FunctionAnswer BackendFunctions::QuestRestart(const FunctionCall& call) {
     return FunctionAnswer::Success({
         {"isExpired", expired},
         {"questStartData", expired ? json(nullptr) : questStartData},
-        {"playerData", records::WriteRecord(*PlayerDataOf(*player, store_.LowestCharacterId(call.userId)))},
-        {"characterList", {{"charaCounter", 0}, {"characters", json::array()}}},
+        {"playerData", records::WriteRecord(*PlayerDataOf(*player, HomeCharacterOf(holdings)))},
+        {"characterList", records::WriteRecord(*characters)},
         {"assistCharacterList", {{"charaCounter", 0}, {"assistCharacters", json::array()}}},
-        {"equipmentList", {{"equipmentDatas", json::array()}}},
+        {"equipmentList", records::WriteRecord(*EquipmentListOf(holdings.equipment))},
         {"treasureDatas", json::array()},
-        {"deckInfo", nullptr},
+        {"deckInfo", expired ? json(nullptr) : deckInfo},
         {"revivalCount", 0},
         {"presentData", {{"page", 1}, {"totalCount", 0}, {"presentBoxData", json::array()}}},
     });

@@ -2,8 +2,9 @@
 // "QuestRestart": resumes (RestartType::Restart) or closes (RestartType::End) the quest that was
 // interrupted earlier. The title screen creates it and runs it through
 // ServerAccessManager::RequestAsync with a QuestRestartRequestParameter; an answer with data
-// becomes the cache's restart record (PlayerDataManager::SetRestartData). Errors take the
-// default handling.
+// becomes the cache's restart record (PlayerDataManager::SetRestartData), unless its player data
+// names another user than the one logged in: that answer is logged and nothing is stored. Errors
+// take the default handling.
 #include <cstdint>
 
 #include "backend/core/Requester.h"

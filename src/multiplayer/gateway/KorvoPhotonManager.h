@@ -239,6 +239,9 @@ class KorvoPhotonManager : public SingletonScenode<KorvoPhotonManager> {
     // from the saved deck; a deck number outside PlayerDataManager.DeckList raises
     // KeyNotFoundException naming it, nothing changed.
     void ApplyMyDeck(bool statusOk, int startIndex, int applyCount);
+    // The same from the given deck record (a restarted run's).
+    void ApplyDeckData(const KorvoFunctionApp::ResDeckData& deck, bool statusOk, int startIndex,
+                       int applyCount);
     void DamageRankingApplyMyDeck(bool statusOk, int startIndex, int applyCount);
     void UpdateLocalDeck();
     void SyncLocalPlayerDeck();

@@ -36,7 +36,12 @@ void KorvoPhotonManager::ApplyDeck(int deckNumber, bool statusOk, int startIndex
         throw KeyNotFoundException(
             fmt::format("[KorvoPhotonManager] the deck list has no deck {}", deckNumber));
     }
-    const KorvoFunctionApp::ResDeckData& deck = (*decks)[static_cast<std::size_t>(deckNumber)];
+    ApplyDeckData((*decks)[static_cast<std::size_t>(deckNumber)], statusOk, startIndex, applyCount);
+}
+
+void KorvoPhotonManager::ApplyDeckData(const KorvoFunctionApp::ResDeckData& deck, bool statusOk,
+                                       int startIndex, int applyCount) {
+    const auto player = PlayerDataManager::Instance();
     const auto* data = player->PlayerData.get();
     const auto* info = data ? data->userInfo.get() : nullptr;
     const std::string name = data && data->name ? *data->name : std::string();

@@ -37,7 +37,9 @@ void DeckSelectPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
     if (engine::Text* name = questNameText.Get())
         name->SetText(param_->masterQuest ? param_->masterQuest->name : std::string());
     if (engine::Text* ap = apText.Get())
-        ap->SetText(param_->masterQuest ? std::to_string(param_->masterQuest->cost) : std::string());
+        ap->SetText(param_->masterQuest ? std::to_string(param_->masterQuest->CostWithApDoubleCheck(
+                                              PlayerDataManager::IsDoubleApAvaliableAndActive()))
+                                        : std::string());
     if (KorvoButton* left = leftArrowButton.Get()) left->CustomOnClickCallBack = [this] { OnClickArrow(-1); };
     if (KorvoButton* right = rightArrowButton.Get())
         right->CustomOnClickCallBack = [this] { OnClickArrow(1); };

@@ -7,6 +7,7 @@
 #include "outgame/home/DeckSelectPopup.h"
 #include "outgame/home/HomeController.h"
 #include "outgame/home/HomeMenuButton.h"
+#include "outgame/home/QuestPeriodErrorPopup.h"
 #include "outgame/home/QuestStageSelect.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/popups/PopupComponents.h"
@@ -100,4 +101,10 @@ void RegisterHomePopups(PopupTable& popups) {
             .Field("rightArrowButton", &DeckSelectPopup::rightArrowButton)
             .Field("decideButton", &DeckSelectPopup::decideButton),
         [] { return std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(); });
+    popups.Register<QuestPeriodErrorPopup>(PopupDefinition::PopupCategory::QuestPeriodErrorPopup,
+                                           "QuestPeriodErrorPopup",
+                                           engine::ComponentFields<QuestPeriodErrorPopup>()
+                                               .Include(PopupControllerBaseFields())
+                                               .Field("okButton", &QuestPeriodErrorPopup::okButton),
+                                           [] { return std::make_shared<OutGamePopupParamBase>(); });
 }

@@ -14,6 +14,7 @@
 #include "outgame/core/OutGameTargets.h"
 #include "outgame/home/ApRecoveryPopup.h"
 #include "outgame/home/DeckSelectPopup.h"
+#include "outgame/home/QuestPeriodErrorPopup.h"
 #include "outgame/home/QuestUtility.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 
@@ -241,6 +242,7 @@ engine::Task<void> QuestStageSelectController::Setup(OutGameMenuParam param) {
     if (!questStageSelectParam_)
         questStageSelectParam_ = std::make_shared<QuestStageSelectParam>(false, false);
     masterQuestsByJoinType_ = GetJoinTypeQuestList();
+    QuestPeriodErrorPopup::InstallPeriodOverAction();
     SetData(questStageSelectParam_->isEvent);
     co_return;
 }

@@ -5,7 +5,8 @@
 // order_no, those of quest_group 0 one cell each, every other group one cell (its first member,
 // cleared when all are), a quest whose daily tries are used up left out. A cell tap opens the
 // stamina recovery popup when the AP is below the cost, the difficulty popup for a quest with
-// difficulty levels, else the deck selection, whose decision starts the solo quest.
+// difficulty levels, else the deck selection, whose decision starts the solo quest. Its set-up
+// installs the start's period action (QuestPeriodErrorPopup, then Home).
 #include <map>
 #include <memory>
 #include <optional>

@@ -8,6 +8,7 @@
 #include "backend/cache/PlayerDataManager.h"
 #include "backend/endpoints/QuestStart.h"
 #include "backend/facade/ServerAccessManager.h"
+#include "backend/records/QuestRestartRecords.h"
 #include "core/save/LocalSaveManagerExtension.h"
 #include "core/singletons/Installed.h"
 #include "engine/log/Debug.h"
@@ -35,9 +36,9 @@ void ApplyNormalDeck() {
         photon->ApplyMyDeck(true, kFirstDeckSlot, kDeckSlots);
 }
 
-// The buffs of the treasures, of all characters and the assists of the deck saved under
-// DeckSelectNumber, published to the room gateway.
-void ApplyBuffs(KorvoPhotonManager& photon) {
+// The buffs of the treasures, of all characters and the assists of assistDeck (none: no assists),
+// published to the room gateway.
+void ApplyBuffs(KorvoPhotonManager& photon, const KorvoFunctionApp::ResDeckData* assistDeck) {
     const std::shared_ptr<PlayerDataManager> cache = PlayerDataManager::Instance();
     const std::vector<BuffInfo> treasure =
         cache->GetTreasureInfos() ? BuffSkillUtility::GetBuffSkillListByTreasure(*cache->GetTreasureInfos())
@@ -46,13 +47,29 @@ void ApplyBuffs(KorvoPhotonManager& photon) {
         cache->CharacterListData && cache->CharacterListData->characters
             ? BuffSkillUtility::GetAllCharacterBuffList(*cache->CharacterListData->characters)
             : std::vector<BuffInfo>{};
-    std::vector<AssistCharacterInfo> assists;
-    const int index = LocalSaveManagerExtension::Get<int>(KorvoLocalSaveKey::DeckSelectNumber, 0);
-    if (cache->DeckList && index >= 0 && static_cast<std::size_t>(index) < cache->DeckList->size())
-        assists = SharedUtility::GetAssistCharacterInfoListByDataList(
-            (*cache->DeckList)[static_cast<std::size_t>(index)].deckAssistChara);
+    const std::vector<AssistCharacterInfo> assists =
+        assistDeck ? SharedUtility::GetAssistCharacterInfoListByDataList(assistDeck->deckAssistChara)
+                   : std::vector<AssistCharacterInfo>{};
     const AssistTotals totals = SharedCharacterUtility::CalcTotalAssistCharacterHpAndAttack();
     photon.ApplyBuffInfo(treasure, allCharacters, assists, totals.Hp, totals.Attack);
+}
+
+// The deck saved under DeckSelectNumber; none when the index is outside the deck list.
+const KorvoFunctionApp::ResDeckData* SelectedDeck() {
+    const std::shared_ptr<PlayerDataManager> cache = PlayerDataManager::Instance();
+    const int index = LocalSaveManagerExtension::Get<int>(KorvoLocalSaveKey::DeckSelectNumber, 0);
+    if (!cache->DeckList || index < 0 || static_cast<std::size_t>(index) >= cache->DeckList->size())
+        return nullptr;
+    return &(*cache->DeckList)[static_cast<std::size_t>(index)];
+}
+
+// Why the restart record cannot resume a run of the quest; empty when it can.
+std::string RestartRefusal(const KorvoFunctionApp::QuestRestartInfo* restart, int questMasterId) {
+    if (!restart || !restart->questStartData || !restart->deckInfo)
+        return "the restart answer holds no run to resume";
+    if (restart->questStartData->stageId != questMasterId)
+        return "the restart answer names quest " + std::to_string(restart->questStartData->stageId);
+    return {};
 }
 
 // The room status of a solo run of the quest, before the back end is asked.
@@ -68,16 +85,23 @@ bool QuestUtility::PrepareSoloRestart(int questMasterId, int seed) {
     const MasterDataManager* master = MasterDataManager::Instance();
     const auto* quests = master ? master->GetQuestList() : nullptr;
     KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
-    if (!quests || !KorvoMasterData::MasterQuest::Get(*quests, questMasterId) || !photon) {
+    const std::shared_ptr<PlayerDataManager> cache = PlayerDataManager::Instance();
+    std::string refusal = RestartRefusal(cache->RestartData().get(), questMasterId);
+    if (!quests || !KorvoMasterData::MasterQuest::Get(*quests, questMasterId))
+        refusal = "it is not in the master data";
+    else if (!photon)
+        refusal = "there is no room gateway";
+    if (!refusal.empty()) {
         engine::Debug::LogError("[QuestUtility] The pending quest " + std::to_string(questMasterId) +
-                                " cannot be restarted: it is not in the master data");
+                                " cannot be restarted: " + refusal);
         return false;
     }
     photon->FixedHostDeck = false;
     WriteSoloRoomStatus(*photon, questMasterId, seed);
-    ApplyBuffs(*photon);
-    ApplyNormalDeck();
-    engine::Debug::Log("[QuestUtility] Solo restart: quest " + std::to_string(questMasterId) + ", seed " +
+    photon->ApplyDeckData(*cache->RestartData()->deckInfo, true, kFirstDeckSlot, kDeckSlots);
+    ApplyBuffs(*photon, cache->QuestRestartPendingDeck().get());
+    engine::Debug::Log("[QuestUtility] Solo restart: quest " + std::to_string(questMasterId) + ", deck " +
+                       std::to_string(cache->RestartData()->deckInfo->deckNumber) + ", seed " +
                        std::to_string(seed));
     return true;
 }
@@ -106,13 +130,11 @@ engine::Task<void> QuestUtility::StartSoloQuestCore(
     KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
     ServerAccessManager* server = ServerAccessManager::Instance();
     if (!photon || !server) throw std::runtime_error("QuestUtility: no room gateway or back-end facade");
-    photon->UpdateHostRoomStatus(KorvoPhotonManager::RoomPhase::InitializeInGame,
-                                 KorvoPhotonManager::QuestKind::Solo, KorvoPhotonManager::SoloQuestActorCount,
-                                 kSoloPartners, 1, questMasterId, kFirstArea, kFirstWave, seed);
+    WriteSoloRoomStatus(*photon, questMasterId, seed);
     co_await server->QuestStartAsync(param);
     if (!server->IsSuccess()) co_return;
     QuestStartRecord::Current() = PlayerDataManager::Instance()->QuestStartData;
-    ApplyBuffs(*photon);
+    ApplyBuffs(*photon, SelectedDeck());
     if (applyDeckAction) applyDeckAction();
     engine::Debug::Log("[QuestUtility] Solo start: quest " + std::to_string(questMasterId) + ", deck " +
                        std::to_string(param.DeckNumber) + ", seed " + std::to_string(seed));

@@ -35,9 +35,11 @@ class QuestUtility {
         int questMasterId, const KorvoFunctionApp::API::QuestStartRequestParameter& param,
         const std::function<void()>& applyDeckAction);
 
-    // The solo restart of a pending run from the title: the host deck unfixed, the room status of
-    // a solo run of the quest with that seed, the buffs and the saved deck applied. False (logged,
-    // nothing written) when the quest is not in the master data.
+    // The solo restart of the pending run from the title, from the restart record (QuestRestart's
+    // answer): the host deck unfixed, the room status of a solo run of the quest with that seed, the
+    // record's deck into the party slots and the buffs with its assists; logs "[QuestUtility] Solo
+    // restart: quest Q, deck D, seed S". False (logged, nothing written) when the quest is not in the
+    // master data or the record holds no run of that quest to resume.
     static bool PrepareSoloRestart(int questMasterId, int seed);
 
     // The display name of the first row of master_quest_boosts (table order) listed in the quest's

@@ -28,10 +28,10 @@ void DefaultTitleNeighbours::ClearCalledHomeApi() {
 
 void DefaultTitleNeighbours::HideLoopText() {}
 
-void DefaultTitleNeighbours::PrepareSoloRestart(std::int32_t questId, std::int32_t randomSeed) {
+bool DefaultTitleNeighbours::PrepareSoloRestart(std::int32_t questId, std::int32_t randomSeed) {
     engine::Debug::Log("[Title] Solo restart of quest " + std::to_string(questId) + " with seed " +
                        std::to_string(randomSeed));
-    QuestUtility::PrepareSoloRestart(questId, randomSeed);
+    return QuestUtility::PrepareSoloRestart(questId, randomSeed);
 }
 
 ITitleNeighbours* engine::InstalledDefault<ITitleNeighbours>::Get() {

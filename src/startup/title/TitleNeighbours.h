@@ -21,8 +21,9 @@ class ITitleNeighbours {
     virtual void ClearCalledHomeApi() = 0;
     virtual void HideLoopText() = 0;
     // The room manager's preparation of a solo restart of questId with the given seed: the fixed
-    // host deck cleared, the host room status set, the pending deck applied.
-    virtual void PrepareSoloRestart(std::int32_t questId, std::int32_t randomSeed) = 0;
+    // host deck cleared, the host room status set, the pending deck applied. False when the run
+    // cannot be restarted (nothing written).
+    virtual bool PrepareSoloRestart(std::int32_t questId, std::int32_t randomSeed) = 0;
 };
 
 // The least forms: progress from the player cache, no tutorial quest to start (there is no
@@ -35,7 +36,7 @@ class DefaultTitleNeighbours final : public ITitleNeighbours {
     engine::Task<bool> StartFirstQuestTutorialIfNeeded() override;
     void ClearCalledHomeApi() override;
     void HideLoopText() override;
-    void PrepareSoloRestart(std::int32_t questId, std::int32_t randomSeed) override;
+    bool PrepareSoloRestart(std::int32_t questId, std::int32_t randomSeed) override;
 };
 
 // The default ones until a full one is installed (Installed<ITitleNeighbours>).

@@ -35,7 +35,9 @@
 #include "outgame/common/ApplicationInitializeFailedPopup.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/fades/FadePanel.h"
+#include "outgame/ui/popups/InformationPopup.h"
 #include "outgame/ui/popups/PopupManager.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
 #include "startup/flow/LoadingSceneManager.h"
 #include "startup/flow/SceneLoader.h"
 #include "startup/popups/OpeningMoviePopup.h"
@@ -322,7 +324,8 @@ engine::Task<void> TitleScreenObject::LoginAsync() {
     if (!BulkDLCheck()) {
         SetProgress(LoadingSceneManager::Instance(), 1.0f);
         if (answer == InterruptionType::ReStart) {
-            RestartPendingQuest();
+            flag.Set(false);
+            co_await RestartPendingQuest();
         } else {
             co_await GoToNextSceneOutGame();
         }
@@ -335,7 +338,8 @@ engine::Task<void> TitleScreenObject::LoginAsync() {
     if (status == BulkDouwnloadStatus::Canceled) {
         co_await SceneLoader::Instance()->GoToTitleSceneAsync(true, false);
     } else if (status == BulkDouwnloadStatus::Success && answer == InterruptionType::ReStart) {
-        RestartPendingQuest();
+        flag.Set(false);
+        co_await RestartPendingQuest();
     } else if (status == BulkDouwnloadStatus::Success) {
         co_await GoToNextSceneOutGame();
     }
@@ -469,11 +473,22 @@ engine::Task<void> TitleScreenObject::StartOpeningMovieAsync(engine::Cancellatio
     if (auto* movie = dynamic_cast<OpeningMoviePopup*>(popup)) co_await movie->StartAnimationAsync(token);
 }
 
-void TitleScreenObject::RestartPendingQuest() {
+engine::Task<void> TitleScreenObject::RestartPendingQuest() {
     const auto pending = PlayerDataManager::Instance()->PendingData();
-    Installed<ITitleNeighbours>::Get()->PrepareSoloRestart(pending ? pending->questId : 0,
-                                                           engine::Random::Range(INT_MIN, INT_MAX));
-    GoToNextScene(NextScene::Ingame);
+    const bool prepared = pending && Installed<ITitleNeighbours>::Get()->PrepareSoloRestart(
+                                         pending->questId, engine::Random::Range(INT_MIN, INT_MAX));
+    if (prepared) {
+        GoToNextScene(NextScene::Ingame);
+        co_return;
+    }
+    engine::Debug::LogWarning("[Title] The pending quest cannot be restarted: to the home");
+    PopupControllerBase* popup = co_await PopupManager::Instance()->OpenPopupAsync(
+        PopupCategory::InformationPopup,
+        std::make_shared<InformationPopupParam>(
+            GameTextStringExtensions::GetOutGameLocalizedString("KEY_QUEST_RESTART_FAILED_TITLE"),
+            GameTextStringExtensions::GetOutGameLocalizedString("KEY_QUEST_RESTART_FAILED_MESSAGE")));
+    if (popup) co_await popup->WaitUntilClosePopup();
+    co_await GoToNextSceneOutGame();
 }
 
 engine::Task<void> TitleScreenObject::GoToNextSceneOutGame() {

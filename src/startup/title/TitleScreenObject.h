@@ -62,7 +62,10 @@ class TitleScreenObject : public engine::Behaviour {
     // The answer of the resume offer; none when nothing was asked.
     engine::Task<std::optional<InterruptionType>> ConfirmQuestRestartAsync(engine::CancellationToken token);
     engine::Task<void> StartOpeningMovieAsync(engine::CancellationToken token);
-    void RestartPendingQuest();
+    // The pending solo run restarted from the restart record into the in-game scene; when it cannot
+    // be (ITitleNeighbours::PrepareSoloRestart refused it), the restart failure popup and, once it is
+    // closed, the out-game scene as after no restart.
+    engine::Task<void> RestartPendingQuest();
     engine::Task<void> GoToNextSceneOutGame();
     void GoToNextScene(NextScene next);
     bool BulkDLCheck() const;

@@ -11,18 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "FakeDeviceServices.h"
-#include "FramesUntil.h"
-#include "LocalServerProcess.h"
+#include "HomeServerFixture.h"
 #include "LogCapture.h"
 #include "OutGameFixture.h"
-#include "backend/core/AuthAccessManager.h"
-#include "backend/core/DeviceManager.h"
 #include "backend/facade/ServerAccessManager.h"
 #include "backend/records/StaminaRecords.h"
-#include "core/configuration/ApplicationConfig.h"
-#include "core/configuration/ApplicationConfigManager.h"
-#include "core/configuration/MasterDataConfigContext.h"
-#include "core/configuration/ProjectDefinition.h"
 #include "core/device/AdsManager.h"
 #include "core/singletons/Installed.h"
 #include "engine/object/GameObject.h"
@@ -204,50 +197,11 @@ namespace {
 
 // The popup over the real korvo-server and the sample rows unpatched (a gem recovery adds 60 AP
 // for 30 gems, five a day): a player of 10 of 60 AP and 200 gems, logged in with Home read.
-class ApRecoveryServerTest : public ApRecoveryPopupTest {
+class ApRecoveryServerTest : public HomeServerTest<ApRecoveryPopupTest> {
   protected:
-    void SetUp() override {
-        ApRecoveryPopupTest::SetUp();
-        if (HasFatalFailure()) return;
-        ProjectDefinition::LoadProjectConfig();
-        server_.emplace(KORVO_SERVER_BINARY);
-        ASSERT_GT(server_->BackendPort(), 0);
-        engine::GameObject* backend = engine::GameObject::Create("Backend");
-        ApplicationConfig config;
-        config.SetBackendUrl(server_->BackendUrl());
-        backend->AddComponent<ApplicationConfigManager>("")->SetConfigs(config, config);
-        facade_ = backend->AddComponent<ServerAccessManager>();
-        AuthAccessManager::Destroy();
-        DeviceManager::Destroy();
-        userId_ = server_->Seed({{"deviceId", DeviceManager::Instance()->GetDeviceID()},
-                                 {"tutorialProgress", 1},
-                                 {"ap", 10},
-                                 {"maxAp", 60},
-                                 {"gems", {{"paid", 0}, {"unpaid", 200}}}});
-        engine::Task<std::pair<bool, bool>> login = facade_->LoginAsync();
-        ASSERT_TRUE(FramesUntilReal([&] { return login.IsCompleted(); }));
-        ASSERT_TRUE(login.GetResult().first);
-        engine::Task<void> home = facade_->HomeAsync();
-        ASSERT_TRUE(FramesUntilReal([&] { return home.IsCompleted(); }));
-        home.GetResult();
+    nlohmann::json SeedRecord() const override {
+        return {{"tutorialProgress", 1}, {"ap", 10}, {"maxAp", 60}, {"gems", {{"paid", 0}, {"unpaid", 200}}}};
     }
-    void TearDown() override {
-        ApRecoveryPopupTest::TearDown();
-        AuthAccessManager::Destroy();
-        DeviceManager::Destroy();
-        ProjectDefinition::ProjectConfig.reset();
-    }
-    std::string MasterPatch() const override { return {}; }
-    // Frames until done; the answers of the server take real time.
-    bool FramesUntilReal(const std::function<bool()>& done) {
-        return testsupport::FramesUntil([this] { Frame(); }, done);
-    }
-
-    std::optional<testsupport::LocalServerProcess> server_;
-    ServerAccessManager* facade_ = nullptr;
-    std::string userId_;
-    Installed<MasterDataConfigContext>::Scope masterConfigInstall_{
-        std::make_shared<MasterDataConfigContext>()};
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The stage list and the deck selection from their templates on the Outgame scene: the stages
 // listed by kind, mode, schedule and daily tries; a cell's tap by the player's stamina; the deck
 // selection's start, wrapping arrows, saved choice and decision; the boost text.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "backend/cache/PlayerDataManager.h"
 #include "core/save/LocalSaveManagerExtension.h"
 #include "core/singletons/Installed.h"
+#include "core/time/TimeUtility.h"
 #include "engine/ui/Text.h"
 #include "masterdata/MasterDataManager.h"
 #include "outgame/home/DeckSelectPopup.h"
@@ -210,6 +213,43 @@ TEST_F(QuestStageSelectTest, TheDeckSelectionWrapsItsArrowsAndSavesTheDecidedDec
     EXPECT_EQ(popup->deckNameText->text(), "");
     popup->OnClickDecide();
     EXPECT_EQ(decided.size(), 1u);
+}
+
+// The AP line: 10002 costs 10 and allows double AP; doubled only while the stored toggle is on
+// and the VIP pass (double AP in its row) is in force.
+TEST_F(QuestStageSelectTest, TheDeckSelectionDoublesTheCostOnlyWithTheToggleAndAPassInForce) {
+    SetDecks();
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    const KorvoMasterData::MasterQuest* forest =
+        KorvoMasterData::MasterQuest::Get(*MasterDataManager::Instance()->GetQuestList(), 10002);
+    ASSERT_NE(forest, nullptr);
+    ASSERT_NE(forest->double_ap_reward, 0);
+    const std::int64_t now = TimeUtility::GetUnixTimeNow();
+    const struct {
+        const char* name;
+        bool toggleOn;
+        std::optional<std::int64_t> vipExpiry;
+        std::string ap;
+    } cases[] = {
+        {"toggle on, pass in force", true, now + 86400 * 30, "20"},
+        {"toggle on, no pass", true, std::nullopt, "10"},
+        {"toggle on, pass expired", true, now - 60, "10"},
+        {"toggle off, pass in force", false, now + 86400 * 30, "10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalSaveManagerExtension::Set<bool>(KorvoLocalSaveKey::MonthlyPassDoubleApToggleOn, c.toggleOn);
+        PlayerDataManager::Instance()->PlayerData->purchaseData =
+            std::make_shared<KorvoFunctionApp::PurchaseData>();
+        PlayerDataManager::Instance()->PlayerData->purchaseData->timestampToBuyMonthlyVipPassExpire =
+            c.vipExpiry;
+        DeckSelectPopup* popup = OpenDeckSelect(std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(
+            true, forest, StageData{10002, 0, 0, true, false}, false, nullptr, nullptr));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->apText->text(), c.ap);
+        PopupManager::Instance()->ForceClosePopupAll();
+        ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 0; }));
+    }
 }
 
 TEST_F(QuestStageSelectTest, TheBoostTextIsTheFirstListedBoostOfTheTableAndABadPieceIsSkippedWithAWarning) {

@@ -74,7 +74,10 @@ class RecordingNeighbours final : public ITitleNeighbours {
     }
     void ClearCalledHomeApi() override { fallback_.ClearCalledHomeApi(); }
     void HideLoopText() override { fallback_.HideLoopText(); }
-    void PrepareSoloRestart(std::int32_t questId, std::int32_t) override { restarts.push_back(questId); }
+    bool PrepareSoloRestart(std::int32_t questId, std::int32_t) override {
+        restarts.push_back(questId);
+        return true;
+    }
 
     bool tutorialThrows = false;
     int tutorialStarts = 0;

@@ -20,11 +20,14 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/FileUtil.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
 #include "outgame/common/BulkDownloadPopup.h"
 #include "outgame/common/CriticalErrorPopup.h"
 #include "outgame/core/OutGameManager.h"
 #include "outgame/ui/fades/FadePanel.h"
 #include "outgame/ui/loading/LoadingGauge.h"
+#include "outgame/ui/popups/InformationPopup.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
 #include "startup/popups/OpeningMoviePopup.h"
 #include "startup/title/TitleNeighbours.h"
 
@@ -471,3 +474,115 @@ INSTANTIATE_TEST_SUITE_P(Faults, TitleAssetFailureTest,
                          });
 
 }  // namespace
+
+namespace {
+
+// The title's own restart on korvo-server: the default neighbours write the solo run from the
+// QuestRestart answer, with a room gateway in the root scene.
+class TitleQuestRestartTest : public TitleSequenceRoadTest {
+  protected:
+    void SetUp() override {
+        TitleSequenceRoadTest::SetUp();
+        if (HasFatalFailure()) return;
+        engine::GameObject* room = engine::GameObject::Create("KorvoPhotonManager");
+        photon_ = room->AddComponent<KorvoPhotonManager>();
+        engine::SceneManager::MoveGameObjectToScene(room, engine::SceneManager::GetSceneByName("GameMain"));
+    }
+    // The login of a player whose pending solo run is of questId, the offer's restart and the bulk
+    // download's decision; the sequence, still running.
+    engine::Task<void> AcceptTheRestart(int questId) {
+        Seed({{"tutorialProgress", 1},
+              {"termsConfirmed", true},
+              {"openingMovieWatched", true},
+              {"pendingQuest", {{"stageId", questId}, {"continueType", 1}}}});
+        engine::Task<void> sequence = title_->LoginAsync();
+        auto* offer = WaitForPopup<InterruptionConfirmPopup>(Category::InterruptionConfirmPopup);
+        EXPECT_NE(offer, nullptr);
+        if (offer) Click(offer->restartButton.Get());
+        auto* download = WaitForPopup<BulkDownloadPopup>(Category::BulkDownloadPopup);
+        EXPECT_NE(download, nullptr);
+        if (download) Click(download->decideButton.Get());
+        return sequence;
+    }
+
+    DefaultTitleNeighbours defaults_;
+    Installed<ITitleNeighbours>::Scope defaultsInstall_{defaults_};
+    KorvoPhotonManager* photon_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TitleQuestRestartTest, TheAcceptedRestartWritesTheSoloRunFromTheAnswerAndGoesInGame) {
+    // The title's registry has none of the in-game scene's components: the change fails at the
+    // scene's build, after the restart was written.
+    testsupport::LogCapture log({"Template 'Ingame'"});
+    engine::Task<void> sequence = AcceptTheRestart(10003);
+    ASSERT_TRUE(FramesUntil([&] { return sequence.IsCompleted(); }));
+    ASSERT_NE(WaitForCriticalPopup(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogType::Exception, "Template 'Ingame'"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Log, "[QuestUtility] Solo restart: quest 10003, deck 1, seed "));
+    const RoomStatusNetworkObject room = photon_->GetRoomStatus();
+    EXPECT_EQ(room.QuestId, 10003);
+    EXPECT_EQ(room.Phase, KorvoPhotonManager::RoomPhase::InitializeInGame);
+    EXPECT_EQ(room.AreaId, 1);
+    EXPECT_EQ(photon_->GetEditPlayerDeck().GetOneParam(1).CharacterId, 1) << "the answer's deck 1";
+    EXPECT_EQ(loader_->GetCurrentSceneName(), Scene::Ingame);
+    EXPECT_NE(PlayerDataManager::Instance()->RestartData(), nullptr) << "kept for the in-game flow";
+}
+
+// A pending quest gone from the master data, or an answer naming another player's run: the restart
+// failure popup, then the out-game scene as after no restart; no critical error, no in-game scene.
+struct UnresumableRun {
+    const char* name;
+    int questId;
+    // A fault of the QuestRestart answer; none: the answer as it stands.
+    const char* patchedUserId;
+    const char* logged;
+};
+
+void PrintTo(const UnresumableRun& run, std::ostream* out) {
+    *out << run.name;
+}
+
+class TitleQuestRestartFailureTest : public TitleQuestRestartTest,
+                                     public testing::WithParamInterface<UnresumableRun> {};
+
+TEST_P(TitleQuestRestartFailureTest, TheFailurePopupShowsAndTheTitleLandsOnTheOutgameScene) {
+    const UnresumableRun& c = GetParam();
+    if (c.patchedUserId)
+        server_->AddFault({{"function", "QuestRestart"},
+                           {"kind", "patch"},
+                           {"patch", {{"playerData", {{"userID", c.patchedUserId}}}}}});
+    testsupport::LogCapture log({"cannot be restarted", "another player"});
+    engine::Task<void> sequence = AcceptTheRestart(c.questId);
+    auto* failure = WaitForPopup<InformationPopup>(Category::InformationPopup);
+    ASSERT_NE(failure, nullptr);
+    EXPECT_EQ(failure->titleText->text(),
+              GameTextStringExtensions::GetOutGameLocalizedString("KEY_QUEST_RESTART_FAILED_TITLE"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, c.logged));
+    EXPECT_NE(loader_->GetCurrentSceneName(), Scene::Outgame) << "the popup waits for the player";
+    ASSERT_NO_FATAL_FAILURE(Click(failure->decideButton.Get()));
+    bool askedForIngame = false;
+    ASSERT_TRUE(FramesUntil([&] {
+        askedForIngame |= loader_->GetCurrentSceneName() == Scene::Ingame;
+        return sequence.IsCompleted() && At(Scene::Outgame);
+    }));
+    EXPECT_FALSE(askedForIngame);
+    EXPECT_NE(photon_->GetRoomStatus().QuestId, c.questId) << "no room status written";
+    EXPECT_EQ(PlayerDataManager::Instance()->PendingData(), nullptr);
+    EXPECT_EQ(PlayerDataManager::Instance()->RestartData(), nullptr);
+    for (const PopupManager::PopupInfo& info : popups_->frontPopups())
+        EXPECT_NE(info.Category, Category::CriticalErrorPopup) << "no critical error";
+    const auto& player = PlayerDataManager::Instance()->PlayerData;
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->userID, AuthAccessManager::Instance()->UserId()) << "no other player's data stored";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, TitleQuestRestartFailureTest,
+    testing::Values(UnresumableRun{"QuestGoneFromTheMasterData", 12, nullptr,
+                                   "cannot be restarted: it is not in the master data"},
+                    UnresumableRun{"AnotherPlayersRun", 10003, "someone",
+                                   "[QuestRestart] The answer names the run of another player (someone)"}),
+    [](const auto& info) { return std::string(info.param.name); });

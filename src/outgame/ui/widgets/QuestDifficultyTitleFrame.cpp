@@ -1,8 +1,7 @@
 #include "outgame/ui/widgets/QuestDifficultyTitleFrame.h"
 
-#include <string>
-
 #include "engine/object/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/QuestTables.h"
@@ -14,13 +13,18 @@ void QuestDifficultyTitleFrame::Setup(int difficultyLevel) {
         return;
     }
     gameObject()->SetActive(true);
-    std::string name;
     const MasterDataManager* master = MasterDataManager::Instance();
-    if (const auto* levels = master ? master->GetMasterDifficultyLevels() : nullptr)
+    const auto* levels = master ? master->GetMasterDifficultyLevels() : nullptr;
+    const KorvoMasterData::MasterDifficultyLevel* row = nullptr;
+    if (levels)
         for (const KorvoMasterData::MasterDifficultyLevel& level : *levels)
             if (level.id == difficultyLevel) {
-                name = level.name;
+                row = &level;
                 break;
             }
-    if (engine::Text* text = difficultyText.Get()) text->SetText(name);
+    if (!row) return;
+    if (engine::Text* text = difficultyText.Get()) text->SetText(row->name);
+    const auto index = static_cast<std::size_t>(difficultyLevel - 1);
+    if (difficultyLevel >= 2 && index < frameSprites.size())
+        if (engine::Image* frame = frameImage.Get()) frame->SetSprite(frameSprites[index]);
 }

@@ -33,8 +33,14 @@ void RegisterOutGameWidgetComponents(engine::ComponentRegistry& registry) {
                                                       .Field("iconText", &ProfileIcon::iconText)
                                                       .Field("badgeObject", &ProfileIcon::badgeObject));
     registry.Register<QuestDifficultyTitleFrame>(
-        "QuestDifficultyTitleFrame", ComponentFields<QuestDifficultyTitleFrame>().Field(
-                                         "difficultyText", &QuestDifficultyTitleFrame::difficultyText));
+        "QuestDifficultyTitleFrame",
+        ComponentFields<QuestDifficultyTitleFrame>()
+            .Field("difficultyText", &QuestDifficultyTitleFrame::difficultyText)
+            .Field("frameImage", &QuestDifficultyTitleFrame::frameImage)
+            .Copied([](const QuestDifficultyTitleFrame& f) { return f.frameSprites; },
+                    [](QuestDifficultyTitleFrame& f, std::vector<std::shared_ptr<const engine::Sprite>> v) {
+                        f.frameSprites = std::move(v);
+                    }));
     registry.Register<CharacterIcon>("CharacterIcon",
                                      ComponentFields<CharacterIcon>()
                                          .Field("characterIcon", &CharacterIcon::characterIcon)
