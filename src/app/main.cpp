@@ -102,6 +102,8 @@ constexpr float kTitleMusicVolumeRate = 0.3f;
 constexpr const char* kManagersTemplate = "Managers";
 constexpr const char* kPopupManagerTemplate = "PopupManager";
 // A portrait phone window at half the reference size.
+// The input script's mark of a developer battle that every player has entered.
+constexpr const char* kBattleMark = "battle";
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 1100;
 
@@ -329,6 +331,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "korvo: bad input script: %s\n", parsed.error.c_str());
             return 2;
         }
+        for (const engine::InputScriptMarkedQuit& quit : parsed.script->markedQuits())
+            if (quit.mark != kBattleMark || options.devBattle.empty()) {
+                std::fprintf(stderr,
+                             "korvo: bad input script: \"%s\", line %d: the mark '%s' is not one this run "
+                             "reports (battle, in a developer battle)\n",
+                             options.input.c_str(), quit.line, quit.mark.c_str());
+                return 2;
+            }
         inputScript.emplace(std::move(*parsed.script));
     }
     engine::Installed<const engine::ComponentRegistry>::Set(Registry());
@@ -414,11 +424,18 @@ int main(int argc, char** argv) {
     engine::FramePacer pacer;
     long long frame = 0;
     bool screenshotFailed = false;
+    bool battleMarked = false;
     while (!stopRequested && !engine::Application::isQuitRequested() &&
            (!options.frames || frame < *options.frames) &&
            !(devLogin && devLogin->Finished() && !devBattle) && !(devQuest && DevQuestFinished()) &&
            !(devBattle && DevBattleFinished())) {
         if (!engine::SdlInput::Pump()) break;
+        if (inputScript && devBattle && !battleMarked && DevBattleEveryPlayerIn()) {
+            battleMarked = true;
+            inputScript->ReachMark(kBattleMark, frame + 1);
+            engine::Debug::Log("[InputScript] Every player is in the battle at frame " +
+                               std::to_string(frame + 1));
+        }
         if (inputScript) inputScript->FeedUpTo(frame + 1);
         if (inputScript && inputScript->quitRequested()) break;
         if (frameClock) frameClock->Advance(1.0 / std::max(engine::Time::targetFrameRate(), 1));

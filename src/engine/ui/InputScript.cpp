@@ -58,9 +58,14 @@ std::string Quote(std::string_view field) {
     return quoted + "'";
 }
 
-// One line's event, or a message of what is wrong with it.
+bool IsMarkName(std::string_view name) {
+    return !name.empty() && name.size() <= 40 &&
+           std::all_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// One line's event, or a message of what is wrong with it; a quit after a mark goes to `marked`.
 std::optional<InputScriptEvent> ParseLine(const std::vector<std::string_view>& fields, int line,
-                                          std::string& error) {
+                                          std::optional<InputScriptMarkedQuit>& marked, std::string& error) {
     InputScriptEvent event;
     event.line = line;
     if (!ParseNumber(fields[0], event.frame) || event.frame < 1 || event.frame > InputScript::kMaxFrame) {
@@ -75,11 +80,13 @@ std::optional<InputScriptEvent> ParseLine(const std::vector<std::string_view>& f
     const std::string_view kind = fields[1];
     if (kind == "quit") {
         event.kind = InputScriptEvent::Kind::Quit;
-        if (fields.size() != 2) {
-            error = "'quit' takes nothing after it";
+        if (fields.size() == 2) return event;
+        if (fields.size() != 4 || fields[2] != "after" || !IsMarkName(fields[3])) {
+            error = "'quit' takes nothing after it, or 'after' and a mark of small letters";
             return std::nullopt;
         }
-        return event;
+        marked = InputScriptMarkedQuit{event.frame, std::string(fields[3]), line};
+        return std::nullopt;
     }
     if (kind == "key") {
         event.kind = InputScriptEvent::Kind::Key;
@@ -167,7 +174,12 @@ InputScript::Parsed InputScript::Parse(std::string_view text) {
         const std::vector<std::string_view> fields = Fields(content);
         if (fields.empty()) continue;
         std::string error;
-        std::optional<InputScriptEvent> event = ParseLine(fields, line, error);
+        std::optional<InputScriptMarkedQuit> marked;
+        std::optional<InputScriptEvent> event = ParseLine(fields, line, marked, error);
+        if (marked) {
+            script.markedQuits_.push_back(std::move(*marked));
+            continue;
+        }
         if (!event) {
             parsed.error = "line " + std::to_string(line) + ": " + error;
             return parsed;
@@ -223,6 +235,15 @@ void InputScriptPlayer::FeedUpTo(long frame) {
                 break;
         }
     }
+    for (long quit : markedQuitFrames_)
+        if (quit > 0 && quit <= frame && (quitFrame_ == 0 || quit < quitFrame_)) quitFrame_ = quit;
+}
+
+void InputScriptPlayer::ReachMark(std::string_view mark, long frame) {
+    const auto& quits = script_.markedQuits();
+    for (std::size_t i = 0; i < quits.size(); ++i)
+        if (quits[i].mark == mark && markedQuitFrames_[i] == 0)
+            markedQuitFrames_[i] = frame + quits[i].frames;
 }
 
 }  // namespace engine

@@ -7,6 +7,9 @@
 //   <frame> up   <finger> <x> <y>    the finger lifts at (x, y)
 //   <frame> key  <name>              the key goes down in that frame and up in the next
 //   <frame> quit                     the run ends before that frame (as a closed window)
+//   <frames> quit after <mark>       the run ends that many frames after the frame in which the
+//                                    program reached the mark (a word of small letters; which
+//                                    marks a program reports is its own)
 // frame: 1 to 100000000, the first frame of the run being 1; finger: 0 to 9; x, y: pixels of the
 // output with the origin at the top left, as in a screenshot (-100000 to 100000); key names:
 // Escape (the back key), Return, Space, Backspace, Tab. Events of one frame are fed in the order
@@ -35,6 +38,14 @@ struct InputScriptEvent {
     int line = 0;
 };
 
+// A quit counted from a mark the program reports.
+struct InputScriptMarkedQuit {
+    long frames = 1;
+    std::string mark;
+    // 1-based line of the script.
+    int line = 0;
+};
+
 class InputScript {
   public:
     static constexpr long kMaxFrame = 100000000;
@@ -52,9 +63,12 @@ class InputScript {
     const std::vector<InputScriptEvent>& events() const { return events_; }
     // The frame of the last event; 0 for an empty script.
     long lastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
+    // As written.
+    const std::vector<InputScriptMarkedQuit>& markedQuits() const { return markedQuits_; }
 
   private:
     std::vector<InputScriptEvent> events_;
+    std::vector<InputScriptMarkedQuit> markedQuits_;
 };
 
 struct InputScript::Parsed {
@@ -69,6 +83,9 @@ class InputScriptPlayer {
     // Feeds the events of the frames up to `frame` that are not fed yet. Call before running
     // that frame (frame = Time::frameCount() + 1).
     void FeedUpTo(long frame);
+    // The program reached `mark` in `frame` (the first report of a mark counts): the quits after
+    // it end the run before frame + their frames.
+    void ReachMark(std::string_view mark, long frame);
     bool finished() const { return next_ >= script_.events().size(); }
     // A quit event was fed: the run ends before its frame.
     bool quitRequested() const { return quitFrame_ > 0; }
@@ -78,6 +95,8 @@ class InputScriptPlayer {
     InputScript script_;
     std::size_t next_ = 0;
     long quitFrame_ = 0;
+    // The frames of the marked quits, once their marks are reached (0 before).
+    std::vector<long> markedQuitFrames_ = std::vector<long>(script_.markedQuits().size(), 0);
 };
 
 }  // namespace engine

@@ -49,7 +49,11 @@ TEST(InputScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
         {"+3 down 0 1 1", "line 1: the frame '+3'"},
         {"100000001 key Escape", "line 1: the frame '100000001'"},
         {"5", "line 1: an event (down, move, up, key or quit) is missing"},
-        {"5 quit now", "line 1: 'quit' takes nothing after it"},
+        {"5 quit now", "line 1: 'quit' takes nothing after it, or 'after' and a mark"},
+        {"5 quit after", "line 1: 'quit' takes nothing after it, or 'after' and a mark"},
+        {"5 quit after Battle", "line 1: 'quit' takes nothing after it, or 'after' and a mark"},
+        {"5 quit after battle now", "line 1: 'quit' takes nothing after it, or 'after' and a mark"},
+        {"0 quit after battle", "line 1: the frame '0' is not a number"},
         {"5 tap 0 1 1", "line 1: unknown event 'tap'"},
         {"5 down 0 1", "line 1: 'down' takes a finger and a point"},
         {"5 down 10 1 1", "line 1: the finger '10' is not a number from 0 to 9"},
@@ -122,6 +126,43 @@ TEST_F(InputScriptPlayerTest, AQuitIsRequestedWhenItsFrameIsFedAndOnlyTheFirstCo
     player.FeedUpTo(7);
     EXPECT_TRUE(player.quitRequested());
     EXPECT_EQ(player.quitFrame(), 4);
+}
+
+TEST(InputScriptTest, AQuitAfterAMarkIsKeptApartFromTheFramedEvents) {
+    const auto parsed =
+        InputScript::Parse("4 down 0 1 1\n# the battle\n1500 quit after battle\n9 up 0 1 1\n");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    EXPECT_EQ(parsed.script->events().size(), 2u);
+    EXPECT_EQ(parsed.script->lastFrame(), 9);
+    ASSERT_EQ(parsed.script->markedQuits().size(), 1u);
+    EXPECT_EQ(parsed.script->markedQuits()[0].frames, 1500);
+    EXPECT_EQ(parsed.script->markedQuits()[0].mark, "battle");
+    EXPECT_EQ(parsed.script->markedQuits()[0].line, 3);
+}
+
+TEST_F(InputScriptPlayerTest, AQuitAfterAMarkCountsFromTheFirstReportOfItsMark) {
+    auto parsed = InputScript::Parse("5 quit after battle\n3 quit after other\n100 quit\n");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    InputScriptPlayer player(std::move(*parsed.script));
+    player.FeedUpTo(50);
+    // No mark yet: the frames alone never end the run.
+    EXPECT_FALSE(player.quitRequested());
+    player.ReachMark("battle", 50);
+    player.ReachMark("battle", 52);
+    player.FeedUpTo(54);
+    EXPECT_FALSE(player.quitRequested());
+    player.FeedUpTo(55);
+    EXPECT_TRUE(player.quitRequested());
+    EXPECT_EQ(player.quitFrame(), 55);
+}
+
+TEST_F(InputScriptPlayerTest, TheEarliestOfAFramedAndAMarkedQuitEndsTheRun) {
+    auto parsed = InputScript::Parse("8 quit after battle\n12 quit\n");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    InputScriptPlayer player(std::move(*parsed.script));
+    player.ReachMark("battle", 6);
+    player.FeedUpTo(20);
+    EXPECT_EQ(player.quitFrame(), 12);
 }
 
 }  // namespace

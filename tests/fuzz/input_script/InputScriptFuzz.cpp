@@ -41,5 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(event.kind == Kind::Down ? !isDown : isDown);
         isDown = event.kind == Kind::Down || (event.kind == Kind::Move && isDown);
     }
+    for (const engine::InputScriptMarkedQuit& quit : parsed.script->markedQuits()) {
+        Require(quit.frames >= 1 && quit.frames <= engine::InputScript::kMaxFrame);
+        Require(!quit.mark.empty() && quit.line >= 1);
+        for (char c : quit.mark)
+            Require(c >= 'a' && c <= 'z');
+    }
     return 0;
 }
