@@ -102,8 +102,10 @@ constexpr float kTitleMusicVolumeRate = 0.3f;
 constexpr const char* kManagersTemplate = "Managers";
 constexpr const char* kPopupManagerTemplate = "PopupManager";
 // A portrait phone window at half the reference size.
-// The input script's mark of a developer battle that every player has entered.
+// The input script's marks of a developer battle: every player has entered the battle; another
+// device has joined this device's room.
 constexpr const char* kBattleMark = "battle";
+constexpr const char* kJoinedMark = "joined";
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 1100;
 
@@ -283,6 +285,16 @@ bool WriteScreenshot(const std::string& file) {
     return true;
 }
 
+// The first frame in which `reached` holds reaches the mark, with a line in the log.
+void ReachMarkOnce(engine::InputScriptPlayer& script, bool& marked, const char* mark, bool reached,
+                   long frame) {
+    if (marked || !reached) return;
+    marked = true;
+    script.ReachMark(mark, frame);
+    engine::Debug::Log(std::string("[InputScript] Mark '") + mark + "' reached at frame " +
+                       std::to_string(frame));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -331,12 +343,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "korvo: bad input script: %s\n", parsed.error.c_str());
             return 2;
         }
-        for (const engine::InputScriptMarkedQuit& quit : parsed.script->markedQuits())
-            if (quit.mark != kBattleMark || options.devBattle.empty()) {
+        for (const engine::InputScriptEvent& event : parsed.script->markedEvents())
+            if (options.devBattle.empty() || (event.mark != kBattleMark && event.mark != kJoinedMark)) {
                 std::fprintf(stderr,
                              "korvo: bad input script: \"%s\", line %d: the mark '%s' is not one this run "
-                             "reports (battle, in a developer battle)\n",
-                             options.input.c_str(), quit.line, quit.mark.c_str());
+                             "reports (battle and joined, in a developer battle)\n",
+                             options.input.c_str(), event.line, event.mark.c_str());
                 return 2;
             }
         inputScript.emplace(std::move(*parsed.script));
@@ -425,16 +437,15 @@ int main(int argc, char** argv) {
     long long frame = 0;
     bool screenshotFailed = false;
     bool battleMarked = false;
+    bool joinedMarked = false;
     while (!stopRequested && !engine::Application::isQuitRequested() &&
            (!options.frames || frame < *options.frames) &&
            !(devLogin && devLogin->Finished() && !devBattle) && !(devQuest && DevQuestFinished()) &&
            !(devBattle && DevBattleFinished())) {
         if (!engine::SdlInput::Pump()) break;
-        if (inputScript && devBattle && !battleMarked && DevBattleEveryPlayerIn()) {
-            battleMarked = true;
-            inputScript->ReachMark(kBattleMark, frame + 1);
-            engine::Debug::Log("[InputScript] Every player is in the battle at frame " +
-                               std::to_string(frame + 1));
+        if (inputScript && devBattle) {
+            ReachMarkOnce(*inputScript, joinedMarked, kJoinedMark, DevBattleRoomJoined(), frame + 1);
+            ReachMarkOnce(*inputScript, battleMarked, kBattleMark, DevBattleEveryPlayerIn(), frame + 1);
         }
         if (inputScript) inputScript->FeedUpTo(frame + 1);
         if (inputScript && inputScript->quitRequested()) break;

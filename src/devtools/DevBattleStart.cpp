@@ -209,6 +209,11 @@ bool DevBattleEveryPlayerIn() {
     });
 }
 
+bool DevBattleRoomJoined() {
+    const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
+    return photon && photon->InRoom() && photon->GetActorIdList().size() >= 2;
+}
+
 std::string DevBattleOutcome() {
     const IngameManager* ingame = IngameManager::Instance();
     const InGameQuestFlow* flow = ingame ? ingame->QuestFlow() : nullptr;
