@@ -103,6 +103,10 @@ constexpr float kTitleMusicVolumeRate = 0.3f;
 constexpr const char* kManagersTemplate = "Managers";
 constexpr const char* kPopupManagerTemplate = "PopupManager";
 // A portrait phone window at half the reference size.
+// The input script's marks of a developer battle: every player has entered the battle; another
+// device has joined this device's room.
+constexpr const char* kBattleMark = "battle";
+constexpr const char* kJoinedMark = "joined";
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 1100;
 
@@ -286,6 +290,16 @@ bool WriteScreenshot(const std::string& file) {
     return true;
 }
 
+// The first frame in which `reached` holds reaches the mark, with a line in the log.
+void ReachMarkOnce(engine::InputScriptPlayer& script, bool& marked, const char* mark, bool reached,
+                   long frame) {
+    if (marked || !reached) return;
+    marked = true;
+    script.ReachMark(mark, frame);
+    engine::Debug::Log(std::string("[InputScript] Mark '") + mark + "' reached at frame " +
+                       std::to_string(frame));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -334,6 +348,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "korvo: bad input script: %s\n", parsed.error.c_str());
             return 2;
         }
+        for (const engine::InputScriptEvent& event : parsed.script->markedEvents())
+            if (options.devBattle.empty() || (event.mark != kBattleMark && event.mark != kJoinedMark)) {
+                std::fprintf(stderr,
+                             "korvo: bad input script: \"%s\", line %d: the mark '%s' is not one this run "
+                             "reports (battle and joined, in a developer battle)\n",
+                             options.input.c_str(), event.line, event.mark.c_str());
+                return 2;
+            }
         inputScript.emplace(std::move(*parsed.script));
     }
     engine::Installed<const engine::ComponentRegistry>::Set(Registry());
@@ -419,11 +441,17 @@ int main(int argc, char** argv) {
     engine::FramePacer pacer;
     long long frame = 0;
     bool screenshotFailed = false;
+    bool battleMarked = false;
+    bool joinedMarked = false;
     while (!stopRequested && !engine::Application::isQuitRequested() &&
            (!options.frames || frame < *options.frames) &&
            !(devLogin && devLogin->Finished() && !devBattle) && !(devQuest && DevQuestFinished()) &&
            !(devBattle && DevBattleFinished())) {
         if (!engine::SdlInput::Pump()) break;
+        if (inputScript && devBattle) {
+            ReachMarkOnce(*inputScript, joinedMarked, kJoinedMark, DevBattleRoomJoined(), frame + 1);
+            ReachMarkOnce(*inputScript, battleMarked, kBattleMark, DevBattleEveryPlayerIn(), frame + 1);
+        }
         if (inputScript) inputScript->FeedUpTo(frame + 1);
         if (inputScript && inputScript->quitRequested()) break;
         if (frameClock) frameClock->Advance(1.0 / std::max(engine::Time::targetFrameRate(), 1));

@@ -23,6 +23,8 @@
 #include "engine/task/Waits.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/hud/result/GameResultPanel.h"
+#include "ingame/player/Player.h"
+#include "ingame/player/PlayerManager.h"
 #include "ingame/player/selector/SkillSelectorV2401.h"
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/IngameManager.h"
@@ -194,6 +196,22 @@ bool DevBattleFinished() {
     // The result panel has finished its entry: it now takes the back key.
     const GameResultPanel* panel = flow->ResultPanel();
     return panel && panel->IsEnableAndroidBackKey();
+}
+
+bool DevBattleEveryPlayerIn() {
+    const IngameManager* ingame = IngameManager::Instance();
+    const InGameQuestFlow* flow = ingame ? ingame->QuestFlow() : nullptr;
+    const PlayerManager* manager = PlayerManager::Instance();
+    if (!flow || !manager || manager->Players().empty()) return false;
+    return std::all_of(manager->Players().begin(), manager->Players().end(), [](const auto& entry) {
+        const Player* player = entry.second.Get();
+        return player && (player->IsLocalPlayer() || player->PeerReflections().positions > 0);
+    });
+}
+
+bool DevBattleRoomJoined() {
+    const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
+    return photon && photon->InRoom() && photon->GetActorIdList().size() >= 2;
 }
 
 std::string DevBattleOutcome() {

@@ -22,6 +22,13 @@ std::string StartDevBattle(const DevBattleOptions& options);
 
 // The quest has ended and its result panel has finished its entry (or the flow has finished).
 bool DevBattleFinished();
+// Every player of the battle is in it: the quest flow runs here and, in network play, every
+// other device's player has sent its position from that device's battle. An input script's
+// "after battle" counts from the first frame of this.
+bool DevBattleEveryPlayerIn();
+// This device is in a room that another device has joined. An input script's "after joined"
+// counts from the first frame of this.
+bool DevBattleRoomJoined();
 // What the end line and the exit code report: the finished flow's outcome ("Clear" or "Lose"),
 // or the last phase of the quest flow while it runs ("none" before it exists).
 std::string DevBattleOutcome();

@@ -58,11 +58,24 @@ std::string Quote(std::string_view field) {
     return quoted + "'";
 }
 
+bool IsMarkName(std::string_view name) {
+    return !name.empty() && name.size() <= 40 &&
+           std::all_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
 // One line's event, or a message of what is wrong with it.
-std::optional<InputScriptEvent> ParseLine(const std::vector<std::string_view>& fields, int line,
+std::optional<InputScriptEvent> ParseLine(std::vector<std::string_view> fields, int line,
                                           std::string& error) {
     InputScriptEvent event;
     event.line = line;
+    if (fields.size() >= 3 && fields[fields.size() - 2] == "after") {
+        if (!IsMarkName(fields.back())) {
+            error = "the mark " + Quote(fields.back()) + " is not a word of small letters";
+            return std::nullopt;
+        }
+        event.mark = std::string(fields.back());
+        fields.resize(fields.size() - 2);
+    }
     if (!ParseNumber(fields[0], event.frame) || event.frame < 1 || event.frame > InputScript::kMaxFrame) {
         error = "the frame " + Quote(fields[0]) + " is not a number from 1 to " +
                 std::to_string(InputScript::kMaxFrame);
@@ -172,11 +185,24 @@ InputScript::Parsed InputScript::Parse(std::string_view text) {
             parsed.error = "line " + std::to_string(line) + ": " + error;
             return parsed;
         }
-        script.events_.push_back(*event);
+        (event->mark.empty() ? script.events_ : script.markedEvents_).push_back(std::move(*event));
     }
     std::stable_sort(script.events_.begin(), script.events_.end(),
                      [](const InputScriptEvent& a, const InputScriptEvent& b) { return a.frame < b.frame; });
+    std::stable_sort(script.markedEvents_.begin(), script.markedEvents_.end(),
+                     [](const InputScriptEvent& a, const InputScriptEvent& b) {
+                         return a.mark != b.mark ? a.mark < b.mark : a.frame < b.frame;
+                     });
     parsed.error = CheckFingers(script.events_);
+    // Each mark's events among themselves.
+    for (auto first = script.markedEvents_.begin();
+         parsed.error.empty() && first != script.markedEvents_.end();) {
+        const auto last = std::find_if(first, script.markedEvents_.end(), [&](const InputScriptEvent& event) {
+            return event.mark != first->mark;
+        });
+        parsed.error = CheckFingers(std::vector<InputScriptEvent>(first, last));
+        first = last;
+    }
     if (parsed.error.empty()) parsed.script = std::move(script);
     return parsed;
 }
@@ -196,32 +222,48 @@ InputScript::Parsed InputScript::Load(const std::string& path) {
 }
 
 void InputScriptPlayer::FeedUpTo(long frame) {
-    const float height = static_cast<float>(RenderServer::outputSize().y);
     const auto& events = script_.events();
-    for (; next_ < events.size() && events[next_].frame <= frame; ++next_) {
-        const InputScriptEvent& event = events[next_];
-        // Input's points have the origin at the bottom left.
-        const Vector2 point(event.position.x, height - event.position.y);
-        const std::int64_t source = kScriptSourceBase + event.finger;
-        switch (event.kind) {
-            case InputScriptEvent::Kind::Down:
-                Input::BeginTouch(source, point);
-                break;
-            case InputScriptEvent::Kind::Move:
-                Input::MoveTouch(source, point);
-                break;
-            case InputScriptEvent::Kind::Up:
-                Input::EndTouch(source, point);
-                break;
-            case InputScriptEvent::Kind::Key:
-                // Down in this frame, up in the next.
-                Input::PressKey(event.key);
-                Input::ReleaseKey(event.key);
-                break;
-            case InputScriptEvent::Kind::Quit:
-                if (quitFrame_ == 0) quitFrame_ = event.frame;
-                break;
-        }
+    for (; next_ < events.size() && events[next_].frame <= frame; ++next_)
+        Feed(events[next_]);
+    for (; nextDue_ < due_.size() && due_[nextDue_].frame <= frame; ++nextDue_)
+        Feed(due_[nextDue_]);
+}
+
+void InputScriptPlayer::ReachMark(std::string_view mark, long frame) {
+    if (std::find(reachedMarks_.begin(), reachedMarks_.end(), mark) != reachedMarks_.end()) return;
+    reachedMarks_.emplace_back(mark);
+    for (InputScriptEvent event : script_.markedEvents()) {
+        if (event.mark != mark) continue;
+        event.frame += frame;
+        due_.push_back(std::move(event));
+    }
+    std::stable_sort(due_.begin() + static_cast<std::ptrdiff_t>(nextDue_), due_.end(),
+                     [](const InputScriptEvent& a, const InputScriptEvent& b) { return a.frame < b.frame; });
+}
+
+void InputScriptPlayer::Feed(const InputScriptEvent& event) {
+    const float height = static_cast<float>(RenderServer::outputSize().y);
+    // Input's points have the origin at the bottom left.
+    const Vector2 point(event.position.x, height - event.position.y);
+    const std::int64_t source = kScriptSourceBase + event.finger;
+    switch (event.kind) {
+        case InputScriptEvent::Kind::Down:
+            Input::BeginTouch(source, point);
+            break;
+        case InputScriptEvent::Kind::Move:
+            Input::MoveTouch(source, point);
+            break;
+        case InputScriptEvent::Kind::Up:
+            Input::EndTouch(source, point);
+            break;
+        case InputScriptEvent::Kind::Key:
+            // Down in this frame, up in the next.
+            Input::PressKey(event.key);
+            Input::ReleaseKey(event.key);
+            break;
+        case InputScriptEvent::Kind::Quit:
+            if (quitFrame_ == 0) quitFrame_ = event.frame;
+            break;
     }
 }
 

@@ -199,6 +199,11 @@ class MapObject : public ActionObject,
     // One enemy of the spawner of that uid at the map offset; null for a uid no spawner of the map
     // has (with one warning per uid and map naming quest and uid).
     EnemyObject* AppearEnemyFromSpecifiedSpawner(int questAreaUid, engine::Vector3 appearOffset);
+    // On the room's host only (a solo player is its own host): the same, and the spawn is queued
+    // for the other devices (EnemyManager::RegisterRPCEnemyAppear); nothing on a guest.
+    EnemyObject* AppearEnemyFromSpecifiedSpawnerByHost(int questAreaUid, engine::Vector3 appearOffset);
+    // On a guest only: a spawn the host ordered; nothing on the host.
+    EnemyObject* AppearEnemyFromSpecifiedSpawnerByGuest(int questAreaUid, engine::Vector3 appearOffset);
     // The same, in a solo quest (the damage-ranking boss): the new enemy.
     EnemyObject* AppearEnemyFromSpecifiedSpawnerBySoloQuest(int questAreaUid, engine::Vector3 appearOffset);
     // The first spawner's processer (registry order) whose row has that id; none.

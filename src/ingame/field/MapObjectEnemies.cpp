@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
+#include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/EnemySpawner.h"
 #include "ingame/field/MapObject.h"
@@ -136,6 +137,24 @@ EnemyObject* MapObject::AppearEnemyFromSpecifiedSpawner(int questAreaUid, engine
                                   " has no spawner of quest-area uid " + std::to_string(questAreaUid) +
                                   " here; the specified appearance is refused, nothing spawns");
     return nullptr;
+}
+
+EnemyObject* MapObject::AppearEnemyFromSpecifiedSpawnerByHost(int questAreaUid,
+                                                              engine::Vector3 appearOffset) {
+    const PlayerManager* players = PlayerManager::Instance();
+    if (!players || !players->IsHost()) return nullptr;
+    EnemyObject* enemy = AppearEnemyFromSpecifiedSpawner(questAreaUid, appearOffset);
+    if (enemy)
+        if (EnemyManager* enemies = EnemyManager::Instance())
+            enemies->RegisterRPCEnemyAppear(GetMapId(), questAreaUid, appearOffset);
+    return enemy;
+}
+
+EnemyObject* MapObject::AppearEnemyFromSpecifiedSpawnerByGuest(int questAreaUid,
+                                                               engine::Vector3 appearOffset) {
+    const PlayerManager* players = PlayerManager::Instance();
+    if (!players || players->IsHost()) return nullptr;
+    return AppearEnemyFromSpecifiedSpawner(questAreaUid, appearOffset);
 }
 
 EnemyObject* MapObject::AppearEnemyFromSpecifiedSpawnerBySoloQuest(int questAreaUid,

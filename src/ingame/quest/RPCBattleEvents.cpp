@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
 #include "ingame/player/Player.h"
@@ -68,7 +69,135 @@ void NoArgument(const RoomValue& argument) {
     if (argument.kind != 0 || !argument.bytes.empty()) throw RoomWireError("carries an argument");
 }
 
+// The enemy records between this device's form and the wire's (map ids narrowed to a byte).
+RPCEnemyDamageInfoNetworkObject ToRecord(const EnemyDamageInfo& info) {
+    RPCEnemyDamageInfoNetworkObject record;
+    record.MapId = static_cast<std::uint8_t>(info.mapId);
+    record.EnemyId = info.enemyId;
+    record.SpawnerId = static_cast<std::uint8_t>(info.spawnerId);
+    record.Damage = info.damage;
+    record.IsDead = info.isDead ? 1 : 0;
+    record.DamageType = info.damageType;
+    record.Angle = info.damageAngle;
+    record.KnockbackType = info.knockbackType;
+    record.DamageBuffId = info.inGameBuffId;
+    return record;
+}
+
+EnemyDamageInfo FromRecord(const RPCEnemyDamageInfoNetworkObject& record) {
+    EnemyDamageInfo info{record.MapId, record.SpawnerId, record.EnemyId, record.Damage};
+    info.isDead = record.IsDead == 1;
+    info.damageType = record.DamageType;
+    info.damageAngle = record.Angle;
+    info.knockbackType = record.KnockbackType;
+    info.inGameBuffId = record.DamageBuffId;
+    return info;
+}
+
+RPCEnemyShieldDamageNetworkObject ToRecord(const EnemyShieldDamageInfo& info) {
+    return {{},
+            info.enemyId,
+            static_cast<std::uint8_t>(info.spawnerId),
+            info.damage,
+            static_cast<std::uint8_t>(info.isBroken ? 1 : 0)};
+}
+
+RPCEnemyHealHpNetworkObject ToRecord(const EnemyHealInfo& info) {
+    return {{},
+            static_cast<std::uint8_t>(info.mapId),
+            info.enemyId,
+            static_cast<std::uint8_t>(info.spawnerId),
+            info.healHp};
+}
+
+EnemyHealInfo FromRecord(const RPCEnemyHealHpNetworkObject& record) {
+    return {record.MapId, record.SpawnerId, record.EnemyId, record.HeapHp};
+}
+
+RPCBurstDamageNetworkObject ToRecord(const EnemyBurstDamageInfo& info) {
+    return {{},
+            static_cast<std::uint8_t>(info.mapId),
+            info.enemyId,
+            static_cast<std::uint8_t>(info.spawnerId),
+            static_cast<std::uint8_t>(info.playerId),
+            info.damageAngle};
+}
+
+EnemyBurstDamageInfo FromRecord(const RPCBurstDamageNetworkObject& record) {
+    return {record.MapId, record.SpawnerId, record.EnemyId, record.BurstAttackPlayerId,
+            record.BurstDamageAngle};
+}
+
+RPCEnemyAttackProcessNetworkObject ToRecord(const EnemyAttackProcessInfo& info) {
+    return {{},
+            static_cast<std::uint8_t>(info.mapId),
+            static_cast<std::uint8_t>(info.spawnerId),
+            info.enemyId,
+            info.sequenceId,
+            info.timestamp,
+            info.kind,
+            info.versatileId};
+}
+
+EnemyAttackProcessInfo FromRecord(const RPCEnemyAttackProcessNetworkObject& record) {
+    return {record.MapId,     record.SpawnerId, record.EnemyId,    record.ProcessSequenceId,
+            record.TimeStamp, record.Kind,      record.VersatileId};
+}
+
+RPCAppearEnemyNetworkObject ToRecord(const EnemyAppearInfo& info) {
+    return {
+        {}, static_cast<std::uint8_t>(info.mapId), static_cast<std::uint8_t>(info.spawnerUid), info.position};
+}
+
+EnemyAppearInfo FromRecord(const RPCAppearEnemyNetworkObject& record) {
+    return {record.MapId, record.SpawnerUid, record.Position};
+}
+
+RPCBossEnemySpecialAttackCutInNetworkObject ToRecord(const EnemyBossCutInInfo& info) {
+    return {{},
+            static_cast<std::uint8_t>(info.mapId),
+            static_cast<std::uint8_t>(info.spawnerId),
+            info.enemyId,
+            info.targetEnemyKind};
+}
+
+EnemyBossCutInInfo FromRecord(const RPCBossEnemySpecialAttackCutInNetworkObject& record) {
+    return {record.MapId, record.SpawnerId, record.EnemyId, record.TargetEnemyKind};
+}
+
+template <class Info>
+std::optional<RoomValue> EnemyBatch(std::uint8_t code, const std::vector<Info>& infos) {
+    std::vector<decltype(ToRecord(infos.front()))> records;
+    records.reserve(infos.size());
+    for (const Info& info : infos)
+        records.push_back(ToRecord(info));
+    return Batch(code, records);
+}
+
+template <class Record>
+auto EnemyInfos(const RoomValue& argument, std::uint8_t code) {
+    std::vector<decltype(FromRecord(std::declval<Record>()))> infos;
+    for (const Record& record : Records<Record>(argument, code))
+        infos.push_back(FromRecord(record));
+    return infos;
+}
+
 }  // namespace
+
+IEnemySpawnerMapHost* RPCBattleEvents::CurrentEnemyMap() const {
+    MapManager* maps = managers_.MapManager();
+    return maps ? maps->GetCurrentMapObject() : nullptr;
+}
+
+std::optional<RoomValue> RPCBattleEvents::PullOutShieldDamages(EnemyManager& enemies) const {
+    const IEnemySpawnerMapHost* map = CurrentEnemyMap();
+    if (!map) return std::nullopt;
+    const std::vector<EnemyShieldDamageInfo> shields = enemies.GetEnemyShieldDamageInfos(map->GetMapId());
+    // Whatever other maps gathered is dropped with it.
+    enemies.ClearShieldDamageInfo();
+    enemies.PeerEvents().shieldsSent += static_cast<int>(shields.size());
+    return EnemyBatch(kShieldDamage, shields);
+}
 
 std::optional<RoomValue> RPCBattleEvents::PullOutPlayerInfo() const {
     const PlayerManager* players = managers_.PlayerManager();
@@ -91,9 +220,27 @@ std::optional<RoomValue> RPCBattleEvents::PullOut(RPCCall call) {
     SkillManager* skills = managers_.SkillManager();
     MapManager* maps = managers_.MapManager();
     TapItemManager* items = managers_.TapItemManager();
+    EnemyManager* enemies = managers_.EnemyManager();
     switch (call) {
         case RPCCall::PlayerInfo:
             return PullOutPlayerInfo();
+        case RPCCall::EnemyDamageInfo:
+            return enemies ? EnemyBatch(kEnemyDamage, enemies->PullOutRPCEnemyDamageInfos()) : std::nullopt;
+        case RPCCall::EnemyShieldDamageInfos:
+            return enemies ? PullOutShieldDamages(*enemies) : std::nullopt;
+        case RPCCall::BurstDamageInfos:
+            return enemies ? EnemyBatch(kBurstDamage, enemies->PullOutRPCBurstDamageInfos()) : std::nullopt;
+        case RPCCall::EnemyAttackProcessInfos:
+            return enemies ? EnemyBatch(kEnemyAttackProcess, enemies->PulloutRPCEnemyAttackProcessInfos())
+                           : std::nullopt;
+        case RPCCall::AppearEnemyInfos:
+            return enemies ? EnemyBatch(kAppearEnemy, enemies->PulloutRPCEnamyAppearArray()) : std::nullopt;
+        case RPCCall::EnemyHealInfos:
+            return enemies ? EnemyBatch(kEnemyHeal, enemies->PulloutRPCEnamyHealInfoArray()) : std::nullopt;
+        case RPCCall::BossEnemySpecialAttackCutIn:
+            return enemies ? EnemyBatch(kBossSpecialAttackCutIn,
+                                        enemies->PulloutRPCBossEnemySpecialAttackCutInInfoArray())
+                           : std::nullopt;
         case RPCCall::PlayerHealInfo:
             return players ? Batch(players->PullOutHealArray()) : std::nullopt;
         case RPCCall::SkillInfo:
@@ -123,6 +270,77 @@ std::optional<RoomValue> RPCBattleEvents::PullOut(RPCCall call) {
         default:
             // The pools of the peer sync still to come.
             return std::nullopt;
+    }
+}
+
+void RPCBattleEvents::ReflectEnemyCall(RPCCall call, const RoomValue& argument, int senderActorId) {
+    EnemyManager* enemies = managers_.EnemyManager();
+    MapManager* maps = managers_.MapManager();
+    IEnemySpawnerMapHost* map = CurrentEnemyMap();
+    switch (call) {
+        case RPCCall::EnemyDamageInfo: {
+            const auto infos = EnemyInfos<RPCEnemyDamageInfoNetworkObject>(argument, kEnemyDamage);
+            if (enemies && maps)
+                enemies->ReflectEnemyDamageInfos(
+                    infos, [maps](int mapId) -> IEnemySpawnerMapHost* { return maps->GetMapObject(mapId); },
+                    senderActorId);
+            return;
+        }
+        case RPCCall::EnemyShieldDamageInfos: {
+            // The records name no map: the sender's current one, which is this device's too.
+            std::vector<EnemyShieldDamageInfo> infos;
+            for (const auto& record : Records<RPCEnemyShieldDamageNetworkObject>(argument, kShieldDamage))
+                infos.push_back({map ? map->GetMapId() : 0, record.SpawnerId, record.EnemyId, record.Damage,
+                                 record.IsBroken == 1});
+            if (enemies && map) enemies->ReflectRPCShieldDamage(infos, *map, senderActorId);
+            return;
+        }
+        case RPCCall::BurstDamageInfos: {
+            const auto infos = EnemyInfos<RPCBurstDamageNetworkObject>(argument, kBurstDamage);
+            const PlayerManager* players = managers_.PlayerManager();
+            if (!enemies || !map || !players) return;
+            // Sent to the master alone: only the host answers a burst.
+            if (!players->IsHost()) {
+                enemies->PeerRefusals().Refuse("EnemyManager", "RPCBurstDamageInfos/host", senderActorId,
+                                               "\"RPCBurstDamageInfos\"", "this device is no host");
+                return;
+            }
+            bossRecords_.ReflectBurstDamages(
+                enemies->WellFormedRecords("RPCBurstDamageInfos", infos, senderActorId), *map, senderActorId);
+            return;
+        }
+        case RPCCall::EnemyAttackProcessInfos: {
+            const auto infos = EnemyInfos<RPCEnemyAttackProcessNetworkObject>(argument, kEnemyAttackProcess);
+            if (enemies && map) enemies->ReflectRPCEnemyAttackProcessInfos(infos, *map, senderActorId);
+            return;
+        }
+        case RPCCall::AppearEnemyInfos: {
+            const auto infos = EnemyInfos<RPCAppearEnemyNetworkObject>(argument, kAppearEnemy);
+            MapObject* current = maps ? maps->GetCurrentMapObject() : nullptr;
+            if (!enemies || !current) return;
+            for (const EnemyAppearInfo& info :
+                 enemies->WellFormedRecords("RPCAppearEnemyInfos", infos, senderActorId))
+                if (info.mapId == current->GetMapId() &&
+                    current->AppearEnemyFromSpecifiedSpawnerByGuest(info.spawnerUid, info.position))
+                    ++enemies->PeerEvents().appearancesApplied;
+            return;
+        }
+        case RPCCall::EnemyHealInfos: {
+            const auto infos = EnemyInfos<RPCEnemyHealHpNetworkObject>(argument, kEnemyHeal);
+            if (enemies && map) enemies->ReflectRPCEnemyHeal(infos, *map, senderActorId);
+            return;
+        }
+        case RPCCall::BossEnemySpecialAttackCutIn: {
+            const auto infos =
+                EnemyInfos<RPCBossEnemySpecialAttackCutInNetworkObject>(argument, kBossSpecialAttackCutIn);
+            if (!enemies || !map) return;
+            bossRecords_.ReflectSpecialAttackCutIns(
+                enemies->WellFormedRecords("RPCBossEnemySpecialAttackCutIn", infos, senderActorId), *map,
+                senderActorId);
+            return;
+        }
+        default:
+            return;
     }
 }
 
@@ -190,32 +408,20 @@ void RPCBattleEvents::Reflect(RPCCall call, const RoomValue& argument, int sende
         case RPCCall::ForceHateInfo:
             Integers(argument);
             return;
-        case RPCCall::EnemyDamageInfo:
-            Records<RPCEnemyDamageInfoNetworkObject>(argument, kEnemyDamage);
-            return;
-        case RPCCall::EnemyShieldDamageInfos:
-            Records<RPCEnemyShieldDamageNetworkObject>(argument, kShieldDamage);
-            return;
         case RPCCall::TapSkillInfo:
             Records<RPCTapSkillNetworkObject>(argument, kTapSkill);
             return;
         case RPCCall::TapSkillCutInInfo:
             Records<RPCTapSkillCutInNetworkObject>(argument, kTapSkillCutIn);
             return;
+        case RPCCall::EnemyDamageInfo:
+        case RPCCall::EnemyShieldDamageInfos:
         case RPCCall::BurstDamageInfos:
-            Records<RPCBurstDamageNetworkObject>(argument, kBurstDamage);
-            return;
         case RPCCall::EnemyAttackProcessInfos:
-            Records<RPCEnemyAttackProcessNetworkObject>(argument, kEnemyAttackProcess);
-            return;
         case RPCCall::AppearEnemyInfos:
-            Records<RPCAppearEnemyNetworkObject>(argument, kAppearEnemy);
-            return;
         case RPCCall::EnemyHealInfos:
-            Records<RPCEnemyHealHpNetworkObject>(argument, kEnemyHeal);
-            return;
         case RPCCall::BossEnemySpecialAttackCutIn:
-            Records<RPCBossEnemySpecialAttackCutInNetworkObject>(argument, kBossSpecialAttackCutIn);
+            ReflectEnemyCall(call, argument, senderActorId);
             return;
         case RPCCall::Count:
             return;

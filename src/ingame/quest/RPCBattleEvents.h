@@ -1,15 +1,19 @@
 #pragma once
 // The battle's event pools as the remote-call manager reads and feeds them, on the managers of
-// this device (its ManagerHolder). Partial: the pools of the tap-skill and enemy peer sync that
-// later work adds (enemy damage, shields, heals, appearances, attack processes, tap skills and
-// their cut-ins, forced hate, boss special-attack cut-ins) give no batch yet, and their arguments
-// are checked and handed to no manager.
+// this device (its ManagerHolder). Partial: the pools of the tap-skill sync that later work adds
+// (tap skills and their cut-ins, forced hate) give no batch yet, and their arguments are checked
+// and handed to no manager. The enemy calls go to the enemy manager's queues and receivers, the
+// boss ones through BossPeerRecords.
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "ingame/core/ManagerHolder.h"
+#include "ingame/enemies/bosses/framework/BossPeerRecords.h"
 #include "ingame/quest/RPCManager.h"
+
+class EnemyManager;
+class IEnemySpawnerMapHost;
 
 class RPCBattleEvents final : public IRPCBattleEvents {
   public:
@@ -20,6 +24,11 @@ class RPCBattleEvents final : public IRPCBattleEvents {
 
   private:
     std::optional<KorvoRoomWire::RoomValue> PullOutPlayerInfo() const;
+    // The current map's shield hits; the whole table is cleared (none without a current map).
+    std::optional<KorvoRoomWire::RoomValue> PullOutShieldDamages(EnemyManager& enemies) const;
+    void ReflectEnemyCall(RPCCall call, const KorvoRoomWire::RoomValue& argument, int senderActorId);
+    IEnemySpawnerMapHost* CurrentEnemyMap() const;
 
     ManagerHolder managers_;
+    BossPeerRecords bossRecords_;
 };

@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectFind.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/quest/RPCBattleEvents.h"
@@ -64,6 +65,9 @@ void RPCManager::Start() {
     managerHolder = ManagerHolder();
     timer = 0.0f;
     if (!events_) events_ = std::make_shared<RPCBattleEvents>(managerHolder);
+    // A full damage ring sends this device's batch at once rather than lose hits.
+    if (EnemyManager* enemies = managerHolder.EnemyManager(); enemies && IsMine())
+        enemies->SetEarlyBatchSender([this] { SendBatch(); });
 }
 
 void RPCManager::Update() {
@@ -126,8 +130,11 @@ void RPCManager::ReportQuestEnd() {
                        " batches, received " + (received.empty() ? std::string("no calls") : received));
     if (const PlayerManager* players = managerHolder.PlayerManager()) players->ReportPeerSync();
     if (const SkillManager* skills = managerHolder.SkillManager()) skills->ReportReplays();
+    if (const EnemyManager* enemies = managerHolder.EnemyManager()) enemies->ReportPeerEvents();
 }
 
 void RPCManager::OnDestroy() {
+    if (EnemyManager* enemies = managerHolder.EnemyManager(); enemies && IsMine())
+        enemies->SetEarlyBatchSender(nullptr);
     events_.reset();
 }

@@ -50,6 +50,12 @@ TEST(InputScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
         {"100000001 key Escape", "line 1: the frame '100000001'"},
         {"5", "line 1: an event (down, move, up, key or quit) is missing"},
         {"5 quit now", "line 1: 'quit' takes nothing after it"},
+        {"5 quit after", "line 1: 'quit' takes nothing after it"},
+        {"5 quit after Battle", "line 1: the mark 'Battle' is not a word of small letters"},
+        {"5 quit after battle now", "line 1: 'quit' takes nothing after it"},
+        {"0 quit after battle", "line 1: the frame '0' is not a number"},
+        {"5 up 0 1 1 after battle", "line 1: finger 0 lifts while it is not down"},
+        {"5 down 0 1 1 after joined\n6 down 0 1 1 after joined", "line 2: finger 0 goes down again"},
         {"5 tap 0 1 1", "line 1: unknown event 'tap'"},
         {"5 down 0 1", "line 1: 'down' takes a finger and a point"},
         {"5 down 10 1 1", "line 1: the finger '10' is not a number from 0 to 9"},
@@ -122,6 +128,47 @@ TEST_F(InputScriptPlayerTest, AQuitIsRequestedWhenItsFrameIsFedAndOnlyTheFirstCo
     player.FeedUpTo(7);
     EXPECT_TRUE(player.quitRequested());
     EXPECT_EQ(player.quitFrame(), 4);
+}
+
+TEST(InputScriptTest, EventsAfterAMarkAreKeptApartFromThePlainOnes) {
+    const auto parsed = InputScript::Parse(
+        "4 down 0 1 1\n# the battle\n1500 quit after battle\n9 up 0 1 1\n"
+        "3 up 0 2 2 after joined\n1 down 0 2 2 after joined\n");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    EXPECT_EQ(parsed.script->events().size(), 2u);
+    EXPECT_EQ(parsed.script->lastFrame(), 9);
+    const auto& marked = parsed.script->markedEvents();
+    ASSERT_EQ(marked.size(), 3u);
+    EXPECT_EQ(marked[0].mark, "battle");
+    EXPECT_EQ(marked[0].kind, Kind::Quit);
+    EXPECT_EQ(marked[0].frame, 1500);
+    EXPECT_EQ(marked[0].line, 3);
+    EXPECT_EQ(marked[1].mark, "joined");
+    EXPECT_EQ(marked[1].kind, Kind::Down) << "by frame within the mark: the down goes first";
+    EXPECT_EQ(marked[2].kind, Kind::Up);
+}
+
+TEST_F(InputScriptPlayerTest, EventsAfterAMarkCountFromTheFirstReportOfItsMark) {
+    auto parsed = InputScript::Parse(
+        "2 down 0 10 790 after joined\n3 up 0 10 790 after joined\n"
+        "5 quit after battle\n3 quit after other\n");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    InputScriptPlayer player(std::move(*parsed.script));
+    Run(player, 3);
+    // No mark yet: nothing is fed.
+    EXPECT_EQ(journal_, (std::vector<std::string>{"1:", "2:", "3:"}));
+    player.ReachMark("joined", 4);
+    player.ReachMark("joined", 5);
+    Run(player, 4);
+    EXPECT_EQ(journal_, (std::vector<std::string>{"1:", "2:", "3:", "4:", "5:", "6: 0@10,10", "7: 3@10,10"}));
+    EXPECT_FALSE(player.quitRequested());
+    player.ReachMark("battle", 50);
+    player.FeedUpTo(54);
+    EXPECT_FALSE(player.quitRequested());
+    player.FeedUpTo(55);
+    EXPECT_TRUE(player.quitRequested());
+    EXPECT_EQ(player.quitFrame(), 55);
+    EXPECT_TRUE(player.finished()) << "the events of a mark never reached wait for nothing";
 }
 
 }  // namespace

@@ -41,5 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(event.kind == Kind::Down ? !isDown : isDown);
         isDown = event.kind == Kind::Down || (event.kind == Kind::Move && isDown);
     }
+    for (const engine::InputScriptEvent& event : parsed.script->events())
+        Require(event.mark.empty());
+    for (const engine::InputScriptEvent& event : parsed.script->markedEvents()) {
+        Require(event.frame >= 1 && event.frame <= engine::InputScript::kMaxFrame && event.line >= 1);
+        Require(!event.mark.empty());
+        for (char c : event.mark)
+            Require(c >= 'a' && c <= 'z');
+    }
     return 0;
 }

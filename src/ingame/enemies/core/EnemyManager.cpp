@@ -109,6 +109,13 @@ void EnemyManager::InitializeManager() {
     damageHistoryManager.Setup(MaxDamageHistories, MaxDamgeHistoryArrayLength);
     StockExpPoint = 0;
     peerQueues = {};
+    damageRing.Clear();
+    shieldDamages.Clear();
+    earlyBatchFrame = -1;
+    lostDamages = 0;
+    peerRefusals.Clear();
+    missingShieldEnemies.clear();
+    peerEvents = {};
     missingDamageTypes.clear();
     markOfThunderEnemies.Initialize();
     stopTimer = fixedStopTimer = 0.0f;

@@ -8,11 +8,13 @@
 // The peer queues (damage, shield damage, heals) are appended only in network play; in solo play
 // the Register calls do nothing.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -31,6 +33,7 @@
 #include "ingame/enemies/core/EnemyPeerRecords.h"
 #include "ingame/enemies/core/EnemyRunStatus.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
+#include "ingame/player/PeerValueRefusals.h"
 #include "ingame/player/buffs/InGameBuffInterfaces.h"
 #include "ingame/player/buffs/InGameBuffMarkOfThunderEnemies.h"
 #include "masterdata/definitions/DamageDefs.h"
@@ -208,22 +211,80 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     InGameBuffMarkOfThunderEnemies& MarkOfThunderEnemies() override { return markOfThunderEnemies; }
 
     // --- Peer queues (network play only; drained by the room's batch sender).
+    // A hit this device decided. A full ring first asks the early-batch sender (once a frame) to
+    // send a batch now; a hit that still finds no slot is lost, counted and warned once a battle.
     void RegisterDamageInfo(const EnemyDamageInfo& info);
+    bool CanTakeDamage() const { return damageRing.CanTakeDamage(); }
+    // Sends a batch at once (the room's remote-call manager of this device); none outside a room.
+    void SetEarlyBatchSender(std::function<void()> sender) { earlyBatchSender = std::move(sender); }
+    const EnemyDamageRing& DamageRing() const { return damageRing; }
+    int LostDamageCount() const { return lostDamages; }
+    // EnemyDamageRing::PullOut.
+    std::vector<EnemyDamageInfo> PullOutRPCEnemyDamageInfos();
     void AddShieldDamage(int mapId, int spawnerId, std::uint16_t enemyId, int damage, bool isBroken);
+    std::vector<EnemyShieldDamageInfo> GetEnemyShieldDamageInfos(int mapId) const;
+    void ClearShieldDamageInfo() { shieldDamages.Clear(); }
+    const EnemyShieldDamageTable& ShieldDamages() const { return shieldDamages; }
     void RegisterEnemyHealInfo(int mapId, int spawnerId, std::uint16_t enemyId, std::int64_t healHp);
     void RegisterRPCBurstDamage(int mapId, int spawnerId, std::uint16_t enemyId, int playerId,
                                 float damageAngle);
+    // A boss's attack-process event decided here: stamped with the room's server time, applied on
+    // this device first (SendEnemyAttackProcessInfo) and then queued with the same stamp.
+    void RPCEnemyAttackProcessInfo(int mapId, int spawnerId, std::uint16_t enemyId, std::uint16_t sequenceId,
+                                   std::int32_t kind, std::int32_t versatileId);
+    void RegisterRPCEnemyAttackProcessInfo(const EnemyAttackProcessInfo& info);
+    // A spawn the host ordered (MapObject::AppearEnemyFromSpecifiedSpawnerByHost).
+    void RegisterRPCEnemyAppear(int mapId, int spawnerUid, engine::Vector3 position);
     // A big boss's special-attack start cut-in (record RPCBossEnemySpecialAttackCutIn).
     void RegisterBossEnemySpecialAttackCutIn(int mapId, int spawnerId, std::uint16_t enemyId,
                                              EnemyDefs::Kind targetEnemyKind);
     const EnemyPeerQueues& PeerQueues() const { return peerQueues; }
-    // Hands the queued records over and empties the queues.
+    // Hands the plain queues over and empties them.
     EnemyPeerQueues PullOutPeerQueues();
-    // Applies received damage records to the enemies of the current map: a record naming no enemy
-    // there is skipped, a malformed one (MalformedField) is refused with one error naming the
-    // field; the others go on. The count applied.
-    int ReflectEnemyDamageInfos(const std::vector<EnemyDamageInfo>& infos, IEnemySpawnerMapHost& map);
-    int ReflectRPCShieldDamage(const std::vector<EnemyShieldDamageInfo>& infos, IEnemySpawnerMapHost& map);
+    std::vector<EnemyBurstDamageInfo> PullOutRPCBurstDamageInfos();
+    std::vector<EnemyAttackProcessInfo> PulloutRPCEnemyAttackProcessInfos();
+    std::vector<EnemyAppearInfo> PulloutRPCEnamyAppearArray();
+    std::vector<EnemyHealInfo> PulloutRPCEnamyHealInfoArray();
+    std::vector<EnemyBossCutInInfo> PulloutRPCBossEnemySpecialAttackCutInInfoArray();
+
+    // --- Receivers of the records of actor `senderActorId`. A malformed record (MalformedField)
+    // is skipped with one warning per call, field and sender naming its index; a record whose
+    // map, spawner or enemy is absent here, or whose enemy is dead, is skipped silently; the rest
+    // of the array applies. Each answers the count applied.
+    // The well-formed records of the array.
+    template <class Info>
+    std::vector<Info> WellFormedRecords(const char* call, const std::vector<Info>& infos, int senderActorId);
+    // On the record's own map, current or not (none: skipped).
+    int ReflectEnemyDamageInfos(const std::vector<EnemyDamageInfo>& infos,
+                                const std::function<IEnemySpawnerMapHost*(int mapId)>& mapById,
+                                int senderActorId);
+    // On the current map; an enemy not there is logged once per enemy and map.
+    int ReflectRPCShieldDamage(const std::vector<EnemyShieldDamageInfo>& infos, IEnemySpawnerMapHost& map,
+                               int senderActorId);
+    int ReflectRPCEnemyHeal(const std::vector<EnemyHealInfo>& infos, IEnemySpawnerMapHost& map,
+                            int senderActorId);
+    int ReflectRPCEnemyAttackProcessInfos(const std::vector<EnemyAttackProcessInfo>& infos,
+                                          IEnemySpawnerMapHost& map, int senderActorId);
+    // Applies one attack-process event: to a live boss of the current map (IBossPeerEvents); any
+    // other enemy or none does nothing. Whether it reached a boss.
+    bool SendEnemyAttackProcessInfo(const EnemyAttackProcessInfo& info, IEnemySpawnerMapHost* map);
+    // The events of this battle, for its end line.
+    struct PeerEventCounts {
+        int damageSent = 0;
+        int damageApplied = 0;
+        int shieldsSent = 0;
+        int shieldsApplied = 0;
+        int healsSent = 0;
+        int healsApplied = 0;
+        int appearancesSent = 0;
+        int appearancesApplied = 0;
+    };
+    PeerEventCounts& PeerEvents() { return peerEvents; }
+    PeerValueRefusals& PeerRefusals() { return peerRefusals; }
+    // "[EnemyManager] Peer events: damage sent S applied A, shields sent … applied …, heals …,
+    // appearances …; hits lost L".
+    void ReportPeerEvents() const;
+    const PeerEventCounts& PeerEvents() const { return peerEvents; }
 
     // True the first time a notice is asked for in this battle (since InitializeManager): soft
     // problems the enemies log once per battle.
@@ -277,6 +338,15 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     EnemyDamageHistoryManager damageHistoryManager;
     InGameBuffMarkOfThunderEnemies markOfThunderEnemies;
     EnemyPeerQueues peerQueues;
+    EnemyDamageRing damageRing;
+    EnemyShieldDamageTable shieldDamages;
+    std::function<void()> earlyBatchSender;
+    // The frame of the last early batch asked for.
+    long earlyBatchFrame = -1;
+    int lostDamages = 0;
+    PeerValueRefusals peerRefusals;
+    std::set<std::tuple<int, int, int>> missingShieldEnemies;
+    PeerEventCounts peerEvents;
     std::set<std::pair<int, int>> missingDamageTypes;
     float enemyActionDT = 0.0f;
     float enemyFixedActionDT = 0.0f;

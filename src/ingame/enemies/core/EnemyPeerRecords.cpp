@@ -1,6 +1,11 @@
 #include "ingame/enemies/core/EnemyPeerRecords.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "core/utility/EnumExtensions.h"
+#include "ingame/core/Damage.h"
 
 namespace {
 
@@ -28,6 +33,25 @@ bool IsKnownRelationship(Element::Relationship relationship) {
            value <= static_cast<int>(Element::Relationship::Even);
 }
 
+bool IsFinite(engine::Vector3 position) {
+    return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z);
+}
+
+// The listed record the hit merges into, or none.
+EnemyDamageInfo* MergeTarget(std::vector<EnemyDamageInfo>& listed, const EnemyDamageInfo& hit) {
+    if (!Damage::IsRPCGatherableType(hit.damageType)) return nullptr;
+    for (EnemyDamageInfo& record : listed) {
+        if (!Damage::IsRPCGatherableType(record.damageType) || record.mapId != hit.mapId ||
+            record.spawnerId != hit.spawnerId || record.enemyId != hit.enemyId)
+            continue;
+        if (record.inGameBuffId != InGameBuffDefs::Kind::None && record.inGameBuffId != hit.inGameBuffId)
+            continue;
+        if (hit.damage >= std::numeric_limits<std::int32_t>::max() - record.damage) continue;
+        return &record;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 const char* MalformedField(const EnemyDamageInfo& info) {
@@ -42,4 +66,75 @@ const char* MalformedField(const EnemyDamageInfo& info) {
 
 const char* MalformedField(const EnemyShieldDamageInfo& info) {
     return info.damage < 0 ? "damage" : nullptr;
+}
+
+const char* MalformedField(const EnemyHealInfo& info) {
+    return info.healHp < 0 ? "heal" : nullptr;
+}
+
+const char* MalformedField(const EnemyBurstDamageInfo& info) {
+    return std::isfinite(info.damageAngle) ? nullptr : "damage angle";
+}
+
+const char* MalformedField(const EnemyAttackProcessInfo&) {
+    return nullptr;
+}
+
+const char* MalformedField(const EnemyAppearInfo& info) {
+    return IsFinite(info.position) ? nullptr : "position";
+}
+
+const char* MalformedField(const EnemyBossCutInInfo& info) {
+    return EnumExtensions::GetName(info.targetEnemyKind).empty() ? "enemy kind" : nullptr;
+}
+
+bool EnemyDamageRing::Register(const EnemyDamageInfo& info) {
+    if (!CanTakeDamage()) return false;
+    ring_[static_cast<std::size_t>(head_)] = info;
+    head_ = (head_ + 1) % kCapacity;
+    ++count_;
+    return true;
+}
+
+std::vector<EnemyDamageInfo> EnemyDamageRing::PullOut() {
+    std::vector<EnemyDamageInfo> listed;
+    if (count_ == 0) return listed;
+    const int taken = std::min(count_, MaxRPCDamageCount);
+    listed.reserve(static_cast<std::size_t>(taken));
+    for (int i = 0; i < taken; ++i) {
+        const EnemyDamageInfo& hit =
+            ring_[static_cast<std::size_t>((head_ - count_ + i + kCapacity) % kCapacity)];
+        EnemyDamageInfo* record = MergeTarget(listed, hit);
+        if (!record) {
+            listed.push_back(hit);
+            continue;
+        }
+        record->damage += hit.damage;
+        record->isDead = record->isDead || hit.isDead;
+        if (hit.knockbackType != EnemyObjectDefs::KnockbackType::None) {
+            record->damageAngle = hit.damageAngle;
+            record->knockbackType = hit.knockbackType;
+        }
+        if (hit.inGameBuffId != InGameBuffDefs::Kind::None) record->inGameBuffId = hit.inGameBuffId;
+    }
+    count_ -= taken;
+    return listed;
+}
+
+void EnemyShieldDamageTable::Add(const EnemyShieldDamageInfo& info) {
+    auto [entry, added] = maps_[info.mapId].try_emplace({info.spawnerId, info.enemyId}, info);
+    if (added) return;
+    // Saturated: a sum past the type's top stays at it.
+    entry->second.damage = static_cast<std::int32_t>(std::min<std::int64_t>(
+        std::int64_t{entry->second.damage} + info.damage, std::numeric_limits<std::int32_t>::max()));
+    entry->second.isBroken = entry->second.isBroken || info.isBroken;
+}
+
+std::vector<EnemyShieldDamageInfo> EnemyShieldDamageTable::ForMap(int mapId) const {
+    std::vector<EnemyShieldDamageInfo> records;
+    const auto map = maps_.find(mapId);
+    if (map == maps_.end()) return records;
+    for (const auto& [key, info] : map->second)
+        records.push_back(info);
+    return records;
 }

@@ -103,21 +103,22 @@ TEST_F(EnemyHitTest, ASuppressedHitReportsItsRemappedTypeToThePeers) {
     ASSERT_FALSE(slime->EnemyData()->EnableDamageActionByAnySkill());
     Hit(*slime, 3201, 3, 0, Type::Flames);
     Hit(*slime, 3201, 3, 0, Type::BlowUpByBomb);
-    const auto& records = enemies->PeerQueues().damages;
+    ASSERT_EQ(enemies->DamageRing().Pending(), 2);
+    // Hits of different types on one enemy are never merged.
+    const std::vector<EnemyDamageInfo> records = enemies->PullOutRPCEnemyDamageInfos();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].damageType, Type::Flames);
     EXPECT_EQ(records[1].damageType, Type::Direct);
     EXPECT_EQ(records[0].knockbackType, EnemyObject::KnockbackType::None) << "suppressed: no knockback";
     EXPECT_EQ(records[0].damage, 3);
     EXPECT_EQ(records[0].spawnerId, 4);
-    EXPECT_EQ(enemies->PullOutPeerQueues().damages.size(), 2u);
-    EXPECT_TRUE(enemies->PeerQueues().damages.empty());
+    EXPECT_EQ(enemies->DamageRing().Pending(), 0);
 }
 
 TEST_F(EnemyHitTest, SoloPlayQueuesNothingForPeers) {
     EnemyObject* slime = Enemy(101);
     Hit(*slime, 3201, 3);
-    EXPECT_TRUE(enemies->PeerQueues().damages.empty());
+    EXPECT_EQ(enemies->DamageRing().Pending(), 0);
 }
 
 // A flames hit without damage changes no HP, shows no number and sets the slime burning; a hit
@@ -261,7 +262,10 @@ TEST_F(EnemyHitTest, TheBattleStartRefusesASkillTypeWithoutRow) {
 // others apply.
 TEST_F(EnemyHitTest, AMalformedReceivedRecordIsSkippedWithAnError) {
     EnemyObject* slime = Enemy(101);
-    enemies->ReflectEnemyDamageInfos({}, *map);
+    const auto onMap = [this](int mapId) -> IEnemySpawnerMapHost* {
+        return mapId == map->GetMapId() ? map : nullptr;
+    };
+    enemies->ReflectEnemyDamageInfos({}, onMap, 2);
     EnemyDamageInfo good{map->GetMapId(), 4, 1, 3};
     good.damageType = Type::Direct;
     EnemyDamageInfo badType = good, badKnockback = good, badDamage = good, badBuff = good, gapBuff = good,
@@ -272,15 +276,22 @@ TEST_F(EnemyHitTest, AMalformedReceivedRecordIsSkippedWithAnError) {
     badBuff.inGameBuffId = static_cast<InGameBuffDefs::Kind>(999);
     gapBuff.inGameBuffId = static_cast<InGameBuffDefs::Kind>(33);
     badAngle.damageAngle = std::nanf("");
-    testsupport::LogCapture log({"has a malformed"});
+    testsupport::LogCapture log({"is malformed"});
     const std::int64_t before = slime->GetHp();
     // The slime is not registered on the map: the map's lookup finds nothing; it is reached through
     // its own reflect.
     EXPECT_EQ(enemies->ReflectEnemyDamageInfos(
-                  {badType, badKnockback, badDamage, badBuff, gapBuff, badAngle, good}, *map),
+                  {badType, badKnockback, badDamage, badBuff, gapBuff, badAngle, good}, onMap, 2),
               0);
-    EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 6u);
-    EXPECT_TRUE(log.Contains(engine::LogType::Error, "has a malformed damage angle"));
+    // One warning per field and sender: the two bad buffs share one.
+    EXPECT_EQ(log.OfType(engine::LogType::Warning).size(), 5u);
+    EXPECT_TRUE(log.Contains(
+        engine::LogType::Warning,
+        "Refused record 5 of \"RPCEnemyDamageInfo\" from actor 2: its damage angle is malformed"));
+    enemies->ReflectEnemyDamageInfos({badAngle}, onMap, 2);
+    EXPECT_EQ(log.OfType(engine::LogType::Warning).size(), 5u) << "told once per field and sender";
+    enemies->ReflectEnemyDamageInfos({badAngle}, onMap, 3);
+    EXPECT_EQ(log.OfType(engine::LogType::Warning).size(), 6u) << "another sender is told";
     EXPECT_EQ(MalformedField(good), nullptr);
     slime->ReflectRPCDamage(nullptr, good.damage, false, good.damageType, 0.0f, good.knockbackType,
                             good.inGameBuffId);

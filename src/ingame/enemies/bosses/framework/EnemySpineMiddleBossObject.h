@@ -34,6 +34,7 @@
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Subscription.h"
 #include "engine/task/Task.h"
+#include "ingame/core/IBossPeerEvents.h"
 #include "ingame/enemies/bosses/framework/BossEnemyObject.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
@@ -45,7 +46,7 @@ class EnemyAttackProcessSpineBossBase;
 class IEnemyAttackProcess;
 class ISlaveBoss;
 
-class EnemySpineMiddleBossObject : public BossEnemyObject {
+class EnemySpineMiddleBossObject : public BossEnemyObject, public IBossPeerEvents {
   public:
     using Machine = engine::StateMachine<EnemySpineMiddleBossObject, int>;
     using AttackTable = EnemyManager::BossAttackTable;
@@ -192,7 +193,7 @@ class EnemySpineMiddleBossObject : public BossEnemyObject {
     // destruction exits it.
     void WatchDestruction(const std::shared_ptr<IEnemyAttackProcess>& process);
     // Forwards an attack-process notice of the current event-state sequence to the running process.
-    void OnRPCPlayerAction(std::uint16_t sequenceId, int timestamp, int playerId, int kind);
+    void OnRPCPlayerAction(std::uint16_t sequenceId, int timestamp, int playerId, int kind) override;
 
     // --- State requests (the host's; guests follow the records).
     void ChangeToAIMoveState();
