@@ -253,6 +253,8 @@ class EnemyObject : public EnemyActionObject,
     float GetAdjustedAnimSpeed();
     void ApplyAdjustedAnimSpeed();
     float GetEnemyScale() const;
+    // The scale of the set-up, before any hit squash.
+    engine::Vector3 GetOriginalScale() const { return originalScale; }
     // The main camera's view, grown by size, holds the transform's position.
     static bool IsObjectInCamera(const engine::Transform& target, float size);
     // No player's position of the frame lies within 10 units across and 15 up or down (strictly).

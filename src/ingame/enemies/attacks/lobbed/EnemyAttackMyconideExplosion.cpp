@@ -19,10 +19,15 @@ void EnemyAttackMyconideExplosion::Setup(EnemyObject* owner, int power, float np
     autoPlayingNpcDamageAdjustRate = autoPlayingNpcRate;
     inGameBuffId = buff;
     elementType = element;
+    if (HasStarted()) Ignite();
 }
 
 void EnemyAttackMyconideExplosion::Start() {
     EnemyAttackObject::Start();
+    Ignite();
+}
+
+void EnemyAttackMyconideExplosion::Ignite() {
     EnemyManager* enemies = EnemyManager::Instance();
     enemyAttackId = enemies ? enemies->GetNewEnemyAttackId() : 0;
     if (effectCollider) effectCollider->SetEnabled(true);
@@ -43,7 +48,6 @@ void EnemyAttackMyconideExplosion::OnTriggerStay2D(engine::Collider2D& other) {
     const auto* collision = other.gameObject()->GetComponent<PlayerDamageCollisionObject>();
     Player* player = collision ? collision->GetPlayer() : nullptr;
     if (!player) return;
-    player->Damage(Owner(), attackPower, npcDamageAdjustRate, autoPlayingNpcDamageAdjustRate,
-                   DamageDefs::Player::Shot, elementType, enemyAttackId, inGameBuffId, std::nullopt,
-                   transform()->position(), false);
+    player->Damage(Owner(), attackPower, npcDamageAdjustRate, autoPlayingNpcDamageAdjustRate, DamageType(),
+                   elementType, enemyAttackId, inGameBuffId, std::nullopt, transform()->position(), false);
 }
