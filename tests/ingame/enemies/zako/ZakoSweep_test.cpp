@@ -46,9 +46,10 @@ std::vector<SweptRow> SweptRows(float reach) {
         {215, {3, 2, 0}},       {231, {3, 2, 0}},
     };
     // Regular monsters II (the piranha lands by the player, where its contact reaches).
-    const std::vector<SweptRow> monstersII = {{251, {3, 2, 0}}, {252, {3, 2, 0}}, {253, {3, 2, 0}},
-                                              {254, {3, 2, 0}}, {256, {3, 2, 0}}, {258, {0.3f, 0, 0}},
-                                              {260, {3, 2, 0}}};
+    const std::vector<SweptRow> monstersII = {
+        {251, {3, 2, 0}},    {252, {3, 2, 0}}, {253, {3, 2, 0}}, {254, {3, 2, 0}}, {256, {3, 2, 0}},
+        {258, {0.3f, 0, 0}}, {260, {3, 2, 0}}, {261, {3, 2, 0}}, {262, {3, 2, 0}}, {268, {3, 2, 0}},
+        {264, {3, 2, 0}},    {265, {3, 2, 0}}, {266, {3, 2, 0}}, {267, {3, 2, 0}}};
     rows.insert(rows.end(), monstersII.begin(), monstersII.end());
     return rows;
 }

@@ -27,6 +27,8 @@ void EnemyAttackTreantHand::Setup(EnemyObject* owner, int power,
     timer = 0.0f;
     if (myCollider) myCollider->SetEnabled(true);
     if (animator) animator->Play(animator->GetCurrentAnimatorStateInfo(0).name, 0, 0.0f);
+    // An object from the attack pools comes inactive.
+    gameObject()->SetActive(true);
 }
 
 void EnemyAttackTreantHand::Update() {

@@ -32,6 +32,8 @@ void EnemyAttackGrimReaperBullet::Setup(EnemyObject* owner, Player* target,
     inGameBuffId = master.InGameBuffId();
     timer = 0.0f;
     transform()->SetLocalScale(engine::Vector3::one);
+    // An object from the attack pools comes inactive.
+    gameObject()->SetActive(true);
 }
 
 void EnemyAttackGrimReaperBullet::Update() {

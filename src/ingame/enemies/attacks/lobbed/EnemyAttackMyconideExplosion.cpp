@@ -19,6 +19,8 @@ void EnemyAttackMyconideExplosion::Setup(EnemyObject* owner, int power, float np
     autoPlayingNpcDamageAdjustRate = autoPlayingNpcRate;
     inGameBuffId = buff;
     elementType = element;
+    // An object from the attack pools comes inactive; one lent again starts again here.
+    gameObject()->SetActive(true);
     if (HasStarted()) Ignite();
 }
 

@@ -25,6 +25,8 @@ void EnemyAttackGrandDragonBullet::Setup(EnemyObject* owner, const KorvoMasterDa
     EnemyManager* enemies = EnemyManager::Instance();
     enemyAttackId = enemies ? enemies->GetNewEnemyAttackId() : 0;
     transform()->SetLocalScale(engine::Vector3::one);
+    // An object from the attack pools comes inactive.
+    gameObject()->SetActive(true);
 }
 
 void EnemyAttackGrandDragonBullet::Update() {
@@ -39,6 +41,8 @@ void EnemyAttackGrandDragonBullet::Update() {
 
 void EnemyAttackGrandDragonBullet::OnTriggerEnter2D(engine::Collider2D& other) {
     if (IsReleased() || !enemyAttackMaster) return;
+    // The other enemy shots (the balls of its own volley among them) share its layer and pass.
+    if (other.gameObject()->layer() == gameObject()->layer()) return;
     if (other.gameObject()->CompareTag(PlayerDamageCollisionObject::Tag)) {
         const auto* collision = other.gameObject()->GetComponent<PlayerDamageCollisionObject>();
         if (Player* player = collision ? collision->GetPlayer() : nullptr)

@@ -1,7 +1,8 @@
 #pragma once
 // The grand dragon's fireball (kind 487): flies straight along its angle at the row's Speed for the
 // row's life in enemy frames (nothing while the enemy clock stands), and ends at its first trigger
-// contact of any kind, hurting the player only when the contact is a player's damage collision.
+// contact of any kind but another enemy shot, hurting the player only when the contact is a
+// player's damage collision.
 #include "engine/physics2d/ContactHandlers2D.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObject.h"
 #include "masterdata/definitions/InGameBuffDefs.h"
