@@ -4,6 +4,7 @@
 // dragon's sweep and fireballs, and the rows they refuse.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "EnemyAttackFixture.h"
@@ -43,25 +44,22 @@ TEST_F(ZakoLooperTest, ADrakeVolleyTakesItsFramesFromItsFacingSide) {
         ASSERT_NE(behaviour, nullptr);
         const float adjust = drake->EnemyData()->Scale() * 0.5f;
         std::vector<int> shots;
+        std::set<int> seen;
         int entered = -1;
         int walked = -1;
-        int seen = 0;
         for (int step = 0; step < 200 && walked < 0; ++step) {
             Step();
             player->statuses.SetCurrentHp(player->statuses.MaxHp);
             if (entered < 0 && behaviour->Phase() == EnemyZakoProcessDrake::DrakePhase::Attack)
                 entered = step;
-            std::vector<EnemyAttackDrakeBullet*> balls = Live<EnemyAttackDrakeBullet>();
-            if (static_cast<int>(balls.size()) > seen) {
+            for (auto* ball : Live<EnemyAttackDrakeBullet>()) {
+                if (!seen.insert(ball->EnemyAttackId()).second) continue;
                 shots.push_back(step - entered);
-                for (auto* ball : balls)
-                    if (ball->BulletTimer() == 0.0f)
-                        EXPECT_NEAR(ball->transform()->position().x - drake->GetCenterPosition().x,
-                                    adjust * side, 0.05f);
+                // At most one step of flight (0.05) toward the player, on the same side.
+                EXPECT_NEAR(ball->transform()->position().x - drake->GetCenterPosition().x, adjust * side,
+                            0.1f);
             }
-            seen = static_cast<int>(balls.size());
-            if (!shots.empty() && shots.size() == 3 &&
-                behaviour->Phase() == EnemyZakoProcessDrake::DrakePhase::Walk)
+            if (shots.size() == 3 && behaviour->Phase() == EnemyZakoProcessDrake::DrakePhase::Walk)
                 walked = step - entered;
         }
         ASSERT_EQ(shots.size(), 3u);
