@@ -59,8 +59,18 @@ void EnemyAttackHellHoundBullet::ImpactExplosionProcess() {
                   row->ElementType(), WallAction::None, true, row->InGameBuffId(), 1.0f, 0, false,
                   row->HitRepeatSec() * 60.0f, false, {}, {});
     pillar->transform()->SetLocalScale(pillar->transform()->localScale() * scale);
-    if (pillar->animator)
-        pillar->animator->Play(pillar->animator->GetCurrentAnimatorStateInfo(0).name, 0, 0.0f);
+}
+
+void EnemyAttackHellHoundExplosion::Setup(float shotAngle, int power, float npcRate, float autoPlayingNpcRate,
+                                          float speed, float life, ElementDefs::Type element, WallAction wall,
+                                          bool penetrationFlg, InGameBuffDefs::Kind buff, float sizeRate,
+                                          int eraseSetting, bool barrier, std::optional<float> mutekiFrame,
+                                          bool autoLife, PositionCallback onDestroy,
+                                          PositionCallback onHitWall) {
+    EnemyAttackSimpleBulletBaseObject::Setup(
+        shotAngle, power, npcRate, autoPlayingNpcRate, speed, life, element, wall, penetrationFlg, buff,
+        sizeRate, eraseSetting, barrier, mutekiFrame, autoLife, std::move(onDestroy), std::move(onHitWall));
+    if (animator) animator->Play(animator->GetCurrentAnimatorStateInfo(0).name, 0, 0.0f);
 }
 
 void EnemyAttackHellHoundExplosion::CommonUpdate() {

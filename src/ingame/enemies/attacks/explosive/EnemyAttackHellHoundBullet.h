@@ -40,6 +40,14 @@ class EnemyAttackHellHoundExplosion final : public EnemyAttackSimpleBulletBaseOb
   public:
     static constexpr const char* kTypeName = "EnemyAttackHellHoundExplosion";
 
+    using EnemyAttackSimpleBulletBaseObject::Setup;
+    // The base's set-up, its animation from the start.
+    void Setup(float angle, int attackPower, float npcDamageAdjustRate, float autoPlayingNpcDamageAdjustRate,
+               float moveSpeed, float lifeTime, ElementDefs::Type elementType, WallAction wallAction,
+               bool penetrationFlg, InGameBuffDefs::Kind inGameBuffId, float scale,
+               int eraseEnemyBulletSetting, bool isPossibleDisappearInBarrier,
+               std::optional<float> overridePlayerMutekiFrame, bool lifeTimeAutoUpdate,
+               PositionCallback onDestroyCallback, PositionCallback onHitWallCallback) override;
     // Ends once its animation has played (not while paused).
     void CommonUpdate() override;
 
