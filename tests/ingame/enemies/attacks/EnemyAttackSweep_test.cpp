@@ -17,10 +17,16 @@
 #include "ingame/catalogue/signs/AttackSignMarkers.h"
 #include "ingame/catalogue/signs/SignLines.h"
 #include "ingame/catalogue/signs/SignMeshes.h"
+#include "ingame/enemies/attacks/areas/EnemyAttackTreant.h"
+#include "ingame/enemies/attacks/explosive/EnemyAttackGrimReaperBullet.h"
+#include "ingame/enemies/attacks/explosive/EnemyAttackHellHoundBullet.h"
+#include "ingame/enemies/attacks/explosive/EnemyAttackKillerAnt.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideBullet.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideExplosion.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackPoisonCobraBullet.h"
+#include "ingame/enemies/attacks/shots/EnemyAttackDrakeBullet.h"
+#include "ingame/enemies/attacks/shots/EnemyAttackGrandDragonBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyPoison.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
 
@@ -77,6 +83,45 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
         samples.emplace(kind, [&, zakoKind](engine::GameObject& made) {
             made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(90.0f, owner, ZakoAttack(zakoKind));
         });
+    // The loopers' and close fighters' objects on their code-built rows (37-43).
+    samples.emplace(Loaded::EnemyAttackTreantLocus, [&](engine::GameObject& made) {
+        auto* root = made.GetComponent<EnemyAttackTreantLocus>();
+        root->Setup(0.0f, owner, ZakoAttack(13));
+        root->SetExtension(made.transform()->position() + Vec(1, 0, 0), InGameBuffDefs::Kind::None);
+    });
+    samples.emplace(Loaded::EnemyAttackTreantHand, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackTreantHand>()->Setup(owner, 10, ZakoAttack(13));
+    });
+    samples.emplace(Loaded::EnemyAttackDrakeBullet, [&](engine::GameObject& made) {
+        auto* ball = made.GetComponent<EnemyAttackDrakeBullet>();
+        ball->Setup(90.0f, owner, ZakoAttack(22));
+        ball->SetupExtension(2.0f, 60.0f, player);
+    });
+    samples.emplace(Loaded::EnemyAttackKillerAntExplosion, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackKillerAntExplosion>()->Setup(owner, 10, ZakoAttack(18));
+    });
+    samples.emplace(Loaded::EnemyAttackKillerAntBombAlarm, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackKillerAntBombAlarm>()->Setup(owner, 0.5f, {});
+    });
+    samples.emplace(Loaded::EnemyAttackLesserArmorSlash, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner, ZakoAttack(24));
+    });
+    samples.emplace(Loaded::EnemyAttackGrimReaperBullet, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackGrimReaperBullet>()->Setup(owner, player, ZakoAttack(20), 10, 1.0f);
+    });
+    samples.emplace(Loaded::EnemyAttackGrimReaperExplosion, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackGrimReaperExplosion>()->Setup(owner, 10, ZakoAttack(20),
+                                                                   InGameBuffDefs::Kind::None);
+    });
+    samples.emplace(Loaded::EnemyAttackHellHoundBullet, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackHellHoundBullet>()->Setup(90.0f, owner, ZakoAttack(19), false);
+    });
+    samples.emplace(Loaded::EnemyAttackHellHoundExplosion, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackHellHoundExplosion>()->Setup(0.0f, owner, ZakoAttack(19), false);
+    });
+    samples.emplace(Loaded::EnemyAttackGrandDragonBullet, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackGrandDragonBullet>()->Setup(owner, ZakoAttack(21), 10, 90.0f);
+    });
     std::set<Loaded> swept;
     for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries()) {
         SCOPED_TRACE(entry.className);

@@ -18,71 +18,15 @@
 #include "ingame/enemies/zako/Archer/EnemyZakoProcessArcher.h"
 #include "ingame/enemies/zako/Hedgehog/EnemyZakoProcessHedgehog.h"
 #include "ingame/enemies/zako/Lizardman/EnemyZakoProcessLizardman.h"
-#include "masterdata/tables/BuffTables.h"
 
 namespace enemyattacks {
 namespace {
 
 using Vec = engine::Vector3;
 using Loaded = IngameManagerDefs::LoadedObjects;
-using Detail = InGameBuffEffectDetailDefs::Kind;
+using Detail = ZakoShooterTest::Detail;
 
-class ZakoChasingShooterTest : public EnemyAttackTest {
-  protected:
-    // A buff of one effect for 100 s, at effect_value / 10000.
-    struct Buff {
-        KorvoMasterData::MasterInGameBuff buff;
-        KorvoMasterData::MasterInGameBuffEffectSet effect;
-    };
-    static Buff MakeBuff(int id, Detail kind, int value) {
-        Buff made;
-        made.buff.id = id;
-        made.buff.enable = 1;
-        made.buff.duration_time = 1000000;
-        made.buff.percentage = 10000;
-        made.buff.buff_debuff = 2;
-        made.effect.id = id;
-        made.effect.in_game_buff_id = id;
-        made.effect.buff_kind = static_cast<int>(kind);
-        made.effect.effect_value = value;
-        made.effect.Initialize();
-        return made;
-    }
-    static void Give(EnemySpriteSmallObject& monster, const Buff& buff) {
-        monster.BuffProcesser().AddInGameBuffEffect(nullptr, buff.buff, buff.effect, false, nullptr);
-    }
-
-    // A monster of the row standing (no walk) at offset from the player.
-    EnemySpriteSmallObject* Standing(int row, Vec offset) {
-        PlacePlayer(player, Ground());
-        Step();
-        EnemySpriteSmallObject* monster = Spawn(row, player->GetCenterPosition() + offset);
-        if (monster) monster->MoveSpeed = 0.0f;
-        return monster;
-    }
-
-    // The steps, from the first step of the monster's behaviour, at which a new object of T showed,
-    // over `steps` steps; the player's HP kept full.
-    template <class T>
-    std::vector<int> ShotSteps(EnemySpriteSmallObject& monster, int steps) {
-        std::vector<int> shots;
-        std::set<int> seen;
-        int entered = -1;
-        for (int step = 0; step < steps; ++step) {
-            Step();
-            player->statuses.SetCurrentHp(player->statuses.MaxHp);
-            if (entered < 0 && monster.ActionProcesser()->IsProcessing) entered = step;
-            for (T* shot : Live<T>())
-                if (seen.insert(shot->EnemyAttackId()).second) shots.push_back(step - entered);
-        }
-        return shots;
-    }
-
-    void Clear() {
-        map->DisappearEnemy(kSpawnerId, 1);
-        Steps(150);
-    }
-};
+using ZakoChasingShooterTest = ZakoShooterTest;
 
 // Arrows: the first in the first step (the count starts at 100), then every 1.5 s of enemy time x
 // the cool-time rate. Flames: the count starts at 0 and carries its remainder, so the first comes

@@ -3,6 +3,7 @@
 // player, the monsters' and attack objects' pools): straight test shots built in code, walls, the
 // sample attack rows.
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "ingame/core/IngameUtility.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackSimpleBulletBaseObject.h"
+#include "masterdata/tables/BuffTables.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 
 namespace enemyattacks {
@@ -121,6 +123,67 @@ class EnemyAttackTest : public zakokinds::ZakoKindTest {
     }
 
     std::vector<std::string> journal;
+};
+
+// The shooting monsters standing before the player, their buffs and their shots' steps.
+class ZakoShooterTest : public EnemyAttackTest {
+  public:
+    using Detail = InGameBuffEffectDetailDefs::Kind;
+
+  protected:
+    // A buff of one effect for 100 s, at effect_value / 10000.
+    struct Buff {
+        KorvoMasterData::MasterInGameBuff buff;
+        KorvoMasterData::MasterInGameBuffEffectSet effect;
+    };
+    static Buff MakeBuff(int id, Detail kind, int value) {
+        Buff made;
+        made.buff.id = id;
+        made.buff.enable = 1;
+        made.buff.duration_time = 1000000;
+        made.buff.percentage = 10000;
+        made.buff.buff_debuff = 2;
+        made.effect.id = id;
+        made.effect.in_game_buff_id = id;
+        made.effect.buff_kind = static_cast<int>(kind);
+        made.effect.effect_value = value;
+        made.effect.Initialize();
+        return made;
+    }
+    static void Give(EnemySpriteSmallObject& monster, const Buff& buff) {
+        monster.BuffProcesser().AddInGameBuffEffect(nullptr, buff.buff, buff.effect, false, nullptr);
+    }
+
+    // A monster of the row standing (no walk) at offset from the player.
+    EnemySpriteSmallObject* Standing(int row, engine::Vector3 offset) {
+        PlacePlayer(player, Ground());
+        Step();
+        EnemySpriteSmallObject* monster = Spawn(row, player->GetCenterPosition() + offset);
+        if (monster) monster->MoveSpeed = 0.0f;
+        return monster;
+    }
+
+    // The steps, from the first step of the monster's behaviour, at which a new object of T showed,
+    // over `steps` steps; the player's HP kept full.
+    template <class T>
+    std::vector<int> ShotSteps(EnemySpriteSmallObject& monster, int steps) {
+        std::vector<int> shots;
+        std::set<int> seen;
+        int entered = -1;
+        for (int step = 0; step < steps; ++step) {
+            Step();
+            player->statuses.SetCurrentHp(player->statuses.MaxHp);
+            if (entered < 0 && monster.ActionProcesser()->IsProcessing) entered = step;
+            for (T* shot : Live<T>())
+                if (seen.insert(shot->EnemyAttackId()).second) shots.push_back(step - entered);
+        }
+        return shots;
+    }
+
+    void Clear() {
+        map->DisappearEnemy(kSpawnerId, 1);
+        Steps(150);
+    }
 };
 
 // An angle in degrees brought into [0, 360).

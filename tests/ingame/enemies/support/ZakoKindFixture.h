@@ -116,6 +116,17 @@ inline const std::vector<CodeRow>& CodeRows() {
         {259, 101, K::FrostPiranha, Fall(1000, 0)},
         // The wild boar of attack row 36.
         {260, 101, K::WildBoar, [](Row& r) { r.zako_action_id = 1; }},
+        // The ranged loopers, the close fighters and the shooters of attack rows 37-43 (the armor
+        // on the cobra's body, whose attack motion it times its slash on).
+        {261, 101, K::Treant, [](Row& r) { r.zako_action_id = 1; }},
+        {262, 101, K::Drake, [](Row& r) { r.zako_action_id = 1; }},
+        {263, 101, K::KillerAnt, [](Row& r) { r.zako_action_id = 1; }},
+        {264, 106, K::LesserArmor, [](Row& r) { r.zako_action_id = 1; }},
+        {265, 101, K::GrimReaper, [](Row& r) { r.zako_action_id = 1; }},
+        {266, 101, K::HellHound, [](Row& r) { r.zako_action_id = 1; }},
+        {267, 101, K::GrandDragon, [](Row& r) { r.zako_action_id = 1; }},
+        // A killer ant of attack row 44, which never dashes (the sweep's: it stays on the map).
+        {268, 101, K::KillerAnt, [](Row& r) { r.zako_action_id = 2; }},
     };
     return rows;
 }
@@ -218,6 +229,61 @@ inline std::vector<KorvoMasterData::MasterEnemyAttack> ShooterAttackRows() {
     return {pool, arrow, flame, needles, none, charge};
 }
 
+// Attack rows 37-43 of the loopers and close fighters, each within 5 units: 37 the treant's root
+// (6 units/s for 3 s, resting 2 s), 38 the drake's fireballs (3 to 6 units/s over 1 s, turning
+// 2 degrees a frame for 1 s, resting 2 s), 39 the killer ant's bomb (dashing at 4 within 2 units,
+// 2 s of countdown), 40 the lesser armor's slash (within 2 units, 0.2 s, resting 2 s), 41 the grim
+// reaper's bullet (3 units/s for 3 s, every 2 s), 42 the hell hound's bullet (3 units at 6
+// units/s, its pillar re-hitting at the player's own pace), 43 the grand dragon's three volleys of
+// three fireballs (10 degrees apart, the volleys 15, resting 2 s), 44 an ant's that never dashes.
+inline std::vector<KorvoMasterData::MasterEnemyAttack> LooperAttackRows() {
+    KorvoMasterData::MasterEnemyAttack base = ShooterAttackRows().front();
+    base.attack_distance = 50000;
+    base.life_time = 30000;
+    base.speed = 30000;
+    base.bullet_penetration = 0;
+    base.versatile_value1 = 20000;
+    auto row = [&](int id, int kind) {
+        KorvoMasterData::MasterEnemyAttack made = base;
+        made.id = id;
+        made.zako_ai_kind = kind;
+        return made;
+    };
+    KorvoMasterData::MasterEnemyAttack root = row(37, 13);
+    root.speed = 60000;
+    KorvoMasterData::MasterEnemyAttack fireballs = row(38, 22);
+    fireballs.versatile_value2 = 20000;
+    fireballs.versatile_value3 = 10000;
+    fireballs.versatile_string_value = "60000:10000";
+    KorvoMasterData::MasterEnemyAttack bomb = row(39, 18);
+    bomb.attack_distance = 20000;
+    bomb.speed = 40000;
+    KorvoMasterData::MasterEnemyAttack slash = row(40, 24);
+    slash.attack_distance = 20000;
+    slash.life_time = 2000;
+    slash.bullet_penetration = 1;
+    KorvoMasterData::MasterEnemyAttack reaper = row(41, 20);
+    reaper.versatile_value2 = 10000;
+    KorvoMasterData::MasterEnemyAttack hound = row(42, 19);
+    hound.speed = 60000;
+    hound.versatile_value1 = 30000;
+    hound.versatile_value2 = 10000;
+    hound.versatile_value3 = 10000;
+    hound.hit_repeat_sec = 0;
+    KorvoMasterData::MasterEnemyAttack dragon = row(43, 21);
+    dragon.speed = 60000;
+    dragon.life_time = 10000;
+    dragon.versatile_value1 = 3;
+    dragon.versatile_value2 = 3;
+    dragon.versatile_value3 = 100000;
+    dragon.versatile_string_value = "150000:20000";
+    KorvoMasterData::MasterEnemyAttack walker = bomb;
+    walker.id = 44;
+    walker.action_id = 2;
+    walker.attack_distance = 0;
+    return {root, fireballs, bomb, slash, reaper, hound, dragon, walker};
+}
+
 // A validator's answer: an unmet requirement holding `expected`, or none when expected is null.
 inline void ExpectUnmet(const std::optional<std::string>& unmet, const char* expected) {
     if (!expected) {
@@ -279,6 +345,8 @@ class ZakoKindTest : public enemytest::EnemyTest {
             for (const KorvoMasterData::MasterEnemyAttack& row : CodeAttackRows())
                 attacks.push_back(row);
             for (const KorvoMasterData::MasterEnemyAttack& row : ShooterAttackRows())
+                attacks.push_back(row);
+            for (const KorvoMasterData::MasterEnemyAttack& row : LooperAttackRows())
                 attacks.push_back(row);
             KorvoMasterData::MasterDictionary<int, KorvoMasterData::MasterEnemyAttack> byId;
             for (const auto& row : attacks)

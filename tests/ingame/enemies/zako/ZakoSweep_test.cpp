@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 
 #include <algorithm>
 #include <map>
@@ -35,6 +36,9 @@ struct SweptRow {
     // target player.
     Vec offset;
     bool spawnerPlayer = false;
+    // A main camera over the player: a kind that times its attack on its motion, which plays in
+    // the camera's view only.
+    bool inView = false;
 };
 std::vector<SweptRow> SweptRows(float reach) {
     std::vector<SweptRow> rows = {
@@ -50,6 +54,12 @@ std::vector<SweptRow> SweptRows(float reach) {
                                               {254, {3, 2, 0}}, {256, {3, 2, 0}}, {258, {0.3f, 0, 0}},
                                               {260, {3, 2, 0}}};
     rows.insert(rows.end(), monstersII.begin(), monstersII.end());
+    // The loopers from beyond their 5 units of attack distance, so that they walk before they
+    // shoot; the armor in the camera's view.
+    const std::vector<SweptRow> loopers = {
+        {261, {5, 4, 0}}, {262, {5, 4, 0}}, {268, {3, 2, 0}}, {264, {3, 2, 0}, false, true},
+        {265, {3, 2, 0}}, {266, {5, 4, 0}}, {267, {5, 4, 0}}};
+    rows.insert(rows.end(), loopers.begin(), loopers.end());
     return rows;
 }
 
@@ -78,6 +88,12 @@ TEST_F(ZakoSweep, EveryBuiltKindActsOnItsRows) {
         PlacePlayer(player, start() + Vec(4.0f, 5.0f, 0.0f));
         Step();
         testsupport::LogCapture log;
+        engine::GameObject* view = c.inView ? engine::GameObject::Create("Main Camera") : nullptr;
+        if (view) {
+            view->SetTag(engine::Camera::kMainCameraTag);
+            view->AddComponent<engine::Camera>()->SetOrthographicSize(8.0f);
+            view->transform()->SetPosition(player->GetCenterPosition() + Vec(0, 0, -10.0f));
+        }
         const Vec from = player->GetCenterPosition() + c.offset;
         EnemySpriteSmallObject* monster = Spawn(c.row, from);
         ASSERT_NE(monster, nullptr) << "created";
@@ -142,6 +158,7 @@ TEST_F(ZakoSweep, EveryBuiltKindActsOnItsRows) {
                 EXPECT_EQ(LentAttacks(entry.kind), 0) << entry.className;
             }
         EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+        if (view) engine::Destroy(view);
     }
     for (const EnemyZakoProcessEntry& entry : EnemyZakoProcess::Entries()) {
         if (entry.factory) {

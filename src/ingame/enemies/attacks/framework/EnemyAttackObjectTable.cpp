@@ -4,18 +4,25 @@
 #include <limits>
 
 #include "core/utility/EnumExtensions.h"
+#include "engine/anim/SpriteAnimator.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/ColoredMeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "ingame/enemies/attacks/areas/EnemyAttackTreant.h"
+#include "ingame/enemies/attacks/explosive/EnemyAttackGrimReaperBullet.h"
+#include "ingame/enemies/attacks/explosive/EnemyAttackHellHoundBullet.h"
+#include "ingame/enemies/attacks/explosive/EnemyAttackKillerAnt.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackSimpleBulletBaseObject.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideBullet.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideExplosion.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackParabolaBullet.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackPoisonCobraBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyArrow.h"
+#include "ingame/enemies/attacks/shots/EnemyAttackDrakeBullet.h"
+#include "ingame/enemies/attacks/shots/EnemyAttackGrandDragonBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackHedgehogNeedle.h"
 #include "ingame/enemies/attacks/shots/EnemyLizardManFire.h"
 #include "ingame/enemies/attacks/shots/EnemyPoison.h"
@@ -49,8 +56,9 @@ void RegisterStraightBullet(engine::ComponentRegistry& registry) {
                          engine::ComponentFields<T>().Field("offsetTransform", &T::offsetTransform));
 }
 
-void RegisterMyconideExplosion(engine::ComponentRegistry& registry) {
-    using T = EnemyAttackMyconideExplosion;
+// A five-frame blast: its collider and its particle.
+template <class T>
+void RegisterBlast(engine::ComponentRegistry& registry) {
     registry.Register<T>(T::kTypeName, engine::ComponentFields<T>()
                                            .Field("effectCollider", &T::effectCollider)
                                            .Field("particle", &T::particle));
@@ -75,6 +83,32 @@ void RegisterPoison(engine::ComponentRegistry& registry) {
                          engine::ComponentFields<T>().Field("spriteRenderer", &T::spriteRenderer));
 }
 
+// An object that ends with its animation.
+template <class T>
+void RegisterAnimated(engine::ComponentRegistry& registry) {
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>().Field("animator", &T::animator));
+}
+
+void RegisterTreantLocus(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackTreantLocus;
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>().Field("particle", &T::particle));
+}
+
+void RegisterTreantHand(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackTreantHand;
+    registry.Register<T>(
+        T::kTypeName,
+        engine::ComponentFields<T>().Field("animator", &T::animator).Field("myCollider", &T::myCollider));
+}
+
+void RegisterBombAlarm(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackKillerAntBombAlarm;
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>()
+                                           .Field("bombAlarmParticle", &T::bombAlarmParticle)
+                                           .Field("blinkingGlowParticles", &T::blinkingGlowParticles)
+                                           .Field("offset", &T::offset));
+}
+
 // A flight needs a speed; a blast a life.
 const std::vector<EnemyZakoAttackField> kFlight = {{"speed", &Attack::speed, 1, kMax}};
 const std::vector<EnemyZakoAttackField> kLife = {{"life_time", &Attack::life_time, 1, kMax}};
@@ -89,7 +123,7 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
         {Loaded::EnemyAttackMyconideExplosion,
          "EnemyAttackMyconideExplosion",
          "Enemy/Attack/EnemyAttackMyconideExplosion.prefab",
-         &RegisterMyconideExplosion,
+         &RegisterBlast<EnemyAttackMyconideExplosion>,
          false,
          {}},
         {Loaded::EnemyAttackPoisonCobraBullet, "EnemyAttackPoisonCobraBullet",
@@ -119,6 +153,52 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          &RegisterLizardManFire, true, kLife},
         {Loaded::EnemyAttackHedgehogNeedle, EnemyAttackHedgehogNeedle::kTypeName,
          "Enemy/Attack/EnemyAttackHedgehogNeedle.prefab", &RegisterHedgehogNeedle, true, kFlight},
+        // The ranged loopers' and the close fighters' objects.
+        {Loaded::EnemyAttackTreantLocus, EnemyAttackTreantLocus::kTypeName,
+         "Enemy/Attack/EnemyAttackTreantLocus.prefab", &RegisterTreantLocus, true, kFlight},
+        {Loaded::EnemyAttackTreantHand,
+         EnemyAttackTreantHand::kTypeName,
+         "Enemy/Attack/EnemyAttackTreantHand.prefab",
+         &RegisterTreantHand,
+         true,
+         {}},
+        {Loaded::EnemyAttackDrakeBullet, EnemyAttackDrakeBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackDrakeBullet.prefab", &RegisterPlain<EnemyAttackDrakeBullet>, true, kLife},
+        {Loaded::EnemyAttackKillerAntExplosion,
+         EnemyAttackKillerAntExplosion::kTypeName,
+         "Enemy/Attack/EnemyAttackKillerAntExplosion.prefab",
+         &RegisterBlast<EnemyAttackKillerAntExplosion>,
+         true,
+         {}},
+        {Loaded::EnemyAttackKillerAntBombAlarm,
+         EnemyAttackKillerAntBombAlarm::kTypeName,
+         "Enemy/Attack/EnemyAttackKillerAntBombAlarm.prefab",
+         &RegisterBombAlarm,
+         false,
+         {}},
+        {Loaded::EnemyAttackLesserArmorSlash, "EnemyAttackSimpleBulletBaseObject",
+         "Enemy/EnemyAttackLesserArmorSlash.prefab", &RegisterSimpleBullet, true, kLife},
+        {Loaded::EnemyAttackGrimReaperBullet, EnemyAttackGrimReaperBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackGrimReaperBullet.prefab", &RegisterPlain<EnemyAttackGrimReaperBullet>, true,
+         kFlight},
+        {Loaded::EnemyAttackGrimReaperExplosion,
+         EnemyAttackGrimReaperExplosion::kTypeName,
+         "Enemy/Attack/EnemyAttackGrimReaperExplosion.prefab",
+         &RegisterBlast<EnemyAttackGrimReaperExplosion>,
+         false,
+         {}},
+        {Loaded::EnemyAttackHellHoundBullet, EnemyAttackHellHoundBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackHellHoundBullet.prefab", &RegisterPlain<EnemyAttackHellHoundBullet>, true,
+         kFlight},
+        {Loaded::EnemyAttackHellHoundExplosion,
+         EnemyAttackHellHoundExplosion::kTypeName,
+         "Enemy/Attack/EnemyAttackHellHoundExplosion.prefab",
+         &RegisterAnimated<EnemyAttackHellHoundExplosion>,
+         true,
+         {}},
+        {Loaded::EnemyAttackGrandDragonBullet, EnemyAttackGrandDragonBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackGrandDragonBullet.prefab", &RegisterPlain<EnemyAttackGrandDragonBullet>,
+         true, kFlight},
     };
     return entries;
 }

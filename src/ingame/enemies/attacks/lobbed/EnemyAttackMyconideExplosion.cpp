@@ -19,10 +19,17 @@ void EnemyAttackMyconideExplosion::Setup(EnemyObject* owner, int power, float np
     autoPlayingNpcDamageAdjustRate = autoPlayingNpcRate;
     inGameBuffId = buff;
     elementType = element;
+    // An object from the attack pools comes inactive; one lent again starts again here.
+    gameObject()->SetActive(true);
+    if (HasStarted()) Ignite();
 }
 
 void EnemyAttackMyconideExplosion::Start() {
     EnemyAttackObject::Start();
+    Ignite();
+}
+
+void EnemyAttackMyconideExplosion::Ignite() {
     EnemyManager* enemies = EnemyManager::Instance();
     enemyAttackId = enemies ? enemies->GetNewEnemyAttackId() : 0;
     if (effectCollider) effectCollider->SetEnabled(true);
@@ -43,7 +50,6 @@ void EnemyAttackMyconideExplosion::OnTriggerStay2D(engine::Collider2D& other) {
     const auto* collision = other.gameObject()->GetComponent<PlayerDamageCollisionObject>();
     Player* player = collision ? collision->GetPlayer() : nullptr;
     if (!player) return;
-    player->Damage(Owner(), attackPower, npcDamageAdjustRate, autoPlayingNpcDamageAdjustRate,
-                   DamageDefs::Player::Shot, elementType, enemyAttackId, inGameBuffId, std::nullopt,
-                   transform()->position(), false);
+    player->Damage(Owner(), attackPower, npcDamageAdjustRate, autoPlayingNpcDamageAdjustRate, DamageType(),
+                   elementType, enemyAttackId, inGameBuffId, std::nullopt, transform()->position(), false);
 }

@@ -2,10 +2,13 @@
 // The myconide's spore blast (kind 475), made (not lent) where a spore shot lands: for 5 frames
 // on the action clock it hurts every player whose damage collision stays inside, each fixed step,
 // as far as the player's re-hit protection allows; then its collider goes off and, once its
-// particle system (when the template has one) has stopped, it destroys itself.
+// particle system (when the template has one) has stopped, it destroys itself. The grim reaper's
+// and the killer ant's blasts have the same shape (EnemyAttackGrimReaperExplosion,
+// EnemyAttackKillerAntExplosion); a blast lent again starts again at its set-up.
 #include "engine/physics2d/ContactHandlers2D.h"
 #include "engine/task/Task.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObject.h"
+#include "masterdata/definitions/DamageDefs.h"
 #include "masterdata/definitions/ElementDefs.h"
 #include "masterdata/definitions/InGameBuffDefs.h"
 
@@ -33,6 +36,9 @@ class EnemyAttackMyconideExplosion : public EnemyAttackObject, public engine::IT
 
   protected:
     void Start() override;
+    // The blast's start: a fresh attack id, the collider on, its life begun.
+    virtual void Ignite();
+    virtual DamageDefs::Player DamageType() const { return DamageDefs::Player::Shot; }
 
   private:
     engine::Task<void> LifeAsync(engine::CancellationToken token);

@@ -63,6 +63,11 @@ void EnemyZakoProcessBase::WalkToPlayer(const Player* player, engine::Vector3 di
     Context->Move(speed ? *speed : Context->MoveSpeed, direction, true);
 }
 
+void EnemyZakoProcessBase::WalkAndFace(const Player* player, engine::Vector3 diff) {
+    WalkToPlayer(player, diff);
+    if (CanMove()) Context->UpdateFlipByDirection(diff);
+}
+
 EnemyZakoProcessBase::PlayerAndDiff EnemyZakoProcessBase::ChaseTarget() {
     Player* target = Context->GetTargetPlayer();
     Context->SetChasingPlayer(target);

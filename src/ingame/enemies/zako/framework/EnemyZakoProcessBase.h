@@ -69,6 +69,8 @@ class EnemyZakoProcessBase : public std::enable_shared_from_this<EnemyZakoProces
     // In the action phase only: records the chased player and moves along diff normalised (zero
     // at a length of 1e-5 or less) at speed, or at the monster's MoveSpeed, facing the motion.
     void WalkToPlayer(const Player* player, engine::Vector3 diff, std::optional<float> speed = std::nullopt);
+    // WalkToPlayer at MoveSpeed, then the sprite turned toward diff.
+    void WalkAndFace(const Player* player, engine::Vector3 diff);
     struct PlayerAndDiff {
         Player* player = nullptr;
         // The player's centre minus (the monster's centre + the offset).

@@ -4,8 +4,14 @@
 #include "ingame/enemies/zako/Between/EnemyZakoProcessBetween.h"
 #include "ingame/enemies/zako/Boomer/EnemyZakoProcessBoomer.h"
 #include "ingame/enemies/zako/ClosedCircle/EnemyZakoProcessClosedCircle.h"
+#include "ingame/enemies/zako/Drake/EnemyZakoProcessDrake.h"
 #include "ingame/enemies/zako/FrostPiranha/EnemyZakoProcessFrostPiranha.h"
+#include "ingame/enemies/zako/GrandDragon/EnemyZakoProcessGrandDragon.h"
+#include "ingame/enemies/zako/GrimReaper/EnemyZakoProcessGrimReaper.h"
 #include "ingame/enemies/zako/Hedgehog/EnemyZakoProcessHedgehog.h"
+#include "ingame/enemies/zako/HellHound/EnemyZakoProcessHellHound.h"
+#include "ingame/enemies/zako/KillerAnt/EnemyZakoProcessKillerAnt.h"
+#include "ingame/enemies/zako/LesserArmor/EnemyZakoProcessLesserArmor.h"
 #include "ingame/enemies/zako/Lizardman/EnemyZakoProcessLizardman.h"
 #include "ingame/enemies/zako/MoveStraight/EnemyZakoProcessMoveStraight.h"
 #include "ingame/enemies/zako/MoveToPlayer/EnemyZakoProcessMoveToPlayer.h"
@@ -14,6 +20,7 @@
 #include "ingame/enemies/zako/PoisonCobra/EnemyZakoProcessPoisonCobra.h"
 #include "ingame/enemies/zako/SlowAndSteadyMoveToPlayer/EnemyZakoProcessSlowAndSteadyMoveToPlayer.h"
 #include "ingame/enemies/zako/StoneGolem/EnemyZakoProcessStoneGolem.h"
+#include "ingame/enemies/zako/Treant/EnemyZakoProcessTreant.h"
 #include "ingame/enemies/zako/UpDownMove/EnemyZakoProcessUpDownMove.h"
 #include "ingame/enemies/zako/VenomCobra/EnemyZakoProcessVenomCobra.h"
 #include "ingame/enemies/zako/WildBoar/EnemyZakoProcessWildBoar.h"
@@ -39,18 +46,18 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
         {K::Lizardman, &P::New<EnemyZakoProcessLizardman>, EnemyZakoProcessLizardman::Requirements()},
         {K::WildBoar, &P::New<EnemyZakoProcessWildBoar>, EnemyZakoProcessWildBoar::Requirements()},
         {K::Hedgehoge, &P::New<EnemyZakoProcessHedgehog>, EnemyZakoProcessHedgehog::Requirements()},
-        {K::Treant},
+        {K::Treant, &P::New<EnemyZakoProcessTreant>, EnemyZakoProcessTreant::Requirements()},
         {K::StoneGolem, &P::New<EnemyZakoProcessStoneGolem>, EnemyZakoProcessStoneGolem::Requirements()},
         {K::Myconide, &P::New<EnemyZakoProcessMyconide>, EnemyZakoProcessMyconide::Requirements()},
         {K::PoisonCobra, &P::New<EnemyZakoProcessPoisonCobra>, EnemyZakoProcessPoisonCobra::Requirements()},
         {K::EvilStar},
-        {K::KillerAnt},
-        {K::HellHound},
-        {K::GrimReaper},
-        {K::GrandDragon},
-        {K::Drake},
+        {K::KillerAnt, &P::New<EnemyZakoProcessKillerAnt>, EnemyZakoProcessKillerAnt::Requirements()},
+        {K::HellHound, &P::New<EnemyZakoProcessHellHound>, EnemyZakoProcessHellHound::Requirements()},
+        {K::GrimReaper, &P::New<EnemyZakoProcessGrimReaper>, EnemyZakoProcessGrimReaper::Requirements()},
+        {K::GrandDragon, &P::New<EnemyZakoProcessGrandDragon>, EnemyZakoProcessGrandDragon::Requirements()},
+        {K::Drake, &P::New<EnemyZakoProcessDrake>, EnemyZakoProcessDrake::Requirements()},
         {K::GiantMummy},
-        {K::LesserArmor},
+        {K::LesserArmor, &P::New<EnemyZakoProcessLesserArmor>, EnemyZakoProcessLesserArmor::Requirements()},
         {K::ViciousPudding},
         {K::FrostPiranha, &P::New<EnemyZakoProcessFrostPiranha>,
          EnemyZakoProcessFrostPiranha::Requirements()},
