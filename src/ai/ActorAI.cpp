@@ -45,7 +45,7 @@ ActionSequence* ReflectionAI_Normal::Thinking() {
             actor.actorInfo.LatestDamagedRate = 0;
         }
     }
-    if (prediction.HasAttackSign)
+    if (prediction.AttackSignInfo.IsValid())
         if (ActionSequence* s = answer(ID::AvoidAttackSign, Interrupt::AvoidAttackSign, 0)) return s;
     if (prediction.IsTargetting)
         if (ActionSequence* s = answer(ID::RunAwayTargetEnemy, Interrupt::RunAwayTargetEnemy, std::nullopt))

@@ -109,6 +109,8 @@ class ActionSequence {
     }
 
     Situation::ActorInfo& ActorInfo() { return situation->actor.actorInfo; }
+    // The point on the map plane (z = 0).
+    static engine::Vector3 Flat(engine::Vector3 v) { return engine::Vector3(v.x, v.y, 0.0f); }
     // The step's opening tests, in the kind's order: false when the step ends here (the partner
     // cannot move, or a pending finish was carried out).
     bool CanMoveThenPendingFinish();
@@ -140,6 +142,10 @@ class ActionSequence {
     engine::Vector3 LottteryPositionByFollowMyUserPlayer() const;
     engine::Vector3 LotteryRandomPosition(float limitRadius) const;
     bool IsWalkable(engine::Vector3 position) const;
+    // The first walkable of ten points from origin along direction, from distance on in steps of
+    // 0.5; the last one when none is walkable.
+    engine::Vector3 FirstWalkableAlong(engine::Vector3 origin, engine::Vector3 direction,
+                                       float distance) const;
     Command* CreateCommandFromCache(Command::ActionID id);
 
     Situation* situation = nullptr;
@@ -161,4 +167,6 @@ class ActionSequenceFactory {
     static std::unique_ptr<ActionSequence> CreteActionSequence(ActionSequence::ActionID id);
     // The ids with a kind, in the table's order.
     static std::vector<ActionSequence::ActionID> RegisteredIds();
+    // The reflex layer may start the kind for the reason.
+    static bool MayInterrupt(ActionSequence::ActionID id, ActionSequence::InterruptActionID reason);
 };
