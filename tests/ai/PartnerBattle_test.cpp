@@ -12,6 +12,7 @@
 #include "ingame/map/MapAnalyzer.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
+#include "ingame/quest/IAutoStampTaskManager.h"
 #include "support/LogCapture.h"
 
 namespace questtest {
@@ -26,6 +27,7 @@ class PartnerBattleTest : public QuestTest {
     void TearDown() override {
         INPCPlayerProcesser::SetFactory(nullptr);
         IPartnerWandering::SetFactory(nullptr);
+        IAutoStampTaskManager::SetFactory(nullptr);
         QuestTest::TearDown();
     }
     std::string Patch() const override {
