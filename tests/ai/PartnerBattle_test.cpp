@@ -2,8 +2,11 @@
 // patched to 3 (rows that pick the nearest enemy, attack it and follow the user), frame-stepped.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "QuestFixture.h"
 #include "ai/NPCPlayerProcesser.h"
+#include "ai/script/ActorAIScript.h"
 #include "ai/solo/NpcPlayerWanderingManager.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "ingame/core/GameManager.h"
@@ -13,6 +16,7 @@
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/quest/IAutoStampTaskManager.h"
+#include "masterdata/tables/PartnerAiTables.h"
 #include "support/LogCapture.h"
 
 namespace questtest {
@@ -143,6 +147,33 @@ TEST_F(PartnerBattleTest, APartnerOffTheGridIsNudgedTwoUnitsAtMostWithOneWarning
         << warnings.front().message;
     EXPECT_EQ(partner->transform()->position().x, outside.x);
     EXPECT_EQ(partner->transform()->position().y, outside.y) << "the partner stays where it was";
+}
+
+// Meadow Party's script (group 3 of the sample rows): every action a row can run and every
+// condition, all of them values the tables run; its area selects the group.
+class MeadowPartyRowsTest : public QuestTest {};
+
+TEST_F(MeadowPartyRowsTest, GroupThreeUsesEveryScriptedActionAndConditionAndPassesTheRowCheck) {
+    const auto* rows = master_->GetActorAIScript(3);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_TRUE(ActorAIScriptParser::CheckRows(*rows).empty());
+    std::set<int> actions, conditions;
+    for (const auto* row : *rows) {
+        actions.insert(row->action_id);
+        for (const int id : {row->condition_id1, row->condition_id2, row->condition_id3, row->condition_id4})
+            if (id != 0) conditions.insert(id);
+    }
+    // 23 to 25 run no script sequence (the reflex layer's avoid, rescue and heal field).
+    for (int id = 1; id <= 26; ++id)
+        if (id < 23 || id > 25) EXPECT_TRUE(actions.contains(id)) << "action " << id;
+    for (int id = 1; id <= 32; ++id)
+        EXPECT_TRUE(conditions.contains(id)) << "condition " << id;
+    ASSERT_TRUE(StartQuest(10004, 3, 0));
+    ASSERT_TRUE(StepUntil([] { return PlayerManager::Instance()->CurrentPlayer() != nullptr; }));
+    const NpcProcesserChoice partner = ChooseNpcProcesser(false);
+    EXPECT_EQ(partner.variant, NpcProcesserChoice::Variant::Normal);
+    EXPECT_EQ(partner.groupNo, 3);
+    EXPECT_EQ(ChooseNpcProcesser(true).groupNo, 2) << "auto play";
 }
 
 // The sample's own first area: script group 1, auto-play group 2.
