@@ -145,6 +145,7 @@ TEST_F(ActionKindBattleTest, HealItemsNearTheUserAreListedAndCollectedNearestFir
     situation_.actor.actorInfo.ActorPosition = *last_.GoalPosition;
     nearer.owned = true;
     EXPECT_EQ(StepOnce(*collect), CommandID::Move);
+    EXPECT_EQ(last_.GoalPosition->x, (user_ + *d * 5.0f).x) << "the picked item is passed over";
     EXPECT_EQ(last_.GoalPosition->y, (user_ + *d * 5.0f).y);
     EXPECT_EQ(collect->RemainingExecutionCount, 1);
     situation_.actor.actorInfo.ActorPosition = *last_.GoalPosition;

@@ -1,5 +1,5 @@
 // Partners of the full AI in the real battle: quest 10003 with its first area's script group
-// patched to 3 (rows that pick the nearest enemy, attack it and follow the user), frame-stepped.
+// patched to 9 (rows that pick the nearest enemy, attack it and follow the user), frame-stepped.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -43,10 +43,10 @@ class PartnerBattleTest : public QuestTest {
                " cond_parameter2, cond_inequality_sign2, condition_id3, cond_parameter3, "
                "cond_inequality_sign3,"
                " condition_id4, cond_parameter4, cond_inequality_sign4) VALUES"
-               " (31, 1, 'g1', 3, 14, 30000, 0, 15, 60000, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
-               " (32, 1, 'g1', 3, 3, 1, 0, 11, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
-               " (33, 1, 'g1', 3, 5, 20000, 0, 11, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
-               " (34, 1, 'g1', 3, 14, 20000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);";
+               " (31, 1, 'g1', 9, 14, 30000, 0, 15, 60000, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
+               " (32, 1, 'g1', 9, 3, 1, 0, 11, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
+               " (33, 1, 'g1', 9, 5, 20000, 0, 11, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
+               " (34, 1, 'g1', 9, 14, 20000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);";
     }
     std::vector<Player*> Partners() const {
         std::vector<Player*> partners;
@@ -68,16 +68,16 @@ class PartnerBattleTest : public QuestTest {
     static NPCPlayerProcesser_Normal* Normal(const Player& player) {
         return dynamic_cast<NPCPlayerProcesser_Normal*>(player.NpcProcesser());
     }
-    int group_ = 3;
+    int group_ = 9;
 };
 
-TEST_F(PartnerBattleTest, PartnersOfGroupThreeFollowFightAndRunTheirSequences) {
+TEST_F(PartnerBattleTest, PartnersOfThePatchedGroupFollowFightAndRunTheirSequences) {
     ASSERT_TRUE(StartQuest(10003, 3, 1));
     ASSERT_TRUE(StepUntilPartnersInControl());
     for (Player* partner : Partners()) {
         NPCPlayerProcesser_Normal* ai = Normal(*partner);
         ASSERT_NE(ai, nullptr) << partner->PlayerId;
-        EXPECT_EQ(ai->GroupNo(), 3);
+        EXPECT_EQ(ai->GroupNo(), 9);
         EXPECT_EQ(ai->ScriptRecords().size(), 4u);
     }
     // Twenty seconds of battle, one frame at a time: the partners pick the nearest enemy and

@@ -117,6 +117,17 @@ class ActionSequence {
     bool PendingFinishThenCanMove();
     // Out of range with a route to the goal: the move is requested with its budget (true).
     bool TryApproach(engine::Vector3 goal, bool inRange, float budget);
+    // After one execution: the wait before the next while executions remain (true).
+    bool ArmWaitWhileExecutionsRemain(float waitFrame) {
+        if (RemainingExecutionCount <= 0) return false;
+        actionRemainFrame = waitFrame;
+        return true;
+    }
+    // One step of a wait phase: true once it has run out.
+    bool WaitStepDone(float deltaTime) {
+        actionRemainFrame -= deltaTime;
+        return actionRemainFrame <= 0.0f;
+    }
     // One step of an approach phase: true once the goal is reached or the budget is spent.
     bool ApproachStepDone(float deltaTime) {
         actionRemainFrame -= deltaTime;

@@ -64,14 +64,10 @@ void ActionSequence_UseTapItem::OnUpdateSequence(float deltaTime) {
             targetActionID = TapItemCommandOfSlot(targetSlotNo);
             isPossibleUseTapItem = true;
             UpdateRemainingExecutionCount();
-            if (RemainingExecutionCount > 0) {
-                actionRemainFrame = WaitFrame;
-                currentActionState = ActionState::Wait;
-            }
+            if (ArmWaitWhileExecutionsRemain(WaitFrame)) currentActionState = ActionState::Wait;
             break;
         case ActionState::Wait:
-            actionRemainFrame -= deltaTime;
-            if (actionRemainFrame <= 0.0f) currentActionState = ActionState::Start;
+            if (WaitStepDone(deltaTime)) currentActionState = ActionState::Start;
             break;
         default:
             break;
