@@ -4,7 +4,8 @@
 // sequences; every 60 the situation refresh that scans the map's enemies, items and players),
 // beside the plain physics step of the same run (the Box2D world of the scene, its 300 slimes and
 // the players, stepped alone). Reported as ms per fixed step of each (`ms_partner_ai_step`,
-// `ms_physics_step`) and their ratio `x_of_physics`.
+// `ms_physics_step`), their ratio `x_of_physics`, and `partners_with_a_target` at the end (the
+// partners focused one of the slimes).
 #include <benchmark/benchmark.h>
 
 #include <box2d/box2d.h>
@@ -82,6 +83,10 @@ void BM_PartnerAiAgainstPhysics(benchmark::State& state) {
     InstallPartnerAI();
     {
         benchquest::QuestBench bench(kQuest, 3);
+        // The sample deck's empty fourth slot takes its second character, as the third partner.
+        InitialPlayerParamNetworkObject third = SampleDeck()[1];
+        third.PlayerId = 4;
+        bench.photon->GetHostPlayerDeck().SetParams(third);
         AssetSystem::LoadBuiltIn<SceneTemplate>("Assets/ProjectAssets/Scenes/Ingame.ostrel")
             ->Instantiate(bench.registry);
         for (int i = 0; i < kMaxFrames && !PartnersInControl(); ++i)
@@ -112,7 +117,12 @@ void BM_PartnerAiAgainstPhysics(benchmark::State& state) {
         const double steps = static_cast<double>(state.iterations()) * kSteps;
         const double aiMs = benchtiming::Nanoseconds(aiTime) / steps / 1e6;
         const double physicsMs = benchtiming::Nanoseconds(physicsTime) / steps / 1e6;
+        int focused = 0;
+        for (Player* partner : partners)
+            if (auto* normal = dynamic_cast<NPCPlayerProcesser_Normal*>(partner->NpcProcesser()))
+                focused += normal->GetCurrentFocus().IsLost() ? 0 : 1;
         state.counters["enemies"] = enemies;
+        state.counters["partners_with_a_target"] = focused;
         state.counters["ms_partner_ai_step"] = aiMs;
         state.counters["ms_physics_step"] = physicsMs;
         state.counters["x_of_physics"] = physicsMs > 0.0 ? aiMs / physicsMs : 0.0;
