@@ -5,6 +5,7 @@
 #include "ingame/field/MapManager.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
+#include "ingame/quest/IngameManager.h"
 
 using ID = ActionSequence::ActionID;
 using Interrupt = ActionSequence::InterruptActionID;
@@ -45,7 +46,7 @@ ActionSequence* ReflectionAI_Normal::Thinking() {
             actor.actorInfo.LatestDamagedRate = 0;
         }
     }
-    if (prediction.HasAttackSign)
+    if (prediction.AttackSignInfo.IsValid())
         if (ActionSequence* s = answer(ID::AvoidAttackSign, Interrupt::AvoidAttackSign, 0)) return s;
     if (prediction.IsTargetting)
         if (ActionSequence* s = answer(ID::RunAwayTargetEnemy, Interrupt::RunAwayTargetEnemy, std::nullopt))
@@ -149,8 +150,8 @@ ActionSequence* ActorAI_Normal::ThinkCogitationAI() {
     return sequence;
 }
 
-void ActorAI_Normal::NotifyActorEvent(int, ActorEvent actorEvent, std::optional<engine::Vector3> causer,
-                                      int value) {
+void ActorAI_Normal::NotifyActorEvent(int playerId, ActorEvent actorEvent,
+                                      std::optional<engine::Vector3> causer, int value) {
     if (currentActorAIState == AIState::Invalid) return;
     switch (actorEvent) {
         case ActorEvent::Dead:
@@ -160,6 +161,31 @@ void ActorAI_Normal::NotifyActorEvent(int, ActorEvent actorEvent, std::optional<
             reflection_.SetDamagedInfo(true, causer, value);
             break;
         default:
+            RequestAutoStamp(playerId, actorEvent);
             break;
     }
+}
+
+void ActorAI_Normal::RequestAutoStamp(int playerId, ActorEvent actorEvent) {
+    using Timing = ActorAIDefs::AutoStampTiming;
+    struct StampMoment {
+        ActorEvent event;
+        Timing timing;
+        float startDelaySecond;
+    };
+    // A rescue of the downed partner beginning answers with the stamp of its death.
+    static constexpr StampMoment kMoments[] = {
+        {ActorEvent::QuestStart, Timing::QuestStart, 1.0f},
+        {ActorEvent::AreaClear, Timing::AreaClear, 0.0f},
+        {ActorEvent::DefeatedMapBoss, Timing::DefeatedBoss, 0.0f},
+        {ActorEvent::HealByOtherPlayer, Timing::HealByOtherPlayer, 0.0f},
+        {ActorEvent::RevivedByRescue, Timing::RevivedByRescue, 1.0f},
+        {ActorEvent::StartRescue, Timing::Dead, 1.0f},
+    };
+    const IngameManager* ingame = IngameManager::Instance();
+    IAutoStampTaskManager* stamps = ingame ? ingame->AutoStampTaskManager() : nullptr;
+    if (!stamps) return;
+    for (const StampMoment& moment : kMoments)
+        if (moment.event == actorEvent)
+            stamps->RequestPlayStamp(playerId, moment.timing, moment.startDelaySecond);
 }

@@ -46,6 +46,8 @@ class ActorAI_Normal {
 
   private:
     void Prepare(ActionSequence& sequence);
+    // The stamp of the event's moment, in a multi quest (where the stamp manager exists).
+    void RequestAutoStamp(int playerId, ActorEvent actorEvent);
 
     Situation& situation_;
     ReflectionAI_Normal reflection_;

@@ -1,6 +1,7 @@
 #include "ai/NPCPlayerProcesser.h"
 
 #include "ai/solo/NpcPlayerWanderingManager.h"
+#include "ai/stamps/ActorAIAutoStampTaskManager.h"
 
 #include <algorithm>
 #include <set>
@@ -298,6 +299,7 @@ EnemyObject* GetMapEnemy(const Focus& focus) {
 
 void InstallPartnerAI() {
     NpcPlayerWanderingManager::Install();
+    ActorAIAutoStampTaskManager::Install();
     INPCPlayerProcesser::SetFactory(
         [](Player& player, bool forceNormal) -> std::unique_ptr<INPCPlayerProcesser> {
             const NpcProcesserChoice choice = ChooseNpcProcesser(forceNormal);

@@ -7,6 +7,7 @@
 #include "engine/object/Transform.h"
 #include "ingame/core/ChargeStocker.h"
 #include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/field/DropItemObjecctManager.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
 #include "ingame/player/Player.h"
@@ -41,14 +42,20 @@ float MainSkillAttackRange(ClassType classType) {
 }  // namespace
 
 void Situation::BattleIno::Reset() {
-    MapObject* map = CurrnetMapObject;
-    const bool bossMap = IsBossMapBattle;
-    std::vector<int> waiting = std::move(WaitingForRevivePlayerIds);
-    waiting.clear();
-    *this = BattleIno{};
-    CurrnetMapObject = map;
-    IsBossMapBattle = bossMap;
-    WaitingForRevivePlayerIds = std::move(waiting);
+    // The lists keep their storage; the map, its boss flag and the magnet limit stay.
+    BattleIno kept;
+    kept.CurrnetMapObject = CurrnetMapObject;
+    kept.IsBossMapBattle = IsBossMapBattle;
+    kept.ExpMagnetItemCollectThresholdDistance = ExpMagnetItemCollectThresholdDistance;
+    for (auto list : {&BattleIno::MostNearHealItemUUIDs, &BattleIno::MostNearTapItemUUIDs,
+                      &BattleIno::MostNearExpItemUUIDs, &BattleIno::MostNearExpMagnetItemUUIDs,
+                      &BattleIno::MostNearSkillRouletteBoxUUIDs, &BattleIno::MostNearTapItemBoxUUIDs}) {
+        kept.*list = std::move(this->*list);
+        (kept.*list).clear();
+    }
+    kept.WaitingForRevivePlayerIds = std::move(WaitingForRevivePlayerIds);
+    kept.WaitingForRevivePlayerIds.clear();
+    *this = std::move(kept);
 }
 
 void Situation::ActorInfo::Reset() {
@@ -75,9 +82,16 @@ void Situation::Actor::Reset() {
 }
 
 void Situation::EnemyActionPrediction::Reset() {
-    const bool sign = HasAttackSign;
+    const ::AttackSignInfo sign = AttackSignInfo;
     *this = EnemyActionPrediction{};
-    HasAttackSign = sign;
+    AttackSignInfo = sign;
+}
+
+void Situation::EnemyActionPrediction::SetContactAttackSignInfo(const IAttackSign* attackSignObject) {
+    if (!attackSignObject)
+        AttackSignInfo.Reset();
+    else if (!AttackSignInfo.IsValid())
+        AttackSignInfo.SetAttackSignInfo(*attackSignObject);
 }
 
 void Situation::UpdateParameter(bool isFirstUpdate) {
@@ -138,10 +152,49 @@ void SituationCollector::CollectBattle(Situation::BattleIno& battle, bool isFirs
         battle.TotalEnemyCount = map->GetEnemyObjectCount();
     }
     if (!players) return;
+    if (const Player* user = players->CurrentPlayer()) {
+        using Kind = IDropItemRegistry::Kind;
+        const Vector3 centre = user->GetCenterPosition();
+        battle.MostNearHealItemCount =
+            GetMostNearItemCount(Kind::HealItem, centre, battle.MostNearHealItemUUIDs,
+                                 ActorAISetting::HealItemCollectThresholdDistance);
+        battle.MostNearTapItemCount =
+            GetMostNearItemCount(Kind::TapItem, centre, battle.MostNearTapItemUUIDs, 0.0f);
+        battle.MostNearExpItemCount = GetMostNearItemCount(Kind::ExpItem, centre, battle.MostNearExpItemUUIDs,
+                                                           ActorAISetting::ExpItemCollectThresholdDistance);
+        battle.MostNearSkillRouletteBoxCount =
+            GetMostNearItemCount(Kind::SkillRouletteBox, centre, battle.MostNearSkillRouletteBoxUUIDs, 0.0f);
+        battle.MostNearTapItemBoxCount =
+            GetMostNearItemCount(Kind::TapItemBox, centre, battle.MostNearTapItemBoxUUIDs, 0.0f);
+        if (!battle.ExpMagnetItemCollectThresholdDistance)
+            battle.ExpMagnetItemCollectThresholdDistance =
+                CommonRate(Common::NpcExpMagnetItemCollectThresholdDistance);
+        battle.MostNearExpMagnetItemCount =
+            GetMostNearItemCount(Kind::ExpMagnetItem, centre, battle.MostNearExpMagnetItemUUIDs,
+                                 *battle.ExpMagnetItemCollectThresholdDistance);
+    }
     for (const auto& [id, ref] : players->Players())
         if (const Player* player = ref.Get(); player && player->IsDead())
             battle.WaitingForRevivePlayerIds.push_back(id);
+    battle.IsExistHealField = players->PlayerHealFieldObjectTracker &&
+                              players->PlayerHealFieldObjectTracker->GetHealFieldCount() > 0;
     battle.LowestHPRemainRatePlayer = FindLowestHPRemainRatePlayer();
+}
+
+int SituationCollector::GetMostNearItemCount(IDropItemRegistry::Kind kind, Vector3 centre,
+                                             std::vector<std::uint16_t>& ids, float limitDistance) {
+    ids.clear();
+    const DropItemObjecctManager* drops = DropItemObjecctManager::Instance();
+    if (!drops) return 0;
+    for (const std::uint16_t id : drops->GetObjectUUIDs(kind, 0)) {
+        const IDropItemObject* item = drops->GetObject(kind, id);
+        if (!item) continue;
+        if (limitDistance > 0.0f &&
+            (item->GetWorldPosition() - centre).sqrMagnitude() > limitDistance * limitDistance)
+            continue;
+        ids.push_back(id);
+    }
+    return static_cast<int>(ids.size());
 }
 
 void SituationCollector::CollectStats(int playerId, Situation::Stats& stats, bool isFirstUpdate) {

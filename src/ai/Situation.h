@@ -3,6 +3,7 @@
 // (map, counts, waiting players), the partner's own record (stats, skills, body, target enemy)
 // and the enemy prediction. SituationCollector fills it from the in-game managers at the task
 // manager's fixed times; the records and their lists are created once and reused.
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,6 +11,8 @@
 
 #include "ai/ActorAITypes.h"
 #include "engine/math/Vector3.h"
+#include "ingame/catalogue/signs/AttackSignInfo.h"
+#include "ingame/core/IDropItemObject.h"
 #include "masterdata/definitions/ClassType.h"
 #include "masterdata/definitions/EnemyDefs.h"
 #include "masterdata/definitions/SkillDefsKind.gen.h"
@@ -41,9 +44,18 @@ class Situation {
         int MostNearSkillRouletteBoxCount = 0;
         int MostNearTapItemBoxCount = 0;
         int MostNearExpMagnetItemCount = 0;
+        // The free items of each kind near this device's user, in the drop registry's order.
+        std::vector<std::uint16_t> MostNearHealItemUUIDs;
+        std::vector<std::uint16_t> MostNearTapItemUUIDs;
+        std::vector<std::uint16_t> MostNearExpItemUUIDs;
+        std::vector<std::uint16_t> MostNearExpMagnetItemUUIDs;
+        std::vector<std::uint16_t> MostNearSkillRouletteBoxUUIDs;
+        std::vector<std::uint16_t> MostNearTapItemBoxUUIDs;
         std::vector<int> WaitingForRevivePlayerIds;
         bool IsExistHealField = false;
         bool IsExistAreaClearTarget = false;
+        // The magnets' distance limit (0: none), read once.
+        std::optional<float> ExpMagnetItemCollectThresholdDistance;
         Player* LowestHPRemainRatePlayer = nullptr;
         void Reset();
     };
@@ -117,12 +129,15 @@ class Situation {
     };
     struct EnemyActionPrediction {
         bool IsAttacking = false;
-        bool HasAttackSign = false;
+        // The warning the partner touched first; kept until an avoid of it clears it.
+        ::AttackSignInfo AttackSignInfo;
         bool IsTargetting = false;
         engine::Vector3 TargettingEnemyPosition;
         bool IsSurroundedByFlowerEnemies = false;
         bool IsInFlowerEnemyCircle = false;
         void Reset();
+        // None clears the sign; a sign is taken only while none is held.
+        void SetContactAttackSignInfo(const IAttackSign* attackSignObject);
     };
 
     BattleIno battleInfo;
@@ -148,6 +163,10 @@ class SituationCollector {
     static void CollectActorInfo(int playerId, Situation::ActorInfo& actor, float deltaTime);
     static void CollectTargetEnemyInfo(int playerId, Situation::TargetEnemyInfo& target);
     static void CollectEnemyActionPrediction(int playerId, Situation::EnemyActionPrediction& prediction);
+    // The free items of the kind within the distance of centre (any distance for 0) into ids;
+    // the number listed.
+    static int GetMostNearItemCount(IDropItemRegistry::Kind kind, engine::Vector3 centre,
+                                    std::vector<std::uint16_t>& ids, float limitDistance);
 
     // Where the player stands relative to the enemy's facing.
     static Azimuth CalcPlayerDirection(const engine::Transform& enemyTransform,

@@ -1,9 +1,12 @@
 // Partners of the full AI in the real battle: quest 10003 with its first area's script group
-// patched to 3 (rows that pick the nearest enemy, attack it and follow the user), frame-stepped.
+// patched to 9 (rows that pick the nearest enemy, attack it and follow the user), frame-stepped.
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "QuestFixture.h"
 #include "ai/NPCPlayerProcesser.h"
+#include "ai/script/ActorAIScript.h"
 #include "ai/solo/NpcPlayerWanderingManager.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "ingame/core/GameManager.h"
@@ -12,6 +15,8 @@
 #include "ingame/map/MapAnalyzer.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
+#include "ingame/quest/IAutoStampTaskManager.h"
+#include "masterdata/tables/PartnerAiTables.h"
 #include "support/LogCapture.h"
 
 namespace questtest {
@@ -26,6 +31,7 @@ class PartnerBattleTest : public QuestTest {
     void TearDown() override {
         INPCPlayerProcesser::SetFactory(nullptr);
         IPartnerWandering::SetFactory(nullptr);
+        IAutoStampTaskManager::SetFactory(nullptr);
         QuestTest::TearDown();
     }
     std::string Patch() const override {
@@ -37,10 +43,10 @@ class PartnerBattleTest : public QuestTest {
                " cond_parameter2, cond_inequality_sign2, condition_id3, cond_parameter3, "
                "cond_inequality_sign3,"
                " condition_id4, cond_parameter4, cond_inequality_sign4) VALUES"
-               " (31, 1, 'g1', 3, 14, 30000, 0, 15, 60000, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
-               " (32, 1, 'g1', 3, 3, 1, 0, 11, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
-               " (33, 1, 'g1', 3, 5, 20000, 0, 11, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
-               " (34, 1, 'g1', 3, 14, 20000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);";
+               " (31, 1, 'g1', 9, 14, 30000, 0, 15, 60000, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
+               " (32, 1, 'g1', 9, 3, 1, 0, 11, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
+               " (33, 1, 'g1', 9, 5, 20000, 0, 11, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
+               " (34, 1, 'g1', 9, 14, 20000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);";
     }
     std::vector<Player*> Partners() const {
         std::vector<Player*> partners;
@@ -62,16 +68,16 @@ class PartnerBattleTest : public QuestTest {
     static NPCPlayerProcesser_Normal* Normal(const Player& player) {
         return dynamic_cast<NPCPlayerProcesser_Normal*>(player.NpcProcesser());
     }
-    int group_ = 3;
+    int group_ = 9;
 };
 
-TEST_F(PartnerBattleTest, PartnersOfGroupThreeFollowFightAndRunTheirSequences) {
+TEST_F(PartnerBattleTest, PartnersOfThePatchedGroupFollowFightAndRunTheirSequences) {
     ASSERT_TRUE(StartQuest(10003, 3, 1));
     ASSERT_TRUE(StepUntilPartnersInControl());
     for (Player* partner : Partners()) {
         NPCPlayerProcesser_Normal* ai = Normal(*partner);
         ASSERT_NE(ai, nullptr) << partner->PlayerId;
-        EXPECT_EQ(ai->GroupNo(), 3);
+        EXPECT_EQ(ai->GroupNo(), 9);
         EXPECT_EQ(ai->ScriptRecords().size(), 4u);
     }
     // Twenty seconds of battle, one frame at a time: the partners pick the nearest enemy and
@@ -141,6 +147,33 @@ TEST_F(PartnerBattleTest, APartnerOffTheGridIsNudgedTwoUnitsAtMostWithOneWarning
         << warnings.front().message;
     EXPECT_EQ(partner->transform()->position().x, outside.x);
     EXPECT_EQ(partner->transform()->position().y, outside.y) << "the partner stays where it was";
+}
+
+// Meadow Party's script (group 3 of the sample rows): every action a row can run and every
+// condition, all of them values the tables run; its area selects the group.
+class MeadowPartyRowsTest : public QuestTest {};
+
+TEST_F(MeadowPartyRowsTest, GroupThreeUsesEveryScriptedActionAndConditionAndPassesTheRowCheck) {
+    const auto* rows = master_->GetActorAIScript(3);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_TRUE(ActorAIScriptParser::CheckRows(*rows).empty());
+    std::set<int> actions, conditions;
+    for (const auto* row : *rows) {
+        actions.insert(row->action_id);
+        for (const int id : {row->condition_id1, row->condition_id2, row->condition_id3, row->condition_id4})
+            if (id != 0) conditions.insert(id);
+    }
+    // 23 to 25 run no script sequence (the reflex layer's avoid, rescue and heal field).
+    for (int id = 1; id <= 26; ++id)
+        if (id < 23 || id > 25) EXPECT_TRUE(actions.contains(id)) << "action " << id;
+    for (int id = 1; id <= 32; ++id)
+        EXPECT_TRUE(conditions.contains(id)) << "condition " << id;
+    ASSERT_TRUE(StartQuest(10004, 3, 0));
+    ASSERT_TRUE(StepUntil([] { return PlayerManager::Instance()->CurrentPlayer() != nullptr; }));
+    const NpcProcesserChoice partner = ChooseNpcProcesser(false);
+    EXPECT_EQ(partner.variant, NpcProcesserChoice::Variant::Normal);
+    EXPECT_EQ(partner.groupNo, 3);
+    EXPECT_EQ(ChooseNpcProcesser(true).groupNo, 2) << "auto play";
 }
 
 // The sample's own first area: script group 1, auto-play group 2.

@@ -2,6 +2,8 @@
 // sequencer's walk, jumps and fail-safe, the condition table, the row check, the kinds' sweep.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ai/AITaskManager.h"
 #include "ai/ActorAI.h"
 #include "ai/script/ActorAIScript.h"
@@ -242,8 +244,15 @@ TEST(ActionSequenceSweepTest, EveryKindWithoutTargetRouteOrStock) {
         sequence->BeginSequence();
         for (int step = 0; step < 5; ++step)
             sequence->UpdateSequence(30.0f);
-        if (id != ID::SetTargetEnemy && id != ID::ApproachToTarget && id != ID::FollowPlayer &&
-            id != ID::RunAwayTargetEnemy)
+        // The kinds that carry out a pending finish before they test whether the partner can
+        // move, and the target choice, which tests neither.
+        static const std::set<ID> finishFirst{
+            ID::SetTargetEnemy,  ID::ApproachToTarget,  ID::FollowPlayer,    ID::RunAwayTargetEnemy,
+            ID::RescuePlayer,    ID::CollectTapItem,    ID::CollectExpItem,  ID::CollectHealItem,
+            ID::CollectSkillBox, ID::CollectTapItemBox, ID::CollectExpMagnet};
+        if (finishFirst.contains(id))
+            EXPECT_TRUE(sequence->IsFinished()) << "the pending finish comes first";
+        else
             EXPECT_TRUE(sequence->IsRunning()) << "the can-move test comes first";
     }
 }

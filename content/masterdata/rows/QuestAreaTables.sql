@@ -5,7 +5,8 @@
 -- poison fog and its own camera margins, then the boss area with the late cobra at 40 and 70 s,
 -- whose fog rises 2 units every 30 s from 5 s on.
 -- Meadow Drill: two wipe-out waves of the spawner drill (12 slimes or 90 s, then 3 cobras within
--- 300 s), fixed piece kinds, no fog, no lich, no ground kind (the plain appear sign).
+-- 300 s), fixed piece kinds, no fog, no lich, no ground kind (the plain appear sign). Meadow Party:
+-- the same area with the partners' script group 3 (auto play: group 2).
 -- Damage ranking: three timed waves whose enemy attack grows every 10 s (5 s in the last wave).
 -- The maps' developer quests: Time Trial, two areas of one 3 s wave (lights 1, then 2); Time Out,
 -- one area lost after 15 s unless 999 of enemy 101 fall.
@@ -15,6 +16,7 @@ INSERT INTO master_quest_area_resources (id, enable, generation, quest_id, area,
     (3, 1, 'g1', 10002, 2, 1, '', 0, 1000, 400, 1, 'L:120/E105:1', 1, '2', 0, 0, 12, 4, '100:1', 60000, 5, 5, 20, 10, 20000, 150, 5, 30, 1, 0, 0, 1, 5000, 1, 0, 0, 1, 2, 11000, 10500, '', '', '', 1, 104, 5, '40:70', '', '10', '3:2/4:1', 1, 2),
     (4, 1, 'g1', 60001, 1, 1, '', 0, 1000, 400, 3, 'T:60>T:60>T:60', 1, '2:2:2', 0, 0, 12, 4, '100:1', 60000, 5, 5, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 1, 1, 20000, 10000, '10000:15000:20000', '10000:12000:15000', '1000/100000/0/600000:1000/100000/0/600000:2000/50000/0/600000', 1, 0, 0, '', '', '', '', 1, 2),
     (8, 1, 'g1', 10003, 1, 1, '', 0, 1000, 400, 2, 'E101:12|T:90>E106:3/G:300', 1, '2:2', 0, 0, 12, 4, '50:1/100:2', 120000, 5, 5, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 10000, 10000, '', '', '', 0, 0, 0, '', '', '', '', 1, 2),
+    (11, 1, 'g1', 10004, 1, 1, '', 0, 1000, 400, 2, 'E101:12|T:90>E106:3/G:300', 1, '2:2', 0, 0, 12, 4, '50:1/100:2', 120000, 5, 5, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 10000, 10000, '', '', '', 0, 0, 0, '', '', '', '', 3, 2),
     (5, 1, 'g1', 90001, 1, 1, '', 0, 1000, 400, 1, 'T:3', 0, '0', 0, 0, 12, 4, '', 60000, 5, 5, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 10000, 10000, '', '', '', 1, 0, 0, '', '', '', '', 1, 2),
     (6, 1, 'g1', 90001, 2, 1, '', 0, 1000, 400, 1, 'T:3', 0, '0', 0, 0, 12, 4, '', 60000, 5, 5, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 2, 10000, 10000, '', '', '', 1, 0, 0, '', '', '', '', 1, 2),
     (7, 1, 'g1', 90002, 1, 1, '', 0, 1000, 400, 1, 'E101:999/G:15', 0, '0', 0, 0, 12, 4, '', 60000, 5, 5, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 10000, 10000, '', '', '', 1, 0, 0, '', '', '', '', 1, 2);

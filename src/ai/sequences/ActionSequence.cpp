@@ -170,11 +170,14 @@ Vector3 UserCentre() {
 Vector3 ActionSequence::CalcPositionByFollowMyUserPlayer(float minimumDistance) const {
     const Vector3 centre = UserCentre();
     const Vector3 d = (situation->actor.actorInfo.ActorPosition - centre).normalized();
-    Vector3 candidate = centre;
-    float distance = minimumDistance;
+    return FirstWalkableAlong(centre, d, minimumDistance);
+}
+
+Vector3 ActionSequence::FirstWalkableAlong(Vector3 origin, Vector3 direction, float distance) const {
+    Vector3 candidate = origin;
     for (int tries = 0; tries < 10; ++tries, distance += 0.5f) {
-        candidate = centre + d * distance;
-        if (IsWalkable(candidate)) return candidate;
+        candidate = origin + direction * distance;
+        if (IsWalkable(candidate)) break;
     }
     return candidate;
 }

@@ -109,12 +109,25 @@ class ActionSequence {
     }
 
     Situation::ActorInfo& ActorInfo() { return situation->actor.actorInfo; }
+    // The point on the map plane (z = 0).
+    static engine::Vector3 Flat(engine::Vector3 v) { return engine::Vector3(v.x, v.y, 0.0f); }
     // The step's opening tests, in the kind's order: false when the step ends here (the partner
     // cannot move, or a pending finish was carried out).
     bool CanMoveThenPendingFinish();
     bool PendingFinishThenCanMove();
     // Out of range with a route to the goal: the move is requested with its budget (true).
     bool TryApproach(engine::Vector3 goal, bool inRange, float budget);
+    // After one execution: the wait before the next while executions remain (true).
+    bool ArmWaitWhileExecutionsRemain(float waitFrame) {
+        if (RemainingExecutionCount <= 0) return false;
+        actionRemainFrame = waitFrame;
+        return true;
+    }
+    // One step of a wait phase: true once it has run out.
+    bool WaitStepDone(float deltaTime) {
+        actionRemainFrame -= deltaTime;
+        return actionRemainFrame <= 0.0f;
+    }
     // One step of an approach phase: true once the goal is reached or the budget is spent.
     bool ApproachStepDone(float deltaTime) {
         actionRemainFrame -= deltaTime;
@@ -140,6 +153,10 @@ class ActionSequence {
     engine::Vector3 LottteryPositionByFollowMyUserPlayer() const;
     engine::Vector3 LotteryRandomPosition(float limitRadius) const;
     bool IsWalkable(engine::Vector3 position) const;
+    // The first walkable of ten points from origin along direction, from distance on in steps of
+    // 0.5; the last one when none is walkable.
+    engine::Vector3 FirstWalkableAlong(engine::Vector3 origin, engine::Vector3 direction,
+                                       float distance) const;
     Command* CreateCommandFromCache(Command::ActionID id);
 
     Situation* situation = nullptr;
@@ -161,4 +178,6 @@ class ActionSequenceFactory {
     static std::unique_ptr<ActionSequence> CreteActionSequence(ActionSequence::ActionID id);
     // The ids with a kind, in the table's order.
     static std::vector<ActionSequence::ActionID> RegisteredIds();
+    // The reflex layer may start the kind for the reason.
+    static bool MayInterrupt(ActionSequence::ActionID id, ActionSequence::InterruptActionID reason);
 };

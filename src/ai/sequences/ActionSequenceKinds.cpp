@@ -14,10 +14,6 @@ using engine::Vector3;
 
 namespace {
 
-Vector3 Flat(Vector3 v) {
-    return Vector3(v.x, v.y, 0.0f);
-}
-
 // The living player with the lowest HP rate below 100 in the manager's order (ties: the first).
 Player* FindLowestHPRmainRatePlayer(int selfId, bool excludeSelf) {
     return SituationCollector::FindLowestHpRatePlayer(excludeSelf ? selfId : 0).player;
@@ -50,13 +46,17 @@ void SingleGoalSequence::OnUpdateSequence(float deltaTime) {
     if (canMoveFirst_ && !ActorInfo().CanMove) return;
     if (!PendingFinishThenCanMove()) return;
     if (IsReachedGoalPosition()) {
-        UpdateRemainingExecutionCount();
-        if (RemainingExecutionCount > 0) Start();
-        if (RemainingExecutionCount <= 0 || requireFinishAction) FinishSequence();
+        OnGoalReached();
         return;
     }
     actionRemainFrame -= deltaTime;
     if (actionRemainFrame <= 0.0f) FinishSequence();
+}
+
+void SingleGoalSequence::OnGoalReached() {
+    UpdateRemainingExecutionCount();
+    if (RemainingExecutionCount > 0) Start();
+    if (RemainingExecutionCount <= 0 || requireFinishAction) FinishSequence();
 }
 
 std::optional<Vector3> ActionSequence_FollowPlayer::NextGoal() {
@@ -111,74 +111,6 @@ void ActionSequence_ApproachToTarget::OnUpdateSequence(float deltaTime) {
 void ActionSequence_ApproachToTarget::OnFinishSequence() {
     requireCancelMove = true;
     if (!ActorInfo().ActorCurrentFocus.IsLost()) requireLookAtTargetEnemy = true;
-}
-
-void ActionSequence_Avoid::OnBeginSequence() {
-    currentActionState = ActionState::Start;
-    waitFrame = SecondsParameterToFrames(ActionParameter1);
-}
-
-Vector3 ActionSequence_Avoid::CalcAvoidPosition(float minimumAvoidDistance) const {
-    const Vector3 actor = situation->actor.actorInfo.ActorPosition;
-    const Vector3 d = (TargetInfo().EnemyPosition - actor).normalized();
-    Vector3 m = Vector3::zero;
-    switch (TargetInfo().actorDirection) {
-        case Azimuth::FowradLeft:
-        case Azimuth::FowradRight:
-            m = d;
-            break;
-        case Azimuth::LeftFowrad:
-        case Azimuth::LeftBack:
-            m = Vector3(-d.y, d.x, 0.0f);
-            break;
-        case Azimuth::RightFowrad:
-        case Azimuth::RightBack:
-            m = Vector3(d.y, -d.x, 0.0f);
-            break;
-        case Azimuth::BackLeft:
-        case Azimuth::BackRight:
-            m = d * -1.0f;
-            break;
-        default:
-            break;
-    }
-    Vector3 candidate = actor;
-    float distance = minimumAvoidDistance;
-    for (int tries = 0; tries < 10; ++tries, distance += 0.5f) {
-        candidate = actor + m * distance;
-        if (IsWalkable(candidate)) break;
-    }
-    return Flat(candidate);
-}
-
-void ActionSequence_Avoid::OnUpdateSequence(float deltaTime) {
-    if (!CanMoveThenPendingFinish()) return;
-    if (currentActionState == ActionState::Start) {
-        requireFinishAction = false;
-        const Vector3 goal = CalcAvoidPosition(MinimumAvoidDistance);
-        if (GetCurrentFocusTargetEnemy() && CalcWaypointList(ActorInfo().ActorPosition, goal)) {
-            SetGoalPosition(goal);
-            currentActionState = ActionState::Move;
-            actionRemainFrame = MoveLimitFrame;
-        } else {
-            requireFinishAction = true;
-        }
-    }
-    if (currentActionState == ActionState::Move && !requireFinishAction) {
-        actionRemainFrame -= deltaTime;
-        if (IsReachedGoalPosition() || actionRemainFrame <= 0.0f) {
-            currentActionState = ActionState::Wait;
-            actionRemainFrame = waitFrame;
-        }
-    }
-    if (currentActionState == ActionState::Wait && !requireFinishAction) {
-        actionRemainFrame -= deltaTime;
-        if (actionRemainFrame <= 0.0f) {
-            UpdateRemainingExecutionCount();
-            if (RemainingExecutionCount > 0) currentActionState = ActionState::Start;
-        }
-    }
-    if (RemainingExecutionCount <= 0 || requireFinishAction) FinishSequence();
 }
 
 void ActionSequence_SetTargetEnemy::OnBeginSequence() {
@@ -315,14 +247,10 @@ void ActionSequence_ActivateBurst::OnUpdateSequence(float deltaTime) {
                 isPossibleActivateBurst = true;
                 UpdateRemainingExecutionCount();
             }
-            if (RemainingExecutionCount > 0) {
-                actionRemainFrame = WaitFrame;
-                currentActionState = ActionState::Wait;
-            }
+            if (ArmWaitWhileExecutionsRemain(WaitFrame)) currentActionState = ActionState::Wait;
             break;
         case ActionState::Wait:
-            actionRemainFrame -= deltaTime;
-            if (actionRemainFrame <= 0.0f) currentActionState = ActionState::Start;
+            if (WaitStepDone(deltaTime)) currentActionState = ActionState::Start;
             break;
         default:
             break;

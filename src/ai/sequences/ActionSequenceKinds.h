@@ -1,6 +1,6 @@
 #pragma once
-// The action kinds: movement (wait, approach, follow, random move, run away, the four azimuth
-// avoids) and combat (target choice, attack, tap skill, burst).
+// The action kinds: movement (wait, approach, follow, random move, run away) and combat (target
+// choice, attack, tap skill, burst); the avoids, collections and tap items have their own files.
 #include "ai/sequences/ActionSequence.h"
 
 class ActionSequence_Wait final : public ActionSequence {
@@ -20,12 +20,14 @@ class SingleGoalSequence : public ActionSequence {
         : ActionSequence(id), budget_(budget), canMoveFirst_(canMoveFirst) {}
     // The goal of the next execution, or none when the kind cannot start.
     virtual std::optional<engine::Vector3> NextGoal() = 0;
+    // At the goal: one execution, and a new goal while executions remain.
+    virtual void OnGoalReached();
+    void Start();
 
   private:
     void OnBeginSequence() override { Start(); }
     void OnUpdateSequence(float deltaTime) override;
     void OnFinishSequence() override { requireCancelMove = true; }
-    void Start();
 
     const float budget_;
     const bool canMoveFirst_;
@@ -68,23 +70,6 @@ class ActionSequence_ApproachToTarget final : public ActionSequence {
     void OnBeginSequence() override;
     void OnUpdateSequence(float deltaTime) override;
     void OnFinishSequence() override;
-};
-
-class ActionSequence_Avoid final : public ActionSequence {
-  public:
-    static constexpr float MoveLimitFrame = 120.0f;
-    static constexpr float MinimumAvoidDistance = 1.0f;
-    enum class ActionState : int { None = 0, Start = 1, Move = 2, Wait = 3 };
-    explicit ActionSequence_Avoid(ActionID id) : ActionSequence(id) {}
-
-  private:
-    void OnBeginSequence() override;
-    void OnUpdateSequence(float deltaTime) override;
-    void OnFinishSequence() override { requireCancelMove = true; }
-    engine::Vector3 CalcAvoidPosition(float minimumAvoidDistance) const;
-
-    ActionState currentActionState = ActionState::None;
-    float waitFrame = 0.0f;
 };
 
 class ActionSequence_SetTargetEnemy final : public ActionSequence {

@@ -1,6 +1,7 @@
 #pragma once
 // The register of the active heal fields (a tap skill's heal field registers while it plays) that
 // the partner AIs walk into; the quest flow makes one per area battle and disposes it at its end.
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -22,6 +23,9 @@ class PlayerHealFieldObjectTracker {
     void UnRegister(IPlayerHealFieldObject* field);
     int GetHealFieldCount() const { return static_cast<int>(healFieldList.size()); }
     std::vector<IPlayerHealFieldObject*> GetAllFields() const { return healFieldList; }
+    bool Contains(const IPlayerHealFieldObject* field) const {
+        return std::find(healFieldList.begin(), healFieldList.end(), field) != healFieldList.end();
+    }
     // The field nearest to position (3D) and strictly nearer than limitDistance; of equal
     // distances the first registered; null when none qualifies.
     IPlayerHealFieldObject* GetNearestHealFieldObject(

@@ -303,6 +303,8 @@ engine::Task<void> IngameManager::InitializeIngameCoreAsync(int questId) {
     co_await InitialzeAudioAsync(areaList_, players ? players->CurrentPlayerId : 1);
     SetProgressTarget(0.9f, "the quest flow");
     StartMapObjects();
+    if (const PlayerManager* party = PlayerManager::Instance(); party && party->IsMultiQuest())
+        autoStampTaskManager_ = IAutoStampTaskManager::Create();
     SetProgressTarget(1.0f, "done");
     ReadImageQualityThresholds();
     if (IIngameSceneServices* services = Services()) co_await services->CloseLoadingAsync(false);
@@ -504,4 +506,19 @@ void IngameManager::StartMapObjects() {
         photon->UpdateLocalMatchingInfoObject(KorvoPhotonManager::MatchingStatus::InGamePlaying, false);
     if (EnemyManager* enemies = EnemyManager::Instance()) enemies->StartIngame();
     if (EnemyBulletManager* bullets = EnemyBulletManager::Instance()) bullets->StartIngame();
+}
+
+namespace {
+IAutoStampTaskManager::Factory& AutoStampFactory() {
+    static IAutoStampTaskManager::Factory factory;
+    return factory;
+}
+}  // namespace
+
+void IAutoStampTaskManager::SetFactory(Factory factory) {
+    AutoStampFactory() = std::move(factory);
+}
+
+std::unique_ptr<IAutoStampTaskManager> IAutoStampTaskManager::Create() {
+    return AutoStampFactory() ? AutoStampFactory()() : nullptr;
 }

@@ -36,6 +36,7 @@
 #include "ingame/player/IMitigationShieldGenerator.h"
 #include "ingame/player/PlayerSeams.h"
 #include "ingame/player/skills/SkillManagerSeams.h"
+#include "ingame/quest/IAutoStampTaskManager.h"
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/ProgressBarInformation.h"
 #include "ingame/skills/kinds/BuffFloors/BuffFloorObjects.h"
@@ -113,6 +114,8 @@ class IngameManager final : public IngameManagerBase,
     IngameUIObject* GetInGameUIObject() const;
     IngameRescueNoticeUI* RescueNoticeUI() const;
     InGameQuestFlow* QuestFlow() const { return questFlowObject.Get(); }
+    // The partners' automatic stamps; only in a multi quest, from the end of the start on.
+    IAutoStampTaskManager* AutoStampTaskManager() const { return autoStampTaskManager_.get(); }
     void IncrementPlayerDeadCount() { analysisCollector->IncrementPlayerDeadCount(); }
     void IncrementNpcDeadCount() { analysisCollector->IncrementNpcDeadCount(); }
     // The quest's area rows as the map manager fixed them.
@@ -257,6 +260,7 @@ class IngameManager final : public IngameManagerBase,
 
     // Its installations, removed at Unload (declared last: they go before what they install).
     engine::Installed<IAutoPlayingCondition>::Installation autoPlayingInstallation_;
+    std::unique_ptr<IAutoStampTaskManager> autoStampTaskManager_;
     engine::Installed<ISkillCommonResources>::Installation skillResourcesInstallation_;
     engine::Installed<IAnalysisCollector>::Installation analysisInstallation_;
     engine::Installed<IAchievementCollector>::Installation achievementInstallation_;

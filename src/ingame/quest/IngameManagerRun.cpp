@@ -72,6 +72,8 @@ engine::Task<void> IngameManager::PreFinalizeAsync() {
 void IngameManager::Unload() {
     if (unloaded_) return;
     unloaded_ = true;
+    if (autoStampTaskManager_) autoStampTaskManager_->Dispose();
+    autoStampTaskManager_.reset();
     analysisInstallation_.Reset();
     achievementInstallation_.Reset();
     skillResourcesInstallation_.Reset();
