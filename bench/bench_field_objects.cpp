@@ -2,9 +2,10 @@
 // the gateway's list of the members (as its frame does), then each of 254 breakables asks its map
 // once (as its fixed step does) for the status another device reports, while three peers each
 // publish a full "bros" array of 254 values, none of them naming these breakables, beside the same
-// steps with the device outside a room; ns per step and the ratio (`x_slower`). BM_DropIdListOf1000Items: the registry's
-// list of unowned heal items inside the map's range over 1 000 items (half of them outside it)
-// beside a plain filtered copy of a vector of the same positions.
+// steps with the device outside a room; ns per step and the ratio (`x_slower`).
+// BM_DropIdListOf1000Items: the registry's list of unowned heal items inside the map's range over
+// 1 000 items (half of them outside it) beside a plain filtered copy of a vector of the same
+// positions.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
