@@ -27,18 +27,15 @@
 #include "engine/services/Installed.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "ingame/catalogue/InGameCatalogueComponents.h"
 #include "ingame/catalogue/IngameManagerBase.h"
-#include "ingame/catalogue/pools/StandInAttackObject.h"
 #include "ingame/core/InGameLayer.h"
-#include "ingame/enemies/EnemyComponents.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/player/skills/SkillManagerSeams.h"
+#include "ingame/skills/BattleComponents.h"
 #include "ingame/skills/framework/AttackSkillCommonBullet.h"
-#include "ingame/skills/framework/AttackSkillComponents.h"
 #include "masterdata/tables/SkillTables.h"
 
 namespace benchbattlearena {
@@ -158,10 +155,6 @@ class BattleArena {
 
     explicit BattleArena(engine::ManualClock* clock) : clock_(clock), arena(kSide) {
         engine::ComponentRegistry& registry = scene.registry;
-        RegisterInGameCatalogueComponents(registry);
-        RegisterCatalogueStandIns(registry);
-        RegisterEnemyComponents(registry);
-        RegisterAttackSkillComponents(registry);
         players = GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
         skills = GameObject::Create("SkillManager")->AddComponent<SkillManager>();
         enemyManager = benchbattle::CreateStableManager<EnemyManager>("EnemyManager", clock);
@@ -309,7 +302,7 @@ class BattleArena {
     std::mt19937 random_{52};
 
   public:
-    benchplayers::PlayerBenchScene scene;
+    benchplayers::PlayerBenchScene scene{RegisterBattleComponents};
     benchcatalogue::CommonResources resources;
     engine::Installed<ISkillCommonResources>::Scope resourcesInstall{resources};
     PlayerManager* players = nullptr;

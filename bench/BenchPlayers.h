@@ -31,16 +31,22 @@ struct StableMap final : IPlayerMapView {
     int PoisonFogDamage(int, engine::Vector3) const override { return 0; }
 };
 
-// The players' scene: the engine's, animation, in-game core and player components registered
-// (register more on `registry` before templates are made) and installed, the map view above, the
+// The players' components: the engine's, animation, in-game core and player ones.
+inline void RegisterPlayerSceneComponents(engine::ComponentRegistry& registry) {
+    engine::RegisterEngineComponents(registry);
+    engine::RegisterAnimComponents(registry);
+    RegisterInGameCoreComponents(registry);
+    RegisterPlayerComponents(registry);
+}
+
+// The players' scene: the components registered (the players' unless another list is given;
+// register more on `registry` before templates are made) and installed, the map view above, the
 // game manager and the sample master data.
 class PlayerBenchScene {
   public:
-    PlayerBenchScene() {
-        engine::RegisterEngineComponents(registry);
-        engine::RegisterAnimComponents(registry);
-        RegisterInGameCoreComponents(registry);
-        RegisterPlayerComponents(registry);
+    using ComponentList = void (*)(engine::ComponentRegistry&);
+    explicit PlayerBenchScene(ComponentList registerComponents = RegisterPlayerSceneComponents) {
+        registerComponents(registry);
         benchbattle::CreateGameAndMasterData();
     }
     PlayerBenchScene(const PlayerBenchScene&) = delete;

@@ -18,38 +18,28 @@
 #include "BenchTiming.h"
 #include "EnemyArena.h"
 #include "assets/AssetCrateManager.h"
-#include "engine/anim/AnimComponents.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/loop/Clock.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/services/Installed.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "engine/templates/EngineComponents.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "engine/tilemap/TilemapComponents.h"
-#include "engine/timeline/TimelineComponents.h"
-#include "ingame/catalogue/InGameCatalogueComponents.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/pools/AttackSkillPools.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
-#include "ingame/catalogue/pools/StandInAttackObject.h"
-#include "ingame/core/InGameCoreComponents.h"
 #include "ingame/core/InGameLayerCollision.h"
-#include "ingame/enemies/EnemyComponents.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
-#include "ingame/field/FieldComponents.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
 #include "ingame/player/IMitigationShieldGenerator.h"
-#include "ingame/player/PlayerComponents.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/PlayerSkills.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/player/skills/SkillManagerSeams.h"
+#include "ingame/skills/BattleComponents.h"
 #include "ingame/skills/framework/AttackObjectTable.h"
-#include "ingame/skills/framework/AttackSkillComponents.h"
 #include "ingame/skills/framework/PlayerSkillProcesser.h"
 #include "ingame/skills/framework/SkillProcessTable.h"
 #include "ingame/skills/kinds/MitigationShield/PlayerSkillProcessMitigationShield.h"
@@ -241,17 +231,7 @@ class SkillBenchScene {
 
   private:
     static ComponentRegistry& RegisteredComponents(ComponentRegistry& registry) {
-        RegisterEngineComponents(registry);
-        RegisterAnimComponents(registry);
-        RegisterTimelineComponents(registry);
-        RegisterTilemapComponents(registry);
-        RegisterInGameCoreComponents(registry);
-        RegisterInGameCatalogueComponents(registry);
-        RegisterCatalogueStandIns(registry);
-        RegisterFieldComponents(registry);
-        RegisterPlayerComponents(registry);
-        RegisterEnemyComponents(registry);
-        RegisterAttackSkillComponents(registry);
+        RegisterBattleComponents(registry);
         return registry;
     }
 

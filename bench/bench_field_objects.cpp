@@ -1,10 +1,11 @@
-// The field objects' per-step reads. BM_BrosReadOf254BreakablesWithThreePeers: each of 254
-// breakables asks its map once (as its fixed step does) for the status another device reports,
-// while three peers each publish a full "bros" array of 254 values, none of them naming these
-// breakables (every read scans them all), beside the same reads with the device outside a room;
-// ns per step of 254 reads and the ratio (`x_slower`). BM_DropIdListOf1000Items: the registry's
-// list of unowned heal items inside the map's range over 1 000 items (half of them outside it)
-// beside a plain filtered copy of a vector of the same positions.
+// The field objects' per-step reads. BM_BrosReadOf254BreakablesWithThreePeers: a step refreshes
+// the gateway's list of the members (as its frame does), then each of 254 breakables asks its map
+// once (as its fixed step does) for the status another device reports, while three peers each
+// publish a full "bros" array of 254 values, none of them naming these breakables, beside the same
+// steps with the device outside a room; ns per step and the ratio (`x_slower`).
+// BM_DropIdListOf1000Items: the registry's list of unowned heal items inside the map's range over
+// 1 000 items (half of them outside it) beside a plain filtered copy of a vector of the same
+// positions.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -27,14 +28,17 @@ namespace {
 
 constexpr int kBreakables = 254;
 
-// The seconds of `steps` steps of 254 status reads on the map.
-double TimeReads(MapObject& map, int steps) {
+// The seconds of `steps` steps, each the gateway's refresh of the members' list (as its frame
+// makes it) and 254 status reads on the map.
+double TimeReads(KorvoPhotonManager& photon, MapObject& map, int steps) {
     const auto start = std::chrono::steady_clock::now();
     int broken = 0;
-    for (int step = 0; step < steps; ++step)
+    for (int step = 0; step < steps; ++step) {
+        photon.UpdateOtherPlayerCustomPropertyList();
         for (int id = 1; id <= kBreakables; ++id)
             broken +=
                 map.GetBreakableObjectStatusOtherPlayer(2, id) == MapObject::BreakableObjectStatus::Broken;
+    }
     benchmark::DoNotOptimize(broken);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -67,11 +71,9 @@ void BM_BrosReadOf254BreakablesWithThreePeers(benchmark::State& state) {
     double withPeers = 0.0, alone = 0.0;
     for (auto _ : state) {
         photon->SetRoomService(outside);
-        photon->UpdateOtherPlayerCustomPropertyList();
-        alone += TimeReads(*map, kSteps);
+        alone += TimeReads(*photon, *map, kSteps);
         photon->SetRoomService(inside);
-        photon->UpdateOtherPlayerCustomPropertyList();
-        withPeers += TimeReads(*map, kSteps);
+        withPeers += TimeReads(*photon, *map, kSteps);
     }
     const double steps = static_cast<double>(state.iterations()) * kSteps;
     state.counters["ns_per_step_3_peers"] = withPeers / steps * 1e9;

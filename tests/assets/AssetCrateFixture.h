@@ -25,8 +25,13 @@ class AssetCrateTest : public AssetTest {
   protected:
     void SetUp() override {
         AssetTest::SetUp();
-        engine::RegisterEngineComponents(registry_);
+        RegisterComponents(registry_);
         registryInstall_.emplace(registry_);
+    }
+    // The component types of the test's registry, before it is installed: the engine's. A fixture
+    // of more types adds its tables here (each table once).
+    virtual void RegisterComponents(engine::ComponentRegistry& registry) {
+        engine::RegisterEngineComponents(registry);
     }
 
     engine::AssetEntry Template(const std::string& address, std::vector<std::string> labels = {}) {

@@ -5,10 +5,8 @@
 #include "audio/AudioManager.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/ObjectFind.h"
 #include "engine/object/Transform.h"
 #include "ingame/core/GameManager.h"
-#include "ingame/field/BattleItemIcons.h"
 #include "ingame/field/DropItemObjecctManager.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
@@ -42,16 +40,30 @@ IDropItemRegistry::Kind DropItemObject::RegistryKindOf(const KorvoMasterData::Ma
     return RegistryKind::None;
 }
 
+std::shared_ptr<const engine::Sprite> DropItemObject::IconOf(
+    const KorvoMasterData::MasterDropItemLottery& row) {
+    const PlayerManager* players = PlayerManager::Instance();
+    if (!players) return nullptr;
+    switch (row.Kind()) {
+        case Kind::BattleItem:
+            return players->GetBattleItemIconSprite(row.BattleItemKind());
+        case Kind::TapItem:
+            return players->GetTapItemIconSprite(row.SkillKind());
+        case Kind::SkillEffectable:
+            return players->GetItemSkillIconSprite(row.SkillKind());
+    }
+    return nullptr;
+}
+
 void DropItemObject::Start() {
     Appear();
 }
 
 void DropItemObject::Appear() {
     if (!master) return;
-    if (master->Kind() == Kind::BattleItem)
-        if (const BattleItemIcons* icons = engine::FindFirstObjectByType<BattleItemIcons>())
-            if (engine::SpriteRenderer* renderer = sprite.Get())
-                if (auto icon = icons->GetBattleItemIcon(master->BattleItemKind())) renderer->SetSprite(icon);
+    if (engine::SpriteRenderer* renderer = sprite.Get())
+        if (std::shared_ptr<const engine::Sprite> icon = IconOf(*master))
+            renderer->SetSprite(std::move(icon));
     registryKind = RegistryKindOf(*master);
     IDropItemRegistry* registry = Registry();
     dropItemUUID = registry ? registry->AddDropItemObject(registryKind, *this) : 0;

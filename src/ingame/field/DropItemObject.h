@@ -3,7 +3,7 @@
 // healing food or drink, or the experience magnet), a tap item, or an item skill (the power-up
 // drink), the row of a drop lottery. Every device shows it under the same map drop item id.
 //
-// In its first frame it takes its icon (battle items: BattleItemIcons) and registers in the
+// In its first frame it takes its icon from the player manager (IconOf) and registers in the
 // drop-item registry by its row (healing items and the drink as HealItem, the magnet as
 // ExpMagnetItem, tap items and other item skills as TapItem; other kinds not at all). A local
 // player's item picker touching it asks the map for it once (RequestPickupDropItem); the host
@@ -12,6 +12,7 @@
 // flight, then destroyed. An owner gone or on another map, or its own map no longer current,
 // destroys it unapplied. Not pooled.
 #include <cstdint>
+#include <memory>
 
 #include "engine/object/ObjectRef.h"
 #include "engine/physics2d/ContactHandlers2D.h"
@@ -46,6 +47,9 @@ class DropItemObject : public ActionObject, public IDropItemObject, public engin
 
     // The registry kind of a lottery row (None for a kind it does not keep).
     static IDropItemRegistry::Kind RegistryKindOf(const KorvoMasterData::MasterDropItemLottery& row);
+    // The row's icon from the player manager: a battle item's, a tap item's or an item skill's by
+    // its item id; none for another kind.
+    static std::shared_ptr<const engine::Sprite> IconOf(const KorvoMasterData::MasterDropItemLottery& row);
 
     float GetElapsedFrame() const override { return elapsedFrame; }
     engine::Vector3 GetWorldPosition() const override;

@@ -344,7 +344,9 @@ class MapObject : public ActionObject,
     // Destroys the registered breakable's object; false when none was registered.
     bool DestoryBreakableObject(int spawnerId, int breakableObjectId);
     void RegisterBreakableObjectStatus(int spawnerId, int breakableObjectId, BreakableObjectStatus status);
-    // The first status another device's "bros" gives (their tables in the gateway's order).
+    // The first status another device's "bros" gives (their tables in the gateway's order), as
+    // the gateway's last refresh of its members' list found them: the arrays are read again only
+    // after a refresh, and indexed again only when one changed.
     BreakableObjectStatus GetBreakableObjectStatusOtherPlayer(int spawnerId, int breakableObjectId);
     const std::vector<std::int32_t>& BreakableObjectStatusArray() const { return breakableObjectStatusArray; }
     // A spawner ran out of breakable ids (warned once per map).
@@ -435,6 +437,7 @@ class MapObject : public ActionObject,
     void FirstActivation();
     void InstanceBreakableObjectSpawners(int questId, int area);
     void ProgressBreakableObjectSpawners();
+    void RefreshPeerBreakableObjectStatuses();
     // The actor of each table of the gateway's other players, in its order.
     std::vector<int> OtherPlayerActors() const;
     // Whether this notice of (sender, key) is new (skipped values and refused types apart); logs
@@ -532,6 +535,8 @@ class MapObject : public ActionObject,
     // Packed statuses in the order recorded, and the index of each (spawner, breakable) in it.
     std::vector<std::int32_t> breakableObjectStatusArray;
     std::map<std::pair<int, int>, std::size_t> breakableObjectStatusIndex;
+    MapObjectParts::PeerBreakableObjectStatuses peerBreakableObjectStatuses;
+    std::uint64_t peerBreakableObjectStatusesRevision = 0;
     bool breakableIdsWarned = false;
     int distributeDropItemId = 1;
     bool dropItemIdsWarned = false;

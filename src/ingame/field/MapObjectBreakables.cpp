@@ -16,6 +16,7 @@
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 
 using BreakableObjectStatuses = MapObjectParts::BreakableObjectStatuses;
+using PeerBreakableObjectStatuses = MapObjectParts::PeerBreakableObjectStatuses;
 
 void MapObject::InstanceBreakableObjectSpawners(int questId, int area) {
     breakableObjectSpawnerDictionary.clear();
@@ -76,30 +77,28 @@ void MapObject::RegisterBreakableObjectStatus(int spawnerId, int breakableObject
 
 MapObject::BreakableObjectStatus MapObject::GetBreakableObjectStatusOtherPlayer(int spawnerId,
                                                                                 int breakableObjectId) {
+    if (!KorvoPhotonManager::Instance()) return BreakableObjectStatus::None;
+    RefreshPeerBreakableObjectStatuses();
+    const std::optional<int> status = peerBreakableObjectStatuses.Find(spawnerId, breakableObjectId);
+    return status ? static_cast<BreakableObjectStatus>(*status) : BreakableObjectStatus::None;
+}
+
+void MapObject::RefreshPeerBreakableObjectStatuses() {
     const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
-    if (!photon) return BreakableObjectStatus::None;
+    if (photon->OtherPlayerCustomPropertyListRevision() == peerBreakableObjectStatusesRevision) return;
+    peerBreakableObjectStatusesRevision = photon->OtherPlayerCustomPropertyListRevision();
     const std::string& key = GetMapIdKey(MapIdKind::BreakableObjectStatus);
+    std::vector<PeerBreakableObjectStatuses::SenderArray> arrays;
     // The members' tables as they stand now (a member that left has none).
     for (const int sender : OtherPlayerActors()) {
         const PropertyTable* table = photon->GetPLayerCustomProperties(sender);
         const auto found = table ? table->find(key) : PropertyTable::const_iterator{};
         if (!table || found == table->end()) continue;
-        const auto* array = std::get_if<std::vector<std::int32_t>>(&found->second);
-        if (!array) {
-            PeerIntArray(found->second, sender, key);
-            continue;
-        }
-        std::size_t index = 0;
-        while (const std::optional<int> next =
-                   BreakableObjectStatuses::FindNext(*array, spawnerId, breakableObjectId, index)) {
-            const int status = *next;
-            if (status == static_cast<int>(BreakableObjectStatus::None) ||
-                status == static_cast<int>(BreakableObjectStatus::Broken))
-                return static_cast<BreakableObjectStatus>(status);
-            WarnSkippedPeerValue(sender, key, "status " + std::to_string(status));
-        }
+        if (const std::vector<std::int32_t>* array = PeerIntArray(found->second, sender, key))
+            arrays.emplace_back(sender, array);
     }
-    return BreakableObjectStatus::None;
+    for (const auto& [sender, status] : peerBreakableObjectStatuses.Reflect(arrays))
+        WarnSkippedPeerValue(sender, key, "status " + std::to_string(status));
 }
 
 void MapObject::NoticeBreakableIdsUsedUp(int spawnerId) {

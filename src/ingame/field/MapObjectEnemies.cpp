@@ -437,7 +437,9 @@ bool MapObject::CheckActivateEnemySpawnOtherDevice(int spawnerId, std::int32_t& 
     const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
     if (!photon) return false;
     const std::string key = EnemySpawnerActiveTimeStampKey();
-    for (const PropertyTable* table : photon->GetOtherPlayerCustomProperties()) {
+    // The members' tables as they stand now (a member that left has none).
+    for (const int sender : OtherPlayerActors()) {
+        const PropertyTable* table = photon->GetPLayerCustomProperties(sender);
         if (!table) continue;
         const auto found = table->find(key);
         if (found == table->end()) continue;

@@ -17,7 +17,9 @@ bool MapObject::IsDeadBossByCustomProperty(int spawnerId, int enemyId) {
     if (!photon) return false;
     using MapIdKey = KorvoPhotonCustomProperty::Player::MapIdKey;
     const std::string key = MapIdKey::GetKey(GetMapId(), MapIdKey::Kind::BossDeadStatus);
-    for (const PropertyTable* table : photon->GetOtherPlayerCustomProperties()) {
+    // The members' tables as they stand now (a member that left has none).
+    for (const int sender : OtherPlayerActors()) {
+        const PropertyTable* table = photon->GetPLayerCustomProperties(sender);
         const auto found = table ? table->find(key) : PropertyTable::const_iterator{};
         if (!table || found == table->end()) continue;
         const auto* array = std::get_if<std::vector<std::int32_t>>(&found->second);

@@ -139,14 +139,33 @@ std::int32_t BreakableObjectStatuses::Pack(int spawnerId, int breakableObjectId,
     return ((spawnerId & 0xFF) << 16) | ((breakableObjectId & 0xFF) << 8) | (status & 0xFF);
 }
 
-std::optional<int> BreakableObjectStatuses::FindNext(const std::vector<std::int32_t>& values, int spawnerId,
-                                                     int breakableObjectId, std::size_t& index) {
-    const std::int32_t wanted = Pack(spawnerId, breakableObjectId, 0);
-    while (index < values.size()) {
-        const std::int32_t value = values[index++];
-        if ((value & 0xFFFF00) == wanted) return value & 0xFF;
+std::vector<PeerBreakableObjectStatuses::SkippedStatus> PeerBreakableObjectStatuses::Reflect(
+    const std::vector<SenderArray>& arrays) {
+    const bool same = std::equal(arrays.begin(), arrays.end(), seen.begin(), seen.end(),
+                                 [](const SenderArray& now, const auto& before) {
+                                     return now.first == before.first && *now.second == before.second;
+                                 });
+    if (same) return {};
+    seen.clear();
+    firstStatus.clear();
+    std::vector<SkippedStatus> skipped;
+    for (const auto& [sender, values] : arrays) {
+        seen.emplace_back(sender, *values);
+        for (const std::int32_t value : *values) {
+            const int status = value & 0xFF;
+            if (status != 0 && status != 1)
+                skipped.emplace_back(sender, status);
+            else
+                firstStatus.try_emplace(value & 0xFFFF00, status);
+        }
     }
-    return std::nullopt;
+    return skipped;
+}
+
+std::optional<int> PeerBreakableObjectStatuses::Find(int spawnerId, int breakableObjectId) const {
+    const auto found = firstStatus.find(BreakableObjectStatuses::Pack(spawnerId, breakableObjectId, 0));
+    if (found == firstStatus.end()) return std::nullopt;
+    return found->second;
 }
 
 }  // namespace MapObjectParts

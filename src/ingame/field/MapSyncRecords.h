@@ -9,6 +9,7 @@
 // its end, whatever its marker says.
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -84,10 +85,27 @@ class DropItemSyncDataPacker {
 class BreakableObjectStatuses {
   public:
     static std::int32_t Pack(int spawnerId, int breakableObjectId, int status);
-    // From `index` on, the status bits (0-255) of the next value naming the breakable, moving index
-    // past it; none (index at the end) when no further value does.
-    static std::optional<int> FindNext(const std::vector<std::int32_t>& values, int spawnerId,
-                                       int breakableObjectId, std::size_t& index);
+};
+
+// The "bros" arrays of the other devices, indexed: the first status 0 or 1 a breakable has, the
+// senders in reading order and each array in its order. The arrays are
+// kept as last seen and the index is rebuilt only when one of them differs.
+class PeerBreakableObjectStatuses {
+  public:
+    // A sender's array as it stands now.
+    using SenderArray = std::pair<int, const std::vector<std::int32_t>*>;
+    // (sender, status) of a value skipped for a status other than 0 and 1.
+    using SkippedStatus = std::pair<int, int>;
+
+    // Takes the senders' arrays in reading order (a sender without one left out); the values a
+    // rebuild skips, none when nothing changed.
+    std::vector<SkippedStatus> Reflect(const std::vector<SenderArray>& arrays);
+    std::optional<int> Find(int spawnerId, int breakableObjectId) const;
+
+  private:
+    std::vector<std::pair<int, std::vector<std::int32_t>>> seen;
+    // Bits 8..23 of a value (spawner, breakable) to its first status 0 or 1.
+    std::unordered_map<std::int32_t, int> firstStatus;
 };
 
 // "esat" + map id: (spawner id, activation server stamp) pairs in activation order, flat.

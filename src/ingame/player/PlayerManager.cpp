@@ -15,6 +15,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "ingame/core/InGameBridgeManager.h"
+#include "ingame/player/ItemIconTables.h"
 #include "ingame/player/hud/PlayerHudPieces.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "masterdata/MasterDataManager.h"
@@ -74,6 +75,22 @@ std::string PlayerManager::GetMiniCharaIconName(int characterId) {
 
 std::string PlayerManager::GetCharactetrIcon(int characterId) {
     return "character_icon_" + std::to_string(characterId);
+}
+
+std::shared_ptr<const engine::Sprite> PlayerManager::GetBattleItemIconSprite(
+    BattleItemDefs::Kind kind) const {
+    const IBattleItemIconTable* table = Installed<IBattleItemIconTable>::Get();
+    return table ? table->GetBattleItemIcon(kind) : nullptr;
+}
+
+std::shared_ptr<const engine::Sprite> PlayerManager::GetTapItemIconSprite(SkillDefs::Kind kind) const {
+    const ITapItemIconTable* table = Installed<ITapItemIconTable>::Get();
+    return table ? table->GetTapItemIcon(kind) : nullptr;
+}
+
+std::shared_ptr<const engine::Sprite> PlayerManager::GetItemSkillIconSprite(SkillDefs::Kind kind) const {
+    const IItemSkillIconTable* table = Installed<IItemSkillIconTable>::Get();
+    return table ? table->GetItemSkillIcon(kind) : nullptr;
 }
 
 std::string PlayerManager::TemplateName(int characterId) {

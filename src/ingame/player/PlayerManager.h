@@ -26,7 +26,9 @@
 #include "ingame/player/PlayerMitigationShieldManager.h"
 #include "ingame/player/SkillRouletteRegister.h"
 #include "ingame/player/buffs/PlayerPartyBuffParams.h"
+#include "masterdata/definitions/BattleItemDefs.h"
 #include "masterdata/definitions/DamageDefs.h"
+#include "masterdata/definitions/SkillDefsKind.gen.h"
 #include "multiplayer/gateway/KorvoPhotonCustomProperty.h"
 #include "multiplayer/gateway/PropertyTable.h"
 #include "multiplayer/records/RPCRecords.h"
@@ -80,6 +82,11 @@ class PlayerManager : public SingletonScenode<PlayerManager>, public IInGamePlay
     static std::string GetMiniCharaIconName(int characterId);
     // The character's icon in the out-game character icon atlas.
     static std::string GetCharactetrIcon(int characterId);
+    // The icons of the pickable items, from the icon table installed for each (ItemIconTables.h);
+    // null without one, for a kind outside it or a sprite not assigned.
+    std::shared_ptr<const engine::Sprite> GetBattleItemIconSprite(BattleItemDefs::Kind kind) const;
+    std::shared_ptr<const engine::Sprite> GetTapItemIconSprite(SkillDefs::Kind kind) const;
+    std::shared_ptr<const engine::Sprite> GetItemSkillIconSprite(SkillDefs::Kind kind) const;
 
     // --- Registry.
     // The player this device's user plays, or null.

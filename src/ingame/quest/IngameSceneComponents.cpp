@@ -1,31 +1,21 @@
 #include "ingame/quest/IngameSceneComponents.h"
 
 #include "audio/AudioComponents.h"
-#include "engine/anim/AnimComponents.h"
 #include "engine/templates/ComponentRegistry.h"
-#include "engine/templates/EngineComponents.h"
-#include "engine/tilemap/TilemapComponents.h"
-#include "engine/timeline/TimelineComponents.h"
-#include "ingame/catalogue/InGameCatalogueComponents.h"
-#include "ingame/catalogue/pools/StandInAttackObject.h"
 #include "ingame/core/CameraAfterUpdate.h"
 #include "ingame/core/CanvasManager.h"
 #include "ingame/core/FirstProcessManager.h"
 #include "ingame/core/GameManager.h"
-#include "ingame/core/InGameCoreComponents.h"
-#include "ingame/enemies/EnemyComponents.h"
 #include "ingame/enemies/core/EnemyBulletManager.h"
 #include "ingame/enemies/core/EnemyManager.h"
-#include "ingame/field/FieldComponents.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/hud/HudComponents.h"
 #include "ingame/player/PlayerCamera.h"
-#include "ingame/player/PlayerComponents.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/quest/IngameManager.h"
 #include "ingame/quest/RPCManager.h"
-#include "ingame/skills/framework/AttackSkillComponents.h"
+#include "ingame/skills/BattleComponents.h"
 #include "ingame/tap/TapComponents.h"
 #include "ingame/tap/framework/TapItemManager.h"
 #include "ingame/tap/framework/TapSkillManager.h"
@@ -50,19 +40,9 @@ void RegisterIngameSceneComponents(engine::ComponentRegistry& registry) {
 }
 
 void RegisterAllIngameSceneComponents(engine::ComponentRegistry& registry) {
-    engine::RegisterEngineComponents(registry);
-    engine::RegisterTilemapComponents(registry);
-    engine::RegisterAnimComponents(registry);
-    engine::RegisterTimelineComponents(registry);
+    RegisterBattleComponents(registry);
     RegisterOutGameUiComponents(registry);
     RegisterAudioComponents(registry);
-    RegisterInGameCoreComponents(registry);
-    RegisterInGameCatalogueComponents(registry);
-    RegisterCatalogueStandIns(registry);
-    RegisterFieldComponents(registry);
-    RegisterPlayerComponents(registry);
-    RegisterEnemyComponents(registry);
-    RegisterAttackSkillComponents(registry);
     RegisterTapComponents(registry);
     RegisterIngameSceneComponents(registry);
     RegisterHudComponents(registry);

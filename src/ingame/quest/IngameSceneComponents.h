@@ -4,9 +4,9 @@
 // canvas manager, the player camera and registry, and the enemy and tap managers.
 //
 // RegisterAllIngameSceneComponents: every type the Ingame scene and the templates it loads name:
-// the engine's (with tilemaps, animation and timelines), the out-game UI's canvas scalers, the audio players,
-// the in-game core, catalogue (with its stand-ins), field, player, enemy, HUD and scene types. A
-// program registers it once, and none of those tables again (a type registered twice throws).
+// the battle's (RegisterBattleComponents), the out-game UI's canvas scalers, the audio players, the
+// tap, HUD and scene types. A program registers it once, and none of those tables again (a type
+// registered twice throws).
 namespace engine {
 class ComponentRegistry;
 }

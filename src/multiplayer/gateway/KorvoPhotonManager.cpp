@@ -322,7 +322,14 @@ const PropertyTable* KorvoPhotonManager::GetPLayerCustomProperties(int actorId) 
     return nullptr;
 }
 
+void KorvoPhotonManager::MoveOtherPlayerCustomPropertyListRevision() {
+    // One count for every gateway, so a reader never meets a revision it saw on another one.
+    static std::uint64_t revisions = 0;
+    otherPlayerCustomPropertyListRevision = ++revisions;
+}
+
 void KorvoPhotonManager::UpdateOtherPlayerCustomPropertyList() {
+    MoveOtherPlayerCustomPropertyListRevision();
     otherPlayerCustomPropertyList.clear();
     if (!InRoom()) return;
     const int self = roomService_->LocalActorNumber();
@@ -505,6 +512,7 @@ void KorvoPhotonManager::ResetAllData() {
     isStableAllActors = false;
     isStableAllDecks = false;
     otherPlayerCustomPropertyList.clear();
+    MoveOtherPlayerCustomPropertyListRevision();
     refused_.clear();
 }
 

@@ -211,6 +211,12 @@ class KorvoPhotonManager : public SingletonScenode<KorvoPhotonManager> {
         return otherPlayerCustomPropertyList;
     }
     void UpdateOtherPlayerCustomPropertyList();
+    // Moves at each refresh of that list (once a frame, after the service delivered what arrived)
+    // and at each reset, never back to an earlier value, on any gateway: a reader that indexes the
+    // members' tables needs to look at them again only when it moved.
+    std::uint64_t OtherPlayerCustomPropertyListRevision() const {
+        return otherPlayerCustomPropertyListRevision;
+    }
     void ResetCustomPropertiesStock();
     // In a room: deletes every known key of the local player in one update.
     void ResetLocalPlayerCustomProperties();
@@ -373,6 +379,8 @@ class KorvoPhotonManager : public SingletonScenode<KorvoPhotonManager> {
     PropertyTable roomCustomPropertiesStock;
     PropertyTable playerCustomPropertiesStock;
     std::vector<const PropertyTable*> otherPlayerCustomPropertyList;
+    std::uint64_t otherPlayerCustomPropertyListRevision = 0;
+    void MoveOtherPlayerCustomPropertyListRevision();
     MatchingInfoNetworkObject localMatchingInfoObject;
     RoomStatusNetworkObject roomStatusObject;
     PlayerDeck editPlayerDeck;

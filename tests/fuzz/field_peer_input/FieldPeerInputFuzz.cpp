@@ -89,20 +89,26 @@ void Arrays(const std::vector<std::int32_t>& values) {
         effect.AppendTo(packed);
     for (std::size_t i = 0; i < packed.size(); i += Effect::ArraySize)
         if (packed[i] != values[i] || packed[i + 1] != values[i + 1]) std::abort();
-    // Scanning for a status value's breakable reaches that value with its own status bits.
+    // The index of the values as one sender's "bros" gives each breakable the status of its first
+    // value with status 0 or 1, skips the others and answers the same values again with nothing.
     using Statuses = MapObjectParts::BreakableObjectStatuses;
+    MapObjectParts::PeerBreakableObjectStatuses peers;
+    const std::size_t skipped = peers.Reflect({{2, &values}}).size();
+    if (!peers.Reflect({{2, &values}}).empty()) std::abort();
+    std::size_t valid = 0;
     for (std::size_t i = 0; i < values.size(); ++i) {
         const int spawnerId = (values[i] >> 16) & 0xFF;
         const int breakableId = (values[i] >> 8) & 0xFF;
-        std::size_t index = 0;
-        std::optional<int> status;
-        while (index <= i) {
-            status = Statuses::FindNext(values, spawnerId, breakableId, index);
-            if (!status) std::abort();
-        }
-        if (index != i + 1 || *status != (values[i] & 0xFF)) std::abort();
-        if (Statuses::Pack(spawnerId, breakableId, *status) != (values[i] & 0xFFFFFF)) std::abort();
+        const int status = values[i] & 0xFF;
+        if (Statuses::Pack(spawnerId, breakableId, status) != (values[i] & 0xFFFFFF)) std::abort();
+        if (status != 0 && status != 1) continue;
+        ++valid;
+        bool first = true;
+        for (std::size_t k = 0; k < i && first; ++k)
+            first = ((values[k] ^ values[i]) & 0xFFFF00) != 0 || (values[k] & 0xFF) > 1;
+        if (first && peers.Find(spawnerId, breakableId) != status) std::abort();
     }
+    if (valid + skipped != values.size()) std::abort();
     // Drop pairs unpack into one byte each and pack back to the low 16 bits.
     using Packer = MapObjectParts::DropItemSyncDataPacker;
     for (const std::int32_t value : values) {

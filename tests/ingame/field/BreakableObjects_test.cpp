@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "FieldObjectsFixture.h"
+#include "SkillTestAudio.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/Transform.h"
 #include "ingame/core/InGameTimeLimitObject.h"
@@ -189,7 +190,10 @@ TEST_F(Breakables, AFixedOneStandsTiltedAndAMovableOneHeadsAtItsTarget) {
     EXPECT_NEAR(moved.magnitude(), BreakableObject::kRollingSpeed, 1e-4f);
 }
 
-TEST_F(Breakables, ARollingDrumBreaksAtTheWallAndDropsWhereItBroke) {
+TEST_F(Breakables, ARollingDrumBreaksAtTheWallWithItsBreakSoundAndDropsWhereItBroke) {
+    // Only the drum's break sound (420200) has a clip: nothing else it plays is heard.
+    skillprocesstest::SkillTestAudio audio;
+    audio.Register(KorvoAudioDefinition::InGameCommonSound::Kind::BreakableObject_DrumDestruction);
     AddLotteryRow(1, 2, 10, 1, 3);
     // The sample map has a wall at x 24 from y 2 to 7.
     AddSpawner({.kind = 2,
@@ -203,9 +207,12 @@ TEST_F(Breakables, ARollingDrumBreaksAtTheWallAndDropsWhereItBroke) {
     MapObject* map = Open();
     ASSERT_NE(map, nullptr);
     const engine::Subscription watch = WatchBreaks();
-    for (int i = 0; i < 400 && broken.empty(); ++i)
+    for (int i = 0; i < 400 && broken.empty(); ++i) {
+        ASSERT_EQ(audio.PlayingSounds(), 0) << "before the break, at step " << i;
         Step();
+    }
     ASSERT_EQ(broken.size(), 1u);
+    EXPECT_EQ(audio.PlayingSounds(), 1) << "the drum's break sound";
     EXPECT_EQ(broken[0].cause, BreakableObject::BreakCause::Wall);
     EXPECT_EQ(broken[0].kind, BreakableObject::BreakableObjectKind::Drum);
     EXPECT_EQ(broken[0].dropItemId, 2);
@@ -259,6 +266,29 @@ TEST_F(Breakables, AnotherDevicesBreakBreaksItHereWithTheSameDropAndRecordsItInT
     Step();
     EXPECT_EQ(std::get<std::vector<std::int32_t>>(room->PlayerProperties(1).at("bros1")),
               (std::vector<std::int32_t>{(2 << 16) | (1 << 8) | 1}));
+}
+
+// The peers' arrays are indexed once a refresh of the members' list found them changed.
+TEST_F(Breakables, APeersBrosIsReadAgainWhenItChangesAndForgottenWhenThePeerLeaves) {
+    AddSpawner({.count = 2});
+    JoinRoom(1, {1, 2, 3}, 1);
+    MapObject* map = Open();
+    ASSERT_NE(map, nullptr);
+    const engine::Subscription watch = WatchBreaks();
+    ASSERT_NE(FirstActiveBreakable(*map), nullptr);
+    SetOtherPlayer(2, "bros1", std::vector<std::int32_t>{(2 << 16) | (9 << 8) | 1});
+    for (int i = 0; i < 3; ++i)
+        Step();
+    EXPECT_TRUE(broken.empty());
+    SetOtherPlayer(2, "bros1", std::vector<std::int32_t>{(2 << 16) | (9 << 8) | 1, (2 << 16) | (1 << 8) | 1});
+    Step();
+    ASSERT_EQ(broken.size(), 1u) << "the grown array";
+    EXPECT_EQ(broken[0].cause, BreakableObject::BreakCause::OtherDevice);
+    EXPECT_EQ(map->GetBreakableObjectStatusOtherPlayer(2, 9), MapObject::BreakableObjectStatus::Broken);
+    room->Leave(2);
+    Step();
+    EXPECT_EQ(map->GetBreakableObjectStatusOtherPlayer(2, 9), MapObject::BreakableObjectStatus::None)
+        << "the member that left reports nothing";
 }
 
 TEST_F(Breakables, ABrosStatusOtherThanNoneOrBrokenIsSkippedWithOneWarningAndNoArrayWithOneError) {

@@ -9,7 +9,11 @@
 
 #include "FieldObjectsFixture.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/services/Installed.h"
 #include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/field/BattleItemIcons.h"
+#include "ingame/player/ItemIconTables.h"
 #include "support/LogCapture.h"
 
 namespace fieldobjectstest {
@@ -84,6 +88,50 @@ TEST_F(DropItems, EachRowShowsAsItsKindAndLeavesTheRegistryItJoined) {
     items[2]->DestroyObject();
     EXPECT_EQ(registry->GetExpMagnetItemCount(0), 0);
     EXPECT_EQ(registry->GetHealItemCount(0), 1);
+}
+
+// A tap-item or item-skill icon table with one sprite, for one kind.
+template <class Table>
+class OneIconTable final : public Table {
+  public:
+    OneIconTable(SkillDefs::Kind kind) : kind_(kind) {}
+    std::shared_ptr<const engine::Sprite> GetTapItemIcon(SkillDefs::Kind kind) const { return Of(kind); }
+    std::shared_ptr<const engine::Sprite> GetItemSkillIcon(SkillDefs::Kind kind) const { return Of(kind); }
+    std::shared_ptr<const engine::Sprite> Of(SkillDefs::Kind kind) const {
+        return kind == kind_ ? sprite : nullptr;
+    }
+    const std::shared_ptr<const engine::Sprite> sprite = std::make_shared<engine::Sprite>();
+
+  private:
+    SkillDefs::Kind kind_;
+};
+
+TEST_F(DropItems, EachRowTakesItsIconFromThePlayerManagersTableOfItsKind) {
+    MapObject* map = Open();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(players->GetBattleItemIconSprite(BattleItemDefs::Kind{1}), nullptr) << "no table yet";
+    EXPECT_EQ(players->GetTapItemIconSprite(SkillDefs::Kind::TapItemTorch), nullptr);
+    auto* battleItems = engine::GameObject::Create("BattleItemIcons")->AddComponent<BattleItemIcons>();
+    for (auto& sprite : battleItems->sprites)
+        sprite = std::make_shared<engine::Sprite>();
+    OneIconTable<ITapItemIconTable> tapItems(SkillDefs::Kind::TapItemTorch);
+    OneIconTable<IItemSkillIconTable> itemSkills(SkillDefs::Kind::DropItemPowerUpDrink);
+    const engine::Installed<ITapItemIconTable>::Scope tapScope(tapItems);
+    const engine::Installed<IItemSkillIconTable>::Scope skillScope(itemSkills);
+    std::vector<DropItemObject*> items;
+    for (int row = 1; row <= 5; ++row)
+        items.push_back(Drop(*map, row, 1 + row));
+    const std::shared_ptr<const engine::Sprite> templateSprite = items[4]->sprite->sprite();
+    Step();
+    EXPECT_EQ(items[0]->sprite->sprite(), battleItems->sprites[1]) << "the healing meat, battle item 1";
+    EXPECT_EQ(items[1]->sprite->sprite(), itemSkills.sprite) << "the drink, an item skill";
+    EXPECT_EQ(items[2]->sprite->sprite(), battleItems->sprites[5]) << "the magnet, battle item 5";
+    EXPECT_EQ(items[3]->sprite->sprite(), tapItems.sprite) << "the torch, a tap item";
+    EXPECT_EQ(items[4]->sprite->sprite(), templateSprite)
+        << "an item skill without an icon keeps the template's";
+    engine::Destroy(battleItems->gameObject());
+    Step();
+    EXPECT_EQ(players->GetBattleItemIconSprite(BattleItemDefs::Kind{1}), nullptr) << "the table is gone";
 }
 
 TEST_F(DropItems, AnItemFliesToItsOwnerFasterUpToHalfAUnitAFrameAndAppliesWithinHalfAUnit) {

@@ -55,6 +55,24 @@ inline KorvoMasterData::MasterEnemy Enemy(int id, int category = 1) {
     return row;
 }
 
+// An enemy spawner row of quest 100 area 1: one enemy 101 at a time, once, activated by time
+// (start 0) and appearing in its area.
+inline KorvoMasterData::MasterEnemySpawner EnemySpawner(int id, int wave) {
+    KorvoMasterData::MasterEnemySpawner row;
+    row.id = id;
+    row.enable = 1;
+    row.quest_id = 100;
+    row.area = 1;
+    row.wave = wave;
+    row.enemy_id = 101;
+    row.activate_type = 1;
+    row.appear_type = 1;
+    row.appear_area_type = 1;
+    row.repeat_count = 1;
+    row.num_min_enemy = row.num_max_enemy = 1;
+    return row;
+}
+
 inline KorvoMasterData::MasterMapLight Light(int id, bool spot) {
     KorvoMasterData::MasterMapLight row;
     row.id = id;

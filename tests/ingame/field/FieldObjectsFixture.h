@@ -81,20 +81,8 @@ class FieldObjectsTest : public enemytest::EnemyTest {
         tables.lists.masterDropItemLotteries.emplace();
         // Enemy spawners far in their waves' future, so the area has its three waves.
         for (int wave = 1; wave <= 3; ++wave) {
-            KorvoMasterData::MasterEnemySpawner spawner;
-            spawner.id = 100 + wave;
-            spawner.enable = 1;
-            spawner.quest_id = 100;
-            spawner.area = 1;
-            spawner.wave = wave;
-            spawner.enemy_id = 101;
-            spawner.activate_type = 1;
-            spawner.start_time = 9990000;
-            spawner.appear_type = 1;
-            spawner.appear_area_type = 1;
-            spawner.repeat_count = 1;
-            spawner.num_min_enemy = spawner.num_max_enemy = 1;
-            tables.lists.masterDataEnemySpawners->push_back(spawner);
+            tables.lists.masterDataEnemySpawners->push_back(fieldtest::EnemySpawner(100 + wave, wave));
+            tables.lists.masterDataEnemySpawners->back().start_time = 9990000;
         }
         area = fieldtest::Area(1, 100, 1, "T:99>T:99>T:99", 3);
     }

@@ -29,19 +29,7 @@ class MapSpawners : public fieldtest::FieldTest {
         area = Area(1, 100, 1, "E101:1>E101:1", 2);
     }
     MasterEnemySpawner& AddSpawner(int id, int wave = 1) {
-        MasterEnemySpawner spawner;
-        spawner.id = id;
-        spawner.enable = 1;
-        spawner.quest_id = 100;
-        spawner.area = 1;
-        spawner.wave = wave;
-        spawner.enemy_id = 101;
-        spawner.activate_type = 1;
-        spawner.appear_type = 1;
-        spawner.appear_area_type = 1;
-        spawner.repeat_count = 1;
-        spawner.num_min_enemy = spawner.num_max_enemy = 1;
-        tables.lists.masterDataEnemySpawners->push_back(spawner);
+        tables.lists.masterDataEnemySpawners->push_back(fieldtest::EnemySpawner(id, wave));
         return tables.lists.masterDataEnemySpawners->back();
     }
     MapObject* Open() {

@@ -85,6 +85,21 @@ TEST_F(PeerRecords, BossDeathsArePublishedOnceAndReadFromTheOtherPlayers) {
     EXPECT_FALSE(map->IsDeadBossByCustomProperty(2, 5));
 }
 
+// A member that leaves within the frame takes its table with it: the read looks each member up
+// as it stands, not the list the frame started with (the sanitizer build sees a freed table read).
+TEST_F(PeerRecords, AMemberLeavingWithinTheFrameTakesItsBossDeathsWithIt) {
+    JoinRoom();
+    room->Join(3);
+    MapObject* map = Open();
+    ASSERT_NE(map, nullptr);
+    room->PlayerProperties(3)["bds1"] = std::vector<std::int32_t>{6 * 65536 + 1};
+    SetOtherPlayer("bds1", std::vector<std::int32_t>{5 * 65536 + 2});
+    EXPECT_TRUE(map->IsDeadBossByCustomProperty(5, 2));
+    room->Leave(2);
+    EXPECT_FALSE(map->IsDeadBossByCustomProperty(5, 2)) << "reported only by the member that left";
+    EXPECT_TRUE(map->IsDeadBossByCustomProperty(6, 1)) << "the member that stays";
+}
+
 TEST_F(PeerRecords, ABossDeadValueThatIsNoIntArrayIsIgnoredWithOneWarning) {
     JoinRoom();
     MapObject* map = Open();

@@ -8,7 +8,9 @@
 
 using MapObjectParts::AreaBoundsInt;
 using MapObjectParts::BossDeadInfo;
+using MapObjectParts::BreakableObjectStatuses;
 using MapObjectParts::DropItemSyncDataPacker;
+using MapObjectParts::PeerBreakableObjectStatuses;
 using MapObjectParts::WaveTimings;
 
 TEST(WaveTimings, ThreeWavesHaveSevenSlotsAndTheMarkerFollowsTheHost) {
@@ -84,6 +86,41 @@ TEST(DropItemSyncDataPacker, PacksDropItemAndPlayer) {
 }
 
 // Four ints a drop, hundredths truncated toward zero and saturated; read back in whole groups.
+// The index of the other devices' "bros": the first status 0 or 1 of a breakable, the senders in
+// reading order; rebuilt (its skipped values told again) only when an array changed.
+TEST(PeerBreakableObjectStatuses, TheFirstNoneOrBrokenWinsInReadingOrderAndOnlyAChangeIsReadAgain) {
+    const auto status = [](int spawner, int breakable, int value) {
+        return BreakableObjectStatuses::Pack(spawner, breakable, value);
+    };
+    std::vector<std::int32_t> second{status(2, 1, 7), status(2, 1, 1), status(3, 4, 1), status(3, 4, 0)};
+    const std::vector<std::int32_t> third{status(2, 1, 0), status(5, 5, 1), status(5, 6, 9)};
+    PeerBreakableObjectStatuses peers;
+    EXPECT_EQ(peers.Reflect({{2, &second}, {3, &third}}),
+              (std::vector<PeerBreakableObjectStatuses::SkippedStatus>{{2, 7}, {3, 9}}));
+    EXPECT_EQ(peers.Find(2, 1), 1) << "sender 2's status 7 skipped, its 1 read before sender 3's 0";
+    EXPECT_EQ(peers.Find(3, 4), 1);
+    EXPECT_EQ(peers.Find(5, 5), 1);
+    EXPECT_EQ(peers.Find(5, 6), std::nullopt);
+    EXPECT_EQ(peers.Find(4, 1), std::nullopt);
+    EXPECT_TRUE(peers.Reflect({{2, &second}, {3, &third}}).empty()) << "nothing changed";
+    EXPECT_EQ(peers.Find(2, 1), 1);
+
+    EXPECT_EQ(peers.Reflect({{3, &third}, {2, &second}}).size(), 2u) << "another reading order";
+    EXPECT_EQ(peers.Find(2, 1), 0) << "sender 3 is read first now";
+
+    second[2] = status(3, 4, 0);
+    second.push_back(status(6, 1, 1));
+    EXPECT_EQ(peers.Reflect({{3, &third}, {2, &second}}).size(), 2u) << "a changed array is read again";
+    EXPECT_EQ(peers.Find(3, 4), 0) << "a changed value";
+    EXPECT_EQ(peers.Find(6, 1), 1) << "an appended value";
+
+    EXPECT_EQ(peers.Reflect({{3, &third}}).size(), 1u) << "sender 2 left";
+    EXPECT_EQ(peers.Find(6, 1), std::nullopt);
+    EXPECT_EQ(peers.Find(3, 4), std::nullopt);
+    EXPECT_TRUE(peers.Reflect({}).empty());
+    EXPECT_EQ(peers.Find(5, 5), std::nullopt) << "nobody left";
+}
+
 TEST(DropSkillPointEffectInfo, PacksHundredthsAndReadsWholeGroups) {
     using Info = MapObjectParts::DropSkillPointEffectInfo;
     std::vector<std::int32_t> array;

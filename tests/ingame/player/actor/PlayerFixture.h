@@ -90,10 +90,6 @@ class PlayerTest : public assettest::AssetCrateTest {
     void SetUp() override {
         AssetCrateTest::SetUp();
         if (HasFatalFailure()) return;
-        engine::RegisterAnimComponents(registry_);
-        RegisterInGameCoreComponents(registry_);
-        RegisterInGameCatalogueComponents(registry_);
-        RegisterPlayerComponents(registry_);
         engine::AssetSystem::AddBuiltInCatalogue();
         engine::GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
         engine::GameObject* controller = engine::GameObject::Create("GameManager");
@@ -101,6 +97,13 @@ class PlayerTest : public assettest::AssetCrateTest {
         controller->AddComponent<FirstProcessManager>();
         master = engine::GameObject::Create("Managers")->AddComponent<MasterDataManager>();
         stick = engine::GameObject::Create("VirtualStick")->AddComponent<FakeStick>();
+    }
+    void RegisterComponents(engine::ComponentRegistry& registry) override {
+        AssetCrateTest::RegisterComponents(registry);
+        engine::RegisterAnimComponents(registry);
+        RegisterInGameCoreComponents(registry);
+        RegisterInGameCatalogueComponents(registry);
+        RegisterPlayerComponents(registry);
     }
 
     // The sample master data with `patchSql` run after its rows.

@@ -19,18 +19,14 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/templates/ObjectTemplate.h"
-#include "engine/timeline/TimelineComponents.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/pools/AttackSkillPools.h"
-#include "ingame/catalogue/pools/StandInAttackObject.h"
-#include "ingame/enemies/EnemyComponents.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/field/BreakableObjectManager.h"
-#include "ingame/field/FieldComponents.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/player/skills/SkillManagerSeams.h"
-#include "ingame/skills/framework/AttackSkillComponents.h"
+#include "ingame/skills/BattleComponents.h"
 #include "ingame/skills/framework/AttackSkillObject.h"
 #include "masterdata/tables/SkillTables.h"
 
@@ -74,11 +70,6 @@ class AttackTest : public playertest::PlayerTest {
     void SetUp() override {
         PlayerTest::SetUp();
         if (HasFatalFailure()) return;
-        RegisterEnemyComponents(registry_);
-        RegisterFieldComponents(registry_);
-        RegisterAttackSkillComponents(registry_);
-        engine::RegisterTimelineComponents(registry_);
-        RegisterCatalogueStandIns(registry_);
         ASSERT_NO_FATAL_FAILURE(LoadMaster(Patch()));
         Manager();
         skills = engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
@@ -96,6 +87,9 @@ class AttackTest : public playertest::PlayerTest {
         players->SwitchCurrentPlayerObject(1);
         arena = std::make_unique<enemyarena::OpenArena>(kArenaSide);
         RegisterTemplates();
+    }
+    void RegisterComponents(engine::ComponentRegistry& registry) override {
+        RegisterBattleComponents(registry);
     }
 
     // One more step first: a collider destroyed while its contact waits for the Exit of the next

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "AttackFixture.h"
-#include "engine/tilemap/TilemapComponents.h"
 #include "ingame/field/IBreakableObject.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
@@ -75,7 +74,6 @@ class SkillProcessTest : public attacktest::AttackTest {
     void SetUp() override {
         AttackTest::SetUp();
         if (HasFatalFailure()) return;
-        engine::RegisterTilemapComponents(registry_);
         mapManager = engine::GameObject::Create("MapManager")->AddComponent<MapManager>();
         mapManager->UseMasterData(&Sample());
         Steps(2);
