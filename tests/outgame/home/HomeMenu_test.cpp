@@ -429,8 +429,6 @@ TEST_F(HomeMenuTest, TheStandsTapsAreBlockedFor2SecondsAndItsVoiceCoolsDownAndNe
 
 namespace {
 
-// Quest 10002 (10 stamina) on schedule, quest 10003 past its schedule, both among the player's
-// event stages.
 // Quest 10002 (10 stamina) on its sample schedule, quest 10003 past its schedule, both among the
 // player's event stages.
 class AutoQuestTest : public HomeMenuTest {
