@@ -150,20 +150,26 @@ TEST_F(EnemyPeerWireTest, ALyingPeersRecordsAreRefusedAndTheRestApplies) {
         "Refused record 1 of \"RPCEnemyDamageInfo\" from actor 3: its damage type is malformed"));
 }
 
-// Quest 10003's first map with its spawners on a room of actors 1 and 2, this device actor 2; the
-// master client, and with it the host, is set by the test.
+// Quest 10003's first map with its spawners on a room of actors 1 and 2, this device actor 2 in a
+// network quest, the master while the map opens; then the test sets the master client, and with it
+// the host.
 class RoomMapWireTest : public enemytest::SpawnerTest {
   protected:
+    void InstanceNoPlayers() override {
+        room->Join(1);
+        photon = engine::GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
+        photon->SetRoomService(room->Join(2));
+        // The host opens the map.
+        room->SetMasterClient(2);
+        players->SetMultiPlayFlag(true, true, 2);
+        players->InstancePlayers({}, 2, PlayerManager::MaxPlayers);
+    }
     void SetUp() override {
         SpawnerTest::SetUp();
         if (HasFatalFailure()) return;
         map = OpenQuest();
         ASSERT_NE(map, nullptr);
         AddPlayer(1, map->GetPosition() + engine::Vector3(12.5f, 4.5f, 0.0f));
-        room->Join(1);
-        photon = engine::GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
-        photon->SetRoomService(room->Join(2));
-        players->SetMultiPlayFlag(true, true, 2);
         Step();
         pools.emplace(ManagerHolder());
         map->StartWaveBattle();
