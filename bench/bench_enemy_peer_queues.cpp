@@ -17,13 +17,14 @@ using Type = DamageDefs::Enemy;
 constexpr int kHitsPerFrame = 1000;
 constexpr int kEnemies = 200;
 
-// One frame's hits: every enemy hit five times, one hit in ten of a type that is never merged,
-// one in fifty with a knockback.
+// One frame's hits: every enemy (of three spawners) hit five times, one hit in ten of a type that
+// is never merged, one in fifty with a knockback.
 std::vector<EnemyDamageInfo> FrameHits() {
     std::vector<EnemyDamageInfo> hits;
     hits.reserve(kHitsPerFrame);
     for (int i = 0; i < kHitsPerFrame; ++i) {
-        EnemyDamageInfo info{2, 4 + i % 3, static_cast<std::uint16_t>(i % kEnemies), 10 + i % 7};
+        const int enemy = i % kEnemies;
+        EnemyDamageInfo info{2, 4 + enemy % 3, static_cast<std::uint16_t>(enemy), 10 + i % 7};
         info.damageType = i % 10 == 9 ? Type::Flames : (i % 2 ? Type::Shot : Type::Direct);
         if (i % 50 == 0) {
             info.knockbackType = EnemyObjectDefs::KnockbackType::Small;
