@@ -8,9 +8,9 @@
 # `korvo --dev-battle` clients with data folders of their own (each a new device and account, its
 # account logged in for the room service): the host of content/demo/battle-coop-host.json creates
 # room 1234 of quest 10003 and starts the battle once the guest of battle-coop-guest.json has
-# joined it from the room list. The presets play the quest with enemies off, so that its one area
-# clears by its time on both devices: the enemies' damage and deaths do not travel between the
-# devices yet, and with enemies each device would fight its own. Writes OUT/host.log and OUT/guest.log (the clients' logs),
+# joined it from the room list. The presets play the quest with enemies on: each device spawns the
+# same enemies, their damage and deaths travel between the devices, and both clear its one area.
+# Writes OUT/host.log and OUT/guest.log (the clients' logs),
 # OUT/server.log and OUT/roomservice.log, OUT/host-1800.png (the host's frame 1800) and
 # OUT/host-result.png, OUT/guest-result.png; stops every server it started by its process id and
 # exits 0 when both clients finished their quest (exit 0 of both), 1 otherwise.
@@ -111,7 +111,7 @@ wait "$host" || hostCode=$?
 wait "$guest" || guestCode=$?
 echo "coop-battle: host exit $hostCode, guest exit $guestCode (logs in $out)"
 for role in host guest; do
-  grep -E '\[KorvoPhotonManager\] (Created|Joined) room|\[GameManager\] Network play|\[RPCManager\] Quest end|\[InGameQuestFlow\] Quest clear|\[PlayerManager\] (Actor [0-9]+ left|Peer player)|\[SkillManager\] Thunder|\[InputScript\] The script quits' \
+  grep -E '\[KorvoPhotonManager\] (Created|Joined) room|\[GameManager\] Network play|\[RPCManager\] Quest end|\[InGameQuestFlow\] Quest clear|\[PlayerManager\] (Actor [0-9]+ left|Peer player)|\[SkillManager\] Thunder|\[EnemyManager\] Peer events|\[InputScript\] The script quits' \
     "$out/$role.log" | sed "s/^/$role: /" || true
 done
 [ "$hostCode" -eq 0 ] && [ "$guestCode" -eq 0 ]

@@ -65,6 +65,59 @@ TEST(CoopBattleBinary, TheGuestQuitsInTheBattleAndTheHostDrivesItsPlayerToTheCle
     EXPECT_EQ(guest.find("[InGameQuestFlow] Quest clear"), std::string::npos) << guest;
 }
 
+// The numbers of the log's first line matching `pattern`, or none.
+std::vector<long> NumbersOf(const std::string& log, const std::string& pattern) {
+    std::smatch match;
+    std::vector<long> numbers;
+    if (!std::regex_search(log, match, std::regex(pattern))) return numbers;
+    for (std::size_t i = 1; i < match.size(); ++i)
+        numbers.push_back(std::stol(match[i].str()));
+    return numbers;
+}
+
+// Both devices play the quest to its clear; at the quest's end each tells what it took from the
+// other: the guest the host player's records, the thunder strikes it replayed, and each the enemy
+// events it sent and applied with the enemies it spawned and counted killed, which the synced
+// deaths make the same on both.
+TEST(CoopBattleBinary, AFullRunEndsWithThePeersRecordsAndTheSameEnemiesOnBothDevices) {
+    testsupport::TempDirectory out;
+    testsupport::ChildProcess battle(
+        "/bin/bash",
+        std::vector<std::string>{KORVO_SOURCE_DIR "/scripts/coop-battle.sh", KORVO_BUILD_DIR, out.Path()});
+    const int exitCode = battle.Wait();
+    const std::string host = ReadFile(fs::path(out.Path()) / "host.log");
+    const std::string guest = ReadFile(fs::path(out.Path()) / "guest.log");
+    ASSERT_EQ(exitCode, 0) << battle.Output() << battle.Error() << "--- host\n"
+                           << host << "--- guest\n"
+                           << guest;
+    for (const std::string* log : {&host, &guest})
+        ASSERT_NE(log->find("[InGameQuestFlow] Quest clear"), std::string::npos) << *log;
+
+    const std::vector<long> peer = NumbersOf(
+        guest,
+        R"(\[PlayerManager\] Peer player 1 \(actor 1\): st applied (\d+), positions (\d+), heals (\d+))");
+    ASSERT_EQ(peer.size(), 3u) << guest;
+    EXPECT_GT(peer[0], 0) << "status records";
+    EXPECT_GT(peer[1], 0) << "positions";
+    EXPECT_EQ(NumbersOf(guest, R"(\[SkillManager\] Thunder strikes replayed: (\d+))").size(), 1u) << guest;
+
+    const std::string enemyLine =
+        R"(\[EnemyManager\] Peer events: damage sent (\d+) applied (\d+), shields sent (\d+) applied (\d+), )"
+        R"(heals sent (\d+) applied (\d+), appearances sent (\d+) applied (\d+); enemies spawned (\d+), )"
+        R"(killed (\d+); hits lost (\d+))";
+    const std::vector<long> hostEnemies = NumbersOf(host, enemyLine);
+    const std::vector<long> guestEnemies = NumbersOf(guest, enemyLine);
+    ASSERT_EQ(hostEnemies.size(), 11u) << host;
+    ASSERT_EQ(guestEnemies.size(), 11u) << guest;
+    for (const std::vector<long>* counts : {&hostEnemies, &guestEnemies}) {
+        EXPECT_GT((*counts)[0], 0) << "damage sent";
+        EXPECT_GT((*counts)[1], 0) << "damage applied";
+        EXPECT_EQ((*counts)[10], 0) << "hits lost";
+    }
+    EXPECT_EQ(hostEnemies[8], guestEnemies[8]) << "enemies spawned";
+    EXPECT_EQ(hostEnemies[9], guestEnemies[9]) << "enemies killed";
+}
+
 TEST(CoopBattleBinary, AQuitAfterAMarkTheRunDoesNotReportIsRefused) {
     testsupport::TempDirectory dir;
     const std::string script = dir.Path() + "/quit.txt";

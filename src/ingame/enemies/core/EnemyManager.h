@@ -278,11 +278,15 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
         int healsApplied = 0;
         int appearancesSent = 0;
         int appearancesApplied = 0;
+        // Enemies this device spawned and counted killed (regular monsters; a boss where its
+        // device counts it).
+        int enemiesSpawned = 0;
+        int enemiesKilled = 0;
     };
     PeerEventCounts& PeerEvents() { return peerEvents; }
     PeerValueRefusals& PeerRefusals() { return peerRefusals; }
     // "[EnemyManager] Peer events: damage sent S applied A, shields sent … applied …, heals …,
-    // appearances …; hits lost L".
+    // appearances …; enemies spawned N, killed K; hits lost L".
     void ReportPeerEvents() const;
     const PeerEventCounts& PeerEvents() const { return peerEvents; }
 

@@ -241,5 +241,6 @@ void EnemyManager::ReportPeerEvents() const {
                        pair("shields", counts.shieldsSent, counts.shieldsApplied) + ", " +
                        pair("heals", counts.healsSent, counts.healsApplied) + ", " +
                        pair("appearances", counts.appearancesSent, counts.appearancesApplied) +
-                       "; hits lost " + std::to_string(lostDamages));
+                       "; enemies spawned " + std::to_string(counts.enemiesSpawned) + ", killed " +
+                       std::to_string(counts.enemiesKilled) + "; hits lost " + std::to_string(lostDamages));
 }

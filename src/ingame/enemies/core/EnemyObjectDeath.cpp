@@ -66,6 +66,7 @@ void EnemyObject::AddKillCount() {
     if (!host || !enemyData) return;
     host->AddKillEnemyCount(enemyData->id, SpawnedWave, SpawnerId, 1);
     if (isSubjectToDefeatRate) host->AddDefeatEnemyCount();
+    if (EnemyManager* manager = EnemyManager::Instance()) ++manager->PeerEvents().enemiesKilled;
 }
 
 void EnemyObject::SpreadDropObject(engine::GameObject& object, float lift) {

@@ -402,6 +402,7 @@ EnemyObject* EnemySpawnProcesser::AppearEnemy(engine::Vector3 appearOffset) {
     EnemyObject* enemy = baseMapObject ? baseMapObject->InstanceMapEnemy(param) : nullptr;
     if (!enemy) return nullptr;
     ++appearedCount;
+    if (EnemyManager* enemies = managers.EnemyManager()) ++enemies->PeerEvents().enemiesSpawned;
     const engine::Vector3 mapPosition = baseMapObject->GetPosition();
     enemy->transform()->SetPosition(
         engine::Vector3(mapPosition.x + appearOffset.x, mapPosition.y + appearOffset.y, appearOffset.z));

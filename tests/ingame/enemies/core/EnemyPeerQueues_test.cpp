@@ -265,4 +265,72 @@ TEST_F(EnemyPeerQueuesTest, ReceivedHitsApplyAndAMissingShieldEnemyIsLoggedOnce)
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "Missing Enemy Id = 9 spawnerid = 4 damage =6"));
 }
 
+// Every refused record of the seven calls: between two good records, skipped with one warning
+// naming the call, the record's index, the field and the sender; the good ones pass; the same
+// field again from the same sender is not warned again.
+TEST_F(EnemyPeerQueuesTest, EveryMalformedRecordOfTheSevenCallsIsRefusedOnceAndTheRestPasses) {
+    const int mapId = map->GetMapId();
+    EnemyDamageInfo badKnockback = HitOn(1, 1), badBuff = HitOn(1, 1), badAngle = HitOn(1, 1);
+    badKnockback.knockbackType = static_cast<Knockback>(99);
+    badBuff.inGameBuffId = static_cast<Buff>(33);
+    badAngle.damageAngle = std::numeric_limits<float>::infinity();
+    EnemyDamageInfo negative = HitOn(1, -1), badType = HitOn(1, 1, static_cast<Type>(15));
+    // The records passed of three: a good one, the refused one, a good one; then the refused one
+    // again alone.
+    const auto three = [this](const char* call, auto good, auto bad) {
+        using Info = decltype(good);
+        const std::size_t passed =
+            enemies->WellFormedRecords(call, std::vector<Info>{good, bad, good}, 3).size();
+        return passed + enemies->WellFormedRecords(call, std::vector<Info>{bad}, 3).size();
+    };
+    const EnemyDamageInfo good = HitOn(1, 1);
+    const struct {
+        const char* call;
+        const char* field;
+        std::function<std::size_t()> run;
+    } cases[] = {
+        {"RPCEnemyDamageInfo", "damage", [&] { return three("RPCEnemyDamageInfo", good, negative); }},
+        {"RPCEnemyDamageInfo", "damage type", [&] { return three("RPCEnemyDamageInfo", good, badType); }},
+        {"RPCEnemyDamageInfo", "knockback type",
+         [&] { return three("RPCEnemyDamageInfo", good, badKnockback); }},
+        {"RPCEnemyDamageInfo", "in-game buff", [&] { return three("RPCEnemyDamageInfo", good, badBuff); }},
+        {"RPCEnemyDamageInfo", "damage angle", [&] { return three("RPCEnemyDamageInfo", good, badAngle); }},
+        {"RPCEnemyShieldDamageInfos", "damage",
+         [&] {
+             return three("RPCEnemyShieldDamageInfos", EnemyShieldDamageInfo{mapId, 4, 1, 3, false},
+                          EnemyShieldDamageInfo{mapId, 4, 1, -3, false});
+         }},
+        {"RPCEnemyHealInfos", "heal",
+         [&] {
+             return three("RPCEnemyHealInfos", EnemyHealInfo{mapId, 4, 1, 5}, EnemyHealInfo{mapId, 4, 1, -5});
+         }},
+        {"RPCBurstDamageInfos", "damage angle",
+         [&] {
+             return three("RPCBurstDamageInfos", EnemyBurstDamageInfo{mapId, 4, 1, 1, 45.0f},
+                          EnemyBurstDamageInfo{mapId, 4, 1, 1, std::nanf("")});
+         }},
+        {"RPCAppearEnemyInfos", "position",
+         [&] {
+             return three("RPCAppearEnemyInfos", EnemyAppearInfo{mapId, 1, {1.0f, 2.0f, 0.0f}},
+                          EnemyAppearInfo{mapId, 1, {1.0f, -INFINITY, 0.0f}});
+         }},
+        {"RPCBossEnemySpecialAttackCutIn", "enemy kind",
+         [&] {
+             return three("RPCBossEnemySpecialAttackCutIn",
+                          EnemyBossCutInInfo{mapId, 4, 1, EnemyDefs::Kind::FireBat},
+                          EnemyBossCutInInfo{mapId, 4, 1, static_cast<EnemyDefs::Kind>(3)});
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.call) + ": " + c.field);
+        testsupport::LogCapture log;
+        EXPECT_EQ(c.run(), 2u) << "the two good records pass";
+        const auto warnings = log.OfType(engine::LogType::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].message, std::string("[EnemyManager] Refused record 1 of \"") + c.call +
+                                           "\" from actor 3: its " + c.field +
+                                           " is malformed; nothing changed");
+    }
+}
+
 }  // namespace

@@ -8,9 +8,12 @@
 
 #include "EnemyHitFixture.h"
 #include "LogCapture.h"
+#include "TestPeerBoss.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/quest/RPCBattleEvents.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
 #include "multiplayer/transport/RoomWire.h"
+#include "support/TestRoom.h"
 
 namespace {
 
@@ -145,6 +148,146 @@ TEST_F(EnemyPeerWireTest, ALyingPeersRecordsAreRefusedAndTheRestApplies) {
     EXPECT_TRUE(log.Contains(
         engine::LogType::Warning,
         "Refused record 1 of \"RPCEnemyDamageInfo\" from actor 3: its damage type is malformed"));
+}
+
+// Quest 10003's first map with its spawners on a room of actors 1 and 2, this device actor 2 in a
+// network quest, the master while the map opens; then the test sets the master client, and with it
+// the host.
+class RoomMapWireTest : public enemytest::SpawnerTest {
+  protected:
+    void InstanceNoPlayers() override {
+        room->Join(1);
+        photon = engine::GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
+        photon->SetRoomService(room->Join(2));
+        // The host opens the map.
+        room->SetMasterClient(2);
+        players->SetMultiPlayFlag(true, true, 2);
+        players->InstancePlayers({}, 2, PlayerManager::MaxPlayers);
+    }
+    void SetUp() override {
+        SpawnerTest::SetUp();
+        if (HasFatalFailure()) return;
+        map = OpenQuest();
+        ASSERT_NE(map, nullptr);
+        AddPlayer(1, map->GetPosition() + engine::Vector3(12.5f, 4.5f, 0.0f));
+        Step();
+        pools.emplace(ManagerHolder());
+        map->StartWaveBattle();
+    }
+    // Read by the gateway at once.
+    void MasterIs(int actor) { room->SetMasterClient(actor); }
+
+    std::shared_ptr<roomtest::TestRoom> room = std::make_shared<roomtest::TestRoom>();
+    KorvoPhotonManager* photon = nullptr;
+    MapObject* map = nullptr;
+    std::optional<RPCBattleEvents> pools;
+};
+
+// The host's ordered spawn of the ring's slimes (quest-area uid 1) travels as one record; the guest
+// replays it at the host's offset, and the host takes no replay of its own order. A guest orders
+// nothing, and a record naming a uid no spawner has is refused with one warning.
+TEST_F(RoomMapWireTest, AnOrderedSpawnAppearsOnTheGuestAtTheHostsOffsetAndNotAgainOnTheHost) {
+    MasterIs(2);
+    ASSERT_TRUE(players->IsHost());
+    const engine::Vector3 offset(2.0f, 3.0f, 0.0f);
+    const int before = map->GetEnemyCount();
+    EnemyObject* ordered = map->AppearEnemyFromSpecifiedSpawnerByHost(1, offset);
+    ASSERT_NE(ordered, nullptr);
+    const std::optional<KorvoRoomWire::RoomValue> batch = pools->PullOut(RPCCall::AppearEnemyInfos);
+    ASSERT_TRUE(batch);
+    EXPECT_EQ(KorvoRoomWire::RecordArrayParts(*batch, 77).size(), 1u);
+    pools->Reflect(RPCCall::AppearEnemyInfos, *batch, 1);
+    EXPECT_EQ(map->GetEnemyCount(), before + 1) << "not again on the host";
+    EXPECT_EQ(enemies->PeerEvents().appearancesSent, 1);
+    EXPECT_EQ(enemies->PeerEvents().appearancesApplied, 0);
+
+    MasterIs(1);
+    ASSERT_FALSE(players->IsHost());
+    EXPECT_EQ(map->AppearEnemyFromSpecifiedSpawnerByHost(1, offset), nullptr) << "a guest orders nothing";
+    pools->Reflect(RPCCall::AppearEnemyInfos, *batch, 1);
+    EXPECT_EQ(map->GetEnemyCount(), before + 2);
+    EXPECT_EQ(enemies->PeerEvents().appearancesApplied, 1);
+    const std::uint16_t replayedId = static_cast<std::uint16_t>(ordered->GetEnemyId() + 1);
+    const EnemyObject* replayed = map->GetEnemyObjectById(ordered->GetSpawnerId(), replayedId);
+    ASSERT_NE(replayed, nullptr);
+    const engine::Vector3 expected = map->GetPosition() + offset;
+    EXPECT_NEAR(replayed->transform()->position().x, expected.x, 1e-4f);
+    EXPECT_NEAR(replayed->transform()->position().y, expected.y, 1e-4f);
+    EXPECT_FALSE(pools->PullOut(RPCCall::AppearEnemyInfos)) << "a replay is not sent back";
+
+    RPCAppearEnemyNetworkObject unknown =
+        RPCAppearEnemyNetworkObject::Deserialize(KorvoRoomWire::RecordArrayParts(*batch, 77)[0]);
+    unknown.SpawnerUid = 42;
+    const KorvoRoomWire::RoomValue stray =
+        KorvoRoomWire::EncodeRecordArray(77, std::vector<RPCAppearEnemyNetworkObject>{unknown, unknown});
+    testsupport::LogCapture log;
+    pools->Reflect(RPCCall::AppearEnemyInfos, stray, 1);
+    EXPECT_EQ(map->GetEnemyCount(), before + 2);
+    ASSERT_EQ(log.OfType(engine::LogType::Warning).size(), 1u);
+    EXPECT_NE(log.OfType(engine::LogType::Warning)[0].message.find("uid 42"), std::string::npos);
+}
+
+// An attack-process event decided here reaches the test boss at once with the room's server time,
+// and the peer's boss (here the same, as the batch arrives back) with the sender's stamp, not its
+// own clock; a plain enemy takes none.
+TEST_F(RoomMapWireTest, TheTestBossGetsAnAttackProcessEventOnTheSenderAndOnThePeerWithTheSameStamp) {
+    MasterIs(1);
+    auto* boss = engine::GameObject::Create("TestPeerBoss")->AddComponent<bosstest::TestPeerBoss>();
+    map->GetEnemyDictionary().GetOrAdd(9).Set(1, boss);
+    room->SetServerTime(4242);
+    enemies->RPCEnemyAttackProcessInfo(map->GetMapId(), 9, 1, 3, 1, 2);
+    ASSERT_EQ(boss->events.size(), 1u) << "on the sender first";
+    EXPECT_EQ(boss->events[0].timestamp, 4242);
+    const std::optional<KorvoRoomWire::RoomValue> batch = pools->PullOut(RPCCall::EnemyAttackProcessInfos);
+    ASSERT_TRUE(batch);
+    EXPECT_FALSE(pools->PullOut(RPCCall::EnemyAttackProcessInfos)) << "drained";
+    room->SetServerTime(9000);
+    pools->Reflect(RPCCall::EnemyAttackProcessInfos, *batch, 2);
+    ASSERT_EQ(boss->events.size(), 2u);
+    EXPECT_EQ(boss->events[1].timestamp, 4242) << "the sender's stamp";
+    EXPECT_EQ(boss->events[1].sequenceId, 3);
+    EXPECT_EQ(boss->events[1].kind, 1);
+    EXPECT_EQ(boss->events[1].playerId, 2);
+
+    EnemyObject* slime = map->AppearEnemyFromSpecifiedSpawner(1, {});
+    ASSERT_NE(slime, nullptr);
+    EXPECT_FALSE(enemies->SendEnemyAttackProcessInfo(
+        {map->GetMapId(), slime->GetSpawnerId(), slime->GetEnemyId(), 3, 4242, 1, 2}, map))
+        << "no boss";
+    EXPECT_EQ(boss->events.size(), 2u);
+}
+
+// A guest's burst record goes to the master alone: a guest refuses it; the host hands it only to a
+// middle boss, and a regular monster's record is ignored with one warning.
+TEST_F(RoomMapWireTest, BurstRecordsReachOnlyTheMasterAndOnlyABoss) {
+    EnemyObject* slime = map->AppearEnemyFromSpecifiedSpawner(1, {});
+    ASSERT_NE(slime, nullptr);
+    const std::int64_t hp = slime->GetHp();
+    RPCBurstDamageNetworkObject record;
+    record.MapId = static_cast<std::uint8_t>(map->GetMapId());
+    record.SpawnerId = static_cast<std::uint8_t>(slime->GetSpawnerId());
+    record.EnemyId = slime->GetEnemyId();
+    record.BurstAttackPlayerId = 1;
+    record.BurstDamageAngle = 45.0f;
+    const KorvoRoomWire::RoomValue batch =
+        KorvoRoomWire::EncodeRecordArray(75, std::vector<RPCBurstDamageNetworkObject>{record});
+    const struct {
+        int master;
+        const char* warning;
+    } cases[] = {
+        {1, "[EnemyManager] Refused \"RPCBurstDamageInfos\" from actor 1: this device is no host"},
+        {2, "[BossPeerRecords] A record of actor 1 for a burst on boss "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.warning);
+        MasterIs(c.master);
+        testsupport::LogCapture log;
+        pools->Reflect(RPCCall::BurstDamageInfos, batch, 1);
+        ASSERT_EQ(log.OfType(engine::LogType::Warning).size(), 1u);
+        EXPECT_NE(log.OfType(engine::LogType::Warning)[0].message.find(c.warning), std::string::npos)
+            << log.OfType(engine::LogType::Warning)[0].message;
+        EXPECT_EQ(slime->GetHp(), hp);
+    }
 }
 
 }  // namespace

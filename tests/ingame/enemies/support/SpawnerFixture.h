@@ -35,7 +35,7 @@ class SpawnerTest : public EnemyTest {
         players = engine::GameObject::Create("PlayerManager")->AddComponent<PlayerManager>();
         Step();
         Step();
-        players->InstancePlayers({}, 0, PlayerManager::MaxPlayers);
+        InstanceNoPlayers();
         catalogue = engine::GameObject::Create("IngameManager")->AddComponent<SpawnerCatalogue>();
         ASSERT_TRUE(CreatePoolSet(*catalogue, CatalogueKinds()));
         using Kind = EnemyDefs::Kind;
@@ -49,6 +49,9 @@ class SpawnerTest : public EnemyTest {
             catalogue->Pool()->RegisterEnemyTemplate(TemplateOfPool(kind), kind, kPoolCapacity);
         enemies->StartIngame();
     }
+
+    // The player manager's instancing without players: a solo quest's unless overridden.
+    virtual void InstanceNoPlayers() { players->InstancePlayers({}, 0, PlayerManager::MaxPlayers); }
 
     // The catalogue kinds whose templates the pool set is made with.
     virtual std::vector<IngameManagerDefs::LoadedObjects> CatalogueKinds() const {
