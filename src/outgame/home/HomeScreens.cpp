@@ -29,7 +29,9 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
                                     .Field("clearObject", &QuestStageSelectCell::clearObject)
                                     .Field("newObject", &QuestStageSelectCell::newObject)
                                     .Field("battlePowerGroup", &QuestStageSelectCell::battlePowerGroup)
-                                    .Field("battlePowerText", &QuestStageSelectCell::battlePowerText));
+                                    .Field("battlePowerText", &QuestStageSelectCell::battlePowerText)
+                                    .Field("remainingTime", &QuestStageSelectCell::remainingTime)
+                                    .Field("remainingTimeText", &QuestStageSelectCell::remainingTimeText));
     registry.Register<QuestStageSelectGridView>("QuestStageSelectGridView",
                                                 KorvoGridScrollFields<QuestStageSelectGridView>().Field(
                                                     "cellPrefab", &QuestStageSelectGridView::cellPrefab));

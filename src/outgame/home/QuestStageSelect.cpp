@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "backend/cache/PlayerDataManager.h"
 #include "backend/records/BackendEnums.h"
@@ -17,6 +19,7 @@
 #include "outgame/home/QuestPeriodErrorPopup.h"
 #include "outgame/home/QuestUtility.h"
 #include "outgame/ui/buttons/KorvoButton.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
 
 namespace {
 
@@ -30,6 +33,11 @@ constexpr int kJoinBoth = 1;
 constexpr int kJoinSolo = 2;
 constexpr int kJoinMulti = 3;
 constexpr int kNoGroup = 0;
+constexpr const char* kRemainingHoursKey = "KEY_QUEST_STAGE_REMAINING_TIME_HOURS";
+constexpr const char* kRemainingDaysKey = "KEY_QUEST_STAGE_REMAINING_TIME_DAYS";
+constexpr std::int64_t kSecondsPerMinute = 60;
+constexpr std::int64_t kSecondsPerHour = 3600;
+constexpr std::int64_t kSecondsPerDay = 86400;
 
 // One effective stage: the player's record and the schedule row in force.
 struct QuestData {
@@ -94,6 +102,11 @@ void QuestStageSelectCell::UpdateContent(const QuestStageSelectCellData& data) {
     if (engine::Text* name = questName.Get()) name->SetText(quest.name);
     if (engine::Text* cost = questCost.Get()) cost->SetText(std::to_string(quest.cost));
     SetStatusText(data);
+    const bool showRemaining =
+        data.masterQuestSchedule && data.masterQuestSchedule->remaining_dates_flag != 0;
+    if (engine::GameObject* remaining = remainingTime.Get()) remaining->SetActive(showRemaining);
+    if (engine::Text* remaining = remainingTimeText.Get(); remaining && showRemaining)
+        remaining->SetText(GetRemainingTimeString(data.masterQuestSchedule->end_time));
     const bool showPower = quest.recommend_force > 0;
     if (engine::GameObject* group = battlePowerGroup.Get()) group->SetActive(showPower);
     if (engine::Text* power = battlePowerText.Get(); power && showPower) {
@@ -102,6 +115,20 @@ void QuestStageSelectCell::UpdateContent(const QuestStageSelectCellData& data) {
                            ? StringExtensions::AppendColor(value, engine::Color(1, 0, 0, 1))
                            : value);
     }
+}
+
+std::string QuestStageSelectCell::GetRemainingTimeString(std::int64_t endTime) {
+    const std::int64_t span = endTime - TimeUtility::GetUnixTimeNow();
+    const auto text = [](const char* key, std::vector<std::pair<std::string, std::string>> values) {
+        return GameTextStringExtensions::GetOutGameLocalizedString(
+            key, {engine::NamedArguments::FromPairs(values)});
+    };
+    if (span < 0) return text(kRemainingHoursKey, {{"Hours", "--"}, {"Minutes", "--"}});
+    if (span >= kSecondsPerDay)
+        return text(kRemainingDaysKey, {{"Days", std::to_string(span / kSecondsPerDay)}});
+    const auto twoDigits = [](std::int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    return text(kRemainingHoursKey, {{"Hours", twoDigits(span / kSecondsPerHour)},
+                                     {"Minutes", twoDigits(span % kSecondsPerHour / kSecondsPerMinute)}});
 }
 
 void QuestStageSelectCell::OnClick() {

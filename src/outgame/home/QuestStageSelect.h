@@ -7,6 +7,7 @@
 // stamina recovery popup when the AP is below the cost, the difficulty popup for a quest with
 // difficulty levels, else the deck selection, whose decision starts the solo quest. Its set-up
 // installs the start's period action (QuestPeriodErrorPopup, then Home).
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,7 +62,8 @@ class QuestStageSelectContext {
 };
 
 // A stage cell: name, cost, NEW or CLEAR, the recommended battle power (red when the player's is
-// below it) and the tap that departs.
+// below it), the time left of a schedule that shows it (remaining_dates_flag) and the tap that
+// departs.
 class QuestStageSelectCell : public KorvoGridScrollCell<QuestStageSelectCellData, QuestStageSelectContext> {
   public:
     engine::ObjectRef<engine::Text> questName;
@@ -71,6 +73,8 @@ class QuestStageSelectCell : public KorvoGridScrollCell<QuestStageSelectCellData
     engine::ObjectRef<engine::GameObject> newObject;
     engine::ObjectRef<engine::GameObject> battlePowerGroup;
     engine::ObjectRef<engine::Text> battlePowerText;
+    engine::ObjectRef<engine::GameObject> remainingTime;
+    engine::ObjectRef<engine::Text> remainingTimeText;
 
     void UpdateContent(const QuestStageSelectCellData& data) override;
     const std::optional<QuestStageSelectCellData>& Data() const { return data_; }
@@ -78,6 +82,9 @@ class QuestStageSelectCell : public KorvoGridScrollCell<QuestStageSelectCellData
     void OnClick();
     // NEW when never played, else CLEAR when cleared, else neither.
     void SetStatusText(const QuestStageSelectCellData& data);
+    // The time from now to endTime (Unix seconds): whole days from one day on, else hours and
+    // minutes in two digits each; "--" for both once it has passed.
+    static std::string GetRemainingTimeString(std::int64_t endTime);
 
   protected:
     void Awake() override;

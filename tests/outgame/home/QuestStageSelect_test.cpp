@@ -1,10 +1,12 @@
 // The stage list and the deck selection from their templates on the Outgame scene: the stages
-// listed by kind, mode, schedule and daily tries; a cell's tap by the player's stamina; the deck
-// selection's start, wrapping arrows, saved choice and decision; the boost text.
+// listed by kind, mode, schedule and daily tries; a cell's status mark, time left and tap by the
+// player's stamina; the deck selection's start, wrapping arrows, saved choice and decision; the
+// boost text.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@
 #include "outgame/home/QuestStageSelect.h"
 #include "outgame/home/QuestUtility.h"
 #include "outgame/ui/popups/PopupManager.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
 #include "stats/StatEngineDeckBattlePower.h"
 
 namespace {
@@ -267,4 +270,79 @@ TEST_F(QuestStageSelectTest, TheBoostTextIsTheFirstListedBoostOfTheTableAndABadP
         EXPECT_EQ(QuestUtility::GetBoostText(quest), c.text);
         EXPECT_EQ(log.Contains(engine::LogType::Warning, "is not a decimal id"), c.warned);
     }
+}
+
+// The status mark: NEW for a quest never played, even one marked cleared; else CLEAR when cleared.
+TEST_F(QuestStageSelectTest, ACellMarksANeverPlayedQuestNewOverClearAndAPlayedOneClearWhenCleared) {
+    SetDecks();
+    SetStages(true, 0);
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    ASSERT_NO_FATAL_FAILURE(
+        Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(false, false)));
+    QuestStageSelectCell* cell = Screen()->questStageSelectGridView->GetCellByQuestId(10002);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->Data().has_value());
+    const struct {
+        int playCount;
+        bool isClear;
+        bool isNew;
+        bool cleared;
+    } cases[] = {
+        {0, true, true, false}, {0, false, true, false}, {2, true, false, true}, {2, false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "plays " << c.playCount << ", cleared " << c.isClear);
+        QuestStageSelectCellData data = *cell->Data();
+        data.questData.playCount = c.playCount;
+        data.questData.clearCount = c.isClear ? 1 : 0;
+        data.isClear = c.isClear;
+        cell->UpdateContent(data);
+        EXPECT_EQ(cell->newObject->activeSelf(), c.isNew);
+        EXPECT_EQ(cell->clearObject->activeSelf(), c.cleared);
+    }
+}
+
+// The time left of a schedule: whole days from one day on, else hours and minutes in two digits,
+// "--" once over; shown only for a schedule row with remaining_dates_flag. Half a minute of slack
+// on each span keeps the count from turning while the test runs.
+TEST_F(QuestStageSelectTest, ACellShowsTheTimeLeftOfItsScheduleInDaysOrHoursAndMinutes) {
+    const auto text = [](const char* key, std::vector<std::pair<std::string, std::string>> values) {
+        return GameTextStringExtensions::GetOutGameLocalizedString(
+            key, {engine::NamedArguments::FromPairs(values)});
+    };
+    const char* hours = "KEY_QUEST_STAGE_REMAINING_TIME_HOURS";
+    const char* days = "KEY_QUEST_STAGE_REMAINING_TIME_DAYS";
+    const struct {
+        std::int64_t left;
+        std::string shown;
+    } cases[] = {
+        {25 * 3600 + 30, text(days, {{"Days", "1"}})},
+        {3 * 86400 - 30, text(days, {{"Days", "2"}})},
+        {86400 - 30, text(hours, {{"Hours", "23"}, {"Minutes", "59"}})},
+        {59 * 60 + 30, text(hours, {{"Hours", "00"}, {"Minutes", "59"}})},
+        {9 * 3600 + 5 * 60 + 30, text(hours, {{"Hours", "09"}, {"Minutes", "05"}})},
+        {-60, text(hours, {{"Hours", "--"}, {"Minutes", "--"}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        EXPECT_EQ(QuestStageSelectCell::GetRemainingTimeString(TimeUtility::GetUnixTimeNow() + c.left),
+                  c.shown);
+    }
+
+    SetDecks();
+    SetStages(true, 0);
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    ASSERT_NO_FATAL_FAILURE(
+        Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(false, false)));
+    QuestStageSelectCell* cell = Screen()->questStageSelectGridView->GetCellByQuestId(10002);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->Data().has_value() && cell->Data()->masterQuestSchedule);
+    EXPECT_FALSE(cell->remainingTime->activeSelf()) << "10002's schedule row does not show it";
+    KorvoMasterData::MasterQuestSchedule shown = *cell->Data()->masterQuestSchedule;
+    shown.remaining_dates_flag = 1;
+    shown.end_time = TimeUtility::GetUnixTimeNow() + 2 * 3600 + 30;
+    QuestStageSelectCellData data = *cell->Data();
+    data.masterQuestSchedule = &shown;
+    cell->UpdateContent(data);
+    EXPECT_TRUE(cell->remainingTime->activeSelf());
+    EXPECT_EQ(cell->remainingTimeText->text(), text(hours, {{"Hours", "02"}, {"Minutes", "00"}}));
 }
