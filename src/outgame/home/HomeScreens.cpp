@@ -7,6 +7,7 @@
 #include "outgame/home/DeckSelectPopup.h"
 #include "outgame/home/HomeController.h"
 #include "outgame/home/HomeMenuButton.h"
+#include "outgame/home/QuestDifficultyPopup.h"
 #include "outgame/home/QuestPeriodErrorPopup.h"
 #include "outgame/home/QuestStageSelect.h"
 #include "outgame/ui/OutGameUiComponents.h"
@@ -32,6 +33,18 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
                                     .Field("battlePowerText", &QuestStageSelectCell::battlePowerText)
                                     .Field("remainingTime", &QuestStageSelectCell::remainingTime)
                                     .Field("remainingTimeText", &QuestStageSelectCell::remainingTimeText));
+    registry.Register<QuestFrame>("QuestFrame",
+                                  engine::ComponentFields<QuestFrame>()
+                                      .Field("titleText", &QuestFrame::titleText)
+                                      .Field("difficultyTitleFrame", &QuestFrame::difficultyTitleFrame));
+    registry.Register<Difficultycell>(
+        "Difficultycell", engine::ComponentFields<Difficultycell>()
+                              .Field("bpLabelText", &Difficultycell::bpLabelText)
+                              .Field("bpValueText", &Difficultycell::bpValueText)
+                              .Field("cellButton", &Difficultycell::cellButton)
+                              .Field("newObject", &Difficultycell::newObject)
+                              .Field("clearObject", &Difficultycell::clearObject)
+                              .Field("difficultyTitleFrame", &Difficultycell::difficultyTitleFrame));
     registry.Register<QuestStageSelectGridView>("QuestStageSelectGridView",
                                                 KorvoGridScrollFields<QuestStageSelectGridView>().Field(
                                                     "cellPrefab", &QuestStageSelectGridView::cellPrefab));
@@ -103,6 +116,14 @@ void RegisterHomePopups(PopupTable& popups) {
             .Field("rightArrowButton", &DeckSelectPopup::rightArrowButton)
             .Field("decideButton", &DeckSelectPopup::decideButton),
         [] { return std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(); });
+    popups.Register<QuestDifficultyPopup>(
+        PopupDefinition::PopupCategory::QuestDifficultyPopup, "QuestDifficultyPopup",
+        engine::ComponentFields<QuestDifficultyPopup>()
+            .Include(PopupControllerBaseFields())
+            .Field("questFrame", &QuestDifficultyPopup::questFrame)
+            .Field("difficultCell", &QuestDifficultyPopup::difficultCell)
+            .Field("difficultCellTop", &QuestDifficultyPopup::difficultCellTop),
+        [] { return std::make_shared<QuestDifficultyPopup::QuestDifficultyParam>(); });
     popups.Register<QuestPeriodErrorPopup>(PopupDefinition::PopupCategory::QuestPeriodErrorPopup,
                                            "QuestPeriodErrorPopup",
                                            engine::ComponentFields<QuestPeriodErrorPopup>()

@@ -16,6 +16,7 @@
 #include "outgame/core/OutGameTargets.h"
 #include "outgame/home/ApRecoveryPopup.h"
 #include "outgame/home/DeckSelectPopup.h"
+#include "outgame/home/QuestDifficultyPopup.h"
 #include "outgame/home/QuestPeriodErrorPopup.h"
 #include "outgame/home/QuestUtility.h"
 #include "outgame/ui/buttons/KorvoButton.h"
@@ -64,17 +65,8 @@ const std::vector<StageData>* StagesOfType(KorvoFunctionApp::StageType type) {
 }
 
 bool ClearedInEvents(int questId) {
-    const std::vector<StageData>* events = StagesOfType(KorvoFunctionApp::StageType::Event);
-    return events && std::ranges::any_of(*events, [questId](const StageData& stage) {
-               return stage.stageId == questId && stage.clearCount > 0;
-           });
-}
-
-int PlayerPower(bool mainCharacter) {
-    const std::shared_ptr<PlayerDataManager> cache = PlayerDataManager::Instance();
-    if (!cache->DeckList || cache->DeckList->empty()) return 0;
-    return mainCharacter ? cache->CurrentMaximumMainCharaBattlePower()
-                         : cache->CurrentMaximumDeckBattlePower();
+    const StageData* stage = QuestStageSelectController::EventStageData(questId);
+    return stage && stage->clearCount > 0;
 }
 
 }  // namespace
@@ -111,7 +103,8 @@ void QuestStageSelectCell::UpdateContent(const QuestStageSelectCellData& data) {
     if (engine::GameObject* group = battlePowerGroup.Get()) group->SetActive(showPower);
     if (engine::Text* power = battlePowerText.Get(); power && showPower) {
         const std::string value = std::to_string(quest.recommend_force);
-        power->SetText(PlayerPower(quest.join_type == kJoinMulti) < quest.recommend_force
+        power->SetText(QuestStageSelectController::PlayerBattlePower(quest.join_type == kJoinMulti) <
+                               quest.recommend_force
                            ? StringExtensions::AppendColor(value, engine::Color(1, 0, 0, 1))
                            : value);
     }
@@ -142,8 +135,9 @@ void QuestStageSelectCell::OnClick() {
         return;
     }
     if (quest.difficult != QuestStageSelectController::NoDifficulty) {
-        OutGameTargets::OpenPopup(kStageSelectTag, PopupCategory::QuestDifficultyPopup,
-                                  std::make_shared<OutGamePopupParamBase>());
+        OutGameTargets::OpenPopup(
+            kStageSelectTag, PopupCategory::QuestDifficultyPopup,
+            std::make_shared<QuestDifficultyPopup::QuestDifficultyParam>(DifficultyLevelRecords()));
         return;
     }
     engine::Debug::Log("[QuestStageSelect] Quest " + std::to_string(quest.id) +
@@ -152,6 +146,23 @@ void QuestStageSelectCell::OnClick() {
         kTag, PopupCategory::DeckSelectPopup,
         std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(
             true, &quest, data_->questData, data_->isMulti, data_->SelectDeckCallBack, nullptr));
+}
+
+std::vector<QuestStageSelectCellData> QuestStageSelectCell::DifficultyLevelRecords() const {
+    std::vector<QuestStageSelectCellData> records;
+    const MasterDataManager* master = MasterDataManager::Instance();
+    const auto* quests = master ? master->GetQuestList() : nullptr;
+    if (!data_ || !data_->masterQuest || !quests) return records;
+    std::vector<const MasterQuest*> levels;
+    for (const MasterQuest& row : *quests)
+        if (row.quest_group == data_->masterQuest->quest_group) levels.push_back(&row);
+    std::ranges::stable_sort(levels, {}, &MasterQuest::order_no);
+    for (const MasterQuest* level : levels)
+        if (const StageData* stage = QuestStageSelectController::EventStageData(level->id))
+            records.push_back(
+                {level, data_->masterQuestSchedule, *stage, stage->clearCount > 0, data_->isMulti,
+                 QuestStageSelectController::DecideCallback(level->id, data_->isMulti), std::nullopt});
+    return records;
 }
 
 void QuestStageSelectGridView::GenerateCells(std::vector<QuestStageSelectCellData> cells) {
@@ -188,16 +199,7 @@ std::vector<QuestStageSelectCellData> QuestStageSelectController::BuildCells(boo
             kept, {}, [&](const QuestData& q) { return GetMasterQuest(q.stage.stageId)->order_no; });
         return kept;
     };
-    const auto decideCallback = [multi = IsMulti()](int questId) {
-        return [multi, questId](const KorvoFunctionApp::ResDeckData&) {
-            if (multi) {
-                OutGameTargets::OpenPopup(kStageSelectTag, PopupCategory::QuickMatchingPopup,
-                                          std::make_shared<OutGamePopupParamBase>());
-                return;
-            }
-            QuestStartSequence(questId).Forget();
-        };
-    };
+    const auto decideCallback = [multi = IsMulti()](int questId) { return DecideCallback(questId, multi); };
     const auto& data = PlayerDataManager::Instance()->QuestData();
     if (!isEvent) {
         if (const std::vector<StageData>* normal = StagesOfType(KorvoFunctionApp::StageType::Normal))
@@ -272,6 +274,32 @@ engine::Task<void> QuestStageSelectController::Setup(OutGameMenuParam param) {
     QuestPeriodErrorPopup::InstallPeriodOverAction();
     SetData(questStageSelectParam_->isEvent);
     co_return;
+}
+
+std::function<void(const KorvoFunctionApp::ResDeckData&)> QuestStageSelectController::DecideCallback(
+    int questId, bool isMulti) {
+    return [isMulti, questId](const KorvoFunctionApp::ResDeckData&) {
+        if (isMulti) {
+            OutGameTargets::OpenPopup(kStageSelectTag, PopupCategory::QuickMatchingPopup,
+                                      std::make_shared<OutGamePopupParamBase>());
+            return;
+        }
+        QuestStartSequence(questId).Forget();
+    };
+}
+
+const StageData* QuestStageSelectController::EventStageData(int questId) {
+    const std::vector<StageData>* events = StagesOfType(KorvoFunctionApp::StageType::Event);
+    if (!events) return nullptr;
+    const auto it = std::ranges::find(*events, questId, &StageData::stageId);
+    return it == events->end() ? nullptr : &*it;
+}
+
+int QuestStageSelectController::PlayerBattlePower(bool mainCharacter) {
+    const std::shared_ptr<PlayerDataManager> cache = PlayerDataManager::Instance();
+    if (!cache->DeckList || cache->DeckList->empty()) return 0;
+    return mainCharacter ? cache->CurrentMaximumMainCharaBattlePower()
+                         : cache->CurrentMaximumDeckBattlePower();
 }
 
 engine::Task<void> QuestStageSelectController::QuestStartSequence(int questMasterId) {

@@ -21,6 +21,7 @@
 #include "masterdata/MasterDataManager.h"
 #include "outgame/home/DeckSelectPopup.h"
 #include "outgame/home/HomeScreens.h"
+#include "outgame/home/QuestDifficultyPopup.h"
 #include "outgame/home/QuestStageSelect.h"
 #include "outgame/home/QuestUtility.h"
 #include "outgame/ui/popups/PopupManager.h"
@@ -34,7 +35,8 @@ using KorvoFunctionApp::StageData;
 using Category = PopupDefinition::PopupCategory;
 
 // Event quests on schedule: 20001 (group 0, three tries a day), 20002 and 20003 (one group of
-// two levels), 20004 (group 0, co-op only); 20005 (group 0) whose only schedule has ended.
+// levels 1 and 2, 20003 recommending 1200; a third, 20006, has no stage record), 20004 (group 0,
+// co-op only); 20005 (group 0) whose only schedule has ended.
 class QuestStageSelectTest : public OutGameTest {
   protected:
     void SetUp() override {
@@ -47,12 +49,14 @@ class QuestStageSelectTest : public OutGameTest {
     std::string MasterPatch() const override {
         std::string sql =
             "INSERT INTO master_quests (id, enable, generation, del_flg, name, open_quest_id, quest_group, "
-            "boost_id, cell_bg, difficult, order_no, quest_type, join_type, cost, daily_try_count) VALUES "
-            "(20001, 1, 'g1', 0, 'Daily', 0, 0, '', 'quest_cell_forest', 0, 5, 3, 1, 5, 3), "
-            "(20002, 1, 'g1', 0, 'Cave', 0, 20002, '', 'quest_cell_forest', 1, 2, 3, 1, 5, 0), "
-            "(20003, 1, 'g1', 0, 'Cave', 0, 20002, '', 'quest_cell_forest', 2, 3, 3, 1, 5, 0), "
-            "(20004, 1, 'g1', 0, 'Raid', 0, 0, '', 'quest_cell_forest', 0, 1, 3, 3, 5, 0), "
-            "(20005, 1, 'g1', 0, 'Gone', 0, 0, '', 'quest_cell_forest', 0, 4, 3, 1, 5, 0);"
+            "boost_id, cell_bg, difficult, order_no, quest_type, join_type, cost, daily_try_count, "
+            "recommend_force) VALUES "
+            "(20001, 1, 'g1', 0, 'Daily', 0, 0, '', 'quest_cell_forest', 0, 5, 3, 1, 5, 3, 0), "
+            "(20006, 1, 'g1', 0, 'Cave', 0, 20002, '', 'quest_cell_forest', 2, 6, 3, 1, 5, 0, 0), "
+            "(20003, 1, 'g1', 0, 'Cave', 0, 20002, '', 'quest_cell_forest', 2, 3, 3, 1, 5, 0, 1200), "
+            "(20002, 1, 'g1', 0, 'Cave', 0, 20002, '', 'quest_cell_forest', 1, 2, 3, 1, 5, 0, 0), "
+            "(20004, 1, 'g1', 0, 'Raid', 0, 0, '', 'quest_cell_forest', 0, 1, 3, 3, 5, 0, 0), "
+            "(20005, 1, 'g1', 0, 'Gone', 0, 0, '', 'quest_cell_forest', 0, 4, 3, 1, 5, 0, 0);"
             "INSERT INTO master_quest_schedules (id, enable, generation, remaining_dates_flag, del_flg, "
             "quest_id, "
             "start_time, end_time) VALUES ";
@@ -345,4 +349,56 @@ TEST_F(QuestStageSelectTest, ACellShowsTheTimeLeftOfItsScheduleInDaysOrHoursAndM
     cell->UpdateContent(data);
     EXPECT_TRUE(cell->remainingTime->activeSelf());
     EXPECT_EQ(cell->remainingTimeText->text(), text(hours, {{"Hours", "02"}, {"Minutes", "00"}}));
+}
+
+// A quest with difficulty levels: its tap lists the levels of its group by order_no that have a
+// stage record (20006 has none), each with its badge, needed power and status; a level's tap opens
+// its deck selection, whose close closes the difficulty popup too.
+TEST_F(QuestStageSelectTest, ADifficultyQuestListsTheLevelsWithAStageRecordAndALevelOpensItsDeckSelection) {
+    SetDecks();
+    SetStages(true, 0);
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    ASSERT_NO_FATAL_FAILURE(
+        Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(true, false)));
+    QuestStageSelectCell* cave = Screen()->questStageSelectEventGridView->GetCellByQuestId(20002);
+    ASSERT_NE(cave, nullptr);
+    EXPECT_EQ(Ids(cave->DifficultyLevelRecords()), (std::vector<int>{20002, 20003}));
+    cave->OnClick();
+    QuestDifficultyPopup* popup = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        popup =
+            PopupManager::Instance()->GetOpenningPopup<QuestDifficultyPopup>(Category::QuestDifficultyPopup);
+        return popup && popup->IsInAnimationEnd();
+    }));
+    EXPECT_EQ(popup->questFrame->titleText->text(), "Cave");
+    ASSERT_EQ(popup->Cells().size(), 2u);
+    const struct {
+        const char* level;
+        const char* power;
+        bool isNew;
+        bool cleared;
+    } cases[] = {{"Normal", "", false, false}, {"Hard", "1200", false, true}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cases[i].level);
+        Difficultycell* cell = popup->Cells()[i].Get();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->difficultyTitleFrame->difficultyText->text(), cases[i].level);
+        const std::string power = cell->bpValueText->text();
+        EXPECT_NE(power.find(cases[i].power), std::string::npos);
+        EXPECT_EQ(power != cases[i].power, std::string(cases[i].power) == "1200") << "red below the need";
+        EXPECT_EQ(cell->newObject->activeSelf(), cases[i].isNew);
+        EXPECT_EQ(cell->clearObject->activeSelf(), cases[i].cleared);
+        EXPECT_TRUE(cell->cellButton->IsButtonEnabled());
+    }
+
+    popup->Cells()[1]->cellButton->CustomOnClickCallBack();
+    DeckSelectPopup* deck = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        deck = PopupManager::Instance()->GetOpenningPopup<DeckSelectPopup>(Category::DeckSelectPopup);
+        return deck && deck->IsInAnimationEnd();
+    }));
+    EXPECT_NE(deck->powerText->text(), "900") << "20003 needs 1200: the deck's 900 is red";
+    deck->Close();
+    EXPECT_TRUE(FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 0; }))
+        << "the difficulty popup closes with the deck selection";
 }
