@@ -13,6 +13,8 @@
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupTable.h"
+#include "outgame/ui/toggles/KorvoToggleButton.h"
+#include "outgame/ui/widgets/QuestDifficultyTitleFrame.h"
 
 void RegisterHomeComponents(engine::ComponentRegistry& registry) {
     RegisterCharacterComponents(registry);
@@ -114,7 +116,11 @@ void RegisterHomePopups(PopupTable& popups) {
             .Field("apText", &DeckSelectPopup::apText)
             .Field("leftArrowButton", &DeckSelectPopup::leftArrowButton)
             .Field("rightArrowButton", &DeckSelectPopup::rightArrowButton)
-            .Field("decideButton", &DeckSelectPopup::decideButton),
+            .Field("decideButton", &DeckSelectPopup::decideButton)
+            .Field("expUpToggleButton", &DeckSelectPopup::expUpToggleButton)
+            .Field("expUpItemName", &DeckSelectPopup::expUpItemName)
+            .Field("expUpItemBeforeNum", &DeckSelectPopup::expUpItemBeforeNum)
+            .Field("expUpItemAfterNum", &DeckSelectPopup::expUpItemAfterNum),
         [] { return std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(); });
     popups.Register<QuestDifficultyPopup>(
         PopupDefinition::PopupCategory::QuestDifficultyPopup, "QuestDifficultyPopup",

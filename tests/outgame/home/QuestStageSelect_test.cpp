@@ -26,6 +26,8 @@
 #include "outgame/home/QuestUtility.h"
 #include "outgame/ui/popups/PopupManager.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
+#include "outgame/ui/toggles/KorvoToggleButton.h"
+#include "outgame/ui/widgets/QuestDifficultyTitleFrame.h"
 #include "stats/StatEngineDeckBattlePower.h"
 
 namespace {
@@ -401,4 +403,71 @@ TEST_F(QuestStageSelectTest, ADifficultyQuestListsTheLevelsWithAStageRecordAndAL
     deck->Close();
     EXPECT_TRUE(FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 0; }))
         << "the difficulty popup closes with the deck selection";
+}
+
+// The exp ticket of 10002 (exp_boost_ticket 1, double_ap_reward 1): offered to an owner only;
+// a choice restored from the use list is judged against the tickets owned; a run takes two while
+// double AP is on, so one ticket is too few then: the toast, the toggle off and the list emptied.
+TEST_F(QuestStageSelectTest,
+       TheExpTicketFillsTheUseListAgainstTheTicketsOwnedAndARestoredChoiceKeepsOnWhenOwned) {
+    SetDecks();
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    const KorvoMasterData::MasterQuest* forest =
+        KorvoMasterData::MasterQuest::Get(*MasterDataManager::Instance()->GetQuestList(), 10002);
+    ASSERT_NE(forest, nullptr);
+    const std::vector<KorvoFunctionApp::UseItemData> ticket{{600001, 1}};
+    const std::string notEnough = GameTextStringExtensions::GetOutGameLocalizedString(
+        "KEY_NOT_ENOUGH", {engine::NamedArguments::FromPairs({{"item", "EXP Boost Ticket\n"}})});
+    const struct {
+        const char* what;
+        int owned;
+        bool doubleAp;
+        bool restoredOn;
+        // The toggle tapped after the opening: none, or the state it is set to.
+        std::optional<bool> set;
+        bool shown;
+        bool on;
+        bool listed;
+        std::string afterCount;
+        bool toast;
+    } cases[] = {
+        {"two owned, the choice restored", 2, false, true, std::nullopt, true, true, true, "1", false},
+        {"two owned, double AP, the choice restored", 2, true, true, std::nullopt, true, true, true, "0",
+         false},
+        {"none owned, a stale choice", 0, false, true, std::nullopt, false, false, false, "", false},
+        {"one owned, switched on", 1, false, false, true, true, true, true, "0", false},
+        {"one owned with double AP, switched on", 1, true, false, true, true, false, false, "", true},
+        {"two owned, switched off", 2, false, true, false, true, false, false, "", false},
+    };
+    const std::int64_t now = TimeUtility::GetUnixTimeNow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerDataManager& cache = *PlayerDataManager::Instance();
+        cache.SetupItemListData(std::vector<KorvoFunctionApp::ItemInfo>{{std::nullopt, 600001, c.owned}});
+        cache.UpdateQuestUseItemList(c.restoredOn ? ticket : std::vector<KorvoFunctionApp::UseItemData>{});
+        LocalSaveManagerExtension::Set<bool>(KorvoLocalSaveKey::MonthlyPassDoubleApToggleOn, c.doubleAp);
+        cache.PlayerData->purchaseData = std::make_shared<KorvoFunctionApp::PurchaseData>();
+        cache.PlayerData->purchaseData->timestampToBuyMonthlyVipPassExpire = now + 86400 * 30;
+        testsupport::LogCapture log;
+        DeckSelectPopup* popup = OpenDeckSelect(std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(
+            true, forest, StageData{10002, 0, 0, true, false}, false, nullptr, nullptr));
+        ASSERT_NE(popup, nullptr);
+        if (c.set) popup->expUpToggleButton->SetIsOn(*c.set);
+        EXPECT_EQ(popup->expUpToggleButton->gameObject()->activeSelf(), c.shown);
+        EXPECT_EQ(popup->expUpToggleButton->isOn(), c.on);
+        EXPECT_EQ(cache.IsUsingQuestItem(600001), c.listed);
+        if (c.shown) {
+            EXPECT_EQ(popup->expUpItemName->text(), "EXP Boost Ticket");
+            EXPECT_EQ(popup->expUpItemAfterNum->gameObject()->activeSelf(), c.on);
+            EXPECT_EQ(popup->expUpItemBeforeNum->gameObject()->activeSelf(), !c.on);
+            if (c.on) {
+                EXPECT_EQ(popup->expUpItemAfterNum->text(), c.afterCount);
+            } else {
+                EXPECT_EQ(popup->expUpItemBeforeNum->text(), std::to_string(c.owned));
+            }
+        }
+        EXPECT_EQ(log.Contains(engine::LogType::Log, notEnough), c.toast);
+        PopupManager::Instance()->ForceClosePopupAll();
+        ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 0; }));
+    }
 }
