@@ -679,6 +679,7 @@ TEST_F(LocalBackendTest, ARegisteredPlayerGetsTheStarterSetAndHomeAnswersItInThe
     EXPECT_EQ(OpenStages(*data.stageList), (std::map<int, bool>{{10001, true},
                                                                 {10002, false},
                                                                 {10003, true},
+                                                                {10004, true},
                                                                 {60001, false},
                                                                 {90001, true},
                                                                 {90002, true},
