@@ -87,8 +87,11 @@ void QuestDifficultyPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
 }
 
 void QuestDifficultyPopup::OnClick(const QuestStageSelectCellData& record) {
-    OutGameTargets::OpenPopup(kDifficultyPopupTag, PopupDefinition::PopupCategory::DeckSelectPopup,
-                              std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(
-                                  true, record.masterQuest, record.questData, record.isMulti,
-                                  record.SelectDeckCallBack, [this] { Close(); }));
+    OutGameTargets::OpenPopup(
+        kDifficultyPopupTag, PopupDefinition::PopupCategory::DeckSelectPopup,
+        std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(
+            true, record.masterQuest, record.questData, record.isMulti, record.SelectDeckCallBack,
+            [self = engine::ObjectRef<QuestDifficultyPopup>(this)] {
+                if (QuestDifficultyPopup* popup = self.Get()) popup->Close();
+            }));
 }
