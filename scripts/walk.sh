@@ -4,9 +4,13 @@
 # content/demo/NAME.walk.json (POST /admin/seed, passed as it stands), stores the device id the seed
 # answers (else the seed's `deviceId`) in a fresh data folder, and plays content/demo/NAME.txt
 # headless from the title for the walk's `frames`, with its `args` and a picture at each of its
-# `screenshots` [{"frame", "name"}]. BUILD/walks/NAME/ then holds korvo.log, server.log,
-# player.json (GET /admin/player at the end) and the pictures; the exit code is korvo's (2 for a bad
-# walk, which is refused before anything starts; 1 when the server or the seed fails).
+# `screenshots` [{"frame", "name"}]. A walk's `then` {"input", "frames", "screenshots"} starts korvo
+# again once the first run has ended, on the same data folder and server, playing the script
+# `input` of the walk folder with the walk's `args` (its log korvo-then.log): the app started
+# anew, as after a run cut by its frames. BUILD/walks/NAME/ then holds korvo.log, server.log,
+# player.json (GET /admin/player at the end) and the pictures; the exit code is korvo's, the first
+# run's when it failed (2 for a bad walk, which is refused before anything starts; 1 when the
+# server or the seed fails).
 # KORVO_WALK_DIR reads the walk files from another folder than content/demo.
 set -euo pipefail
 if [ $# -ne 2 ]; then
@@ -87,15 +91,13 @@ except (OSError, UnicodeDecodeError, ValueError) as error:
 if type(walk) is not dict:
     sys.exit(f"walk.sh: {path} is not a JSON object")
 for member in walk:
-    if member not in ("seed", "frames", "args", "screenshots"):
-        fail(f"'{member}'", "is not a member of a walk (seed, frames, args, screenshots)")
+    if member not in ("seed", "frames", "args", "screenshots", "then"):
+        fail(f"'{member}'", "is not a member of a walk (seed, frames, args, screenshots, then)")
 for member in ("seed", "frames"):
     if member not in walk:
         fail(f"'{member}'", "is missing")
 if type(walk["seed"]) is not dict:
     fail("'seed'", "is not a JSON object")
-frames = frame_count(walk["frames"], "'frames'", MAX_FRAMES)
-arguments = ["--frames", str(frames)]
 args = walk.get("args", [])
 if type(args) is not list:
     fail("'args'", "is not a list of texts")
@@ -104,26 +106,57 @@ for i, arg in enumerate(args):
         fail(f"'args[{i}]'", "is not a text")
     if arg.split("=", 1)[0] in OWN:
         fail(f"'args[{i}]'", f"'{arg}' is an option the walk sets itself")
-shots = walk.get("screenshots", [])
-if type(shots) is not list:
-    fail("'screenshots'", "is not a list")
 names = set()
-for i, shot in enumerate(shots):
-    member = f"'screenshots[{i}]'"
-    if type(shot) is not dict or set(shot) != {"frame", "name"}:
-        fail(member, 'is not an object of "frame" and "name"')
-    frame = frame_count(shot["frame"], f"'screenshots[{i}].frame'", frames)
-    picture = shot["name"]
-    if type(picture) is not str or not re.fullmatch(r"[A-Za-z0-9][A-Za-z0-9_-]*\.png", picture):
-        fail(f"'screenshots[{i}].name'", "is not a file name of letters, digits, '-' and '_' ending in .png")
-    if picture in names:
-        fail(f"'screenshots[{i}].name'", f"'{picture}' is the name of an earlier picture")
-    names.add(picture)
-    arguments += ["--screenshot-at", f"{frame}:{os.path.join(out, picture)}"]
+
+
+def run_arguments(run, prefix):
+    """korvo's frames and pictures of one run (the walk, or its `then`), members named from prefix."""
+    frames = frame_count(run["frames"], f"'{prefix}frames'", MAX_FRAMES)
+    arguments = ["--frames", str(frames)]
+    shots = run.get("screenshots", [])
+    if type(shots) is not list:
+        fail(f"'{prefix}screenshots'", "is not a list")
+    for i, shot in enumerate(shots):
+        member = f"'{prefix}screenshots[{i}]'"
+        if type(shot) is not dict or set(shot) != {"frame", "name"}:
+            fail(member, 'is not an object of "frame" and "name"')
+        frame = frame_count(shot["frame"], f"'{prefix}screenshots[{i}].frame'", frames)
+        picture = shot["name"]
+        if type(picture) is not str or not re.fullmatch(r"[A-Za-z0-9][A-Za-z0-9_-]*\.png", picture):
+            fail(f"'{prefix}screenshots[{i}].name'",
+                 "is not a file name of letters, digits, '-' and '_' ending in .png")
+        if picture in names:
+            fail(f"'{prefix}screenshots[{i}].name'", f"'{picture}' is the name of an earlier picture")
+        names.add(picture)
+        arguments += ["--screenshot-at", f"{frame}:{os.path.join(out, picture)}"]
+    return arguments
+
+
+def write_arguments(name, arguments):
+    with open(os.path.join(tmp, name), "w", encoding="utf-8") as f:
+        f.write("".join(a + "\0" for a in arguments + args))
+
+
+write_arguments("korvo.args", run_arguments(walk, ""))
+if "then" in walk:
+    then = walk["then"]
+    if type(then) is not dict:
+        fail("'then'", "is not a JSON object")
+    for member in then:
+        if member not in ("input", "frames", "screenshots"):
+            fail(f"'then.{member}'", "is not a member of a walk's then (input, frames, screenshots)")
+    for member in ("input", "frames"):
+        if member not in then:
+            fail(f"'then.{member}'", "is missing")
+    script = then["input"]
+    if type(script) is not str or not re.fullmatch(r"[A-Za-z0-9][A-Za-z0-9_-]*\.txt", script):
+        fail("'then.input'", "is not a file name of letters, digits, '-' and '_' ending in .txt")
+    if not os.path.isfile(os.path.join(os.path.dirname(path), script)):
+        fail("'then.input'", f"names no file {os.path.join(os.path.dirname(path), script)}")
+    write_arguments("korvo-then.args", ["--input", os.path.join(os.path.dirname(path), script)]
+                    + run_arguments(then, "then."))
 with open(os.path.join(tmp, "seed.json"), "w", encoding="utf-8") as f:
     json.dump(walk["seed"], f)
-with open(os.path.join(tmp, "korvo.args"), "w", encoding="utf-8") as f:
-    f.write("".join(a + "\0" for a in arguments + args))
 EOF
 mapfile -d '' walkArgs < "$tmp/korvo.args"
 
@@ -196,6 +229,13 @@ data="$tmp/data"
   > "$out/korvo.log" 2>&1 9>&- &
 code=0
 wait $! || code=$?
+if [ "$code" -eq 0 ] && [ -f "$tmp/korvo-then.args" ]; then
+  mapfile -d '' thenArgs < "$tmp/korvo-then.args"
+  "$build/src/app/korvo" --headless --data-dir "$data" "${thenArgs[@]}" \
+    --content-url "http://127.0.0.1:$contentPort" --backend-url "http://127.0.0.1:$backendPort/api/" \
+    > "$out/korvo-then.log" 2>&1 9>&- &
+  wait $! || code=$?
+fi
 admin_call GET "/player?userId=$userId" > "$out/player.json" || exit 1
 echo "walk $name: korvo exited $code; its log, the server's, player.json and the pictures are in $out"
 exit "$code"

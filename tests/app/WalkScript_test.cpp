@@ -2,7 +2,8 @@
 // seeds its player, plays its script as that player and leaves korvo's log, the server's, the
 // player's state and its pictures in BUILD/walks/NAME, exiting with korvo's code; a broken walk
 // is refused naming its member before a server starts; no process of a walk outlives the script,
-// whether it ends by itself, on a refused seed or on a signal.
+// whether it ends by itself, on a refused seed or on a signal; a walk's then runs korvo again on the
+// same data folder and server.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -237,6 +238,25 @@ TEST_F(WalkScript, ABrokenWalkIsRefusedNamingItsMemberBeforeAnythingStarts) {
         {"a picture twice",
          "{" + good + R"(, "screenshots": [{"frame": 5, "name": "a.png"}, {"frame": 9, "name": "a.png"}]})",
          "'screenshots[1].name' 'a.png' is the name of an earlier picture"},
+        {"a then that is no object", "{" + good + R"(, "then": []})", "'then' is not a JSON object"},
+        {"a then of an unknown member",
+         "{" + good + R"(, "then": {"input": "x.txt", "frames": 9, "args": []}})",
+         "'then.args' is not a member of a walk's then"},
+        {"a then without its script", "{" + good + R"(, "then": {"frames": 9}})", "'then.input' is missing"},
+        {"a then without frames", "{" + good + R"(, "then": {"input": "x.txt"}})",
+         "'then.frames' is missing"},
+        {"a then's script outside the folder",
+         "{" + good + R"(, "then": {"input": "../x.txt", "frames": 9}})", "'then.input' is not a file name"},
+        {"a then's script that is not there", "{" + good + R"(, "then": {"input": "none.txt", "frames": 9}})",
+         "'then.input' names no file"},
+        {"a then's picture past its frames",
+         "{" + good +
+             R"(, "then": {"input": "walk-test-refused.txt", "frames": 9, "screenshots": [{"frame": 10, "name": "b.png"}]}})",
+         "'then.screenshots[0].frame' is not a frame number from 1 to 9"},
+        {"a then's picture named as the first run's",
+         "{" + good +
+             R"(, "screenshots": [{"frame": 5, "name": "a.png"}], "then": {"input": "walk-test-refused.txt", "frames": 9, "screenshots": [{"frame": 5, "name": "a.png"}]}})",
+         "'then.screenshots[0].name' 'a.png' is the name of an earlier picture"},
     };
     for (const RefusedWalk& c : cases) {
         SCOPED_TRACE(c.what);
@@ -416,5 +436,43 @@ TEST(SoloRoadWalk, TheSeededPlayerClearsQuest10003FromTheHomeAndComesBackWithIts
     EXPECT_TRUE(player["pendingQuest"].is_null());
     EXPECT_NE(log.find("gold 1000 → " + std::to_string(gold) + ", exp 0 → 20"), std::string::npos) << log;
     for (const char* picture : {"quest-select.png", "deck-select.png", "battle.png", "home.png"})
+        EXPECT_TRUE(engine::PngFile::Read(results / picture).has_value()) << picture;
+}
+
+// The restart walk (content/demo/solo-restart.walk.json): a first run cut by its frames in quest
+// 10003's battle, then the app started again on the same data folder and server: the title's
+// restart accepted replays the pending run to its result and home; the store keeps no pending run.
+TEST(SoloRestartWalk, ARunCutMidBattleIsRestartedFromTheTitleAndPlayedToItsResult) {
+    const fs::path results = fs::path(KORVO_BUILD_DIR) / "walks" / "solo-restart";
+    testsupport::ChildProcess walk("/bin/bash",
+                                   {KORVO_SOURCE_DIR "/scripts/walk.sh", KORVO_BUILD_DIR, "solo-restart"});
+    ASSERT_EQ(walk.Wait(), 0) << walk.Output() << walk.Error();
+    const std::string cut = ReadFile(results / "korvo.log");
+    ASSERT_NE(cut.find("[QuestUtility] Solo start: quest 10003, deck 1, seed "), std::string::npos) << cut;
+    ASSERT_NE(cut.find("[InGameQuestFlow] Wave 1 started"), std::string::npos) << cut;
+    EXPECT_EQ(cut.find("[InGameQuestFlow] Quest clear"), std::string::npos) << "cut in the battle\n" << cut;
+    EXPECT_EQ(cut.find("QuestResult"), std::string::npos) << cut;
+
+    const std::string log = ReadFile(results / "korvo-then.log");
+    const std::size_t asked = log.find("[PopupManager] Opened the popup InterruptionConfirmPopup");
+    const std::size_t restart = log.find("[QuestUtility] Solo restart: quest 10003, deck 1, seed ");
+    const std::size_t clear = log.find("[InGameQuestFlow] Quest clear");
+    const std::size_t result = log.find("[Result] Clear, quest 10003");
+    const std::size_t settled = log.find("[ServerAccessManager] QuestResult: gold 1000 → ");
+    const std::size_t home = log.find("[OutGameManager] Home settled");
+    for (const std::size_t at : {asked, restart, clear, result, settled, home})
+        ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_TRUE(asked < restart && restart < clear && clear < result && result < settled && settled < home)
+        << log;
+    EXPECT_EQ(log.find("[QuestUtility] Solo start:"), std::string::npos) << "no new start" << log;
+    EXPECT_EQ(log.find("not started"), std::string::npos) << log;
+
+    const json player = json::parse(ReadFile(results / "player.json"), nullptr, false);
+    ASSERT_TRUE(player.is_object()) << ReadFile(results / "player.json");
+    EXPECT_TRUE(player["pendingQuest"].is_null()) << player;
+    EXPECT_EQ(player["stages"]["10003"], json::parse(R"({"clearCount":1,"playCount":1})")) << player;
+    EXPECT_EQ(player["exp"], 20);
+    EXPECT_EQ(player["gems"]["unpaid"], 50) << "the first clear's gems";
+    for (const char* picture : {"battle-cut.png", "restart.png", "battle-restarted.png", "home.png"})
         EXPECT_TRUE(engine::PngFile::Read(results / picture).has_value()) << picture;
 }

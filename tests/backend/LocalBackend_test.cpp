@@ -32,6 +32,7 @@
 #include "core/configuration/ProjectDefinition.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/RsaPublicKey.h"
+#include "masterdata/MasterDataLoadSupport.h"
 
 using localserver::BackendFunctions;
 using localserver::MemberKind;
@@ -1427,6 +1428,37 @@ TEST_F(LocalBackendTest, AQuestStartKeepsTheRunWhoseResultGrantsTheRewardsOnce) 
     const Answer again = Call(session, "QuestResult", ClearOf(10003, 1));
     for (const auto& [item, amount] : DropsOf(again))
         EXPECT_NE(item, 150001) << "no second first-clear reward";
+}
+
+// On master rows of a rank and a daily limit (10002 needs rank 3; 10003 two tries a day): the
+// start above the player's rank and the third of the day are refused naming their check, and
+// spend nothing.
+TEST_F(LocalBackendTest, AQuestStartAboveThePlayersRankOrPastTheDaysTriesIsRefusedAndSpendsNothing) {
+    const std::string master = folder_ / "limits.db";
+    ASSERT_NO_FATAL_FAILURE(
+        masterdatatest::BuildWithRows(master, masterdatatest::SampleRowFiles(),
+                                      "UPDATE master_quests SET necessary_rank = 3 WHERE id = 10002;"
+                                      "UPDATE master_quests SET daily_try_count = 2 WHERE id = 10003;",
+                                      KORVO_MASTERDATA_PASSWORD));
+    server_ = std::make_unique<testsupport::LocalServerProcess>(
+        KORVO_SERVER_BINARY, "", std::vector<std::string>{"--master-data", master});
+    const std::string userId = server_->Seed(QuestPlayer("device-ql"));
+    const Session session = Login("device-ql");
+    json before = server_->Player(userId);
+    const Answer ranked = Call(session, "QuestStart", {{"stageId", 10002}, {"deckNumber", 1}});
+    EXPECT_EQ(Code(ranked), 400) << ranked.text;
+    EXPECT_EQ(ranked.body.value("error", ""), "QuestStart: stageId 10002 needs rank 3, the player is 1");
+    EXPECT_EQ(server_->Player(userId), before);
+
+    for (int tries = 0; tries < 2; ++tries) {
+        ASSERT_EQ(Status(Call(session, "QuestStart", {{"stageId", 10003}, {"deckNumber", 1}})), "200");
+        ASSERT_EQ(Status(Call(session, "QuestResult", ClearOf(10003, 1))), "200");
+    }
+    before = server_->Player(userId);
+    const Answer third = Call(session, "QuestStart", {{"stageId", 10003}, {"deckNumber", 1}});
+    EXPECT_EQ(Code(third), 400) << third.text;
+    EXPECT_EQ(third.body.value("error", ""), "QuestStart: stageId 10003: tries 2 of 2 today, none left");
+    EXPECT_EQ(server_->Player(userId), before) << "no run kept, nothing spent";
 }
 
 // With a fixed --backend-seed the draws repeat; a result sent again under its request id is

@@ -74,9 +74,10 @@ ChildProcess::~ChildProcess() {
     if (errFd_ >= 0) close(errFd_);
 }
 
-const std::string& ChildProcess::ReadUntil(int& fd, std::string& into, std::string_view text) {
+const std::string& ChildProcess::ReadUntil(int& fd, std::string& into, std::string_view text,
+                                           std::size_t from) {
     char buffer[4096];
-    while (fd >= 0 && (text.empty() || into.find(text) == std::string::npos)) {
+    while (fd >= 0 && (text.empty() || into.find(text, from) == std::string::npos)) {
         const ssize_t n = read(fd, buffer, text.empty() ? sizeof buffer : 1);
         if (n <= 0) {
             close(fd);
@@ -92,8 +93,8 @@ const std::string& ChildProcess::ReadOutputUntil(std::string_view text) {
     return ReadUntil(outFd_, out_, text);
 }
 
-const std::string& ChildProcess::ReadErrorUntil(std::string_view text) {
-    return ReadUntil(errFd_, err_, text);
+const std::string& ChildProcess::ReadErrorUntil(std::string_view text, std::size_t from) {
+    return ReadUntil(errFd_, err_, text, from);
 }
 
 void ChildProcess::Signal(int signal) const {

@@ -24,9 +24,10 @@ class ChildProcess {
     bool Started() const { return pid_ > 0; }
     pid_t Pid() const { return pid_; }
 
-    // Reads the stream until `text` has appeared in it or the stream ends; everything read so far.
+    // Reads the stream until `text` has appeared in it (at or after byte `from` of what was read) or
+    // the stream ends; everything read so far.
     const std::string& ReadOutputUntil(std::string_view text);
-    const std::string& ReadErrorUntil(std::string_view text);
+    const std::string& ReadErrorUntil(std::string_view text, std::size_t from = 0);
     void Signal(int signal) const;
     // Reads the error and then the output stream to their ends and waits: the exit code, or -1
     // when the child did not exit normally.
@@ -36,7 +37,8 @@ class ChildProcess {
     const std::string& Error() const { return err_; }
 
   private:
-    static const std::string& ReadUntil(int& fd, std::string& into, std::string_view text);
+    static const std::string& ReadUntil(int& fd, std::string& into, std::string_view text,
+                                        std::size_t from = 0);
 
     pid_t pid_ = -1;
     int outFd_ = -1;

@@ -4,19 +4,39 @@
 #include <string>
 
 #include "backend/cache/PlayerDataManager.h"
+#include "core/configuration/ProjectDefinition.h"
 #include "core/save/LocalSaveManagerExtension.h"
+#include "core/utility/NumberAbbreviationUtility.h"
 #include "core/utility/StringExtensions.h"
 #include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
+#include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/ItemTables.h"
 #include "masterdata/tables/QuestTables.h"
+#include "outgame/core/notifications/UINotificationTextOnly.h"
 #include "outgame/ui/buttons/KorvoButton.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
+#include "outgame/ui/toggles/KorvoToggleButton.h"
 #include "stats/SharedUtility.h"
 
 namespace {
 
+constexpr int kExpTicketItem = static_cast<int>(ProjectDefinition::ItemID::ExpUpTicket);
+
 bool HasMainMember(const KorvoFunctionApp::ResDeckData& deck) {
     return deck.deckChara && !deck.deckChara->empty() && deck.deckChara->front().characterData &&
            deck.deckChara->front().characterData->characterId != 0;
+}
+
+// The master row of the exp boost ticket, or null.
+const KorvoMasterData::MasterItem* ExpUpTicketRow() {
+    const MasterDataManager* master = MasterDataManager::Instance();
+    const auto* items = master ? master->GetItemData() : nullptr;
+    if (!items) return nullptr;
+    for (const KorvoMasterData::MasterItem& item : *items)
+        if (item.id == kExpTicketItem) return &item;
+    return nullptr;
 }
 
 }  // namespace
@@ -48,6 +68,72 @@ void DeckSelectPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
         decide->SetButtonEnable(HasSelectableDeck());
     }
     ShowDeck();
+    SetExpTicket();
+    // Restored once the owned count is known, so that the handler judges it against that count.
+    const bool restoredOn = PlayerDataManager::Instance()->IsUsingQuestItem(kExpTicketItem);
+    if (KorvoToggleButton* toggle = expUpToggleButton.Get(); toggle && toggle->gameObject()->activeSelf()) {
+        toggle->SetUp(KorvoToggleButtonParam("", [this](bool isOn) { SetUseItem(isOn); }));
+        toggle->SetIsOnWithoutNotify(!restoredOn);
+        toggle->SetIsOn(restoredOn);
+    } else if (restoredOn) {
+        PlayerDataManager::Instance()->UpdateQuestUseItemList(std::vector<KorvoFunctionApp::UseItemData>{});
+    }
+}
+
+void DeckSelectPopup::SetExpTicket() {
+    KorvoToggleButton* toggle = expUpToggleButton.Get();
+    if (!toggle) return;
+    toggle->gameObject()->SetActive(false);
+    const KorvoMasterData::MasterQuest* quest = param_->masterQuest;
+    if (!param_->AllowShowSetting || !quest || quest->exp_boost_ticket < 1) return;
+    expUpItemCurrentNum = PlayerDataManager::Instance()->GetItemNum(kExpTicketItem);
+    if (expUpItemCurrentNum < 1) return;
+    const KorvoMasterData::MasterItem* ticket = ExpUpTicketRow();
+    if (!ticket) return;
+    if (engine::Text* name = expUpItemName.Get()) name->SetText(ticket->name);
+    SetExpTextCount();
+    toggle->gameObject()->SetActive(true);
+}
+
+int DeckSelectPopup::TicketsPerRun() const {
+    const KorvoMasterData::MasterQuest* quest = param_->masterQuest;
+    return quest && quest->double_ap_reward >= 1 && PlayerDataManager::IsDoubleApAvaliableAndActive() ? 2 : 1;
+}
+
+bool DeckSelectPopup::IsNotEnoughTicket() const {
+    const KorvoToggleButton* toggle = expUpToggleButton.Get();
+    return toggle && toggle->isOn() && expUpItemCurrentNum < TicketsPerRun();
+}
+
+void DeckSelectPopup::SetExpTextCount() {
+    KorvoToggleButton* toggle = expUpToggleButton.Get();
+    const bool on = toggle && toggle->isOn();
+    const std::string left =
+        NumberAbbreviationUtility::Abbreviate(expUpItemCurrentNum - (on ? TicketsPerRun() : 0));
+    const bool notEnough = IsNotEnoughTicket();
+    if (engine::Text* before = expUpItemBeforeNum.Get()) before->SetText(left);
+    if (engine::Text* after = expUpItemAfterNum.Get())
+        after->SetText(notEnough ? StringExtensions::AppendColor(left, engine::Color(1, 0, 0, 1)) : left);
+    if (notEnough && on) {
+        if (const KorvoMasterData::MasterItem* ticket = ExpUpTicketRow())
+            UINotificationTextOnly::Show(
+                GameTextStringExtensions::GetOutGameLocalizedString(
+                    "KEY_NOT_ENOUGH", {engine::NamedArguments::FromPairs({{"item", ticket->name + "\n"}})}))
+                .Forget();
+        toggle->SetIsOn(false);
+        return;
+    }
+    if (engine::Text* before = expUpItemBeforeNum.Get()) before->gameObject()->SetActive(!on);
+    if (engine::Text* after = expUpItemAfterNum.Get()) after->gameObject()->SetActive(on);
+}
+
+void DeckSelectPopup::SetUseItem(bool isOn) {
+    if (!param_ || !param_->AllowShowSetting) return;
+    const bool useNone = !isOn || IsNotEnoughTicket();
+    SetExpTextCount();
+    std::vector<KorvoFunctionApp::UseItemData> items;
+    if (!useNone) items.push_back({kExpTicketItem, 1});
+    PlayerDataManager::Instance()->UpdateQuestUseItemList(std::move(items));
 }
 
 void DeckSelectPopup::ShowDeck() {
@@ -83,6 +169,8 @@ void DeckSelectPopup::OnClickArrow(int step) {
 void DeckSelectPopup::OnClickDecide() {
     const auto& decks = PlayerDataManager::Instance()->DeckList;
     if (selectedIndex_ < 0 || !decks) return;
+    if (KorvoToggleButton* toggle = expUpToggleButton.Get(); toggle && toggle->gameObject()->activeSelf())
+        SetUseItem(toggle->isOn());
     const KorvoFunctionApp::ResDeckData deck = (*decks)[static_cast<std::size_t>(selectedIndex_)];
     LocalSaveManagerExtension::Set<int>(KorvoLocalSaveKey::DeckSelectNumber, selectedIndex_);
     engine::Debug::Log("[DeckSelectPopup] Deck " + std::to_string(deck.deckNumber) + " decided");

@@ -6,6 +6,14 @@
 // player's pass grants double AP. The decision saves the list index under
 // DeckSelectNumber, closes the popup and runs the caller's callback with the deck. Without a deck
 // that has a main member no deck shows and the decision is disabled.
+//
+// The exp boost ticket (item 600001), offered on a quest with exp_boost_ticket to a player who owns
+// one while the run options may be changed (AllowShowSetting): its toggle fills the quest's use
+// list (PlayerDataManager.QuestUseItemList) with one ticket, or empties it; a run takes two while
+// double AP is on for a double_ap_reward quest. Too few owned: the "KEY_NOT_ENOUGH" toast, the
+// toggle off and the list emptied. The toggle is restored from the use list once the owned count
+// is read, so a restored choice is judged against the tickets the player holds; a list naming the
+// ticket of a player who owns none is emptied.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -22,6 +30,7 @@ namespace KorvoMasterData {
 class MasterQuest;
 }
 class KorvoButton;
+class KorvoToggleButton;
 
 class DeckSelectPopup : public PopupControllerBase {
   public:
@@ -45,6 +54,8 @@ class DeckSelectPopup : public PopupControllerBase {
         bool isMulti = false;
         std::function<void(const KorvoFunctionApp::ResDeckData&)> onDecideCallback;
         std::function<void()> popupCloseAction;
+        // The run options (the exp ticket) may be changed here.
+        bool AllowShowSetting = true;
     };
 
     engine::ObjectRef<engine::Text> questNameText;
@@ -54,6 +65,10 @@ class DeckSelectPopup : public PopupControllerBase {
     engine::ObjectRef<KorvoButton> leftArrowButton;
     engine::ObjectRef<KorvoButton> rightArrowButton;
     engine::ObjectRef<KorvoButton> decideButton;
+    engine::ObjectRef<KorvoToggleButton> expUpToggleButton;
+    engine::ObjectRef<engine::Text> expUpItemName;
+    engine::ObjectRef<engine::Text> expUpItemBeforeNum;
+    engine::ObjectRef<engine::Text> expUpItemAfterNum;
 
     void Setup(std::shared_ptr<OutGamePopupParamBase> param) override;
     void Close() override;
@@ -62,14 +77,22 @@ class DeckSelectPopup : public PopupControllerBase {
     void OnClickArrow(int step);
     // Saves the choice, closes and runs the callback; nothing without a selectable deck.
     void OnClickDecide();
+    // The exp ticket toggle's handler: the use list by the toggle and the owned count.
+    void SetUseItem(bool isOn);
     int SelectedIndex() const { return selectedIndex_; }
     bool HasSelectableDeck() const { return !selectable_.empty(); }
 
   private:
     void ShowDeck();
+    void SetExpTicket();
+    // The counts before and after the run; a toggle on with too few tickets is switched off.
+    void SetExpTextCount();
+    bool IsNotEnoughTicket() const;
+    int TicketsPerRun() const;
 
     std::shared_ptr<DeckSelectPopupParam> param_;
     // The list indexes of the decks with a main member.
     std::vector<int> selectable_;
     int selectedIndex_ = -1;
+    int expUpItemCurrentNum = 0;
 };

@@ -7,11 +7,14 @@
 #include "outgame/home/DeckSelectPopup.h"
 #include "outgame/home/HomeController.h"
 #include "outgame/home/HomeMenuButton.h"
+#include "outgame/home/QuestDifficultyPopup.h"
 #include "outgame/home/QuestPeriodErrorPopup.h"
 #include "outgame/home/QuestStageSelect.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupTable.h"
+#include "outgame/ui/toggles/KorvoToggleButton.h"
+#include "outgame/ui/widgets/QuestDifficultyTitleFrame.h"
 
 void RegisterHomeComponents(engine::ComponentRegistry& registry) {
     RegisterCharacterComponents(registry);
@@ -29,7 +32,21 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
                                     .Field("clearObject", &QuestStageSelectCell::clearObject)
                                     .Field("newObject", &QuestStageSelectCell::newObject)
                                     .Field("battlePowerGroup", &QuestStageSelectCell::battlePowerGroup)
-                                    .Field("battlePowerText", &QuestStageSelectCell::battlePowerText));
+                                    .Field("battlePowerText", &QuestStageSelectCell::battlePowerText)
+                                    .Field("remainingTime", &QuestStageSelectCell::remainingTime)
+                                    .Field("remainingTimeText", &QuestStageSelectCell::remainingTimeText));
+    registry.Register<QuestFrame>("QuestFrame",
+                                  engine::ComponentFields<QuestFrame>()
+                                      .Field("titleText", &QuestFrame::titleText)
+                                      .Field("difficultyTitleFrame", &QuestFrame::difficultyTitleFrame));
+    registry.Register<Difficultycell>(
+        "Difficultycell", engine::ComponentFields<Difficultycell>()
+                              .Field("bpLabelText", &Difficultycell::bpLabelText)
+                              .Field("bpValueText", &Difficultycell::bpValueText)
+                              .Field("cellButton", &Difficultycell::cellButton)
+                              .Field("newObject", &Difficultycell::newObject)
+                              .Field("clearObject", &Difficultycell::clearObject)
+                              .Field("difficultyTitleFrame", &Difficultycell::difficultyTitleFrame));
     registry.Register<QuestStageSelectGridView>("QuestStageSelectGridView",
                                                 KorvoGridScrollFields<QuestStageSelectGridView>().Field(
                                                     "cellPrefab", &QuestStageSelectGridView::cellPrefab));
@@ -99,8 +116,20 @@ void RegisterHomePopups(PopupTable& popups) {
             .Field("apText", &DeckSelectPopup::apText)
             .Field("leftArrowButton", &DeckSelectPopup::leftArrowButton)
             .Field("rightArrowButton", &DeckSelectPopup::rightArrowButton)
-            .Field("decideButton", &DeckSelectPopup::decideButton),
+            .Field("decideButton", &DeckSelectPopup::decideButton)
+            .Field("expUpToggleButton", &DeckSelectPopup::expUpToggleButton)
+            .Field("expUpItemName", &DeckSelectPopup::expUpItemName)
+            .Field("expUpItemBeforeNum", &DeckSelectPopup::expUpItemBeforeNum)
+            .Field("expUpItemAfterNum", &DeckSelectPopup::expUpItemAfterNum),
         [] { return std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(); });
+    popups.Register<QuestDifficultyPopup>(
+        PopupDefinition::PopupCategory::QuestDifficultyPopup, "QuestDifficultyPopup",
+        engine::ComponentFields<QuestDifficultyPopup>()
+            .Include(PopupControllerBaseFields())
+            .Field("questFrame", &QuestDifficultyPopup::questFrame)
+            .Field("difficultCell", &QuestDifficultyPopup::difficultCell)
+            .Field("difficultCellTop", &QuestDifficultyPopup::difficultCellTop),
+        [] { return std::make_shared<QuestDifficultyPopup::QuestDifficultyParam>(); });
     popups.Register<QuestPeriodErrorPopup>(PopupDefinition::PopupCategory::QuestPeriodErrorPopup,
                                            "QuestPeriodErrorPopup",
                                            engine::ComponentFields<QuestPeriodErrorPopup>()

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "backend/cache/PlayerDataManager.h"
 #include "backend/records/BackendEnums.h"
@@ -14,9 +16,11 @@
 #include "outgame/core/OutGameTargets.h"
 #include "outgame/home/ApRecoveryPopup.h"
 #include "outgame/home/DeckSelectPopup.h"
+#include "outgame/home/QuestDifficultyPopup.h"
 #include "outgame/home/QuestPeriodErrorPopup.h"
 #include "outgame/home/QuestUtility.h"
 #include "outgame/ui/buttons/KorvoButton.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
 
 namespace {
 
@@ -30,6 +34,11 @@ constexpr int kJoinBoth = 1;
 constexpr int kJoinSolo = 2;
 constexpr int kJoinMulti = 3;
 constexpr int kNoGroup = 0;
+constexpr const char* kRemainingHoursKey = "KEY_QUEST_STAGE_REMAINING_TIME_HOURS";
+constexpr const char* kRemainingDaysKey = "KEY_QUEST_STAGE_REMAINING_TIME_DAYS";
+constexpr std::int64_t kSecondsPerMinute = 60;
+constexpr std::int64_t kSecondsPerHour = 3600;
+constexpr std::int64_t kSecondsPerDay = 86400;
 
 // One effective stage: the player's record and the schedule row in force.
 struct QuestData {
@@ -56,17 +65,8 @@ const std::vector<StageData>* StagesOfType(KorvoFunctionApp::StageType type) {
 }
 
 bool ClearedInEvents(int questId) {
-    const std::vector<StageData>* events = StagesOfType(KorvoFunctionApp::StageType::Event);
-    return events && std::ranges::any_of(*events, [questId](const StageData& stage) {
-               return stage.stageId == questId && stage.clearCount > 0;
-           });
-}
-
-int PlayerPower(bool mainCharacter) {
-    const std::shared_ptr<PlayerDataManager> cache = PlayerDataManager::Instance();
-    if (!cache->DeckList || cache->DeckList->empty()) return 0;
-    return mainCharacter ? cache->CurrentMaximumMainCharaBattlePower()
-                         : cache->CurrentMaximumDeckBattlePower();
+    const StageData* stage = QuestStageSelectController::EventStageData(questId);
+    return stage && stage->clearCount > 0;
 }
 
 }  // namespace
@@ -94,14 +94,34 @@ void QuestStageSelectCell::UpdateContent(const QuestStageSelectCellData& data) {
     if (engine::Text* name = questName.Get()) name->SetText(quest.name);
     if (engine::Text* cost = questCost.Get()) cost->SetText(std::to_string(quest.cost));
     SetStatusText(data);
+    const bool showRemaining =
+        data.masterQuestSchedule && data.masterQuestSchedule->remaining_dates_flag != 0;
+    if (engine::GameObject* remaining = remainingTime.Get()) remaining->SetActive(showRemaining);
+    if (engine::Text* remaining = remainingTimeText.Get(); remaining && showRemaining)
+        remaining->SetText(GetRemainingTimeString(data.masterQuestSchedule->end_time));
     const bool showPower = quest.recommend_force > 0;
     if (engine::GameObject* group = battlePowerGroup.Get()) group->SetActive(showPower);
     if (engine::Text* power = battlePowerText.Get(); power && showPower) {
         const std::string value = std::to_string(quest.recommend_force);
-        power->SetText(PlayerPower(quest.join_type == kJoinMulti) < quest.recommend_force
+        power->SetText(QuestStageSelectController::PlayerBattlePower(quest.join_type == kJoinMulti) <
+                               quest.recommend_force
                            ? StringExtensions::AppendColor(value, engine::Color(1, 0, 0, 1))
                            : value);
     }
+}
+
+std::string QuestStageSelectCell::GetRemainingTimeString(std::int64_t endTime) {
+    const std::int64_t span = endTime - TimeUtility::GetUnixTimeNow();
+    const auto text = [](const char* key, std::vector<std::pair<std::string, std::string>> values) {
+        return GameTextStringExtensions::GetOutGameLocalizedString(
+            key, {engine::NamedArguments::FromPairs(values)});
+    };
+    if (span < 0) return text(kRemainingHoursKey, {{"Hours", "--"}, {"Minutes", "--"}});
+    if (span >= kSecondsPerDay)
+        return text(kRemainingDaysKey, {{"Days", std::to_string(span / kSecondsPerDay)}});
+    const auto twoDigits = [](std::int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    return text(kRemainingHoursKey, {{"Hours", twoDigits(span / kSecondsPerHour)},
+                                     {"Minutes", twoDigits(span % kSecondsPerHour / kSecondsPerMinute)}});
 }
 
 void QuestStageSelectCell::OnClick() {
@@ -115,8 +135,9 @@ void QuestStageSelectCell::OnClick() {
         return;
     }
     if (quest.difficult != QuestStageSelectController::NoDifficulty) {
-        OutGameTargets::OpenPopup(kStageSelectTag, PopupCategory::QuestDifficultyPopup,
-                                  std::make_shared<OutGamePopupParamBase>());
+        OutGameTargets::OpenPopup(
+            kStageSelectTag, PopupCategory::QuestDifficultyPopup,
+            std::make_shared<QuestDifficultyPopup::QuestDifficultyParam>(DifficultyLevelRecords()));
         return;
     }
     engine::Debug::Log("[QuestStageSelect] Quest " + std::to_string(quest.id) +
@@ -125,6 +146,23 @@ void QuestStageSelectCell::OnClick() {
         kTag, PopupCategory::DeckSelectPopup,
         std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(
             true, &quest, data_->questData, data_->isMulti, data_->SelectDeckCallBack, nullptr));
+}
+
+std::vector<QuestStageSelectCellData> QuestStageSelectCell::DifficultyLevelRecords() const {
+    std::vector<QuestStageSelectCellData> records;
+    const MasterDataManager* master = MasterDataManager::Instance();
+    const auto* quests = master ? master->GetQuestList() : nullptr;
+    if (!data_ || !data_->masterQuest || !quests) return records;
+    std::vector<const MasterQuest*> levels;
+    for (const MasterQuest& row : *quests)
+        if (row.quest_group == data_->masterQuest->quest_group) levels.push_back(&row);
+    std::ranges::stable_sort(levels, {}, &MasterQuest::order_no);
+    for (const MasterQuest* level : levels)
+        if (const StageData* stage = QuestStageSelectController::EventStageData(level->id))
+            records.push_back(
+                {level, data_->masterQuestSchedule, *stage, stage->clearCount > 0, data_->isMulti,
+                 QuestStageSelectController::DecideCallback(level->id, data_->isMulti), std::nullopt});
+    return records;
 }
 
 void QuestStageSelectGridView::GenerateCells(std::vector<QuestStageSelectCellData> cells) {
@@ -161,16 +199,7 @@ std::vector<QuestStageSelectCellData> QuestStageSelectController::BuildCells(boo
             kept, {}, [&](const QuestData& q) { return GetMasterQuest(q.stage.stageId)->order_no; });
         return kept;
     };
-    const auto decideCallback = [multi = IsMulti()](int questId) {
-        return [multi, questId](const KorvoFunctionApp::ResDeckData&) {
-            if (multi) {
-                OutGameTargets::OpenPopup(kStageSelectTag, PopupCategory::QuickMatchingPopup,
-                                          std::make_shared<OutGamePopupParamBase>());
-                return;
-            }
-            QuestStartSequence(questId).Forget();
-        };
-    };
+    const auto decideCallback = [multi = IsMulti()](int questId) { return DecideCallback(questId, multi); };
     const auto& data = PlayerDataManager::Instance()->QuestData();
     if (!isEvent) {
         if (const std::vector<StageData>* normal = StagesOfType(KorvoFunctionApp::StageType::Normal))
@@ -245,6 +274,32 @@ engine::Task<void> QuestStageSelectController::Setup(OutGameMenuParam param) {
     QuestPeriodErrorPopup::InstallPeriodOverAction();
     SetData(questStageSelectParam_->isEvent);
     co_return;
+}
+
+std::function<void(const KorvoFunctionApp::ResDeckData&)> QuestStageSelectController::DecideCallback(
+    int questId, bool isMulti) {
+    return [isMulti, questId](const KorvoFunctionApp::ResDeckData&) {
+        if (isMulti) {
+            OutGameTargets::OpenPopup(kStageSelectTag, PopupCategory::QuickMatchingPopup,
+                                      std::make_shared<OutGamePopupParamBase>());
+            return;
+        }
+        QuestStartSequence(questId).Forget();
+    };
+}
+
+const StageData* QuestStageSelectController::EventStageData(int questId) {
+    const std::vector<StageData>* events = StagesOfType(KorvoFunctionApp::StageType::Event);
+    if (!events) return nullptr;
+    const auto it = std::ranges::find(*events, questId, &StageData::stageId);
+    return it == events->end() ? nullptr : &*it;
+}
+
+int QuestStageSelectController::PlayerBattlePower(bool mainCharacter) {
+    const std::shared_ptr<PlayerDataManager> cache = PlayerDataManager::Instance();
+    if (!cache->DeckList || cache->DeckList->empty()) return 0;
+    return mainCharacter ? cache->CurrentMaximumMainCharaBattlePower()
+                         : cache->CurrentMaximumDeckBattlePower();
 }
 
 engine::Task<void> QuestStageSelectController::QuestStartSequence(int questMasterId) {

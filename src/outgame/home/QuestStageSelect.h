@@ -7,6 +7,8 @@
 // stamina recovery popup when the AP is below the cost, the difficulty popup for a quest with
 // difficulty levels, else the deck selection, whose decision starts the solo quest. Its set-up
 // installs the start's period action (QuestPeriodErrorPopup, then Home).
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,7 +63,8 @@ class QuestStageSelectContext {
 };
 
 // A stage cell: name, cost, NEW or CLEAR, the recommended battle power (red when the player's is
-// below it) and the tap that departs.
+// below it), the time left of a schedule that shows it (remaining_dates_flag) and the tap that
+// departs.
 class QuestStageSelectCell : public KorvoGridScrollCell<QuestStageSelectCellData, QuestStageSelectContext> {
   public:
     engine::ObjectRef<engine::Text> questName;
@@ -71,13 +74,21 @@ class QuestStageSelectCell : public KorvoGridScrollCell<QuestStageSelectCellData
     engine::ObjectRef<engine::GameObject> newObject;
     engine::ObjectRef<engine::GameObject> battlePowerGroup;
     engine::ObjectRef<engine::Text> battlePowerText;
+    engine::ObjectRef<engine::GameObject> remainingTime;
+    engine::ObjectRef<engine::Text> remainingTimeText;
 
     void UpdateContent(const QuestStageSelectCellData& data) override;
     const std::optional<QuestStageSelectCellData>& Data() const { return data_; }
     // The tap: stamina, difficulty levels or the deck selection.
     void OnClick();
+    // The records of the difficulty popup: the quests of this cell's quest_group by order_no that
+    // have a record in the player's event stage list, with this cell's schedule and mode.
+    std::vector<QuestStageSelectCellData> DifficultyLevelRecords() const;
     // NEW when never played, else CLEAR when cleared, else neither.
     void SetStatusText(const QuestStageSelectCellData& data);
+    // The time from now to endTime (Unix seconds): whole days from one day on, else hours and
+    // minutes in two digits each; "--" for both once it has passed.
+    static std::string GetRemainingTimeString(std::int64_t endTime);
 
   protected:
     void Awake() override;
@@ -116,6 +127,13 @@ class QuestStageSelectController : public OutGameControllerBase {
     // The cells of a tab from the player's current stage lists.
     std::vector<QuestStageSelectCellData> BuildCells(bool isEvent) const;
     static engine::Task<void> QuestStartSequence(int questMasterId);
+    // The deck-decision callback of a stage: the solo start of the quest, or quick matching.
+    static std::function<void(const KorvoFunctionApp::ResDeckData&)> DecideCallback(int questId,
+                                                                                    bool isMulti);
+    // The player's record of the quest in the first event stage list, or null.
+    static const KorvoFunctionApp::StageData* EventStageData(int questId);
+    // The strongest main character's battle power, or the strongest deck's; 0 without decks.
+    static int PlayerBattlePower(bool mainCharacter);
 
   private:
     // The quests playable in the screen's mode, in table order.

@@ -234,12 +234,14 @@ class OutGameTest : public assettest::AssetCrateTest {
 
     // SQL run over the sample rows before the master data loads; none: the sample database.
     virtual std::string MasterPatch() const { return {}; }
+    // Where the database of MasterPatch() is built.
+    std::string PatchedMasterPath() const { return data_ / "patched.db"; }
     void LoadMaster(const std::string& patchSql) {
         if (patchSql.empty()) {
             master_->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE, KORVO_MASTERDATA_PASSWORD);
             return;
         }
-        const std::string path = data_ / "patched.db";
+        const std::string path = PatchedMasterPath();
         ASSERT_NO_FATAL_FAILURE(masterdatatest::BuildWithRows(path, masterdatatest::SampleRowFiles(),
                                                               patchSql, KORVO_MASTERDATA_PASSWORD));
         master_->LoadDatabaseFile(path, KORVO_MASTERDATA_PASSWORD);

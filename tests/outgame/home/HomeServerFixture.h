@@ -1,9 +1,11 @@
 #pragma once
-// A home-library fixture (Base: an OutGameTest) over the real korvo-server on loopback: the
-// facade on the server, a player seeded by SeedRecord(), logged in with Home read.
+// A home-library fixture (Base: an OutGameTest) over the real korvo-server on loopback, which reads
+// the same master data as the client: the facade on the server, a player seeded by SeedRecord(),
+// logged in with Home read.
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -28,7 +30,10 @@ class HomeServerTest : public Base {
         Base::SetUp();
         if (this->HasFatalFailure()) return;
         ProjectDefinition::LoadProjectConfig();
-        server_.emplace(KORVO_SERVER_BINARY);
+        // The server reads the client's master data: the sample, or the patched database.
+        std::vector<std::string> arguments;
+        if (!this->MasterPatch().empty()) arguments = {"--master-data", this->PatchedMasterPath()};
+        server_.emplace(KORVO_SERVER_BINARY, "", arguments);
         ASSERT_GT(server_->BackendPort(), 0);
         engine::GameObject* backend = engine::GameObject::Create("Backend");
         ApplicationConfig config;
@@ -55,6 +60,7 @@ class HomeServerTest : public Base {
     }
     // The seeded player (its deviceId is this installation's).
     virtual nlohmann::json SeedRecord() const = 0;
+    // The sample rows unless a test of the fixture patches them again (for both sides).
     std::string MasterPatch() const override { return {}; }
     // Frames until done; the answers of the server take real time.
     bool FramesUntilReal(const std::function<bool()>& done) {

@@ -7,14 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "HomeLibraryFixture.h"
 #include "HomeServerFixture.h"
-#include "OutGameFixture.h"
-#include "core/errors/ExceptionHandler.h"
-#include "core/errors/KorvoCriticalException.h"
-#include "engine/object/GameObject.h"
-#include "multiplayer/gateway/KorvoPhotonManager.h"
 #include "outgame/core/OutGameManager.h"
-#include "outgame/home/HomeScreens.h"
 #include "outgame/home/QuestPeriodErrorPopup.h"
 #include "outgame/home/QuestStageSelect.h"
 #include "outgame/home/QuestUtility.h"
@@ -25,33 +20,6 @@ namespace {
 
 using namespace outgamecoretest;
 using M = OutGameManagerDefs::MenuCategory;
-using Hub = ExceptionHandler<KorvoCriticalException>;
-
-std::vector<std::string>& CriticalMessages() {
-    static std::vector<std::string> messages;
-    return messages;
-}
-void RecordCritical(const Hub::ExceptionPtr& ex) {
-    CriticalMessages().push_back(ex->what());
-}
-
-class HomeLibraryTest : public OutGameTest {
-  protected:
-    void SetUp() override {
-        OutGameTest::SetUp();
-        if (HasFatalFailure()) return;
-        RegisterHomeComponents(registry_);
-        RegisterHomeScreens(table_);
-        RegisterHomePopups(popups_);
-        engine::GameObject::Create("Room")->AddComponent<KorvoPhotonManager>();
-        CriticalMessages().clear();
-        Hub::RaiseEvent(Hub::HandleException(&RecordCritical));
-    }
-    void TearDown() override {
-        Hub::RemoveEvent(Hub::HandleException(&RecordCritical));
-        OutGameTest::TearDown();
-    }
-};
 
 // A player past the tutorial with 60 AP, its deck 1 the server's default.
 class QuestPeriodErrorTest : public HomeServerTest<HomeLibraryTest> {

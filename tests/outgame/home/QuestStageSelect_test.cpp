@@ -1,10 +1,12 @@
 // The stage list and the deck selection from their templates on the Outgame scene: the stages
-// listed by kind, mode, schedule and daily tries; a cell's tap by the player's stamina; the deck
-// selection's start, wrapping arrows, saved choice and decision; the boost text.
+// listed by kind, mode, schedule and daily tries; a cell's status mark, time left and tap by the
+// player's stamina; the deck selection's start, wrapping arrows, saved choice and decision; the
+// boost text.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,9 +21,13 @@
 #include "masterdata/MasterDataManager.h"
 #include "outgame/home/DeckSelectPopup.h"
 #include "outgame/home/HomeScreens.h"
+#include "outgame/home/QuestDifficultyPopup.h"
 #include "outgame/home/QuestStageSelect.h"
 #include "outgame/home/QuestUtility.h"
 #include "outgame/ui/popups/PopupManager.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
+#include "outgame/ui/toggles/KorvoToggleButton.h"
+#include "outgame/ui/widgets/QuestDifficultyTitleFrame.h"
 #include "stats/StatEngineDeckBattlePower.h"
 
 namespace {
@@ -31,7 +37,8 @@ using KorvoFunctionApp::StageData;
 using Category = PopupDefinition::PopupCategory;
 
 // Event quests on schedule: 20001 (group 0, three tries a day), 20002 and 20003 (one group of
-// two levels), 20004 (group 0, co-op only); 20005 (group 0) whose only schedule has ended.
+// levels 1 and 2, 20003 recommending 1200; a third, 20006, has no stage record), 20004 (group 0,
+// co-op only); 20005 (group 0) whose only schedule has ended.
 class QuestStageSelectTest : public OutGameTest {
   protected:
     void SetUp() override {
@@ -44,12 +51,14 @@ class QuestStageSelectTest : public OutGameTest {
     std::string MasterPatch() const override {
         std::string sql =
             "INSERT INTO master_quests (id, enable, generation, del_flg, name, open_quest_id, quest_group, "
-            "boost_id, cell_bg, difficult, order_no, quest_type, join_type, cost, daily_try_count) VALUES "
-            "(20001, 1, 'g1', 0, 'Daily', 0, 0, '', 'quest_cell_forest', 0, 5, 3, 1, 5, 3), "
-            "(20002, 1, 'g1', 0, 'Cave', 0, 20002, '', 'quest_cell_forest', 1, 2, 3, 1, 5, 0), "
-            "(20003, 1, 'g1', 0, 'Cave', 0, 20002, '', 'quest_cell_forest', 2, 3, 3, 1, 5, 0), "
-            "(20004, 1, 'g1', 0, 'Raid', 0, 0, '', 'quest_cell_forest', 0, 1, 3, 3, 5, 0), "
-            "(20005, 1, 'g1', 0, 'Gone', 0, 0, '', 'quest_cell_forest', 0, 4, 3, 1, 5, 0);"
+            "boost_id, cell_bg, difficult, order_no, quest_type, join_type, cost, daily_try_count, "
+            "recommend_force) VALUES "
+            "(20001, 1, 'g1', 0, 'Daily', 0, 0, '', 'quest_cell_forest', 0, 5, 3, 1, 5, 3, 0), "
+            "(20006, 1, 'g1', 0, 'Cave', 0, 20002, '', 'quest_cell_forest', 2, 6, 3, 1, 5, 0, 0), "
+            "(20003, 1, 'g1', 0, 'Cave', 0, 20002, '', 'quest_cell_forest', 2, 3, 3, 1, 5, 0, 1200), "
+            "(20002, 1, 'g1', 0, 'Cave', 0, 20002, '', 'quest_cell_forest', 1, 2, 3, 1, 5, 0, 0), "
+            "(20004, 1, 'g1', 0, 'Raid', 0, 0, '', 'quest_cell_forest', 0, 1, 3, 3, 5, 0, 0), "
+            "(20005, 1, 'g1', 0, 'Gone', 0, 0, '', 'quest_cell_forest', 0, 4, 3, 1, 5, 0, 0);"
             "INSERT INTO master_quest_schedules (id, enable, generation, remaining_dates_flag, del_flg, "
             "quest_id, "
             "start_time, end_time) VALUES ";
@@ -266,5 +275,199 @@ TEST_F(QuestStageSelectTest, TheBoostTextIsTheFirstListedBoostOfTheTableAndABadP
         testsupport::LogCapture log;
         EXPECT_EQ(QuestUtility::GetBoostText(quest), c.text);
         EXPECT_EQ(log.Contains(engine::LogType::Warning, "is not a decimal id"), c.warned);
+    }
+}
+
+// The status mark: NEW for a quest never played, even one marked cleared; else CLEAR when cleared.
+TEST_F(QuestStageSelectTest, ACellMarksANeverPlayedQuestNewOverClearAndAPlayedOneClearWhenCleared) {
+    SetDecks();
+    SetStages(true, 0);
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    ASSERT_NO_FATAL_FAILURE(
+        Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(false, false)));
+    QuestStageSelectCell* cell = Screen()->questStageSelectGridView->GetCellByQuestId(10002);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->Data().has_value());
+    const struct {
+        int playCount;
+        bool isClear;
+        bool isNew;
+        bool cleared;
+    } cases[] = {
+        {0, true, true, false}, {0, false, true, false}, {2, true, false, true}, {2, false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "plays " << c.playCount << ", cleared " << c.isClear);
+        QuestStageSelectCellData data = *cell->Data();
+        data.questData.playCount = c.playCount;
+        data.questData.clearCount = c.isClear ? 1 : 0;
+        data.isClear = c.isClear;
+        cell->UpdateContent(data);
+        EXPECT_EQ(cell->newObject->activeSelf(), c.isNew);
+        EXPECT_EQ(cell->clearObject->activeSelf(), c.cleared);
+    }
+}
+
+// The time left of a schedule: whole days from one day on, else hours and minutes in two digits,
+// "--" once over; shown only for a schedule row with remaining_dates_flag. Half a minute of slack
+// on each span keeps the count from turning while the test runs.
+TEST_F(QuestStageSelectTest, ACellShowsTheTimeLeftOfItsScheduleInDaysOrHoursAndMinutes) {
+    const auto text = [](const char* key, std::vector<std::pair<std::string, std::string>> values) {
+        return GameTextStringExtensions::GetOutGameLocalizedString(
+            key, {engine::NamedArguments::FromPairs(values)});
+    };
+    const char* hours = "KEY_QUEST_STAGE_REMAINING_TIME_HOURS";
+    const char* days = "KEY_QUEST_STAGE_REMAINING_TIME_DAYS";
+    const struct {
+        std::int64_t left;
+        std::string shown;
+    } cases[] = {
+        {25 * 3600 + 30, text(days, {{"Days", "1"}})},
+        {3 * 86400 - 30, text(days, {{"Days", "2"}})},
+        {86400 - 30, text(hours, {{"Hours", "23"}, {"Minutes", "59"}})},
+        {59 * 60 + 30, text(hours, {{"Hours", "00"}, {"Minutes", "59"}})},
+        {9 * 3600 + 5 * 60 + 30, text(hours, {{"Hours", "09"}, {"Minutes", "05"}})},
+        {-60, text(hours, {{"Hours", "--"}, {"Minutes", "--"}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.left);
+        EXPECT_EQ(QuestStageSelectCell::GetRemainingTimeString(TimeUtility::GetUnixTimeNow() + c.left),
+                  c.shown);
+    }
+
+    SetDecks();
+    SetStages(true, 0);
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    ASSERT_NO_FATAL_FAILURE(
+        Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(false, false)));
+    QuestStageSelectCell* cell = Screen()->questStageSelectGridView->GetCellByQuestId(10002);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(cell->Data().has_value() && cell->Data()->masterQuestSchedule);
+    EXPECT_FALSE(cell->remainingTime->activeSelf()) << "10002's schedule row does not show it";
+    KorvoMasterData::MasterQuestSchedule shown = *cell->Data()->masterQuestSchedule;
+    shown.remaining_dates_flag = 1;
+    shown.end_time = TimeUtility::GetUnixTimeNow() + 2 * 3600 + 30;
+    QuestStageSelectCellData data = *cell->Data();
+    data.masterQuestSchedule = &shown;
+    cell->UpdateContent(data);
+    EXPECT_TRUE(cell->remainingTime->activeSelf());
+    EXPECT_EQ(cell->remainingTimeText->text(), text(hours, {{"Hours", "02"}, {"Minutes", "00"}}));
+}
+
+// A quest with difficulty levels: its tap lists the levels of its group by order_no that have a
+// stage record (20006 has none), each with its badge, needed power and status; a level's tap opens
+// its deck selection, whose close closes the difficulty popup too.
+TEST_F(QuestStageSelectTest, ADifficultyQuestListsTheLevelsWithAStageRecordAndALevelOpensItsDeckSelection) {
+    SetDecks();
+    SetStages(true, 0);
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    ASSERT_NO_FATAL_FAILURE(
+        Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(true, false)));
+    QuestStageSelectCell* cave = Screen()->questStageSelectEventGridView->GetCellByQuestId(20002);
+    ASSERT_NE(cave, nullptr);
+    EXPECT_EQ(Ids(cave->DifficultyLevelRecords()), (std::vector<int>{20002, 20003}));
+    cave->OnClick();
+    QuestDifficultyPopup* popup = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        popup =
+            PopupManager::Instance()->GetOpenningPopup<QuestDifficultyPopup>(Category::QuestDifficultyPopup);
+        return popup && popup->IsInAnimationEnd();
+    }));
+    EXPECT_EQ(popup->questFrame->titleText->text(), "Cave");
+    ASSERT_EQ(popup->Cells().size(), 2u);
+    const struct {
+        const char* level;
+        const char* power;
+        bool isNew;
+        bool cleared;
+    } cases[] = {{"Normal", "", false, false}, {"Hard", "1200", false, true}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cases[i].level);
+        Difficultycell* cell = popup->Cells()[i].Get();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->difficultyTitleFrame->difficultyText->text(), cases[i].level);
+        const std::string power = cell->bpValueText->text();
+        EXPECT_NE(power.find(cases[i].power), std::string::npos);
+        EXPECT_EQ(power != cases[i].power, std::string(cases[i].power) == "1200") << "red below the need";
+        EXPECT_EQ(cell->newObject->activeSelf(), cases[i].isNew);
+        EXPECT_EQ(cell->clearObject->activeSelf(), cases[i].cleared);
+        EXPECT_TRUE(cell->cellButton->IsButtonEnabled());
+    }
+
+    popup->Cells()[1]->cellButton->CustomOnClickCallBack();
+    DeckSelectPopup* deck = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        deck = PopupManager::Instance()->GetOpenningPopup<DeckSelectPopup>(Category::DeckSelectPopup);
+        return deck && deck->IsInAnimationEnd();
+    }));
+    EXPECT_NE(deck->powerText->text(), "900") << "20003 needs 1200: the deck's 900 is red";
+    deck->Close();
+    EXPECT_TRUE(FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 0; }))
+        << "the difficulty popup closes with the deck selection";
+}
+
+// The exp ticket of 10002 (exp_boost_ticket 1, double_ap_reward 1): offered to an owner only;
+// a choice restored from the use list is judged against the tickets owned; a run takes two while
+// double AP is on, so one ticket is too few then: the toast, the toggle off and the list emptied.
+TEST_F(QuestStageSelectTest,
+       TheExpTicketFillsTheUseListAgainstTheTicketsOwnedAndARestoredChoiceKeepsOnWhenOwned) {
+    SetDecks();
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    const KorvoMasterData::MasterQuest* forest =
+        KorvoMasterData::MasterQuest::Get(*MasterDataManager::Instance()->GetQuestList(), 10002);
+    ASSERT_NE(forest, nullptr);
+    const std::vector<KorvoFunctionApp::UseItemData> ticket{{600001, 1}};
+    const std::string notEnough = GameTextStringExtensions::GetOutGameLocalizedString(
+        "KEY_NOT_ENOUGH", {engine::NamedArguments::FromPairs({{"item", "EXP Boost Ticket\n"}})});
+    const struct {
+        const char* what;
+        int owned;
+        bool doubleAp;
+        bool restoredOn;
+        // The toggle tapped after the opening: none, or the state it is set to.
+        std::optional<bool> set;
+        bool shown;
+        bool on;
+        bool listed;
+        std::string afterCount;
+        bool toast;
+    } cases[] = {
+        {"two owned, the choice restored", 2, false, true, std::nullopt, true, true, true, "1", false},
+        {"two owned, double AP, the choice restored", 2, true, true, std::nullopt, true, true, true, "0",
+         false},
+        {"none owned, a stale choice", 0, false, true, std::nullopt, false, false, false, "", false},
+        {"one owned, switched on", 1, false, false, true, true, true, true, "0", false},
+        {"one owned with double AP, switched on", 1, true, false, true, true, false, false, "", true},
+        {"two owned, switched off", 2, false, true, false, true, false, false, "", false},
+    };
+    const std::int64_t now = TimeUtility::GetUnixTimeNow();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerDataManager& cache = *PlayerDataManager::Instance();
+        cache.SetupItemListData(std::vector<KorvoFunctionApp::ItemInfo>{{std::nullopt, 600001, c.owned}});
+        cache.UpdateQuestUseItemList(c.restoredOn ? ticket : std::vector<KorvoFunctionApp::UseItemData>{});
+        LocalSaveManagerExtension::Set<bool>(KorvoLocalSaveKey::MonthlyPassDoubleApToggleOn, c.doubleAp);
+        cache.PlayerData->purchaseData = std::make_shared<KorvoFunctionApp::PurchaseData>();
+        cache.PlayerData->purchaseData->timestampToBuyMonthlyVipPassExpire = now + 86400 * 30;
+        testsupport::LogCapture log;
+        DeckSelectPopup* popup = OpenDeckSelect(std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(
+            true, forest, StageData{10002, 0, 0, true, false}, false, nullptr, nullptr));
+        ASSERT_NE(popup, nullptr);
+        if (c.set) popup->expUpToggleButton->SetIsOn(*c.set);
+        EXPECT_EQ(popup->expUpToggleButton->gameObject()->activeSelf(), c.shown);
+        EXPECT_EQ(popup->expUpToggleButton->isOn(), c.on);
+        EXPECT_EQ(cache.IsUsingQuestItem(600001), c.listed);
+        if (c.shown) {
+            EXPECT_EQ(popup->expUpItemName->text(), "EXP Boost Ticket");
+            EXPECT_EQ(popup->expUpItemAfterNum->gameObject()->activeSelf(), c.on);
+            EXPECT_EQ(popup->expUpItemBeforeNum->gameObject()->activeSelf(), !c.on);
+            if (c.on) {
+                EXPECT_EQ(popup->expUpItemAfterNum->text(), c.afterCount);
+            } else {
+                EXPECT_EQ(popup->expUpItemBeforeNum->text(), std::to_string(c.owned));
+            }
+        }
+        EXPECT_EQ(log.Contains(engine::LogType::Log, notEnough), c.toast);
+        PopupManager::Instance()->ForceClosePopupAll();
+        ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 0; }));
     }
 }
