@@ -97,6 +97,41 @@ TEST_F(PartnerBattleTest, PartnersOfThePatchedGroupFollowFightAndRunTheirSequenc
     }
 }
 
+// The action pause: the full partners' clocks stand, no sequence begins and nobody is moved by
+// them; after it they go on.
+TEST_F(PartnerBattleTest, TheActionPauseHoldsTheFullPartnersClocksAndSequences) {
+    ASSERT_TRUE(StartQuest(10003, 3, 1));
+    ASSERT_TRUE(StepUntilPartnersInControl());
+    for (int frame = 0; frame < 300; ++frame)
+        Step();
+    GameManager* game = GameManager::Instance();
+    game->requestActionPause = true;
+    Step();
+    Step();
+    ASSERT_TRUE(game->IsActionPause());
+    std::map<int, std::string> summaries;
+    std::map<int, engine::Vector3> positions;
+    for (Player* partner : Partners()) {
+        summaries[partner->PlayerId] = Normal(*partner)->Component()->ActionSummary();
+        positions[partner->PlayerId] = partner->GetCenterPosition();
+    }
+    for (int frame = 0; frame < 240; ++frame)
+        Step();
+    for (Player* partner : Partners()) {
+        EXPECT_EQ(Normal(*partner)->Component()->ActionSummary(), summaries[partner->PlayerId]);
+        EXPECT_EQ(partner->GetCenterPosition().x, positions[partner->PlayerId].x) << partner->PlayerId;
+        EXPECT_EQ(partner->GetCenterPosition().y, positions[partner->PlayerId].y) << partner->PlayerId;
+    }
+    game->requestActionPause = false;
+    bool went = false;
+    for (int frame = 0; frame < 600 && !went; ++frame) {
+        Step();
+        for (Player* partner : Partners())
+            went = went || Normal(*partner)->Component()->ActionSummary() != summaries[partner->PlayerId];
+    }
+    EXPECT_TRUE(went) << "a sequence begun after the pause";
+}
+
 TEST_F(PartnerBattleTest, PartnersWalkAfterTheUserAlongTheMapsRoute) {
     ASSERT_TRUE(StartQuest(10003, 3, 0));
     ASSERT_TRUE(StepUntilPartnersInControl());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "ai/AITaskManager.h"
 #include "ai/ActorAI.h"
@@ -177,6 +178,36 @@ TEST(AIPassClockTest, ADuePassRestartsAtTheIntervalNotBeyondIt) {
     for (int frame = 0; frame < 120; ++frame)
         passes += clock.Tick(1.0f, 60.0f);
     EXPECT_EQ(passes, 2);
+}
+
+// The decision pass of a component outside a battle (one frame unit a step): due at the first
+// step, then every 30. A target choice without enemies begins at a pass and finishes at once, the
+// next pass clears it and the one after begins the next: one choice every 60 units.
+TEST(ActorAIComponentTest, TheDecisionPassComesEveryThirtyFrameUnits) {
+    ActorAIComponent component;
+    component.Initialize(1, 2);
+    component.Activate();
+    component.SetAIScriptRecords({Record(1, ScriptAction::SetTargetEnemy)});
+    component.ActivateActorAI(0);
+    const struct {
+        int steps;
+        std::string summary;
+    } checks[] = {
+        {1, "SetTargetEnemy 1"},                             // step 1
+        {59, "SetTargetEnemy 1"},                            // step 31 clears it
+        {1, "SetTargetEnemy 2"},                             // step 61
+        {59, "SetTargetEnemy 2"},  {1, "SetTargetEnemy 3"},  // step 121
+        {360, "SetTargetEnemy 9"},                           // 181, 241, 301, 361, 421, 481
+    };
+    for (const auto& check : checks) {
+        for (int step = 0; step < check.steps; ++step)
+            component.UpdateActorAI();
+        EXPECT_EQ(component.ActionSummary(), check.summary) << check.steps;
+    }
+    component.DeactivateActorAI();
+    for (int step = 0; step < 180; ++step)
+        component.UpdateActorAI();
+    EXPECT_EQ(component.ActionSummary(), "SetTargetEnemy 9") << "no pass while the AI is inactive";
 }
 
 TEST(CommandTest, TheRouteEndsAtTheGoalAndResetKeepsActionAndRoute) {
