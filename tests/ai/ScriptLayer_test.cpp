@@ -2,6 +2,7 @@
 // sequencer's walk, jumps and fail-safe, the condition table, the row check, the kinds' sweep.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -285,6 +286,141 @@ TEST(ActionSequenceSweepTest, EveryKindWithoutTargetRouteOrStock) {
             EXPECT_TRUE(sequence->IsFinished()) << "the pending finish comes first";
         else
             EXPECT_TRUE(sequence->IsRunning()) << "the can-move test comes first";
+    }
+}
+
+// Each trigger of the reflex layer on a fixture situation of a partner that can move, full HP
+// unless a case lowers it: the sequence it answers with, its interrupt reason and parameter, in the
+// layer's order of precedence.
+TEST(ReflexLayerTest, EachTriggerAnswersWithItsSequenceAndReason) {
+    using Reason = ActionSequence::InterruptActionID;
+    using Setup = std::function<void(Situation&)>;
+    const auto sign = [](Situation& s) {
+        s.enemyActionPrediction.AttackSignInfo.shapeKind = AttackSignInfo::ShapeKind::Circle;
+    };
+    const auto attackedFrom = [](Azimuth direction) {
+        return [direction](Situation& s) {
+            s.enemyActionPrediction.IsAttacking = true;
+            s.actor.targetEnemyInfo.actorDirection = direction;
+        };
+    };
+    const struct {
+        const char* name;
+        Setup setup;
+        ID id;
+        Reason reason;
+        std::uint32_t parameter;
+    } cases[] = {
+        {"nothing", [](Situation&) {}, ID::None, Reason::None, 0},
+        {"a heal field at 90 % HP",
+         [](Situation& s) {
+             s.actor.stats.RemainHPRate = 90.0f;
+             s.battleInfo.IsExistHealField = true;
+         },
+         ID::EnterToHealField, Reason::EnterToHealField, 30000},
+        {"a heal field at 91 % HP",
+         [](Situation& s) {
+             s.actor.stats.RemainHPRate = 91.0f;
+             s.battleInfo.IsExistHealField = true;
+         },
+         ID::None, Reason::None, 0},
+        {"a heavy hit (26 % of the maximum)",
+         [](Situation& s) {
+             s.actor.actorInfo.IsDamaged = true;
+             s.actor.actorInfo.LatestDamagedRate = 26;
+         },
+         ID::AvoidDamageCauser, Reason::DamagedAction, 0},
+        {"a light hit at 14 % HP",
+         [](Situation& s) {
+             s.actor.stats.RemainHPRate = 14.0f;
+             s.actor.actorInfo.IsDamaged = true;
+             s.actor.actorInfo.LatestDamagedRate = 5;
+         },
+         ID::AvoidDamageCauser, Reason::DamagedAction, 0},
+        {"a light hit at full HP is forgotten",
+         [](Situation& s) {
+             s.actor.actorInfo.IsDamaged = true;
+             s.actor.actorInfo.LatestDamagedRate = 25;
+         },
+         ID::None, Reason::None, 0},
+        {"an attack sign touched", sign, ID::AvoidAttackSign, Reason::AvoidAttackSign, 0},
+        {"the heal field before the sign",
+         [&sign](Situation& s) {
+             sign(s);
+             s.actor.stats.RemainHPRate = 50.0f;
+             s.battleInfo.IsExistHealField = true;
+         },
+         ID::EnterToHealField, Reason::EnterToHealField, 30000},
+        {"targetted by an enemy", [](Situation& s) { s.enemyActionPrediction.IsTargetting = true; },
+         ID::RunAwayTargetEnemy, Reason::RunAwayTargetEnemy, 0},
+        {"the sign before the targetting",
+         [&sign](Situation& s) {
+             sign(s);
+             s.enemyActionPrediction.IsTargetting = true;
+         },
+         ID::AvoidAttackSign, Reason::AvoidAttackSign, 0},
+        {"surrounded by flower enemies",
+         [](Situation& s) { s.enemyActionPrediction.IsSurroundedByFlowerEnemies = true; }, ID::FollowPlayer,
+         Reason::SurroundedByFlowerEnemies, 5},
+        {"surrounded, inside the flowers' circle",
+         [](Situation& s) {
+             s.enemyActionPrediction.IsSurroundedByFlowerEnemies = true;
+             s.enemyActionPrediction.IsInFlowerEnemyCircle = true;
+         },
+         ID::None, Reason::None, 0},
+        {"attacked from forward left", attackedFrom(Azimuth::FowradLeft), ID::AvoidBack, Reason::AvoidAttack,
+         10000},
+        {"attacked from forward right", attackedFrom(Azimuth::FowradRight), ID::AvoidBack,
+         Reason::AvoidAttack, 10000},
+        {"attacked from left forward", attackedFrom(Azimuth::LeftFowrad), ID::AvoidRight, Reason::AvoidAttack,
+         10000},
+        {"attacked from left back", attackedFrom(Azimuth::LeftBack), ID::AvoidRight, Reason::AvoidAttack,
+         10000},
+        {"attacked from right forward", attackedFrom(Azimuth::RightFowrad), ID::AvoidLeft,
+         Reason::AvoidAttack, 10000},
+        {"attacked from right back", attackedFrom(Azimuth::RightBack), ID::AvoidLeft, Reason::AvoidAttack,
+         10000},
+        {"attacked from back left", attackedFrom(Azimuth::BackLeft), ID::AvoidFoward, Reason::AvoidAttack,
+         10000},
+        {"attacked from back right", attackedFrom(Azimuth::BackRight), ID::AvoidFoward, Reason::AvoidAttack,
+         10000},
+        {"attacked without a direction", attackedFrom(Azimuth::None), ID::None, Reason::None, 0},
+        {"a heal item to collect",
+         [](Situation& s) {
+             s.actor.actorInfo.IsPossibleCollectHealItem = true;
+             s.battleInfo.MostNearHealItemCount = 1;
+         },
+         ID::CollectHealItem, Reason::CollectHealItem, 0},
+        {"a heal item allowed but none near",
+         [](Situation& s) { s.actor.actorInfo.IsPossibleCollectHealItem = true; }, ID::None, Reason::None, 0},
+        {"a player waiting for rescue but no player manager",
+         [](Situation& s) { s.battleInfo.WaitingForRevivePlayerIds = {3}; }, ID::None, Reason::None, 0},
+        {"a partner that cannot move",
+         [&sign](Situation& s) {
+             sign(s);
+             s.actor.actorInfo.CanMove = false;
+         },
+         ID::None, Reason::None, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Situation situation;
+        situation.actor.actorInfo.CanMove = true;
+        situation.actor.stats.RemainHPRate = 100.0f;
+        c.setup(situation);
+        ActorAI_Normal ai(2, situation);
+        ai.SetActive(true);
+        const ActionSequence* sequence = ai.ThinkReflectionAI();
+        if (c.id == ID::None) {
+            EXPECT_EQ(sequence, nullptr) << ActionName(sequence->NextActionID);
+            continue;
+        }
+        ASSERT_NE(sequence, nullptr);
+        EXPECT_EQ(sequence->NextActionID, c.id) << ActionName(sequence->NextActionID);
+        EXPECT_EQ(sequence->interruptActionID, c.reason);
+        EXPECT_TRUE(sequence->IsInterruptAction);
+        if (c.parameter != 0) EXPECT_EQ(sequence->ActionParameter1, c.parameter);
+        EXPECT_EQ(sequence->RemainingExecutionCount, 1);
     }
 }
 
