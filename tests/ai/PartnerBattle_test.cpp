@@ -65,6 +65,13 @@ class PartnerBattleTest : public QuestTest {
             },
             3000);
     }
+    // The player's centre put at the point, body and rigid body alike.
+    static void Teleport(Player& player, engine::Vector3 centre) {
+        const engine::Vector3 body = player.transform()->position() + (centre - player.GetCenterPosition());
+        player.transform()->SetPosition(body);
+        if (auto* rigidbody = player.gameObject()->GetComponent<engine::Rigidbody2D>())
+            rigidbody->SetPosition(engine::Vector2(body.x, body.y));
+    }
     static NPCPlayerProcesser_Normal* Normal(const Player& player) {
         return dynamic_cast<NPCPlayerProcesser_Normal*>(player.NpcProcesser());
     }
@@ -145,10 +152,7 @@ TEST_F(PartnerBattleTest, PartnersWalkAfterTheUserAlongTheMapsRoute) {
         if (!to && analyzer->IsWalkablePosition(from + offset, MapAnalyzer::WallKind::WallAndDitch))
             to = from + offset;
     ASSERT_TRUE(to.has_value());
-    const engine::Vector3 body = user->transform()->position() + (*to - from);
-    user->transform()->SetPosition(body);
-    if (auto* rigidbody = user->gameObject()->GetComponent<engine::Rigidbody2D>())
-        rigidbody->SetPosition(engine::Vector2(body.x, body.y));
+    Teleport(*user, *to);
     std::map<int, engine::Vector3> start;
     for (Player* partner : Partners())
         start[partner->PlayerId] = partner->GetCenterPosition();
@@ -276,6 +280,101 @@ TEST_F(PartnerChoiceTest, AreaGroupOneGivesSoloAndAutoPlayTheAreasAutoPlayGroup)
     const NpcProcesserChoice autoPlay = ChooseNpcProcesser(true);
     EXPECT_EQ(autoPlay.variant, NpcProcesserChoice::Variant::Normal);
     EXPECT_EQ(autoPlay.groupNo, 2);
+}
+
+// Solo wandering with the walking time the test gives (the quest flow starts it with the first
+// wave, and ends it with the area).
+class SoloWanderingTest : public PartnerChoiceTest {
+  protected:
+    void Wander(float moveSecond) {
+        IPartnerWandering::SetFactory([this, moveSecond](engine::CancellationToken cancellation) {
+            auto manager = std::make_unique<NpcPlayerWanderingManager>();
+            manager->Setup(cancellation, 3.0f, 3.5f, moveSecond, moveSecond, 0.5f, 1.5f, 0.5f, 2.0f, 5.0f);
+            wandering = manager.get();
+            return std::unique_ptr<IPartnerWandering>(std::move(manager));
+        });
+    }
+    // The partners in control (the sample deck's two), each walking to its first goal.
+    bool StartWandering() {
+        if (!StartQuest(10003, 3, 1) || !StepUntilPartnersInControl()) return false;
+        return StepUntil(
+            [this] {
+                if (!wandering || wandering->Partners().size() != Partners().size()) return false;
+                for (const auto& [id, info] : wandering->Partners())
+                    if (info->goals == 0) return false;
+                return true;
+            },
+            3000);
+    }
+    std::map<int, int> Goals() const {
+        std::map<int, int> goals;
+        for (const auto& [id, info] : wandering->Partners())
+            goals[id] = info->goals;
+        return goals;
+    }
+    NpcPlayerWanderingManager* wandering = nullptr;
+};
+
+TEST_F(SoloWanderingTest, GoalsLieAroundTheUserAndEachLastsItsWalkingTime) {
+    Wander(2.0f);
+    ASSERT_TRUE(StartWandering());
+    const Player* user = PlayerManager::Instance()->CurrentPlayer();
+    const MapAnalyzer* analyzer = MapManager::Instance()->GetCurrentMapObject()->GetMapAnalyzer();
+    const engine::Vector3 base = user->GetCenterPosition();
+    const NpcPlayerWanderingManager::PlayerInfo& info = *wandering->Partners().begin()->second;
+    for (int draw = 0; draw < 200; ++draw) {
+        const engine::Vector3 goal = NpcPlayerWanderingManager::LotGoalPosition(base, info);
+        const float distance = (goal - base).magnitude();
+        SCOPED_TRACE(testing::Message() << draw << ": " << distance);
+        // A point 3 to 3.5 away, then the first walkable point of the map's search around it: on
+        // the open ground about the start that is on its first ring, 1 to 1.42 from it (the point
+        // itself is never taken); the base itself when none is found.
+        if (distance > 0.0f) {
+            EXPECT_GE(distance, 3.0f - 1.4143f);
+            EXPECT_LE(distance, 3.5f + 1.4143f);
+            EXPECT_TRUE(analyzer->IsWalkablePosition(goal, MapAnalyzer::WallKind::WallAndDitch));
+        }
+    }
+    // Ten seconds of a standing user: a new goal every 2 s of action time.
+    const std::map<int, int> before = Goals();
+    for (int frame = 0; frame < 600; ++frame)
+        Step();
+    for (const auto& [id, goals] : Goals()) {
+        EXPECT_GE(goals - before.at(id), 4) << id;
+        EXPECT_LE(goals - before.at(id), 5) << id;
+    }
+}
+
+TEST_F(SoloWanderingTest, AUserWhoMovesFiveUnitsAwayMakesEveryPartnerPickAgain) {
+    Wander(60.0f);
+    ASSERT_TRUE(StartWandering());
+    const std::map<int, int> first = Goals();
+    for (int frame = 0; frame < 300; ++frame)
+        Step();
+    EXPECT_EQ(Goals(), first) << "a minute's walk: no new goal while the user stands";
+    Player* user = PlayerManager::Instance()->CurrentPlayer();
+    const MapAnalyzer* analyzer = MapManager::Instance()->GetCurrentMapObject()->GetMapAnalyzer();
+    const engine::Vector3 from = user->GetCenterPosition();
+    std::optional<engine::Vector3> to;
+    for (const engine::Vector3 offset : {engine::Vector3(6, 0, 0), engine::Vector3(-6, 0, 0),
+                                         engine::Vector3(0, 6, 0), engine::Vector3(0, -6, 0)})
+        if (!to && analyzer->IsWalkablePosition(from + offset, MapAnalyzer::WallKind::WallAndDitch))
+            to = from + offset;
+    ASSERT_TRUE(to.has_value());
+    Teleport(*user, *to);
+    // The walk ends at once, or after a wait of 0.5-1.5 s when the partner had arrived.
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            for (const auto& [id, goals] : Goals())
+                if (goals == first.at(id)) return false;
+            return true;
+        },
+        100));
+    for (int frame = 0; frame < 600; ++frame)
+        Step();
+    for (Player* partner : Partners())
+        EXPECT_LT((partner->GetCenterPosition() - user->GetCenterPosition()).magnitude(), 6.0f)
+            << partner->PlayerId << ": around the user where it stands now";
 }
 
 }  // namespace
