@@ -1,5 +1,6 @@
-// The full partner's choice of focus over enemies of the sample templates on quest 10002's first
-// map: the Tank's shielded enemy, the nearest for the other classes, never a blood plant.
+// The partners' choices over enemies of the sample templates on quest 10002's first map: the full
+// partner's focus (the Tank's shielded enemy, the nearest for the other classes, never a blood
+// plant) and the solo partner's tap-skill checks by class.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,8 +8,10 @@
 
 #include "EnemyFixture.h"
 #include "ai/NPCPlayerProcesser.h"
+#include "ai/solo/ActorAIComponent_Solo.h"
 #include "ingame/enemies/core/EnemyShield.h"
 #include "ingame/field/MapObject.h"
+#include "ingame/player/Player.h"
 
 namespace {
 
@@ -72,6 +75,45 @@ TEST_F(PartnerFocusTest, ATankFocusesTheShieldedEnemyOthersTheNearestAndABloodPl
     bare->isDead = true;
     for (const ClassType classType : {ClassType::Tank, ClassType::Attacker, ClassType::Support})
         EXPECT_EQ(Focus(classType), nullptr) << static_cast<int>(classType);
+}
+
+// The solo component's tap-skill checks with an elite cobra 2 units east of the partner and a
+// common slime nearer: the Tank from 70 % HP, the Attacker at any HP, both only for the elite
+// within the tap skill's range; the Attacker's Ivret buff at once.
+TEST_F(PartnerFocusTest, TheSoloTapSkillChecksByClassTakeOnlyAnEliteInRange) {
+    Player* partner = engine::GameObject::Create("Partner")->AddComponent<Player>();
+    partner->PlayerId = 2;
+    ActorAIComponent_Solo component;
+    component.Initialize(1, *partner);
+    Add(101, {1, 0, 0}, 1);
+    EnemyObject* elite = Add(104, {0, 2, 0}, 2);
+    ASSERT_EQ(elite->Category(), EnemyDefs::Category::EliteZako);
+    Situation& situation = component.GetSituation();
+    situation.actor.actorInfo.ActorPosition = start;
+    using Kind = SkillDefs::Kind;
+    const struct {
+        const char* name;
+        float hpRate;
+        float range;
+        Kind kind;
+        bool elite;
+        bool tank, attacker;
+    } cases[] = {
+        {"69.9 % HP, the elite in range", 69.9f, 3.0f, Kind::None, true, false, true},
+        {"70 % HP, the elite in range", 70.0f, 3.0f, Kind::None, true, true, true},
+        {"full HP, the elite beyond the range", 100.0f, 1.9f, Kind::None, true, false, false},
+        {"full HP, only the common slime", 100.0f, 3.0f, Kind::None, false, false, false},
+        {"the Ivret buff without an elite", 100.0f, 3.0f, Kind::TapSkillBuffForIvret, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        elite->isDead = !c.elite;
+        situation.actor.stats.RemainHPRate = c.hpRate;
+        situation.actor.actorInfo.TapSkillAttackRange = c.range;
+        situation.actor.skillInfo.tapSkillInfo.SkillKind = c.kind;
+        EXPECT_EQ(component.IsPossibleActivateTapSkill_Tank(), c.tank);
+        EXPECT_EQ(component.IsPossibleActivateTapSkill_Attacker(), c.attacker);
+    }
 }
 
 }  // namespace
