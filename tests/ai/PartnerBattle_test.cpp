@@ -282,6 +282,38 @@ TEST_F(PartnerChoiceTest, AreaGroupOneGivesSoloAndAutoPlayTheAreasAutoPlayGroup)
     EXPECT_EQ(autoPlay.groupNo, 2);
 }
 
+// The support check's target: the living player of the lowest HP rate when it is 70 % or less,
+// the first in id order on a tie, none while every rate is above 70 %.
+TEST_F(PartnerChoiceTest, TheSupportCheckPicksTheLowestPlayerAtSeventyPercentOrLess) {
+    ASSERT_TRUE(StartQuest(10003, 3, 1));
+    ASSERT_TRUE(StepUntilPartnersInControl());
+    ASSERT_EQ(Partners().size(), 2u);
+    PlayerManager* players = PlayerManager::Instance();
+    const struct {
+        const char* name;
+        std::map<int, float> rates;
+        int picked;
+    } cases[] = {
+        {"everyone full", {}, 0},
+        {"player 3 at 50 %", {{3, 0.5f}}, 3},
+        {"player 3 at 75 %", {{3, 0.75f}}, 0},
+        {"player 2 at 70 %", {{2, 0.7f}}, 2},
+        {"the user at 60 %, player 3 at 40 %", {{1, 0.6f}, {3, 0.4f}}, 3},
+        {"players 2 and 3 at 50 %", {{2, 0.5f}, {3, 0.5f}}, 2},
+        {"the user and player 2 at 50 %", {{1, 0.5f}, {2, 0.5f}}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int id = 1; id <= 3; ++id) {
+            Player* player = players->GetPlayerById(id);
+            ASSERT_NE(player, nullptr) << id;
+            player->SetHpWithRate(c.rates.contains(id) ? c.rates.at(id) : 1.0f);
+        }
+        const Player* picked = ActorAIComponent_Solo::FindLowestHPRemainRatePlayer();
+        EXPECT_EQ(picked ? picked->PlayerId : 0, c.picked);
+    }
+}
+
 // Solo wandering with the walking time the test gives (the quest flow starts it with the first
 // wave, and ends it with the area).
 class SoloWanderingTest : public PartnerChoiceTest {
