@@ -10,6 +10,8 @@
 #include "ai/ActorAI.h"
 #include "ai/script/ActorAIScript.h"
 #include "ai/sequences/ActionSequence.h"
+#include "ai/solo/ActorAIComponent_Solo.h"
+#include "engine/loop/Time.h"
 #include "masterdata/tables/PartnerAiTables.h"
 
 namespace {
@@ -209,6 +211,27 @@ TEST(ActorAIComponentTest, TheDecisionPassComesEveryThirtyFrameUnits) {
     for (int step = 0; step < 180; ++step)
         component.UpdateActorAI();
     EXPECT_EQ(component.ActionSummary(), "SetTargetEnemy 9") << "no pass while the AI is inactive";
+}
+
+// The solo burst's draw at 60 frames a second: the first possible decision draws at once, the
+// next after 300 frame units of possible decisions; about seven draws in ten fire.
+TEST(SoloBurstDrawTest, ADrawEveryFiveSecondsOfPossibleDecisionsFiresAboutSevenInTen) {
+    ASSERT_EQ(engine::Time::targetFrameRate(), 60);
+    SoloBurstDraw draw;
+    int draws = 0, fired = 0;
+    // Decisions every 30 units: a draw at the first, then at every tenth.
+    for (int decision = 0; decision < 20000; ++decision) {
+        const float before = draw.remain;
+        fired += draw.Draw(30.0f);
+        if (draw.remain > before) {
+            ++draws;
+            EXPECT_EQ(decision % 10, 0) << decision;
+            EXPECT_EQ(draw.remain, 300.0f);
+        }
+    }
+    EXPECT_EQ(draws, 2000);
+    EXPECT_GT(fired, 1300);
+    EXPECT_LT(fired, 1500);
 }
 
 TEST(CommandTest, TheRouteEndsAtTheGoalAndResetKeepsActionAndRoute) {
