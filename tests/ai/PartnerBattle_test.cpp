@@ -188,6 +188,34 @@ TEST_F(PartnerBattleTest, APartnerOffTheGridIsNudgedTwoUnitsAtMostWithOneWarning
     EXPECT_EQ(partner->transform()->position().y, outside.y) << "the partner stays where it was";
 }
 
+// An area whose script group has no rows: one warning for the battle, and the partners run on
+// their reflex layer with no script.
+class EmptyGroupTest : public PartnerBattleTest {
+  protected:
+    EmptyGroupTest() { group_ = 77; }
+};
+
+TEST_F(EmptyGroupTest, AGroupWithoutRowsWarnsOnceAndThePartnersRunWithoutAScript) {
+    testsupport::LogCapture log;
+    ASSERT_TRUE(StartQuest(10003, 3, 1));
+    ASSERT_TRUE(StepUntilPartnersInControl());
+    const std::string warning =
+        "[NPCPlayerProcesser] master_actor_ai_scripts: group 77 has no rows; the partner acts on its reflex "
+        "layer";
+    int warnings = 0;
+    for (const auto& entry : log.OfType(engine::LogType::Warning))
+        warnings += entry.message == warning ? 1 : 0;
+    EXPECT_EQ(warnings, 1) << "one warning for the partners of the group";
+    for (int frame = 0; frame < 600; ++frame)
+        Step();
+    for (Player* partner : Partners()) {
+        ASSERT_NE(Normal(*partner), nullptr) << partner->PlayerId;
+        EXPECT_EQ(Normal(*partner)->GroupNo(), 77);
+        EXPECT_TRUE(Normal(*partner)->ScriptRecords().empty());
+        EXPECT_TRUE(Normal(*partner)->Component()->IsActiveAcotrAI()) << partner->PlayerId;
+    }
+}
+
 // Meadow Party's script (group 3 of the sample rows): every action a row can run and every
 // condition, all of them values the tables run; its area selects the group.
 class MeadowPartyRowsTest : public QuestTest {};
