@@ -437,5 +437,45 @@ TEST_F(SoloWanderingTest, AUserWhoMovesFiveUnitsAwayMakesEveryPartnerPickAgain) 
             << partner->PlayerId << ": around the user where it stands now";
 }
 
+TEST_F(SoloWanderingTest, APartnerWithoutARouteStandsUntilItsWalkingTimeRunsOut) {
+    Wander(2.0f);
+    ASSERT_TRUE(StartWandering());
+    Player* partner = Partners().front();
+    const NpcPlayerWanderingManager::PlayerInfo& info = *wandering->Partners().at(partner->PlayerId);
+    const MapAnalyzer* analyzer = MapManager::Instance()->GetCurrentMapObject()->GetMapAnalyzer();
+    // A cell of the grid that is not walkable (a wall or a ditch), near the partner.
+    const engine::Vector3 from = partner->GetCenterPosition();
+    std::optional<engine::Vector3> blocked;
+    for (int r = 1; r <= 12 && !blocked; ++r)
+        for (int k = -r; k <= r && !blocked; ++k)
+            for (const engine::Vector3 offset : {engine::Vector3(k, r, 0), engine::Vector3(k, -r, 0),
+                                                 engine::Vector3(r, k, 0), engine::Vector3(-r, k, 0)})
+                if (!blocked && analyzer->IsInBoundsByPosition(from + offset) &&
+                    !analyzer->IsWalkablePosition(from + offset, MapAnalyzer::WallKind::WallAndDitch))
+                    blocked = from + offset;
+    ASSERT_TRUE(blocked.has_value());
+    // Into it one frame before its next goal, whose route then starts off the walkable cells.
+    const int goals = info.goals;
+    ASSERT_TRUE(StepUntil([&] { return info.goals > goals; }, 200));
+    for (int frame = 0; frame < 119; ++frame)
+        Step();
+    Teleport(*partner, *blocked);
+    const int stranded = info.goals + 1;
+    Step();
+    ASSERT_EQ(info.goals, stranded) << "the next goal began";
+    const engine::Vector3 start = partner->GetCenterPosition();
+    for (int frame = 0; frame < 110; ++frame) {
+        Step();
+        ASSERT_EQ(info.goals, stranded) << "the walk without a route lasts its time: " << frame;
+        ASSERT_TRUE(info.WayPointList.empty()) << frame;
+    }
+    // It stood: the physics may push it out of the cell (about one unit), while its walk of
+    // 110 frames would have taken it several.
+    const float walk = partner->GetMoveSpeed() * 110.0f;
+    EXPECT_GT(walk, 3.0f);
+    EXPECT_LT((partner->GetCenterPosition() - start).magnitude(), 1.5f) << "a walk would be " << walk;
+    EXPECT_TRUE(StepUntil([&] { return info.goals > stranded; }, 20)) << "then the next goal";
+}
+
 }  // namespace
 }  // namespace questtest
