@@ -3,6 +3,7 @@
 // plant) and the solo partner's tap-skill checks by class.
 #include <gtest/gtest.h>
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "ingame/enemies/core/EnemyShield.h"
 #include "ingame/field/MapObject.h"
 #include "ingame/player/Player.h"
+#include "masterdata/MasterDataLoadSupport.h"
+#include "support/TempDirectory.h"
 
 namespace {
 
@@ -75,6 +78,36 @@ TEST_F(PartnerFocusTest, ATankFocusesTheShieldedEnemyOthersTheNearestAndABloodPl
     bare->isDead = true;
     for (const ClassType classType : {ClassType::Tank, ClassType::Attacker, ClassType::Support})
         EXPECT_EQ(Focus(classType), nullptr) << static_cast<int>(classType);
+}
+
+// A shield soldier (a copy of the fire slime's row of that race) is never focused either, even
+// as the only enemy; a slime beside it is.
+TEST_F(PartnerFocusTest, AShieldSoldierIsNeverFocused) {
+    // The sample master with the shield soldiers' race row, and the enemy tables with the copy.
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "races.db";
+    ASSERT_NO_FATAL_FAILURE(masterdatatest::BuildWithRows(
+        path, masterdatatest::SampleRowFiles(),
+        "INSERT INTO master_enemy_races (id, enable, generation, movement_kind, appear_kind) VALUES "
+        "(4, 1, 'g1', 1, 1);",
+        KORVO_MASTERDATA_PASSWORD));
+    master->LoadDatabaseFile(path, KORVO_MASTERDATA_PASSWORD);
+    static std::list<fieldtest::WrittenTables> kept;
+    fieldtest::WrittenTables& tables = kept.emplace_back();
+    CopySampleEnemyTables(tables);
+    KorvoMasterData::MasterEnemy soldier = enemies->GetEnemyData(101);
+    soldier.id = 199;
+    soldier.race_id = static_cast<int>(EnemyDefs::EnemyRace::ShieldSoldier);
+    soldier.Initialize();
+    tables.lists.masterDataEnemies->push_back(soldier);
+    enemies->SetupMasterTables(tables);
+    EnemyObject* shieldSoldier = Add(199, {0.5f, 0, 0}, 1);
+    ASSERT_EQ(shieldSoldier->EnemyRace(), EnemyDefs::EnemyRace::ShieldSoldier);
+    for (const ClassType classType : {ClassType::Tank, ClassType::Attacker, ClassType::Support})
+        EXPECT_EQ(Focus(classType), nullptr) << static_cast<int>(classType);
+    EnemyObject* slime = Add(101, {2, 0, 0}, 2);
+    for (const ClassType classType : {ClassType::Tank, ClassType::Attacker, ClassType::Support})
+        EXPECT_EQ(Focus(classType), slime) << static_cast<int>(classType);
 }
 
 // The solo component's tap-skill checks with an elite cobra 2 units east of the partner and a
