@@ -311,7 +311,8 @@ TEST_F(PartnerChoiceTest, AreaGroupOneGivesSoloAndAutoPlayTheAreasAutoPlayGroup)
 }
 
 // The support check's target: the living player of the lowest HP rate when it is 70 % or less,
-// the first in id order on a tie, none while every rate is above 70 %.
+// the first in id order on a tie, none while every rate is above 70 %; never itself for the
+// diffusion heal.
 TEST_F(PartnerChoiceTest, TheSupportCheckPicksTheLowestPlayerAtSeventyPercentOrLess) {
     ASSERT_TRUE(StartQuest(10003, 3, 1));
     ASSERT_TRUE(StepUntilPartnersInControl());
@@ -340,6 +341,24 @@ TEST_F(PartnerChoiceTest, TheSupportCheckPicksTheLowestPlayerAtSeventyPercentOrL
         const Player* picked = ActorAIComponent_Solo::FindLowestHPRemainRatePlayer();
         EXPECT_EQ(picked ? picked->PlayerId : 0, c.picked);
     }
+    // Player 2 lowest: its own support check is ready for a heal of another kind, not for the
+    // diffusion heal, which would aim at itself; another partner's check takes it.
+    players->GetPlayerById(2)->SetHpWithRate(0.5f);
+    players->GetPlayerById(3)->SetHpWithRate(1.0f);
+    players->GetPlayerById(1)->SetHpWithRate(1.0f);
+    const auto check = [](Player& partner, SkillDefs::Kind kind) {
+        ActorAIComponent_Solo* component =
+            dynamic_cast<NPCPlayerProcesser_Solo*>(partner.NpcProcesser())->Component();
+        Situation& situation = component->GetSituation();
+        situation.actor.actorInfo.ActorPosition = partner.GetCenterPosition();
+        situation.actor.skillInfo.tapSkillInfo.SkillKind = kind;
+        return component->IsPossibleActivateTapSkill_Support();
+    };
+    Player& second = *players->GetPlayerById(2);
+    Player& third = *players->GetPlayerById(3);
+    EXPECT_FALSE(check(second, SkillDefs::Kind::TapSkillDiffusionHeal));
+    EXPECT_TRUE(check(second, SkillDefs::Kind::None));
+    EXPECT_TRUE(check(third, SkillDefs::Kind::TapSkillDiffusionHeal));
 }
 
 // Solo wandering with the walking time the test gives (the quest flow starts it with the first
