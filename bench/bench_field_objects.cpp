@@ -2,7 +2,7 @@
 // the gateway's list of the members (as its frame does), then each of 254 breakables asks its map
 // once (as its fixed step does) for the status another device reports, while three peers each
 // publish a full "bros" array of 254 values, none of them naming these breakables, beside the same
-// steps with the device outside a room; ns per step and the ratio (`x_slower`).
+// steps with the device outside a room; ms per step and the ratio (`x_slower`).
 // BM_DropIdListOf1000Items: the registry's list of unowned heal items inside the map's range over
 // 1 000 items (half of them outside it) beside a plain filtered copy of a vector of the same
 // positions.
@@ -76,8 +76,8 @@ void BM_BrosReadOf254BreakablesWithThreePeers(benchmark::State& state) {
         withPeers += TimeReads(*photon, *map, kSteps);
     }
     const double steps = static_cast<double>(state.iterations()) * kSteps;
-    state.counters["ns_per_step_3_peers"] = withPeers / steps * 1e9;
-    state.counters["ns_per_step_alone"] = alone / steps * 1e9;
+    state.counters["ms_per_step_3_peers"] = withPeers / steps * 1e3;
+    state.counters["ms_per_step_alone"] = alone / steps * 1e3;
     state.counters["x_slower"] = withPeers / alone;
     PlayerLoop::ResetForTests();
 }

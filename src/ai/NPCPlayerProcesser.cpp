@@ -43,29 +43,36 @@ std::string VectorText(Vector3 v) {
 
 }  // namespace
 
-NpcProcesserChoice ChooseNpcProcesser(bool forceNormal) {
-    int group = 0;
-    int autoPlayGroup = 0;
+NpcAreaGroups CurrentNpcAreaGroups() {
     if (const MapObject* map = SituationCollector::CurrentMap()) {
         const auto* row = map->GetQuestAreaMapInfo().questAreaResource;
-        group = map->GetQuestAreaMapInfo().AIGroupNo;
-        autoPlayGroup = row ? row->autoplaying_ai_group_no : 0;
-    } else if (const IngameManager* ingame = IngameManager::Instance()) {
-        const MasterDataManager* master = MasterDataManager::Instance();
-        if (master && master->IsStable()) {
-            auto rows = master->GetMasterQuestAreaResources(ingame->StartQuestId());
-            std::sort(rows.begin(), rows.end(),
-                      [](const auto* a, const auto* b) { return a->area < b->area; });
-            if (!rows.empty()) {
-                group = rows.front()->ai_group_no;
-                autoPlayGroup = rows.front()->autoplaying_ai_group_no;
-            }
-        }
+        return {map->GetQuestAreaMapInfo().AIGroupNo, row ? row->autoplaying_ai_group_no : 0};
     }
-    if (forceNormal) return {NpcProcesserChoice::Variant::Normal, autoPlayGroup};
-    if (group < 0) return {NpcProcesserChoice::Variant::Normal, 0};
-    if (group == 1) return {NpcProcesserChoice::Variant::Solo, 1};
-    return {NpcProcesserChoice::Variant::Normal, group};
+    const IngameManager* ingame = IngameManager::Instance();
+    const MasterDataManager* master = MasterDataManager::Instance();
+    if (!ingame || !master || !master->IsStable()) return {};
+    auto rows = master->GetMasterQuestAreaResources(ingame->StartQuestId());
+    if (rows.empty()) return {};
+    std::sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->area < b->area; });
+    return {rows.front()->ai_group_no, rows.front()->autoplaying_ai_group_no};
+}
+
+NpcProcesserChoice ChooseNpcProcesser(bool forceNormal, NpcAreaGroups groups) {
+    if (forceNormal) return {NpcProcesserChoice::Variant::Normal, groups.autoPlayGroupNo};
+    if (groups.groupNo < 0) return {NpcProcesserChoice::Variant::Normal, 0};
+    if (groups.groupNo == 1) return {NpcProcesserChoice::Variant::Solo, 1};
+    return {NpcProcesserChoice::Variant::Normal, groups.groupNo};
+}
+
+NpcProcesserChoice ChooseNpcProcesser(bool forceNormal) {
+    return ChooseNpcProcesser(forceNormal, CurrentNpcAreaGroups());
+}
+
+std::optional<ActorEvent> QuestFlowEvents::OnStateChanged(QuestStateEventId state) {
+    if (state == QuestStateEventId::Gaming && areaClearCount == 0) return ActorEvent::QuestStart;
+    if (state != QuestStateEventId::AreaClear) return std::nullopt;
+    ++areaClearCount;
+    return ActorEvent::AreaClear;
 }
 
 NPCPlayerProcesser_Normal::NPCPlayerProcesser_Normal(Player& player, int targetGroupNo)
@@ -76,12 +83,8 @@ NPCPlayerProcesser_Normal::NPCPlayerProcesser_Normal(Player& player, int targetG
         if (GameManager* game = GameManager::Instance())
             questFlowSubscription =
                 game->battleContext.currentStateEventId.Subscribe([this](QuestStateEventId state) {
-                    if (state == QuestStateEventId::Gaming && areaClearCount == 0) {
-                        NotifyEvent(ActorEvent::QuestStart, std::nullopt, 0);
-                    } else if (state == QuestStateEventId::AreaClear) {
-                        ++areaClearCount;
-                        NotifyEvent(ActorEvent::AreaClear, std::nullopt, 0);
-                    }
+                    if (const std::optional<ActorEvent> event = questFlowEvents.OnStateChanged(state))
+                        NotifyEvent(*event, std::nullopt, 0);
                 });
     actorAIComponent = std::make_unique<ActorAIComponent>();
     actorAIComponent->Initialize(user ? user->PlayerId : 0, myPlayer.PlayerId);
@@ -209,8 +212,7 @@ void NPCPlayerProcesser_Normal::NpcPlayerMoveProgress() {
     const std::optional<Vector3> waypoint = GetCurrentWaypoint();
     if (!latestGoalPosition || !waypoint) return;
     myPlayer.NpcPlayerMoveProgress(myPlayer.GetMoveSpeed(), *waypoint);
-    if ((*waypoint - myPlayer.GetCenterPosition()).sqrMagnitude() <= WayPointGoalRadiusSqr)
-        ++currentWaypointIndex;
+    if (IsWaypointReached(*waypoint, myPlayer.GetCenterPosition())) ++currentWaypointIndex;
     if (currentWaypointIndex < static_cast<int>(latestWaypointList.size())) return;
     myPlayer.NpcPlayerMoveStop();
     ClearDestination();
@@ -228,15 +230,19 @@ void NPCPlayerProcesser_Normal::UpdateFocus() {
         enemy && enemy->GetColliderStatus() && enemy->IsSkillTarget())
         return;
     currentFocus.Lost();
-    const Vector3 centre = myPlayer.GetCenterPosition();
+    if (const EnemyObject* found =
+            ChooseFocusTarget(*currentMapObject, myPlayer.ClassType, myPlayer.GetCenterPosition()))
+        currentFocus.SetFocus(found);
+}
+
+EnemyObject* NPCPlayerProcesser_Normal::ChooseFocusTarget(const MapObject& map, ClassType classType,
+                                                          Vector3 centre) {
     auto nearest = [&](bool shielded) {
-        return currentMapObject->GetMostNearObject(nullptr, &IgnoreEnemyRaces(), nullptr, nullptr, nullptr,
-                                                   nullptr, shielded, centre, 0.0f, true);
+        return map.GetMostNearObject(nullptr, &IgnoreEnemyRaces(), nullptr, nullptr, nullptr, nullptr,
+                                     shielded, centre, 0.0f, true);
     };
-    EnemyObject* found = nullptr;
-    if (myPlayer.ClassType == ClassType::Tank) found = nearest(true);
-    if (!found) found = nearest(false);
-    if (found) currentFocus.SetFocus(found);
+    EnemyObject* found = classType == ClassType::Tank ? nearest(true) : nullptr;
+    return found ? found : nearest(false);
 }
 
 EnemyObject* NPCPlayerProcesser_Normal::GetCurrentFocusTargetEnemy() const {

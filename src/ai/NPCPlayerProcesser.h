@@ -11,7 +11,9 @@
 #include "ai/ActorAITypes.h"
 #include "ai/solo/ActorAIComponent_Solo.h"
 #include "engine/task/Subscription.h"
+#include "ingame/core/BattleContext.h"
 #include "ingame/player/PlayerSeams.h"
+#include "masterdata/definitions/ClassType.h"
 
 class EnemyObject;
 class MapObject;
@@ -23,13 +25,42 @@ struct NpcProcesserChoice {
     Variant variant = Variant::Normal;
     int groupNo = 0;
 };
-// The choice for the battle as it stands (the current map's area, else the quest's first area).
+// The script groups of an area's row: the partners' and the user's auto play.
+struct NpcAreaGroups {
+    int groupNo = 0;
+    int autoPlayGroupNo = 0;
+};
+// The groups of the battle as it stands: the current map's area, else the quest's first area by
+// area number; both 0 without either.
+NpcAreaGroups CurrentNpcAreaGroups();
+// The variant for a player of these groups (forceNormal: the user's own character).
+NpcProcesserChoice ChooseNpcProcesser(bool forceNormal, NpcAreaGroups groups);
+// The choice for the battle as it stands.
 NpcProcesserChoice ChooseNpcProcesser(bool forceNormal);
+
+// The quest flow's reports to a partner of a multi quest: one quest start at the first Gaming,
+// one area clear per AreaClear (a Gaming after an area clear reports nothing).
+class QuestFlowEvents {
+  public:
+    std::optional<ActorEvent> OnStateChanged(QuestStateEventId state);
+    int AreaClearCount() const { return areaClearCount; }
+
+  private:
+    int areaClearCount = 0;
+};
 
 class NPCPlayerProcesser_Normal final : public INPCPlayerProcesser {
   public:
     static constexpr float WayPointGoalRadius = 0.06f;
     static constexpr float WayPointGoalRadiusSqr = 0.0036f;
+    // Whether the player's centre has reached the waypoint (squared distance at most 0.0036).
+    static bool IsWaypointReached(engine::Vector3 waypoint, engine::Vector3 centre) {
+        return (waypoint - centre).sqrMagnitude() <= WayPointGoalRadiusSqr;
+    }
+    // The enemy a partner of the class at centre focuses: a Tank the nearest one whose shield is
+    // in effect, else (and for every other class) the nearest; only enemies inside the map, never a
+    // ShieldSoldier or a BloodPlant.
+    static EnemyObject* ChooseFocusTarget(const MapObject& map, ClassType classType, engine::Vector3 centre);
     // The walkability nudge's bound: 200 steps of 0.01 (two units).
     static constexpr int MaxWalkableNudges = 200;
 
@@ -77,7 +108,7 @@ class NPCPlayerProcesser_Normal final : public INPCPlayerProcesser {
     int tapSkillTargetPlayerId = 0;
     Focus currentFocus;
     MapObject* currentMapObject = nullptr;
-    int areaClearCount = 0;
+    QuestFlowEvents questFlowEvents;
     std::vector<ActorAIScriptRecord> scriptRecords;
     engine::Subscription questFlowSubscription;
 };

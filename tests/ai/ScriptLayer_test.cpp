@@ -2,12 +2,16 @@
 // sequencer's walk, jumps and fail-safe, the condition table, the row check, the kinds' sweep.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <string>
 
 #include "ai/AITaskManager.h"
 #include "ai/ActorAI.h"
 #include "ai/script/ActorAIScript.h"
 #include "ai/sequences/ActionSequence.h"
+#include "ai/solo/ActorAIComponent_Solo.h"
+#include "engine/loop/Time.h"
 #include "masterdata/tables/PartnerAiTables.h"
 
 namespace {
@@ -179,6 +183,57 @@ TEST(AIPassClockTest, ADuePassRestartsAtTheIntervalNotBeyondIt) {
     EXPECT_EQ(passes, 2);
 }
 
+// The decision pass of a component outside a battle (one frame unit a step): due at the first
+// step, then every 30. A target choice without enemies begins at a pass and finishes at once, the
+// next pass clears it and the one after begins the next: one choice every 60 units.
+TEST(ActorAIComponentTest, TheDecisionPassComesEveryThirtyFrameUnits) {
+    ActorAIComponent component;
+    component.Initialize(1, 2);
+    component.Activate();
+    component.SetAIScriptRecords({Record(1, ScriptAction::SetTargetEnemy)});
+    component.ActivateActorAI(0);
+    const struct {
+        int steps;
+        std::string summary;
+    } checks[] = {
+        {1, "SetTargetEnemy 1"},                             // step 1
+        {59, "SetTargetEnemy 1"},                            // step 31 clears it
+        {1, "SetTargetEnemy 2"},                             // step 61
+        {59, "SetTargetEnemy 2"},  {1, "SetTargetEnemy 3"},  // step 121
+        {360, "SetTargetEnemy 9"},                           // 181, 241, 301, 361, 421, 481
+    };
+    for (const auto& check : checks) {
+        for (int step = 0; step < check.steps; ++step)
+            component.UpdateActorAI();
+        EXPECT_EQ(component.ActionSummary(), check.summary) << check.steps;
+    }
+    component.DeactivateActorAI();
+    for (int step = 0; step < 180; ++step)
+        component.UpdateActorAI();
+    EXPECT_EQ(component.ActionSummary(), "SetTargetEnemy 9") << "no pass while the AI is inactive";
+}
+
+// The solo burst's draw at 60 frames a second: the first possible decision draws at once, the
+// next after 300 frame units of possible decisions; about seven draws in ten fire.
+TEST(SoloBurstDrawTest, ADrawEveryFiveSecondsOfPossibleDecisionsFiresAboutSevenInTen) {
+    ASSERT_EQ(engine::Time::targetFrameRate(), 60);
+    SoloBurstDraw draw;
+    int draws = 0, fired = 0;
+    // Decisions every 30 units: a draw at the first, then at every tenth.
+    for (int decision = 0; decision < 20000; ++decision) {
+        const float before = draw.remain;
+        fired += draw.Draw(30.0f);
+        if (draw.remain > before) {
+            ++draws;
+            EXPECT_EQ(decision % 10, 0) << decision;
+            EXPECT_EQ(draw.remain, 300.0f);
+        }
+    }
+    EXPECT_EQ(draws, 2000);
+    EXPECT_GT(fired, 1300);
+    EXPECT_LT(fired, 1500);
+}
+
 TEST(CommandTest, TheRouteEndsAtTheGoalAndResetKeepsActionAndRoute) {
     Command move(Command::ActionID::Move);
     move.SetGoalPosition(engine::Vector3(4, 0, 0));
@@ -254,6 +309,141 @@ TEST(ActionSequenceSweepTest, EveryKindWithoutTargetRouteOrStock) {
             EXPECT_TRUE(sequence->IsFinished()) << "the pending finish comes first";
         else
             EXPECT_TRUE(sequence->IsRunning()) << "the can-move test comes first";
+    }
+}
+
+// Each trigger of the reflex layer on a fixture situation of a partner that can move, full HP
+// unless a case lowers it: the sequence it answers with, its interrupt reason and parameter, in the
+// layer's order of precedence.
+TEST(ReflexLayerTest, EachTriggerAnswersWithItsSequenceAndReason) {
+    using Reason = ActionSequence::InterruptActionID;
+    using Setup = std::function<void(Situation&)>;
+    const auto sign = [](Situation& s) {
+        s.enemyActionPrediction.AttackSignInfo.shapeKind = AttackSignInfo::ShapeKind::Circle;
+    };
+    const auto attackedFrom = [](Azimuth direction) {
+        return [direction](Situation& s) {
+            s.enemyActionPrediction.IsAttacking = true;
+            s.actor.targetEnemyInfo.actorDirection = direction;
+        };
+    };
+    const struct {
+        const char* name;
+        Setup setup;
+        ID id;
+        Reason reason;
+        std::uint32_t parameter;
+    } cases[] = {
+        {"nothing", [](Situation&) {}, ID::None, Reason::None, 0},
+        {"a heal field at 90 % HP",
+         [](Situation& s) {
+             s.actor.stats.RemainHPRate = 90.0f;
+             s.battleInfo.IsExistHealField = true;
+         },
+         ID::EnterToHealField, Reason::EnterToHealField, 30000},
+        {"a heal field at 91 % HP",
+         [](Situation& s) {
+             s.actor.stats.RemainHPRate = 91.0f;
+             s.battleInfo.IsExistHealField = true;
+         },
+         ID::None, Reason::None, 0},
+        {"a heavy hit (26 % of the maximum)",
+         [](Situation& s) {
+             s.actor.actorInfo.IsDamaged = true;
+             s.actor.actorInfo.LatestDamagedRate = 26;
+         },
+         ID::AvoidDamageCauser, Reason::DamagedAction, 0},
+        {"a light hit at 14 % HP",
+         [](Situation& s) {
+             s.actor.stats.RemainHPRate = 14.0f;
+             s.actor.actorInfo.IsDamaged = true;
+             s.actor.actorInfo.LatestDamagedRate = 5;
+         },
+         ID::AvoidDamageCauser, Reason::DamagedAction, 0},
+        {"a light hit at full HP is forgotten",
+         [](Situation& s) {
+             s.actor.actorInfo.IsDamaged = true;
+             s.actor.actorInfo.LatestDamagedRate = 25;
+         },
+         ID::None, Reason::None, 0},
+        {"an attack sign touched", sign, ID::AvoidAttackSign, Reason::AvoidAttackSign, 0},
+        {"the heal field before the sign",
+         [&sign](Situation& s) {
+             sign(s);
+             s.actor.stats.RemainHPRate = 50.0f;
+             s.battleInfo.IsExistHealField = true;
+         },
+         ID::EnterToHealField, Reason::EnterToHealField, 30000},
+        {"targetted by an enemy", [](Situation& s) { s.enemyActionPrediction.IsTargetting = true; },
+         ID::RunAwayTargetEnemy, Reason::RunAwayTargetEnemy, 0},
+        {"the sign before the targetting",
+         [&sign](Situation& s) {
+             sign(s);
+             s.enemyActionPrediction.IsTargetting = true;
+         },
+         ID::AvoidAttackSign, Reason::AvoidAttackSign, 0},
+        {"surrounded by flower enemies",
+         [](Situation& s) { s.enemyActionPrediction.IsSurroundedByFlowerEnemies = true; }, ID::FollowPlayer,
+         Reason::SurroundedByFlowerEnemies, 5},
+        {"surrounded, inside the flowers' circle",
+         [](Situation& s) {
+             s.enemyActionPrediction.IsSurroundedByFlowerEnemies = true;
+             s.enemyActionPrediction.IsInFlowerEnemyCircle = true;
+         },
+         ID::None, Reason::None, 0},
+        {"attacked from forward left", attackedFrom(Azimuth::FowradLeft), ID::AvoidBack, Reason::AvoidAttack,
+         10000},
+        {"attacked from forward right", attackedFrom(Azimuth::FowradRight), ID::AvoidBack,
+         Reason::AvoidAttack, 10000},
+        {"attacked from left forward", attackedFrom(Azimuth::LeftFowrad), ID::AvoidRight, Reason::AvoidAttack,
+         10000},
+        {"attacked from left back", attackedFrom(Azimuth::LeftBack), ID::AvoidRight, Reason::AvoidAttack,
+         10000},
+        {"attacked from right forward", attackedFrom(Azimuth::RightFowrad), ID::AvoidLeft,
+         Reason::AvoidAttack, 10000},
+        {"attacked from right back", attackedFrom(Azimuth::RightBack), ID::AvoidLeft, Reason::AvoidAttack,
+         10000},
+        {"attacked from back left", attackedFrom(Azimuth::BackLeft), ID::AvoidFoward, Reason::AvoidAttack,
+         10000},
+        {"attacked from back right", attackedFrom(Azimuth::BackRight), ID::AvoidFoward, Reason::AvoidAttack,
+         10000},
+        {"attacked without a direction", attackedFrom(Azimuth::None), ID::None, Reason::None, 0},
+        {"a heal item to collect",
+         [](Situation& s) {
+             s.actor.actorInfo.IsPossibleCollectHealItem = true;
+             s.battleInfo.MostNearHealItemCount = 1;
+         },
+         ID::CollectHealItem, Reason::CollectHealItem, 0},
+        {"a heal item allowed but none near",
+         [](Situation& s) { s.actor.actorInfo.IsPossibleCollectHealItem = true; }, ID::None, Reason::None, 0},
+        {"a player waiting for rescue but no player manager",
+         [](Situation& s) { s.battleInfo.WaitingForRevivePlayerIds = {3}; }, ID::None, Reason::None, 0},
+        {"a partner that cannot move",
+         [&sign](Situation& s) {
+             sign(s);
+             s.actor.actorInfo.CanMove = false;
+         },
+         ID::None, Reason::None, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Situation situation;
+        situation.actor.actorInfo.CanMove = true;
+        situation.actor.stats.RemainHPRate = 100.0f;
+        c.setup(situation);
+        ActorAI_Normal ai(2, situation);
+        ai.SetActive(true);
+        const ActionSequence* sequence = ai.ThinkReflectionAI();
+        if (c.id == ID::None) {
+            EXPECT_EQ(sequence, nullptr) << ActionName(sequence->NextActionID);
+            continue;
+        }
+        ASSERT_NE(sequence, nullptr);
+        EXPECT_EQ(sequence->NextActionID, c.id) << ActionName(sequence->NextActionID);
+        EXPECT_EQ(sequence->interruptActionID, c.reason);
+        EXPECT_TRUE(sequence->IsInterruptAction);
+        if (c.parameter != 0) EXPECT_EQ(sequence->ActionParameter1, c.parameter);
+        EXPECT_EQ(sequence->RemainingExecutionCount, 1);
     }
 }
 

@@ -69,17 +69,17 @@ void ActorAIComponent_Solo::UpdateActorAI_Internal() {
         }
     }
     if (situation.actor.actorInfo.currentBurstStockCount >= 1 && myPlayer->CanUserControl() &&
-        IsPossibleActivateBurstAttack()) {
-        burstActivateCheckIntervalFrame -= deltaTime;
-        if (burstActivateCheckIntervalFrame <= 0.0f) {
-            burstActivateCheckIntervalFrame =
-                engine::Time::targetFrameRate() * ActorAISetting::BurstActivateCheckIntervalSecond;
-            if (engine::Random::Range(1, 101) <= ActorAISetting::BurstActivateThreshold) {
-                myPlayer->OnTapBurstAttackButton(true);
-                ++burstsFired;
-            }
-        }
+        IsPossibleActivateBurstAttack() && burstDraw.Draw(deltaTime)) {
+        myPlayer->OnTapBurstAttackButton(true);
+        ++burstsFired;
     }
+}
+
+bool SoloBurstDraw::Draw(float deltaTime) {
+    remain -= deltaTime;
+    if (remain > 0.0f) return false;
+    remain = engine::Time::targetFrameRate() * ActorAISetting::BurstActivateCheckIntervalSecond;
+    return engine::Random::Range(1, 101) <= ActorAISetting::BurstActivateThreshold;
 }
 
 bool ActorAIComponent_Solo::FindTapSkillTarget() {

@@ -9,6 +9,15 @@
 
 class Player;
 
+// The burst's draw of a solo partner, counted over the decisions in which the burst is possible:
+// due when the count-down reaches 0 (it starts due), then the target frame rate x 5 s again; a
+// due draw of 1-100 from the engine random fires at 70 or less.
+struct SoloBurstDraw {
+    float remain = 0.0f;
+    // The count-down moved by the decision's frame units: whether the burst fires now.
+    bool Draw(float deltaTime);
+};
+
 class ActorAIComponent_Solo {
   public:
     static constexpr float UpdateIntervalFrame = 30.0f;
@@ -36,7 +45,7 @@ class ActorAIComponent_Solo {
     static Player* FindLowestHPRemainRatePlayer();
 
     Situation& GetSituation() { return situation; }
-    float BurstCheckRemain() const { return burstActivateCheckIntervalFrame; }
+    float BurstCheckRemain() const { return burstDraw.remain; }
     float DecisionRemain() const { return updateElapsedFrame; }
     int TapSkillsFired() const { return tapSkillsFired; }
     int BurstsFired() const { return burstsFired; }
@@ -48,7 +57,7 @@ class ActorAIComponent_Solo {
     Situation situation;
     Player* myPlayer = nullptr;
     int playerId_ = 0;
-    float burstActivateCheckIntervalFrame = 0.0f;
+    SoloBurstDraw burstDraw;
     int tapSkillTargetPlayerId = 0;
     float tapSkillTargetAngle = 0.0f;
     float updateElapsedFrame = 0.0f;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FieldObjectsFixture.h"
+#include "SkillTestAudio.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Installed.h"
@@ -88,6 +89,33 @@ TEST_F(DropItems, EachRowShowsAsItsKindAndLeavesTheRegistryItJoined) {
     items[2]->DestroyObject();
     EXPECT_EQ(registry->GetExpMagnetItemCount(0), 0);
     EXPECT_EQ(registry->GetHealItemCount(0), 1);
+}
+
+// The appearance sound (400000) comes with the healing meat and the power-up drink only. A second
+// play of the sound while the first still sounds shows no new playing source, so each heal item
+// ends its own run.
+class DropSounds : public DropItems {
+  protected:
+    void ExpectSounds(const std::vector<std::pair<int, int>>& rowsAndSounds) {
+        skillprocesstest::SkillTestAudio audio;
+        audio.Register(KorvoAudioDefinition::InGameCommonSound::Kind::ItemDrop_Item_Appear);
+        MapObject* map = Open();
+        ASSERT_NE(map, nullptr);
+        for (const auto& [row, sounds] : rowsAndSounds) {
+            const int before = audio.PlayingSounds();
+            Drop(*map, row, 1 + row);
+            Step();
+            EXPECT_EQ(audio.PlayingSounds() - before, sounds) << "row " << row;
+        }
+    }
+};
+
+TEST_F(DropSounds, TheMagnetAndTheTapItemsAppearSilentlyAndTheHealingMeatWithTheSound) {
+    ExpectSounds({{3, 0}, {4, 0}, {5, 0}, {1, 1}});
+}
+
+TEST_F(DropSounds, ThePowerUpDrinkAppearsWithTheSound) {
+    ExpectSounds({{2, 1}});
 }
 
 // A tap-item or item-skill icon table with one sprite, for one kind.
