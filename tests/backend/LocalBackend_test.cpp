@@ -678,11 +678,13 @@ TEST_F(LocalBackendTest, ARegisteredPlayerGetsTheStarterSetAndHomeAnswersItInThe
     EXPECT_EQ(OpenStages(*data.stageList), (std::map<int, bool>{{10001, true},
                                                                 {10002, false},
                                                                 {10003, true},
+                                                                {10004, true},
                                                                 {60001, false},
                                                                 {90001, true},
                                                                 {90002, true},
                                                                 {90010, true},
-                                                                {90020, true}}));
+                                                                {90020, true},
+                                                                {90021, true}}));
     // Full stamina: the next step is held an interval (5 minutes) ahead.
     EXPECT_EQ(data.staminaRechargeData->ap, 60);
     EXPECT_EQ(data.staminaRechargeData->SecondsToRecharge, 0);
