@@ -11,6 +11,8 @@
 
 #include "LogCapture.h"
 #include "OutGameFixture.h"
+#include "audio/AudioClipLoader.h"
+#include "audio/AudioManager.h"
 #include "backend/records/ExpeditionRecords.h"
 #include "core/save/LocalSaveManagerExtension.h"
 #include "core/time/TimeUtility.h"
@@ -425,6 +427,38 @@ TEST_F(HomeMenuTest, TheStandsTapsAreBlockedFor2SecondsAndItsVoiceCoolsDownAndNe
     EXPECT_TRUE(voice->IsPlayingRandomVoice());
     voice->StopAllVoice();
     EXPECT_FALSE(voice->IsPlayingRandomVoice());
+}
+
+// With the sound banks set up, the voice's clip (Elsk's first tap voice, 0.5 s) loads: the next
+// voice can start 2 s later, its length plus 2 s cut to whole seconds.
+TEST_F(HomeMenuTest, ALoadedVoiceCoolsDownForItsLengthPlus2SecondsInWholeSeconds) {
+    using Voice = KorvoAudioDefinition::OutGameCharacterVoice::Kind;
+    KorvoAudioDefinition::AudioManager* audio = KorvoAudioDefinition::AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    KorvoAudioDefinition::InstallAudioClipLoader();
+    audio->Initialize();
+    PlayerDataManager::Instance()->PlayerData->userInfo->homeCharacterId = 1;
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    Home()->switchingButton->CustomOnClickCallBack();
+    ASSERT_TRUE(
+        FramesUntil([this] { return Home()->spineObject && Home()->spineObject->activeInHierarchy(); }));
+    auto* voice = Home()->spineObject->GetComponent<CharacterTapVoicePlayer>();
+    ASSERT_NE(voice, nullptr);
+    voice->SetRandomVoiceKindList({Voice::CharaTapRandom1_Elsk});
+    OwnCharacters({1});
+
+    engine::PointerEventData tap;
+    voice->OnPointerClick(tap);
+    ASSERT_TRUE(voice->IsPlayingRandomVoice());
+    ASSERT_TRUE(
+        FramesUntil([&] { return audio->GetOutGameVoiceLength(Voice::CharaTapRandom1_Elsk) > 0.0f; }, 10));
+    EXPECT_NEAR(audio->GetOutGameVoiceLength(Voice::CharaTapRandom1_Elsk), 0.5f, 0.01f);
+    Frames(110);
+    EXPECT_TRUE(voice->IsPlayingRandomVoice()) << "still cooling down after 1.8 s";
+    voice->OnPointerClick(tap);
+    ASSERT_TRUE(FramesUntil([&] { return !voice->IsPlayingRandomVoice(); }, 20)) << "free again at 2 s";
+    voice->OnPointerClick(tap);
+    EXPECT_TRUE(voice->IsPlayingRandomVoice());
 }
 
 namespace {
