@@ -24,6 +24,7 @@
 #include "ingame/enemies/zako/GrimReaper/EnemyZakoProcessGrimReaper.h"
 #include "ingame/enemies/zako/KillerAnt/EnemyZakoProcessKillerAnt.h"
 #include "ingame/enemies/zako/LesserArmor/EnemyZakoProcessLesserArmor.h"
+#include "ingame/skills/support/SkillTestAudio.h"
 #include "masterdata/tables/EnemyTables.h"
 
 namespace enemyattacks {
@@ -237,6 +238,38 @@ TEST_F(ZakoLooperTest, AHellHoundFiresFromItsSideABulletThatBecomesAPillar) {
         ASSERT_TRUE(pillar->OverridePlayerMutekiFrame().has_value());
         EXPECT_FLOAT_EQ(*pillar->OverridePlayerMutekiFrame(), 0.0f);
         Clear();
+    }
+}
+
+// A hound bullet that flies its 3 units raises its pillar there with the pillar's sound (210610);
+// one that hits the player first raises it at the player, without the sound.
+TEST_F(ZakoLooperTest, AHoundBulletsPillarSoundsOnlyAtTheEndOfItsFlight) {
+    skillprocesstest::SkillTestAudio audio;
+    audio.Register(KorvoAudioDefinition::InGameEnemySoundDefs::Kind::HellHoundAppearFirePillar);
+    EnemySpriteSmallObject* owner = Standing(101, Vec(0, 6, 0));
+    ASSERT_NE(owner, nullptr);
+    struct Case {
+        const char* name;
+        Vec playerOffset;
+        int sounds;
+    };
+    for (const Case& c : {Case{"in the open", Vec(0, 5, 0), 1}, Case{"on the player", Vec(1.5f, 0, 0), 0}}) {
+        SCOPED_TRACE(c.name);
+        PlacePlayer(player, Ground() + c.playerOffset);
+        Step();
+        auto* bullet = catalogue->LendOrInstantiate<EnemyAttackHellHoundBullet>(
+            Loaded::EnemyAttackHellHoundBullet, Ground(), engine::Quaternion::identity, nullptr);
+        ASSERT_NE(bullet, nullptr);
+        bullet->transform()->SetPosition(Ground());
+        bullet->Setup(0.0f, owner, ZakoAttack(19), false);
+        // A sound played before still plays (its clip lasts 10 s): the new ones are counted.
+        const int before = audio.PlayingSounds();
+        ASSERT_GE(StepUntilLive<EnemyAttackHellHoundExplosion>(60), 0);
+        const Vec pillar = Live<EnemyAttackHellHoundExplosion>().front()->transform()->position();
+        EXPECT_NEAR(pillar.x - Ground().x, c.sounds == 1 ? 3.0f : 1.5f, 0.6f);
+        EXPECT_EQ(audio.PlayingSounds() - before, c.sounds);
+        player->statuses.SetCurrentHp(player->statuses.MaxHp);
+        Steps(120);
     }
 }
 
