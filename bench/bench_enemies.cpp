@@ -9,7 +9,15 @@
 //   cooldown); the enemy manager's advance of their damage histories, each holding entries);
 // - 1 000 regular monsters of kind 1 (MoveToPlayer) chasing a sample player that walks along that
 //   circle (their fixed step: enemy clock, buffs (none on), move speed, the target choice every 8
-//   frames, the behaviour, the map-outside observer, the culling).
+//   frames, the behaviour, the map-outside observer, the culling);
+// - 1 000 regular monsters of the fourteen kinds of rows 111-124 (shooters, arrivals, loopers, the
+//   boar, the ant, the armor, the reaper, the hound and the dragon, about 71 of each) on their
+//   templates, attacking the sample player (kept at full HP) that walks that circle, with their
+//   attack objects lent from the pools and live; beside 1 000 monsters of kind 1 (row 101) chasing
+//   it in the same run (`ms_bare_step` and `x_of_bare` are against those chasers). Attack objects
+//   in flight stand still (inactive) during the chasers' steps. `monsters_left` counts the
+//   monsters still on the arena at the end (killer ants leave by their blast), `objects_lent_most`
+//   the attack objects in use at once at most.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -27,12 +35,18 @@
 #include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/ObjectFind.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "ingame/catalogue/InGameCatalogueComponents.h"
+#include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/catalogue/pools/ObjectPools.h"
 #include "ingame/core/AcceleratorLight.h"
 #include "ingame/core/InGameCoreComponents.h"
+#include "ingame/enemies/attacks/framework/EnemyAttackObject.h"
+#include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/player/PlayerComponents.h"
@@ -171,6 +185,32 @@ Player* AddLonePlayer(ArenaScene& scene, ManualClock* clock) {
     return player;
 }
 
+const std::string kCommonFolder =
+    std::string(KORVO_SOURCE_DIR) + "/content/assets/Assets/ProjectAssets/InGame/Common/";
+const std::string kSpriteFolder =
+    std::string(KORVO_SOURCE_DIR) + "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/";
+constexpr int kAttackPoolDepth = 200;
+
+class BenchIngameManager final : public IngameManagerBase {};
+
+// The in-game manager with every attack object's template, the warning circle's and the boar's
+// dust's, the appear sign's and the disappear effect's, and a pool of each pooled attack object.
+void MakeAttackPools(ComponentRegistry& registry) {
+    RegisterInGameCatalogueComponents(registry);
+    auto* ingame = GameObject::Create("IngameManager")->AddComponent<BenchIngameManager>();
+    using Loaded = IngameManagerDefs::LoadedObjects;
+    std::vector<Loaded> kinds = {Loaded::EnemyAttackAreaCircle, Loaded::AttackingSignRect,
+                                 Loaded::EnemyBoarDashEffect, Loaded::EnemyDisappearEffect_GeneralPurpose};
+    for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
+        kinds.push_back(entry.kind);
+    for (Loaded kind : kinds)
+        ingame->RegisterActualLoadedObject(std::make_shared<ObjectTemplate>(ObjectTemplate::LoadFile(
+            kCommonFolder + std::string(IngameManagerBase::IngameCommonResources()[kind].address))));
+    ingame->CreatePoolSet(10);
+    for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
+        if (entry.pooled) ingame->Pool()->RegisterAttackPool(entry.kind, kAttackPoolDepth);
+}
+
 }  // namespace
 
 void BM_EnemiesStepAgainstBareBodies(benchmark::State& state) {
@@ -245,3 +285,89 @@ void BM_ChasersStepAgainstBareBodies(benchmark::State& state) {
     PlayerLoop::ResetForTests();
 }
 BENCHMARK(BM_ChasersStepAgainstBareBodies)->Unit(benchmark::kMillisecond);
+
+void BM_MonstersIIStepBesideChasers(benchmark::State& state) {
+    ManualClock* clock = benchbattle::StartEmptyScene();
+    {
+        ArenaScene scene(clock);
+        benchplayers::StableMap map;
+        const Installed<IPlayerMapView>::Scope mapInstall(map);
+        MakeAttackPools(scene.components.registry);
+        Player* player = AddLonePlayer(scene, clock);
+        player->StartupAtNewMap(1);
+        player->SetStateEvent(Player::StateEventId::Control);
+        player->transform()->SetPosition(Target(0));
+        const char* kinds[] = {"FireToxicBoomer", "WaterOrcArcher", "FireLizardMan",   "WoodHedgeHog",
+                               "WoodTorrent",     "FireStoneGolem", "FireDrake",       "WaterFrostPiranha",
+                               "WaterRushBoar",   "FireKillerAnt",  "FireLesserArmor", "FireHellHound",
+                               "WaterGrimReaper", "FireGrandDragon"};
+        std::vector<ObjectTemplate> shapes;
+        for (const char* kind : kinds)
+            shapes.push_back(ObjectTemplate::LoadFile(kSpriteFolder + "Enemy" + kind + ".prefab"));
+        std::vector<ObjectRef<EnemyObject>> monsters;
+        for (int i = 0; i < kCount; ++i) {
+            const int k = i % 14;
+            EnemyObject* monster = enemyarena::SetUpSampleEnemy(
+                shapes[static_cast<std::size_t>(k)], scene.components.registry, scene.arena, 111 + k, Spot(i),
+                0, static_cast<std::uint16_t>(i + 1));
+            if (!monster) {
+                state.SkipWithError("a monster row refused its set-up");
+                break;
+            }
+            monster->Play();
+            monsters.emplace_back(monster);
+        }
+        const std::vector<EnemyObject*> chasers = MakeEnemies(scene.components.registry, scene.arena, true);
+        for (EnemyObject* chaser : chasers)
+            chaser->gameObject()->SetActive(false);
+        benchbattle::RunFrame(clock);
+        BenchClock::duration monsterTime{}, chaserTime{};
+        int step = 0, lentMost = 0;
+        std::vector<ObjectRef<GameObject>> parked;
+        auto walk = [&](int at) {
+            player->transform()->SetPosition(Target(at));
+            player->statuses.SetCurrentHp(player->statuses.MaxHp);
+            benchbattle::RunFrame(clock);
+        };
+        for (auto _ : state) {
+            BenchClock::time_point start = BenchClock::now();
+            for (int s = 0; s < kSteps; ++s, ++step)
+                walk(step);
+            monsterTime += BenchClock::now() - start;
+            state.PauseTiming();
+            const std::vector<EnemyAttackObject*> live = FindObjectsByType<EnemyAttackObject>();
+            lentMost = std::max(lentMost, static_cast<int>(live.size()));
+            parked.clear();
+            for (EnemyAttackObject* object : live)
+                parked.emplace_back(object->gameObject());
+            for (const ObjectRef<GameObject>& object : parked)
+                if (GameObject* o = object.Get()) o->SetActive(false);
+            for (const ObjectRef<EnemyObject>& monster : monsters)
+                if (EnemyObject* m = monster.Get()) m->gameObject()->SetActive(false);
+            for (EnemyObject* chaser : chasers)
+                chaser->gameObject()->SetActive(true);
+            state.ResumeTiming();
+            start = BenchClock::now();
+            for (int s = 0; s < kSteps; ++s)
+                walk(step + s);
+            chaserTime += BenchClock::now() - start;
+            state.PauseTiming();
+            for (EnemyObject* chaser : chasers)
+                chaser->gameObject()->SetActive(false);
+            for (const ObjectRef<EnemyObject>& monster : monsters)
+                if (EnemyObject* m = monster.Get()) m->gameObject()->SetActive(true);
+            for (const ObjectRef<GameObject>& object : parked)
+                if (GameObject* o = object.Get()) o->SetActive(true);
+            state.ResumeTiming();
+        }
+        benchtiming::ReportStepsBesideBare(state, "ms_monsters_step", monsterTime, chaserTime, kSteps);
+        const auto left =
+            std::count_if(monsters.begin(), monsters.end(),
+                          [](const ObjectRef<EnemyObject>& m) { return m.Get() && !m.Get()->isDead; });
+        state.counters["monsters_left"] = static_cast<double>(left);
+        state.counters["objects_lent_most"] = lentMost;
+        if (lentMost == 0 && !state.error_occurred()) state.SkipWithError("no monster lent an attack object");
+    }
+    PlayerLoop::ResetForTests();
+}
+BENCHMARK(BM_MonstersIIStepBesideChasers)->Unit(benchmark::kMillisecond);

@@ -33,6 +33,7 @@
 #include "devtools/DevQuestStart.h"
 #include "devtools/DevThrowAtFrame.h"
 #include "devtools/EnemyGallery.h"
+#include "devtools/EnemyGalleryQuest.h"
 #include "devtools/EnemyHits.h"
 #include "devtools/EnemyReactions.h"
 #include "devtools/FieldObjects.h"
@@ -213,7 +214,13 @@ constexpr DevScene kDevScenes[] = {
          BuildQuestMaps(scene, Registry(), DevQuest().value_or(kQuestPreloadDefaultQuest));
      }},
     {"PlayerWalk", BuildPlayerWalk},
-    {"EnemyGallery", BuildEnemyGallery},
+    {"EnemyGallery",
+     [](engine::Scene& scene) {
+         if (DevQuest())
+             BuildEnemyGalleryQuest(scene, *DevQuest());
+         else
+             BuildEnemyGallery(scene);
+     }},
     {"EnemyHits", BuildEnemyHits},
     {"EnemyReactions", BuildEnemyReactions},
     {"PlayerDamage", BuildPlayerDamage},

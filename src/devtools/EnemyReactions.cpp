@@ -38,6 +38,7 @@
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/tap/framework/ITatsumakiInfoProvider.h"
 #include "ingame/tap/framework/TapItemManager.h"
+#include "masterdata/tables/SkillTables.h"
 
 using namespace engine;
 

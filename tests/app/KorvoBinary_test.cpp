@@ -1185,6 +1185,77 @@ TEST(KorvoBinaryTest, TheEnemyGalleryShowsTheSampleMonstersChasingThePlayer) {
     EXPECT_GT(bodies.crimson, 1000) << "the tinted fire cobra";
 }
 
+// Quest 90021 in the gallery: two of each of its fourteen monster rows about the standing player;
+// each behaviour kind's first act is logged once with its first object (the arrivals' landing, the
+// boar's dust), the boomers' pools when the developer hit kills them all at 2400, and every attack
+// object lent has ended by 3600. The frame at 1800 shows their shots in flight.
+TEST(KorvoBinaryTest, TheEnemyGalleryOfMonsterDrillTwoShowsEachKindAct) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "monsters.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "EnemyGallery", "--dev-quest", "90021",
+                                    "--seed", "7", "--frames", "3600", "--screenshot-at", "1800:" + path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("[Warning]"), std::string::npos) << run.err;
+    const std::pair<const char*, const char*> kinds[] = {
+        {"Boomer", "EnemyPoison"},
+        {"Archer", "EnemyArrow"},
+        {"Lizardman", "EnemyLizardManFire"},
+        {"Hedgehoge", "EnemyAttackHedgehogNeedle"},
+        {"Treant", "EnemyAttackTreantLocus"},
+        {"StoneGolem", "landed"},
+        {"Drake", "EnemyAttackDrakeBullet"},
+        {"FrostPiranha", "landed"},
+        {"WildBoar", "EnemyBoarDashEffect"},
+        {"KillerAnt", "EnemyAttackKillerAntBombAlarm"},
+        {"LesserArmor", "EnemyAttackSimpleBulletBaseObject"},
+        {"HellHound", "EnemyAttackHellHoundBullet"},
+        {"GrimReaper", "EnemyAttackGrimReaperBullet"},
+        {"GrandDragon", "EnemyAttackGrandDragonBullet"},
+    };
+    int lines = 0;
+    for (std::size_t at = log.find(" first act at frame "); at != std::string::npos;
+         at = log.find(" first act at frame ", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 14) << "one line per kind\n" << log;
+    for (const auto& [kind, what] : kinds) {
+        SCOPED_TRACE(kind);
+        const std::regex line(std::string("\\[EnemyGallery\\] ") + kind +
+                              " first act at frame (\\d+): " + what);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(log, m, line)) << log;
+        const int frame = std::stoi(m[1]);
+        if (std::string(kind) == "Boomer")
+            EXPECT_EQ(frame, 2400) << "its pool comes with its death";
+        else
+            EXPECT_LT(frame, 600) << "it acts early";
+    }
+    int lent = 0, ended = -1;
+    const std::size_t end = log.find("[EnemyGallery] Frame 3600: attack objects lent ");
+    ASSERT_NE(end, std::string::npos) << log;
+    ASSERT_EQ(std::sscanf(log.c_str() + end, "[EnemyGallery] Frame 3600: attack objects lent %d, ended %d",
+                          &lent, &ended),
+              2);
+    EXPECT_GT(lent, 100);
+    EXPECT_EQ(ended, lent);
+    // The shots' colours: the dragon's and the drake's fireballs, the hound's bullet, the lizardman's
+    // flame, the arrows and the reaper's bullets.
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    const int shotColours[][3] = {{242, 51, 26},  {255, 140, 38},  {255, 102, 13},
+                                  {255, 115, 26}, {217, 191, 140}, {140, 51, 191}};
+    int shots = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x)
+            for (const auto& c : shotColours)
+                if (NearColour(image->pixel(x, y), c[0], c[1], c[2], 8)) {
+                    ++shots;
+                    break;
+                }
+    EXPECT_GT(shots, 100) << "shots in flight at frame 1800";
+}
+
 // The water cobras (106) walk up to the walking player and lob their shots, each ending in its
 // explosion (attack row 7): one log line per shot with where it ended.
 TEST(KorvoBinaryTest, TheEnemyGalleryCobrasLobShotsThatEndInTheirExplosion) {

@@ -684,7 +684,8 @@ TEST_F(LocalBackendTest, ARegisteredPlayerGetsTheStarterSetAndHomeAnswersItInThe
                                                                 {90001, true},
                                                                 {90002, true},
                                                                 {90010, true},
-                                                                {90020, true}}));
+                                                                {90020, true},
+                                                                {90021, true}}));
     // Full stamina: the next step is held an interval (5 minutes) ahead.
     EXPECT_EQ(data.staminaRechargeData->ap, 60);
     EXPECT_EQ(data.staminaRechargeData->SecondsToRecharge, 0);

@@ -14,6 +14,32 @@ INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_ki
     (6, 1, 'g1', 1, 160, 0, 46, 0, '', 4, 0, 0, '', 0, 0, 15000, 1, 80000, 20000, 5000, 0, 1, 0, 10000, 20000, 40000, 60000, 0, 1, 0, 1, 5000, 7, 'special', '', 'BeamSoldierBeam', 0, 0, 0, ''),
     (7, 1, 'g1', 2, 0, 16, 29, 1, '', 0, 0, 0, '', 0, 0, 0, 1, 0, 10000, 0, 0, 1, 0, 10000, 5000, 0, 0, 0, 1, 0, 0, 5000, 5, '', 'EnemyAttackPoisonCobraExplosion', '', 0, 0, 0, '');
 
+-- Regular monsters II (behaviour kind, action 1), each of the kind's enemy row 111-124: 11 the
+-- boomer's pool (1 s, no flight); 12 the archer's arrows (every 1.5 s, 6 units/s for 2 s); 13 the
+-- lizardman's flame (every 1.5 s, 0.5 s long, 0.4 ahead and 0.1 up); 14 the hedgehog's five needles
+-- 15 degrees apart within 5 units, resting 1 s; 15 the treant's root (6 units/s for 3 s, resting
+-- 2 s); 16 the drake's fireballs (3 to 6 units/s over 1 s, turning 2 degrees a frame for 1 s,
+-- resting 2 s); 17 the boar's charge (within 4 units, a wind-up of 0.5 s, a dash of 1 s at 3 x its
+-- speed, slowing by 0.05 a frame over 1 s, then 1 s of walking); 18 the killer ant's bomb (dashing
+-- at 4 within 2 units, 2 s of countdown); 19 the lesser armor's slash (within 2 units, 0.2 s,
+-- resting 2 s); 20 the hell hound's bullet (3 units at 6 units/s, its pillar re-hitting at the
+-- player's own pace); 21 the grim reaper's bullet (3 units/s for 3 s, every 2 s); 22 the grand
+-- dragon's three volleys of three fireballs (10 degrees apart, the volleys 15, resting 2 s). The
+-- loopers attack within 5 units.
+INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
+    (11, 1, 'g1', 2, 0, 3, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 0, 10000, 0, 0, 1, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 0, 0, 0, ''),
+    (12, 1, 'g1', 2, 0, 4, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 0, 10000, 0, 0, 1, 60000, 10000, 20000, 0, 0, 0, 0, 0, 0, 5000, 0, '', '', '', 15000, 0, 0, ''),
+    (13, 1, 'g1', 2, 0, 10, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 0, 10000, 0, 0, 1, 0, 10000, 5000, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 15000, 0, 0, '4000:1000'),
+    (14, 1, 'g1', 2, 0, 12, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 50000, 10000, 0, 0, 5, 60000, 10000, 20000, 0, 0, 0, 0, 0, 0, 5000, 0, '', '', '', 10000, 15, 0, ''),
+    (15, 1, 'g1', 2, 0, 13, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 50000, 10000, 0, 0, 1, 60000, 10000, 30000, 0, 0, 0, 0, 0, 0, 5000, 0, '', '', '', 20000, 0, 0, ''),
+    (16, 1, 'g1', 2, 0, 22, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 50000, 10000, 0, 0, 1, 30000, 10000, 30000, 0, 0, 0, 0, 0, 0, 5000, 0, '', '', '', 20000, 20000, 10000, '60000:10000'),
+    (17, 1, 'g1', 2, 0, 11, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 40000, 10000, 0, 0, 1, 30000, 10000, 10000, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 5000, 10000, 10000, '500:10000'),
+    (18, 1, 'g1', 2, 0, 18, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 20000, 10000, 0, 0, 1, 40000, 10000, 30000, 0, 0, 0, 0, 0, 0, 5000, 0, '', '', '', 20000, 0, 0, ''),
+    (19, 1, 'g1', 2, 0, 24, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 20000, 10000, 0, 0, 1, 30000, 10000, 2000, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 20000, 0, 0, ''),
+    (20, 1, 'g1', 2, 0, 19, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 50000, 10000, 0, 0, 1, 60000, 10000, 30000, 0, 0, 0, 0, 0, 0, 0, 0, '', '', '', 30000, 10000, 10000, ''),
+    (21, 1, 'g1', 2, 0, 20, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 50000, 10000, 0, 0, 1, 30000, 10000, 30000, 0, 0, 0, 0, 0, 0, 5000, 0, '', '', '', 20000, 10000, 0, ''),
+    (22, 1, 'g1', 2, 0, 21, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 50000, 10000, 0, 0, 1, 60000, 10000, 10000, 0, 0, 0, 0, 0, 0, 5000, 0, '', '', '', 3, 3, 100000, '150000:20000');
+
 -- Reactions to the damage types (Damage.Enemy): direct, shot, bomb blow-up, flames, burst blow-up,
 -- rock blow-up (playing the bomb's reaction), hit stop, the flash's blow-up (row 3, three enemies
 -- an attack) and the tornado (its lift is not a blow-up: the tornado's own hits keep it). The

@@ -1,6 +1,6 @@
 #pragma once
 // The in-game fixture with an audio manager on the null audio device: a long clip registered
-// for the common and player sound kinds a test names, and a count of the sources playing.
+// for the common, player and enemy sound kinds a test names, and a count of the sources playing.
 #include <memory>
 
 #include "audio/AudioGameFixture.h"
@@ -13,7 +13,8 @@ namespace ingametest {
 class InGameAudioManager : public KorvoAudioDefinition::AudioManager {
   public:
     void MakeContainers(const KorvoAudioDefinition::AudioPlayerPrefab& prefab) {
-        for (auto* field : {&inGameCommonSoundPlayerListContainer_, &inGamePlayerSoundPlayerListContainer_}) {
+        for (auto* field : {&inGameCommonSoundPlayerListContainer_, &inGamePlayerSoundPlayerListContainer_,
+                            &inGameEnemySoundPlayerListContainer_}) {
             auto* container =
                 KorvoAudioDefinition::AudioPlayerListContainer::CreateInstance(transform(), "Container");
             container->Setup(GetAudioMixerGroup(AudioMixerChannel::Master), prefab);
@@ -29,6 +30,11 @@ class InGameAudioManager : public KorvoAudioDefinition::AudioManager {
                   std::shared_ptr<KorvoAudioDefinition::AudioClipInfo> info) {
         inGamePlayerSoundKindToAudioClipInfo_[kind] = info;
         inGamePlayerSoundPlayerListContainer_->AddAudioPlayerList(info);
+    }
+    void Register(KorvoAudioDefinition::InGameEnemySound::Kind kind,
+                  std::shared_ptr<KorvoAudioDefinition::AudioClipInfo> info) {
+        inGameEnemySoundKindToAudioClipInfo_[kind] = info;
+        inGameEnemySoundPlayerListContainer_->AddAudioPlayerList(info);
     }
 };
 

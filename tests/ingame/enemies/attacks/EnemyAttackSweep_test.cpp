@@ -25,8 +25,10 @@
 #include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideBullet.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideExplosion.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackPoisonCobraBullet.h"
+#include "ingame/enemies/attacks/shots/EnemyAttackBall.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackDrakeBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackGrandDragonBullet.h"
+#include "ingame/enemies/attacks/shots/EnemyAttackJackalopeMudDumpling.h"
 #include "ingame/enemies/attacks/shots/EnemyPoison.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
 
@@ -121,6 +123,18 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
     });
     samples.emplace(Loaded::EnemyAttackGrandDragonBullet, [&](engine::GameObject& made) {
         made.GetComponent<EnemyAttackGrandDragonBullet>()->Setup(owner, ZakoAttack(21), 10, 90.0f);
+    });
+    // The small common shots on the arrow's row (32).
+    for (Loaded kind : {Loaded::EnemyAttackBall, Loaded::EnemyAttackGunnerBullet})
+        samples.emplace(kind, [&](engine::GameObject& made) {
+            made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(90.0f, owner, ZakoAttack(4));
+        });
+    samples.emplace(Loaded::EnemyAttackHomingBall, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackHomingBall>()->Setup(player->PlayerId, 3.0f, 0.05f, 90.0f, owner,
+                                                          ZakoAttack(4), false, true);
+    });
+    samples.emplace(Loaded::EnemyAttackJackalopeMudDumpling, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackJackalopeMudDumpling>()->Setup(90.0f, owner, ZakoAttack(4), {});
     });
     std::set<Loaded> swept;
     for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries()) {

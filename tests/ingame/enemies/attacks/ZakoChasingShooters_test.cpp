@@ -266,12 +266,12 @@ TEST_F(ZakoChasingShooterTest, TheShootersRefuseRowsTheyCannotUse) {
     const Case cases[] = {
         {251, "", nullptr, true, "enemy 251 (Boomer): zako_action_id 1 names no attack row"},
         {253, "", "4000", false,
-         "enemy 253 (Lizardman): attack 33 versatile_string_value entry 1 is missing"},
+         "enemy 253 (Lizardman): attack 13 versatile_string_value entry 1 is missing"},
         {252, "EnemyAttackMeteor", nullptr, false,
-         "enemy 252 (Archer): attack 32 attack_asset_id 'EnemyAttackMeteor' is a EnemyAttackStraightBullet, "
+         "enemy 252 (Archer): attack 12 attack_asset_id 'EnemyAttackMeteor' is a EnemyAttackStraightBullet, "
          "not a EnemyArrow"},
         {254, "NoSuchNeedle", nullptr, false,
-         "enemy 254 (Hedgehoge): attack 34 attack_asset_id 'NoSuchNeedle' names no catalogue kind"},
+         "enemy 254 (Hedgehoge): attack 14 attack_asset_id 'NoSuchNeedle' names no catalogue kind"},
         {254, "EnemyAttackHedgehogNeedle", nullptr, false, nullptr},
         {253, "", nullptr, false, nullptr},
     };

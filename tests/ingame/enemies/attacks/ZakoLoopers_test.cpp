@@ -4,6 +4,7 @@
 // dragon's sweep and fireballs, and the rows they refuse.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "ingame/enemies/attacks/explosive/EnemyAttackGrimReaperBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackHellHoundBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackKillerAnt.h"
+#include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideExplosion.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackDrakeBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackGrandDragonBullet.h"
 #include "ingame/enemies/zako/Drake/EnemyZakoProcessDrake.h"
@@ -22,6 +24,7 @@
 #include "ingame/enemies/zako/GrimReaper/EnemyZakoProcessGrimReaper.h"
 #include "ingame/enemies/zako/KillerAnt/EnemyZakoProcessKillerAnt.h"
 #include "ingame/enemies/zako/LesserArmor/EnemyZakoProcessLesserArmor.h"
+#include "ingame/skills/support/SkillTestAudio.h"
 #include "masterdata/tables/EnemyTables.h"
 
 namespace enemyattacks {
@@ -238,6 +241,38 @@ TEST_F(ZakoLooperTest, AHellHoundFiresFromItsSideABulletThatBecomesAPillar) {
     }
 }
 
+// A hound bullet that flies its 3 units raises its pillar there with the pillar's sound (210610);
+// one that hits the player first raises it at the player, without the sound.
+TEST_F(ZakoLooperTest, AHoundBulletsPillarSoundsOnlyAtTheEndOfItsFlight) {
+    skillprocesstest::SkillTestAudio audio;
+    audio.Register(KorvoAudioDefinition::InGameEnemySoundDefs::Kind::HellHoundAppearFirePillar);
+    EnemySpriteSmallObject* owner = Standing(101, Vec(0, 6, 0));
+    ASSERT_NE(owner, nullptr);
+    struct Case {
+        const char* name;
+        Vec playerOffset;
+        int sounds;
+    };
+    for (const Case& c : {Case{"in the open", Vec(0, 5, 0), 1}, Case{"on the player", Vec(1.5f, 0, 0), 0}}) {
+        SCOPED_TRACE(c.name);
+        PlacePlayer(player, Ground() + c.playerOffset);
+        Step();
+        auto* bullet = catalogue->LendOrInstantiate<EnemyAttackHellHoundBullet>(
+            Loaded::EnemyAttackHellHoundBullet, Ground(), engine::Quaternion::identity, nullptr);
+        ASSERT_NE(bullet, nullptr);
+        bullet->transform()->SetPosition(Ground());
+        bullet->Setup(0.0f, owner, ZakoAttack(19), false);
+        // A sound played before still plays (its clip lasts 10 s): the new ones are counted.
+        const int before = audio.PlayingSounds();
+        ASSERT_GE(StepUntilLive<EnemyAttackHellHoundExplosion>(60), 0);
+        const Vec pillar = Live<EnemyAttackHellHoundExplosion>().front()->transform()->position();
+        EXPECT_NEAR(pillar.x - Ground().x, c.sounds == 1 ? 3.0f : 1.5f, 0.6f);
+        EXPECT_EQ(audio.PlayingSounds() - before, c.sounds);
+        player->statuses.SetCurrentHp(player->statuses.MaxHp);
+        Steps(120);
+    }
+}
+
 // Volleys at aim + r - e, aim + r, aim + r + e; balls at -0.5, +0.5 (+1.5) spacings.
 TEST(GrandDragonSweep, VolleysAndBallsSpreadAroundTheAim) {
     EXPECT_EQ(EnemyZakoProcessGrandDragon::VolleyAngles(90.0f, 5.0f, 15.0f, 3),
@@ -258,9 +293,11 @@ TEST_F(ZakoLooperTest, TheDragonsFireballsFlyFromItsMuzzleAndEndOnAnyTrigger) {
     const std::vector<EnemyAttackGrandDragonBullet*> volley = Live<EnemyAttackGrandDragonBullet>();
     ASSERT_EQ(volley.size(), 3u);
     for (auto* ball : volley) {
-        const Vec offset = ball->transform()->position() - dragon->GetCenterPosition();
-        EXPECT_NEAR(offset.x, 0.7f * scale, 0.12f);
-        EXPECT_NEAR(offset.y, 0.25f * scale, 0.05f);
+        // Less the flight it may have begun (0.1 a frame along its angle).
+        const Vec offset = ball->transform()->position() - dragon->GetCenterPosition() -
+                           MathMisc::AngleToDirection(ball->ShotAngle()) * (0.1f * ball->Timer());
+        EXPECT_NEAR(offset.x, 0.7f * scale, 0.02f);
+        EXPECT_NEAR(offset.y, 0.25f * scale, 0.02f);
     }
     Clear();
 
@@ -286,6 +323,64 @@ TEST_F(ZakoLooperTest, TheDragonsFireballsFlyFromItsMuzzleAndEndOnAnyTrigger) {
     EXPECT_EQ(player->statuses.CurrentHp(), full);
 }
 
+// The three blasts hurt the player standing in them for 5 frames of the action clock only, then
+// switch their collider off (the ant's and the reaper's while their particles still play) and end.
+TEST_F(ZakoLooperTest, BlastsHurtForFiveFramesOnly) {
+    PlacePlayer(player, Ground());
+    Step();
+    struct Case {
+        const char* name;
+        Loaded kind;
+        bool pooled;
+        bool particles;
+        std::function<void(engine::GameObject&)> setup;
+    };
+    const Case cases[] = {
+        {"killer ant", Loaded::EnemyAttackKillerAntExplosion, true, true,
+         [&](engine::GameObject& made) {
+             made.GetComponent<EnemyAttackKillerAntExplosion>()->Setup(nullptr, 10, ZakoAttack(18));
+         }},
+        {"grim reaper", Loaded::EnemyAttackGrimReaperExplosion, false, true,
+         [&](engine::GameObject& made) {
+             made.GetComponent<EnemyAttackGrimReaperExplosion>()->Setup(nullptr, 10, ZakoAttack(20),
+                                                                        InGameBuffDefs::Kind::None);
+         }},
+        {"myconide", Loaded::EnemyAttackMyconideExplosion, false, false,
+         [&](engine::GameObject& made) {
+             made.GetComponent<EnemyAttackMyconideExplosion>()->Setup(
+                 nullptr, 10, 1.0f, 1.0f, InGameBuffDefs::Kind::None, ElementDefs::Type::None);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vec at = player->GetCenterPosition();
+        engine::GameObject* made =
+            c.pooled ? catalogue->LendOrInstantiate(c.kind, at, engine::Quaternion::identity, nullptr)
+                     : catalogue->InstantiateLoadedObject(c.kind, at, engine::Quaternion::identity, nullptr);
+        ASSERT_NE(made, nullptr);
+        c.setup(*made);
+        ASSERT_NE(made->GetComponent<EnemyAttackMyconideExplosion>(), nullptr);
+        const engine::ObjectRef<EnemyAttackMyconideExplosion> blast(
+            made->GetComponent<EnemyAttackMyconideExplosion>());
+        ASSERT_NE(blast.Get()->effectCollider, nullptr);
+        const engine::ObjectRef<engine::GameObject> ref(made);
+        const int full = player->statuses.CurrentHp();
+        int live = 0;
+        while (live < 30 && blast.Get() && blast.Get()->effectCollider->enabled()) {
+            Step();
+            ++live;
+        }
+        EXPECT_NEAR(live, EnemyAttackMyconideExplosion::ColliderFrame, 1) << "its collider's frames";
+        EXPECT_LT(player->statuses.CurrentHp(), full) << "it hurt the player in it";
+        if (c.particles) {
+            EXPECT_TRUE(ref.Get() && ref.Get()->activeSelf()) << "its particles still play";
+        }
+        EXPECT_TRUE(StepUntil([&] { return !ref.Get() || !ref.Get()->activeSelf(); }, 300));
+        player->statuses.SetCurrentHp(player->statuses.MaxHp);
+        Steps(40);  // past the player's re-hit protection
+    }
+}
+
 // The rows the loopers refuse at the preload.
 TEST_F(ZakoLooperTest, TheLoopersRefuseRowsTheyCannotUse) {
     struct Case {
@@ -295,11 +390,11 @@ TEST_F(ZakoLooperTest, TheLoopersRefuseRowsTheyCannotUse) {
         const char* expected;
     };
     const Case cases[] = {
-        {267, "", "150000", "enemy 267 (GrandDragon): attack 43 versatile_string_value entry 1 is missing"},
-        {267, "", "", "enemy 267 (GrandDragon): attack 43 versatile_string_value entry 0 is missing"},
-        {262, "", "60000", "enemy 262 (Drake): attack 38 versatile_string_value entry 1 is missing"},
+        {267, "", "150000", "enemy 267 (GrandDragon): attack 22 versatile_string_value entry 1 is missing"},
+        {267, "", "", "enemy 267 (GrandDragon): attack 22 versatile_string_value entry 0 is missing"},
+        {262, "", "60000", "enemy 262 (Drake): attack 16 versatile_string_value entry 1 is missing"},
         {266, "EnemyArrow", nullptr,
-         "enemy 266 (HellHound): attack 42 attack_asset_id 'EnemyArrow' is a EnemyArrow, not a "
+         "enemy 266 (HellHound): attack 20 attack_asset_id 'EnemyArrow' is a EnemyArrow, not a "
          "EnemyAttackHellHoundBullet"},
         {261, "", nullptr, nullptr},
         {263, "", nullptr, nullptr},

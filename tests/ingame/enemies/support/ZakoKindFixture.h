@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -98,8 +99,8 @@ inline const std::vector<CodeRow>& CodeRows() {
         {231, 106, K::VenomCobra, [](Row& r) { r.zako_action_id = 1; }},
         // A venom cobra of attack row 10, whose motion its animator does not have.
         {232, 106, K::VenomCobra, [](Row& r) { r.zako_action_id = 2; }},
-        // --- Regular monsters II: the chasing shooters of attack rows 31-34 (the hedgehog on the
-        // cobra's body, whose attack motion plays out), an archer of row 35 (no arrow asset).
+        // --- Regular monsters II: the chasing shooters of attack rows 11-14 (the hedgehog on the
+        // cobra's body, whose attack motion plays out), a hedgehog of row 35 (no needles).
         {251, 101, K::Boomer, [](Row& r) { r.zako_action_id = 1; }},
         {252, 101, K::Archer, [](Row& r) { r.zako_action_id = 1; }},
         {253, 101, K::Lizardman,
@@ -114,10 +115,10 @@ inline const std::vector<CodeRow>& CodeRows() {
         {257, 101, K::StoneGolem, Fall(1000, 0)},
         {258, 101, K::FrostPiranha, Fall(1000, 30000)},
         {259, 101, K::FrostPiranha, Fall(1000, 0)},
-        // The wild boar of attack row 36.
+        // The wild boar of attack row 17.
         {260, 101, K::WildBoar, [](Row& r) { r.zako_action_id = 1; }},
-        // The ranged loopers, the close fighters and the shooters of attack rows 37-43 (the armor
-        // on the cobra's body, whose attack motion it times its slash on).
+        // The ranged loopers, the close fighters and the shooters of attack rows 15, 16 and 18-22
+        // (the armor on the cobra's body, whose attack motion it times its slash on).
         {261, 101, K::Treant, [](Row& r) { r.zako_action_id = 1; }},
         {262, 101, K::Drake, [](Row& r) { r.zako_action_id = 1; }},
         {263, 101, K::KillerAnt, [](Row& r) { r.zako_action_id = 1; }},
@@ -174,114 +175,25 @@ inline std::vector<KorvoMasterData::MasterEnemyAttack> CodeAttackRows() {
     return {spores, fan, unplayed};
 }
 
-// --- Regular monsters II: attack rows 31-35 of the chasing shooters. 31 the boomer's pool (1 s,
-// no flight), 32 the archer's arrows (every 1.5 s, 6 units/s for 2 s), 33 the lizardman's flame
-// (every 1.5 s, 0.5 s long, 0.4 ahead and 0.1 up), 34 the hedgehog's five needles 15 degrees apart
-// within 5 units, resting 1 s, 35 the same with none.
-inline std::vector<KorvoMasterData::MasterEnemyAttack> ShooterAttackRows() {
-    KorvoMasterData::MasterEnemyAttack pool;
-    pool.id = 31;
-    pool.enable = 1;
-    pool.process_type = 2;
-    pool.zako_ai_kind = 3;
-    pool.action_id = 1;
-    pool.attack_rate = 10000;
-    pool.num = 1;
-    pool.scale = 10000;
-    pool.life_time = 10000;
-    pool.hit_repeat_sec = 5000;
-    pool.bullet_penetration = 1;
-    KorvoMasterData::MasterEnemyAttack arrow = pool;
-    arrow.id = 32;
-    arrow.zako_ai_kind = 4;
-    arrow.speed = 60000;
-    arrow.life_time = 20000;
-    arrow.bullet_penetration = 0;
-    arrow.versatile_value1 = 15000;
-    KorvoMasterData::MasterEnemyAttack flame = pool;
-    flame.id = 33;
-    flame.zako_ai_kind = 10;
-    flame.life_time = 5000;
-    flame.versatile_value1 = 15000;
-    flame.versatile_string_value = "4000:1000";
-    KorvoMasterData::MasterEnemyAttack needles = arrow;
-    needles.id = 34;
-    needles.zako_ai_kind = 12;
-    needles.attack_distance = 50000;
-    needles.num = 5;
-    needles.versatile_value1 = 10000;
-    needles.versatile_value2 = 15;
-    KorvoMasterData::MasterEnemyAttack none = needles;
+// Regular monsters II: the kinds fire from the sample attack rows 11-22; two variants of them as
+// action 2 of their kind: 35 the hedgehog's without needles (of 14), 44 the killer ant's that never
+// dashes (of 18).
+inline std::vector<KorvoMasterData::MasterEnemyAttack> VariantAttackRows(
+    const std::vector<KorvoMasterData::MasterEnemyAttack>& sample) {
+    auto copyOf = [&](int id) {
+        for (const auto& row : sample)
+            if (row.id == id) return row;
+        throw std::out_of_range("no sample attack row " + std::to_string(id));
+    };
+    KorvoMasterData::MasterEnemyAttack none = copyOf(14);
     none.id = 35;
     none.action_id = 2;
     none.num = 0;
-    // 36 the boar's charge: within 4 units, a wind-up of 0.5 s, a dash of 1 s at 3 x its speed,
-    // slowing by 0.05 a frame over 1 s, then 1 s of walking.
-    KorvoMasterData::MasterEnemyAttack charge = pool;
-    charge.id = 36;
-    charge.zako_ai_kind = 11;
-    charge.attack_distance = 40000;
-    charge.speed = 30000;
-    charge.versatile_value1 = 5000;
-    charge.versatile_value2 = 10000;
-    charge.versatile_value3 = 10000;
-    charge.versatile_string_value = "500:10000";
-    return {pool, arrow, flame, needles, none, charge};
-}
-
-// Attack rows 37-43 of the loopers and close fighters, each within 5 units: 37 the treant's root
-// (6 units/s for 3 s, resting 2 s), 38 the drake's fireballs (3 to 6 units/s over 1 s, turning
-// 2 degrees a frame for 1 s, resting 2 s), 39 the killer ant's bomb (dashing at 4 within 2 units,
-// 2 s of countdown), 40 the lesser armor's slash (within 2 units, 0.2 s, resting 2 s), 41 the grim
-// reaper's bullet (3 units/s for 3 s, every 2 s), 42 the hell hound's bullet (3 units at 6
-// units/s, its pillar re-hitting at the player's own pace), 43 the grand dragon's three volleys of
-// three fireballs (10 degrees apart, the volleys 15, resting 2 s), 44 an ant's that never dashes.
-inline std::vector<KorvoMasterData::MasterEnemyAttack> LooperAttackRows() {
-    KorvoMasterData::MasterEnemyAttack base = ShooterAttackRows().front();
-    base.attack_distance = 50000;
-    base.life_time = 30000;
-    base.speed = 30000;
-    base.bullet_penetration = 0;
-    base.versatile_value1 = 20000;
-    auto row = [&](int id, int kind) {
-        KorvoMasterData::MasterEnemyAttack made = base;
-        made.id = id;
-        made.zako_ai_kind = kind;
-        return made;
-    };
-    KorvoMasterData::MasterEnemyAttack root = row(37, 13);
-    root.speed = 60000;
-    KorvoMasterData::MasterEnemyAttack fireballs = row(38, 22);
-    fireballs.versatile_value2 = 20000;
-    fireballs.versatile_value3 = 10000;
-    fireballs.versatile_string_value = "60000:10000";
-    KorvoMasterData::MasterEnemyAttack bomb = row(39, 18);
-    bomb.attack_distance = 20000;
-    bomb.speed = 40000;
-    KorvoMasterData::MasterEnemyAttack slash = row(40, 24);
-    slash.attack_distance = 20000;
-    slash.life_time = 2000;
-    slash.bullet_penetration = 1;
-    KorvoMasterData::MasterEnemyAttack reaper = row(41, 20);
-    reaper.versatile_value2 = 10000;
-    KorvoMasterData::MasterEnemyAttack hound = row(42, 19);
-    hound.speed = 60000;
-    hound.versatile_value1 = 30000;
-    hound.versatile_value2 = 10000;
-    hound.versatile_value3 = 10000;
-    hound.hit_repeat_sec = 0;
-    KorvoMasterData::MasterEnemyAttack dragon = row(43, 21);
-    dragon.speed = 60000;
-    dragon.life_time = 10000;
-    dragon.versatile_value1 = 3;
-    dragon.versatile_value2 = 3;
-    dragon.versatile_value3 = 100000;
-    dragon.versatile_string_value = "150000:20000";
-    KorvoMasterData::MasterEnemyAttack walker = bomb;
+    KorvoMasterData::MasterEnemyAttack walker = copyOf(18);
     walker.id = 44;
     walker.action_id = 2;
     walker.attack_distance = 0;
-    return {root, fireballs, bomb, slash, reaper, hound, dragon, walker};
+    return {none, walker};
 }
 
 // A validator's answer: an unmet requirement holding `expected`, or none when expected is null.
@@ -344,9 +256,7 @@ class ZakoKindTest : public enemytest::EnemyTest {
             auto& attacks = *written.lists.masterEnemyAttacks;
             for (const KorvoMasterData::MasterEnemyAttack& row : CodeAttackRows())
                 attacks.push_back(row);
-            for (const KorvoMasterData::MasterEnemyAttack& row : ShooterAttackRows())
-                attacks.push_back(row);
-            for (const KorvoMasterData::MasterEnemyAttack& row : LooperAttackRows())
+            for (const KorvoMasterData::MasterEnemyAttack& row : VariantAttackRows(attacks))
                 attacks.push_back(row);
             KorvoMasterData::MasterDictionary<int, KorvoMasterData::MasterEnemyAttack> byId;
             for (const auto& row : attacks)

@@ -267,13 +267,40 @@ TEST_F(ZakoSweep, EveryBuiltKindTakesEachReactionAndComesBackFromIt) {
     }
 }
 
+// Each kind of Regular monsters II that fires refuses its row without an attack row, naming enemy,
+// kind and column; the falling arrivals need none.
+TEST_F(ZakoSweep, TheShootingKindsRefuseARowWithoutItsAttackRow) {
+    struct Case {
+        int row;
+        const char* kind;
+    };
+    const Case needing[] = {{251, "Boomer"},     {252, "Archer"},    {253, "Lizardman"},
+                            {254, "Hedgehoge"},  {260, "WildBoar"},  {261, "Treant"},
+                            {262, "Drake"},      {263, "KillerAnt"}, {264, "LesserArmor"},
+                            {265, "GrimReaper"}, {266, "HellHound"}, {267, "GrandDragon"}};
+    for (const Case& c : needing) {
+        SCOPED_TRACE(c.row);
+        const std::string expected =
+            "enemy " + std::to_string(c.row) + " (" + c.kind + "): zako_action_id 1 names no attack row";
+        ExpectUnmet(EnemyZakoProcess::Check(enemies->GetEnemyData(c.row), nullptr), expected.c_str());
+        const KorvoMasterData::MasterEnemy& row = enemies->GetEnemyData(c.row);
+        EXPECT_EQ(EnemyZakoProcess::Check(row, AttackOf(row)), std::nullopt) << "with it";
+    }
+    for (int arrival : {256, 257, 258, 259}) {
+        SCOPED_TRACE(arrival);
+        EXPECT_EQ(EnemyZakoProcess::Check(enemies->GetEnemyData(arrival), nullptr), std::nullopt);
+    }
+}
+
 // Every sample enemy row with its behaviour kind: each meets its kind's requirements; the kinds
 // still without a class (their rows stand still, with a warning) would be listed here, and the
 // list only shrinks: a kind built leaves it.
 TEST_F(ZakoSweep, EverySampleRowMeetsItsKindsRequirements) {
     const std::set<int> unbuilt = {};
-    const std::map<int, int> kindOfRow = {{101, 1}, {102, 2}, {103, 1}, {104, 16}, {105, 0}, {106, 16},
-                                          {191, 1}, {192, 1}, {193, 1}, {194, 1},  {301, 0}};
+    const std::map<int, int> kindOfRow = {
+        {101, 1},  {102, 2},  {103, 1},  {104, 16}, {105, 0},  {106, 16}, {111, 3},  {112, 4},  {113, 10},
+        {114, 12}, {115, 13}, {116, 14}, {117, 22}, {118, 26}, {119, 11}, {120, 18}, {121, 24}, {122, 19},
+        {123, 20}, {124, 21}, {191, 1},  {192, 1},  {193, 1},  {194, 1},  {301, 0}};
     std::map<int, int> sample;
     for (const auto& row : *Sample().GetEnemies())
         sample[row.id] = row.zako_ai_kind;

@@ -110,8 +110,8 @@ TEST_F(ZakoWildBoarTest, ABoarRefusesAChargeWithoutSpeedOrEntries) {
         const char* expected;
     };
     const Case cases[] = {
-        {0, "500:10000", "enemy 260 (WildBoar): attack 36 speed 0 is outside [1, "},
-        {30000, "500", "enemy 260 (WildBoar): attack 36 versatile_string_value entry 1 is missing"},
+        {0, "500:10000", "enemy 260 (WildBoar): attack 17 speed 0 is outside [1, "},
+        {30000, "500", "enemy 260 (WildBoar): attack 17 versatile_string_value entry 1 is missing"},
         {30000, "500:10000", nullptr},
     };
     const KorvoMasterData::MasterEnemy& row = enemies->GetEnemyData(260);

@@ -11,6 +11,7 @@
 #include "engine/render/ColoredMeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "ingame/catalogue/effects/CommonAdditionalCollider.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackTreant.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackGrimReaperBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackHellHoundBullet.h"
@@ -21,9 +22,12 @@
 #include "ingame/enemies/attacks/lobbed/EnemyAttackParabolaBullet.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackPoisonCobraBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyArrow.h"
+#include "ingame/enemies/attacks/shots/EnemyAttackBall.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackDrakeBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackGrandDragonBullet.h"
+#include "ingame/enemies/attacks/shots/EnemyAttackGunnerBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackHedgehogNeedle.h"
+#include "ingame/enemies/attacks/shots/EnemyAttackJackalopeMudDumpling.h"
 #include "ingame/enemies/attacks/shots/EnemyLizardManFire.h"
 #include "ingame/enemies/attacks/shots/EnemyPoison.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
@@ -50,8 +54,9 @@ void RegisterSimpleBullet(engine::ComponentRegistry& registry) {
     registry.Register<EnemyAttackSimpleBulletBaseObject>("EnemyAttackSimpleBulletBaseObject");
 }
 
-void RegisterStraightBullet(engine::ComponentRegistry& registry) {
-    using T = EnemyAttackStraightBullet;
+// A straight shot or a member of it: its spinning picture.
+template <class T>
+void RegisterStraightBulletAs(engine::ComponentRegistry& registry) {
     registry.Register<T>(T::kTypeName,
                          engine::ComponentFields<T>().Field("offsetTransform", &T::offsetTransform));
 }
@@ -70,6 +75,13 @@ void RegisterHedgehogNeedle(engine::ComponentRegistry& registry) {
                                            .Field("needle1Sprite", &T::needle1Sprite)
                                            .Field("needle2Sprite", &T::needle2Sprite)
                                            .Field("needle3Sprite", &T::needle3Sprite));
+}
+
+void RegisterMudDumpling(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackJackalopeMudDumpling;
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>()
+                                           .Field("imageObject", &T::imageObject)
+                                           .Field("damageCollider", &T::damageCollider));
 }
 
 void RegisterLizardManFire(engine::ComponentRegistry& registry) {
@@ -133,17 +145,23 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          "Enemy/Attack/EnemyAttackPoisonCobraExplosion.prefab", &RegisterSimpleBullet, true, kLife},
         // The straight shots.
         {Loaded::EnemyAttackMeteor, EnemyAttackStraightBullet::kTypeName,
-         "Enemy/Attack/EnemyAttackMeteor.prefab", &RegisterStraightBullet, true, kLife},
+         "Enemy/Attack/EnemyAttackMeteor.prefab", &RegisterStraightBulletAs<EnemyAttackStraightBullet>, true,
+         kLife},
         {Loaded::EnemyAttackCactusNeedle, EnemyAttackStraightBullet::kTypeName,
-         "Enemy/Attack/EnemyAttackCactusNeedle.prefab", &RegisterStraightBullet, true, kLife},
+         "Enemy/Attack/EnemyAttackCactusNeedle.prefab", &RegisterStraightBulletAs<EnemyAttackStraightBullet>,
+         true, kLife},
         {Loaded::EnemyAttackEliteYetiSnowBall, EnemyAttackStraightBullet::kTypeName,
-         "Enemy/Attack/EnemyAttackEliteYetiSnowBall.prefab", &RegisterStraightBullet, true, kLife},
+         "Enemy/Attack/EnemyAttackEliteYetiSnowBall.prefab",
+         &RegisterStraightBulletAs<EnemyAttackStraightBullet>, true, kLife},
         {Loaded::EnemyAttackSeaHorseWaterBullet, EnemyAttackStraightBullet::kTypeName,
-         "Enemy/Attack/EnemyAttackSeaHorseWaterBullet.prefab", &RegisterStraightBullet, true, kLife},
+         "Enemy/Attack/EnemyAttackSeaHorseWaterBullet.prefab",
+         &RegisterStraightBulletAs<EnemyAttackStraightBullet>, true, kLife},
         {Loaded::EnemyAttackSpiderCrabWaterBullet, EnemyAttackStraightBullet::kTypeName,
-         "Enemy/Attack/EnemyAttackSpiderCrabWaterBullet.prefab", &RegisterStraightBullet, true, kLife},
+         "Enemy/Attack/EnemyAttackSpiderCrabWaterBullet.prefab",
+         &RegisterStraightBulletAs<EnemyAttackStraightBullet>, true, kLife},
         {Loaded::EnemyAttackCoelacanthEnergyBullet, EnemyAttackStraightBullet::kTypeName,
-         "Enemy/Attack/EnemyAttackCoelacanthEnergyBullet.prefab", &RegisterStraightBullet, true, kLife},
+         "Enemy/Attack/EnemyAttackCoelacanthEnergyBullet.prefab",
+         &RegisterStraightBulletAs<EnemyAttackStraightBullet>, true, kLife},
         // The chasing shooters' shots.
         {Loaded::Enemy003Poison, EnemyPoison::kTypeName, "Enemy/Attack/Enemy003Poison.prefab",
          &RegisterPoison, true, kLife},
@@ -199,6 +217,16 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
         {Loaded::EnemyAttackGrandDragonBullet, EnemyAttackGrandDragonBullet::kTypeName,
          "Enemy/Attack/EnemyAttackGrandDragonBullet.prefab", &RegisterPlain<EnemyAttackGrandDragonBullet>,
          true, kFlight},
+        // The small common shots.
+        {Loaded::EnemyAttackBall, EnemyAttackBall::kTypeName, "Enemy/Attack/EnemyAttackBall.prefab",
+         &RegisterPlain<EnemyAttackBall>, true, kFlight},
+        {Loaded::EnemyAttackHomingBall, EnemyAttackHomingBall::kTypeName,
+         "Enemy/Attack/EnemyAttackHomingBall.prefab", &RegisterPlain<EnemyAttackHomingBall>, true, kFlight},
+        {Loaded::EnemyAttackGunnerBullet, EnemyAttackGunnerBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackGunnerBullet.prefab", &RegisterStraightBulletAs<EnemyAttackGunnerBullet>,
+         true, kFlight},
+        {Loaded::EnemyAttackJackalopeMudDumpling, EnemyAttackJackalopeMudDumpling::kTypeName,
+         "Enemy/Attack/EnemyAttackJackalopeMudDumpling.prefab", &RegisterMudDumpling, true, kFlight},
     };
     return entries;
 }

@@ -1,0 +1,257 @@
+#include "devtools/EnemyGalleryQuest.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/utility/EnumExtensions.h"
+#include "devtools/DevVirtualStick.h"
+#include "devtools/EnemyFieldScene.h"
+#include "devtools/PlayerMapScene.h"
+#include "engine/log/Debug.h"
+#include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/ObjectFind.h"
+#include "engine/object/Transform.h"
+#include "engine/task/Task.h"
+#include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/catalogue/pools/ObjectPools.h"
+#include "ingame/enemies/attacks/framework/EnemyAttackObject.h"
+#include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
+#include "ingame/enemies/attacks/framework/EnemyAttackSimpleBulletBaseObject.h"
+#include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/enemies/core/EnemySpriteSmallObject.h"
+#include "ingame/enemies/zako/WildBoar/EnemyZakoProcessWildBoar.h"
+#include "ingame/enemies/zako/framework/EnemyZakoFallingArrival.h"
+#include "ingame/field/MapManager.h"
+#include "ingame/field/MapObject.h"
+#include "ingame/player/Player.h"
+#include "ingame/player/PlayerManager.h"
+#include "masterdata/tables/EnemyTables.h"
+#include "masterdata/tables/QuestAreaTables.h"
+#include "masterdata/tables/SpawnerTables.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kGalleryQuestTag = "[EnemyGallery] ";
+using Loaded = IngameManagerDefs::LoadedObjects;
+using ZakoKind = EnemyZakoProcessDefs::Kind;
+constexpr int kGalleryQuestEachRow = 2;
+constexpr long kGalleryQuestKillFrame = 2400;
+// The width of the view in map units.
+constexpr float kGalleryQuestViewWidth = 20.0f;
+
+// The spot of monster `index` as an offset from player 1 at the map's start, on open ground of
+// Map00001: seven columns of four rows above and beside it.
+Vector3 GalleryQuestSpot(int index) {
+    const int column = index % 7;
+    const int row = (index / 7) % 4;
+    return Vector3(-3.5f + 2.0f * static_cast<float>(column), 1.5f + 2.5f * static_cast<float>(row), 0.0f);
+}
+
+// The players' hurt box, the boar's dust and every attack object's template.
+std::vector<Loaded> GalleryQuestPieces() {
+    std::vector<Loaded> pieces = {Loaded::PlayerDamageCollision, Loaded::EnemyBoarDashEffect};
+    for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
+        pieces.push_back(entry.kind);
+    return pieces;
+}
+
+const char* AttackClassOf(const EnemyAttackObject& object) {
+    const EnemyAttackObjectEntry* entry = EnemyAttackObjectTable::Find(object.LoadedObjects());
+    return entry ? entry->className : "EnemyAttackObject";
+}
+
+// The behaviour kind whose monster made the object: its owner's, or, once the owner has left (a
+// boomer's pool lent as it dies), its attack row's.
+std::optional<ZakoKind> KindOf(const EnemyAttackObject& object) {
+    if (const EnemyObject* owner = object.Owner()) return owner->EnemyData()->ZakoAIKind();
+    const auto* shot = dynamic_cast<const EnemyAttackSimpleBulletBaseObject*>(&object);
+    if (shot && shot->Master()) return static_cast<ZakoKind>(shot->Master()->zako_ai_kind);
+    return std::nullopt;
+}
+
+class EnemyGalleryQuestIngameManager final : public IngameManagerBase {};
+
+class EnemyGalleryQuestFlow final : public Behaviour {
+  public:
+    explicit EnemyGalleryQuestFlow(int questId) : questId_(questId) {}
+
+  protected:
+    void Start() override { RunAsync().Forget(); }
+    void FixedUpdate() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+  private:
+    Task<void> RunAsync();
+    // The quest's rows checked and loaded as a quest start does, a pool of two of each kind and the
+    // pools of what they lend.
+    Task<void> LoadQuestEnemiesAsync(MapManager& maps);
+    // The quest's monster rows of wave 1, in spawner order, each once.
+    std::vector<int> WaveOneRows(const MapManager& maps) const;
+    void FollowAttackObjects();
+    void FollowArrivalsAndDashes();
+    void NoteFirstAct(EnemyZakoProcessDefs::Kind kind, const std::string& what);
+
+    int questId_;
+    std::vector<ObjectRef<EnemyObject>> monsters_;
+    // The attack objects in use, each counted as lent when it came into use.
+    std::vector<ObjectRef<EnemyAttackObject>> inUse_;
+    int lent_ = 0;
+    int ended_ = 0;
+    std::set<ZakoKind> acted_;
+    // The arrivals seen falling.
+    std::set<const EnemyObject*> falling_;
+    std::string endLine_;
+};
+
+std::vector<int> EnemyGalleryQuestFlow::WaveOneRows(const MapManager& maps) const {
+    std::vector<int> rows;
+    for (const KorvoMasterData::MasterQuestAreaResource* area : maps.GetSelectedQuestAreaResourceList())
+        for (const KorvoMasterData::MasterEnemySpawner* spawner :
+             maps.GetEnemySpawnRows(questId_, area->area))
+            if (spawner->wave == 1 && std::find(rows.begin(), rows.end(), spawner->enemy_id) == rows.end())
+                rows.push_back(spawner->enemy_id);
+    return rows;
+}
+
+Task<void> EnemyGalleryQuestFlow::LoadQuestEnemiesAsync(MapManager& maps) {
+    EnemyManager* enemies = EnemyManager::Instance();
+    IngameManagerBase* catalogue = gameObject()->GetComponent<EnemyGalleryQuestIngameManager>();
+    const EnemyManager::AreaRows& areas = maps.GetSelectedQuestAreaResourceList();
+    co_await enemies->LoadEnemyObjectsAsync(areas, maps);
+    enemies->CollectEnemyObjectInfomations();
+    std::map<EnemyDefs::Kind, int> kinds;
+    for (int row : WaveOneRows(maps))
+        kinds[enemies->GetEnemyData(row).EnemyKind()] += kGalleryQuestEachRow;
+    for (const auto& [kind, count] : kinds)
+        catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind, count);
+    for (const EnemyZakoLentKind& kind : enemies->GetZakoLentKinds(areas, maps))
+        if (!catalogue->Pool()->IsRegisterAttackPool(kind.kind))
+            catalogue->Pool()->RegisterAttackPool(kind.kind, kGalleryQuestEachRow * kind.defaultCount);
+}
+
+Task<void> EnemyGalleryQuestFlow::RunAsync() {
+    const CancellationToken token = GetCancellationTokenOnDestroy();
+    try {
+        LoadSampleMasterData();
+        auto* catalogue = gameObject()->GetComponent<EnemyGalleryQuestIngameManager>();
+        const std::vector<Loaded> pieces = GalleryQuestPieces();
+        co_await LoadEnemyFieldAsync(*catalogue, {}, 0, token, pieces);
+        const bool started = co_await StartSampleDeckOnMapAsync(1, token, questId_);
+        if (!started) co_return;
+        MapManager* maps = MapManager::Instance();
+        co_await LoadQuestEnemiesAsync(*maps);
+        co_await BringPlayersInAsync(token);
+        SetMapViewWidth(kGalleryQuestViewWidth);
+        EnemyManager::Instance()->StartIngame();
+        MapObject* map = maps->GetMapObject(kPlayerMapId);
+        const Vector3 playerPosition = PlayerManager::Instance()->GetPlayerById(1)->transform()->position();
+        std::uint16_t id = 0;
+        int spot = 0;
+        for (int row : WaveOneRows(*maps))
+            for (int copy = 0; copy < kGalleryQuestEachRow; ++copy) {
+                // The two of a row stand apart: one in the first two rows of spots, one in the last two.
+                const int index = (spot % 14) + (copy == 0 ? 0 : 14);
+                EnemyObject* enemy =
+                    PlaceStandInEnemy(*map, row, ++id, playerPosition + GalleryQuestSpot(index));
+                if (!enemy) continue;
+                enemy->Play();
+                monsters_.emplace_back(enemy);
+                if (copy == kGalleryQuestEachRow - 1) ++spot;
+            }
+    } catch (const OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Debug::LogError(std::string(kGalleryQuestTag) + "Quest " + std::to_string(questId_) + ": " +
+                        error.what());
+    }
+}
+
+void EnemyGalleryQuestFlow::NoteFirstAct(ZakoKind kind, const std::string& what) {
+    if (!acted_.insert(kind).second) return;
+    Debug::Log(std::string(kGalleryQuestTag) + NameOf(kind) + " first act at frame " +
+               std::to_string(Time::frameCount()) + ": " + what);
+}
+
+void EnemyGalleryQuestFlow::FollowAttackObjects() {
+    for (auto it = inUse_.begin(); it != inUse_.end();) {
+        const EnemyAttackObject* object = it->Get();
+        if (object && !object->IsReleased() && object->gameObject()->activeInHierarchy()) {
+            ++it;
+            continue;
+        }
+        ++ended_;
+        it = inUse_.erase(it);
+    }
+    for (EnemyAttackObject* object : FindObjectsByType<EnemyAttackObject>()) {
+        if (object->IsReleased()) continue;
+        const bool known = std::any_of(inUse_.begin(), inUse_.end(),
+                                       [object](const auto& ref) { return ref.Get() == object; });
+        if (known) continue;
+        inUse_.emplace_back(object);
+        ++lent_;
+        if (const std::optional<ZakoKind> kind = KindOf(*object)) NoteFirstAct(*kind, AttackClassOf(*object));
+    }
+}
+
+void EnemyGalleryQuestFlow::FollowArrivalsAndDashes() {
+    for (const ObjectRef<EnemyObject>& ref : monsters_) {
+        const auto* monster = dynamic_cast<const EnemySpriteSmallObject*>(ref.Get());
+        if (!monster) continue;
+        if (const auto* arrival =
+                dynamic_cast<const EnemyZakoProcessFallingBase*>(monster->ActionProcesser())) {
+            if (arrival->Arrival().Falling())
+                falling_.insert(monster);
+            else if (falling_.erase(monster) > 0)
+                NoteFirstAct(monster->EnemyData()->ZakoAIKind(), "landed");
+        }
+        if (const auto* boar = dynamic_cast<const EnemyZakoProcessWildBoar*>(monster->ActionProcesser()))
+            if (boar->Dust())
+                NoteFirstAct(monster->EnemyData()->ZakoAIKind(), EnemyBoarDashEffect::kTypeName);
+    }
+}
+
+void EnemyGalleryQuestFlow::FixedUpdate() {
+    if (monsters_.empty()) return;
+    if (Player* player = PlayerManager::Instance()->GetPlayerById(1))
+        player->statuses.SetCurrentHp(player->statuses.MaxHp);
+    if (Time::frameCount() != kGalleryQuestKillFrame) return;
+    for (const ObjectRef<EnemyObject>& ref : monsters_)
+        if (EnemyObject* monster = ref.Get(); monster && !monster->isDead)
+            monster->ReduceHpByDamage(static_cast<int>(monster->GetHp()), 0.0f, false);
+}
+
+void EnemyGalleryQuestFlow::LateUpdate() {
+    if (monsters_.empty()) return;
+    DrawPlayerStandIns();
+    FollowArrivalsAndDashes();
+    FollowAttackObjects();
+    endLine_ = std::string(kGalleryQuestTag) + "Frame " + std::to_string(Time::frameCount()) +
+               ": attack objects lent " + std::to_string(lent_) + ", ended " + std::to_string(ended_);
+}
+
+void EnemyGalleryQuestFlow::OnDestroy() {
+    if (endLine_.empty())
+        Debug::LogError(std::string(kGalleryQuestTag) + "The monsters of quest " + std::to_string(questId_) +
+                        " never started on map 1");
+    else
+        Debug::Log(endLine_);
+}
+
+}  // namespace
+
+void BuildEnemyGalleryQuest(Scene&, int questId) {
+    GameObject* stick = nullptr;
+    GameObject* flow = BuildPlayerMapScene(stick);
+    stick->AddComponent<DevVirtualStick>();
+    GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
+    flow->AddComponent<EnemyGalleryQuestIngameManager>();
+    flow->AddComponent<EnemyGalleryQuestFlow>(questId);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The developer scene "EnemyGallery" with a quest (korvo --headless --dev-scene EnemyGallery
+// --dev-quest 90021 --seed 7 --frames 3600 --screenshot-at 1800:FILE): player 1 of the sample deck at
+// the start of map 1 of the quest, standing still and kept at full HP, on the sample master
+// database and the built-in content. The quest's monster rows of wave 1 are checked and loaded as a
+// quest start does (a refused row is logged as an error), and two of each row stand around the
+// player, run by their behaviours with their attack objects from the pools. At frame 2400 a
+// developer hit kills them all. The log has per behaviour kind K, when its first monster acts,
+//   "[EnemyGallery] K first act at frame F: W"
+// (W the class of its first attack object, `landed` for a falling arrival, EnemyBoarDashEffect for
+// the boar's dash) and when the scene ends
+//   "[EnemyGallery] Frame 3600: attack objects lent L, ended E".
+namespace engine {
+class Scene;
+}
+
+void BuildEnemyGalleryQuest(engine::Scene& scene, int questId);
