@@ -239,6 +239,11 @@ engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken to
             engine::Debug::Log(kInGameQuestFlowTag + std::string("Wave ") +
                                std::to_string(map->GetCurrentWave()) + " started");
             ShowWaveNotice(*map);
+            // In a boss area the players take control once the boss's entrance is over.
+            const IngameManager* ingame = IngameManager::Instance();
+            if (!(ingame && ingame->IsDamageRankingQuest()) && IsBossMap(*map))
+                co_await engine::WaitUntil([map] { return map->IsFinishedBossAppearing; },
+                                           engine::PlayerLoopTiming::FixedUpdate, token);
         }
         PlayWaveStartVoice(*map);
         // Every player takes control (a damage-ranking quest's own rule comes with its battle).
