@@ -273,7 +273,7 @@ TEST_F(ZakoSweep, EveryBuiltKindTakesEachReactionAndComesBackFromIt) {
 TEST_F(ZakoSweep, EverySampleRowMeetsItsKindsRequirements) {
     const std::set<int> unbuilt = {};
     const std::map<int, int> kindOfRow = {{101, 1}, {102, 2}, {103, 1}, {104, 16}, {105, 0}, {106, 16},
-                                          {191, 1}, {192, 1}, {193, 1}, {194, 1},  {301, 0}};
+                                          {191, 1}, {192, 1}, {193, 1}, {194, 1},  {301, 0}, {302, 0}};
     std::map<int, int> sample;
     for (const auto& row : *Sample().GetEnemies())
         sample[row.id] = row.zako_ai_kind;
