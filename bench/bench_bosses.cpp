@@ -7,7 +7,11 @@
 //   the step against the 2 ms goal `of_goal` and as a share of a 60 Hz frame;
 // - 256 bosses in AIMove (their cool time held, so that they only draw, choose their target and
 //   chase) toward a player walking a circle, beside their 256 bare twins pushed toward it by
-//   AcceleratorLight at the boss's speed: ms per step of each, `x_of_bare`, `x_of_frame`.
+//   AcceleratorLight at the boss's speed: ms per step of each, `x_of_bare`, `x_of_frame`;
+// - 200 elite monsters (row 101 as EliteZako, 1 000 000 HP) with their stacked HP gauges shown on the
+//   MapObjectUI canvas, taking 5 000 spear hits a step (a re-hit window of one frame): ms per step
+//   of the hits and the frame, beside the same hits and frames once the gauges are gone, in the
+//   same run (`x_of_ungauged`).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,14 +20,31 @@
 #include <vector>
 
 #include "BenchBattleArena.h"
+#include "BenchCatalogue.h"
 #include "BenchTiming.h"
+#include "assets/AssetCrateManager.h"
+#include "engine/assets/AssetSystem.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/ObjectRef.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderServer.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "ingame/catalogue/pools/AttackSkillPools.h"
 #include "ingame/core/AcceleratorLight.h"
+#include "ingame/core/CanvasManager.h"
+#include "ingame/core/InGameDataAssets.h"
 #include "ingame/enemies/bosses/framework/EnemySpineMiddleBossObject.h"
+#include "ingame/enemies/core/IEnemyMapHost.h"
+#include "ingame/enemies/core/marks/EnemyHPGauge.h"
+#include "masterdata/MasterDataFile.h"
+#include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/EnemyTables.h"
+#include "masterdata/tables/SkillTables.h"
 
 using namespace engine;
 
@@ -100,6 +121,87 @@ Vector3 Walk(long step) {
     const float angle = static_cast<float>(step) * 0.01f;
     return Vector3(BattleArena::kSide / 2.0f + 25.0f * std::cos(angle),
                    BattleArena::kSide / 2.0f + 25.0f * std::sin(angle), 0.0f);
+}
+
+constexpr int kElites = 200;
+constexpr int kEliteRow = 9101;
+constexpr int kEliteHitsPerStep = 5000;
+constexpr int kEliteSteps = 30;
+
+// The elites' map: the open arena's ground, its enemies found by id (the gauges look them up), five
+// bars a gauge; no spawners.
+class GaugeArena final : public IEnemySpawnerMapHost {
+  public:
+    GaugeArena()
+        : open_(BattleArena::kSide), host_(GameObject::Create("GaugeArena")->AddComponent<ActionObject>()) {}
+    void Add(EnemyObject& enemy) { enemies_.emplace_back(&enemy); }
+
+    int GetMapId() const override { return open_.GetMapId(); }
+    Vector3 GetPosition() const override { return open_.GetPosition(); }
+    int GetCurrentWave() const override { return open_.GetCurrentWave(); }
+    float GetMapHpAddjustRate(int wave) const override { return open_.GetMapHpAddjustRate(wave); }
+    float GetMapAttackAddjustRate(int wave) const override { return open_.GetMapAttackAddjustRate(wave); }
+    std::int64_t CalcMaxHPInArea(int quest, float rate, bool mapBoss) const override {
+        return open_.CalcMaxHPInArea(quest, rate, mapBoss);
+    }
+    int GetMiddleBossMaxHpGaugeType() const override { return 5; }
+    const MapAnalyzer* GetMapAnalyzer() const override { return open_.GetMapAnalyzer(); }
+    Vector3 GetEnemyMapStartPosition() const override { return open_.GetEnemyMapStartPosition(); }
+    bool DisappearEnemy(int, std::uint16_t) override { return false; }
+    ActionObject& HostObject() override { return *host_; }
+    bool IsContainsWaveTime(int) const override { return true; }
+    bool EnableSpawnerProgress() const override { return false; }
+    bool IsNowWaveBattle() const override { return true; }
+    void SetCameraZoomTargetSize(float) override {}
+    EnemyDefs::GroundKind GetGroundKind() const override { return EnemyDefs::GroundKind{}; }
+    int GetMaxInGameMapEnemies() const override { return kElites; }
+    EnemyObject* InstanceMapEnemy(const EnemySetupParam&) override { return nullptr; }
+    EnemyObject* GetEnemyObjectById(int spawnerId, std::uint16_t enemyId) const override {
+        if (spawnerId != 1 || enemyId < 1 || enemyId > enemies_.size()) return nullptr;
+        return enemies_[enemyId - 1u].Get();
+    }
+    int GetEnemyCount() const override { return static_cast<int>(enemies_.size()); }
+    int GetEnemyCountBySpawnerId(int spawnerId) const override {
+        return spawnerId == 1 ? GetEnemyCount() : 0;
+    }
+    EnemySpawnProcesser* GetEnemySpanwerProcesserByQuestAreaUID(int) const override { return nullptr; }
+    bool IsSpawnerAllKill(int) const override { return false; }
+    bool IsSpawnerAllClear(int) const override { return false; }
+    void NoticeActivateEnemySpawnerForOtherDevice(int, std::int32_t) override {}
+    bool CheckActivateEnemySpawnOtherDevice(int, std::int32_t&) const override { return false; }
+
+  private:
+    enemyarena::OpenArena open_;
+    ActionObject* host_;
+    std::vector<ObjectRef<EnemyObject>> enemies_;
+};
+
+// The sample's enemy tables with row 101 copied as the elite row: EliteZako, 1 000 000 HP.
+void AddEliteRow(KorvoMasterData::MasterDataWrittenTables& tables) {
+    const MasterDataManager& sample = *MasterDataManager::Instance();
+    tables.lists.masterDataEnemies = *sample.GetEnemies();
+    tables.lists.masterEnemyAttacks = *sample.GetEnemyAttacks();
+    tables.lists.masterEnemyDamageTypes = *sample.GetMasterEnemyDamageTypes();
+    tables.lists.masterDataExpPieces = *sample.GetExpPieces();
+    tables.lists.masterDataAdjustBattleBalances = *sample.GetAdjustBattleBalances();
+    tables.lists.masterEnemyShieldLevels = *sample.GetEnemyShieldLevels();
+    tables.lists.masterEnemyShieldDamageRates = *sample.GetEnemyShieldDamageRates();
+    tables.lists.masterEnemyBlowupParams = *sample.GetMasterEnemyBlowupParams();
+    for (const KorvoMasterData::MasterEnemy& row : *tables.lists.masterDataEnemies)
+        if (row.id == 101) {
+            KorvoMasterData::MasterEnemy elite = row;
+            elite.id = kEliteRow;
+            elite.category = static_cast<int>(EnemyDefs::Category::EliteZako);
+            elite.hp = 1'000'000;
+            tables.lists.masterDataEnemies->push_back(elite);
+            break;
+        }
+}
+
+void AddCanvas(CanvasManager& canvases, CanvasManager::Kind kind, const char* name) {
+    GameObject* object = GameObject::Create(name);
+    object->AddComponent<RectTransform>();
+    canvases.RegisterCanvas(kind, object->AddComponent<Canvas>());
 }
 
 }  // namespace
@@ -228,3 +330,115 @@ void BM_BossesInAIMoveAgainstBareBodies(benchmark::State& state) {
     PlayerLoop::ResetForTests();
 }
 BENCHMARK(BM_BossesInAIMoveAgainstBareBodies)->Unit(benchmark::kMillisecond);
+
+void BM_GaugedEliteMonstersTakingHits(benchmark::State& state) {
+    ManualClock* clock = benchbattle::StartEmptyScene();
+    RenderServer::Install(std::make_unique<NullRenderDevice>());
+    {
+        BattleArena battle(clock);
+        battle.ingame->InitializePools(IngameManagerBase::PoolDemand{}, 10);
+        KorvoMasterData::MasterDataWrittenTables tables;
+        AddEliteRow(tables);
+        battle.enemyManager->SetupMasterTables(tables);
+        GameObject* cameraObject = GameObject::Create("Main Camera");
+        cameraObject->SetTag(Camera::kMainCameraTag);
+        cameraObject->AddComponent<Camera>()->SetOrthographicSize(10.0f);
+        cameraObject->transform()->SetPosition(
+            Vector3(BattleArena::kSide / 2.0f, BattleArena::kSide / 2.0f, -10.0f));
+        auto* canvases = GameObject::Create("CanvasManager")->AddComponent<CanvasManager>();
+        AddCanvas(*canvases, CanvasManager::Kind::MapObjectUI, "MapObjectUI");
+        AddCanvas(*canvases, CanvasManager::Kind::GameControll, "GameControll");
+        benchcatalogue::RegisterContentTemplate(*battle.ingame,
+                                                IngameManagerDefs::LoadedObjects::EnemyHpGauge);
+        RegisterInGameDataAssets();
+        AssetSystem::AddBuiltInCatalogue();
+        GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
+        Task<void> colours =
+            battle.ingame->LoadInGameColorsAsync(std::string(IngameManagerBase::InGameColorsPath));
+        for (int i = 0; i < 120 && !colours.IsCompleted(); ++i)
+            battle.RunStep();
+        colours.GetResult();
+
+        GaugeArena arena;
+        const ObjectTemplate shape = enemyarena::LoadFireSlimeTemplate();
+        std::vector<EnemyObject*> elites;
+        std::vector<ObjectRef<EnemyHPGauge>> gauges;
+        for (int i = 0; i < kElites; ++i) {
+            EnemyObject* elite =
+                enemyarena::SetUpSampleEnemy(shape, battle.scene.registry, arena, kEliteRow, OnTheGrid(i), 1,
+                                             static_cast<std::uint16_t>(i + 1));
+            if (!elite) break;
+            arena.Add(*elite);
+            elites.push_back(elite);
+            if (EnemyHPGauge* gauge = elite->GaugeObject()) gauges.emplace_back(gauge);
+        }
+        // The gauges start hidden; shown as a monster's entrance end shows them.
+        battle.RunStep();
+        for (const ObjectRef<EnemyHPGauge>& gauge : gauges)
+            if (gauge.Get()) gauge.Get()->SetDisplayFlag(true);
+        battle.RunStep();
+        const auto shown = [&gauges] {
+            int n = 0;
+            for (const ObjectRef<EnemyHPGauge>& gauge : gauges)
+                n += gauge.Get() && gauge.Get()->IsDisplayed() ? 1 : 0;
+            return n;
+        };
+        if (elites.size() != kElites || shown() != kElites) {
+            state.SkipWithError("the elites' gauges are not all shown");
+        } else {
+            // The spear's row with a re-hit window of one frame: every hit of a step lands.
+            KorvoMasterData::MasterSkillEffect spear = battle.skills->GetSkillEffectMaster(3201);
+            spear.hit_repeat_sec = 167;
+            const auto params = SkillManager::GetLevelParams(
+                battle.owners.front(), spear, static_cast<Skill::Kind>(spear.skill_id), spear.level);
+            long hits = 0, accepted = 0;
+            int step = 0;
+            // Steps of the hits and their frame, timed together.
+            const auto hitSteps = [&](int steps) {
+                BenchClock::duration time{};
+                for (int s = 0; s < steps; ++s, ++step) {
+                    const BenchClock::time_point start = BenchClock::now();
+                    for (int h = 0; h < kEliteHitsPerStep; ++h) {
+                        EnemyObject* elite = elites[static_cast<std::size_t>(h % kElites)];
+                        const auto uid = static_cast<std::uint8_t>((step * 25 + h / kElites) % 255 + 1);
+                        if (!elite->IsPossibleDamage(uid)) continue;
+                        elite->Damage(*params, 1, 0, 0.0f, 0, uid, false, std::nullopt,
+                                      DamageDefs::Enemy::None);
+                        ++accepted;
+                    }
+                    battle.RunStep();
+                    time += BenchClock::now() - start;
+                    hits += kEliteHitsPerStep;
+                }
+                for (EnemyObject* elite : elites)
+                    elite->HealHpRate(1.0f, false);
+                return time;
+            };
+            BenchClock::duration gaugedTime{}, ungaugedTime{};
+            for (auto _ : state)
+                gaugedTime += hitSteps(kEliteSteps);
+            int colourIndex = 0;
+            for (const ObjectRef<EnemyHPGauge>& gauge : gauges)
+                colourIndex =
+                    std::max(colourIndex, gauge.Get() ? gauge.Get()->GetCurrentGaugeColorIndex() : 0);
+            const bool allShown = shown() == kElites;
+            for (const ObjectRef<EnemyHPGauge>& gauge : gauges)
+                if (gauge.Get()) Destroy(gauge.Get()->gameObject());
+            battle.RunStep();
+            ungaugedTime = hitSteps(static_cast<int>(state.iterations()) * kEliteSteps);
+            benchtiming::ReportStepsBesideBare(state, "ms_gauged_step", gaugedTime, ungaugedTime,
+                                               kEliteSteps);
+            // The bare step here is the same hits without gauges.
+            state.counters["ms_ungauged_step"] = state.counters["ms_bare_step"];
+            state.counters["x_of_ungauged"] = state.counters["x_of_bare"];
+            state.counters.erase("ms_bare_step");
+            state.counters.erase("x_of_bare");
+            state.counters["accepted_share"] = static_cast<double>(accepted) / static_cast<double>(hits);
+            state.counters["top_bar_index"] = colourIndex;
+            if (!allShown) state.SkipWithError("a gauge went during the hits");
+            if (accepted * 2 < hits) state.SkipWithError("most hits were refused");
+        }
+    }
+    PlayerLoop::ResetForTests();
+}
+BENCHMARK(BM_GaugedEliteMonstersTakingHits)->Unit(benchmark::kMillisecond);

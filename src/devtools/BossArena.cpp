@@ -22,8 +22,10 @@
 #include "ingame/enemies/bosses/framework/EnemySpineMiddleBossObject.h"
 #include "ingame/enemies/core/EnemyBulletManager.h"
 #include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/enemies/core/marks/EnemyHPGauge.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
+#include "ingame/player/PlayerManager.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 #include "masterdata/tables/EnemyTables.h"
 
@@ -33,6 +35,7 @@ namespace {
 
 constexpr const char* kBossArenaTag = "[BossArena] ";
 constexpr int kBossArenaMapId = 1;
+constexpr long kDeveloperBurstFrame = 1200;
 constexpr long kDeveloperHitFrame = 1800;
 constexpr float kDeveloperHitHpRate = 0.4f;
 constexpr long kCallOffFrame = 3300;
@@ -82,7 +85,10 @@ class BossArenaFlow final : public Behaviour {
     // The quest's enemies checked, loaded and pooled as a quest start does, and the pools of what
     // they lend.
     Task<void> LoadQuestEnemiesAsync(MapManager& maps, CancellationToken token);
-    void FindBoss();
+    void FindBosses();
+    void LogFound(const EnemySpineMiddleBossObject& boss) const;
+    // The middle boss's gauge once it shows, its developer burst and its down.
+    void FollowMiddleBoss(EnemySpineMiddleBossObject& boss);
     void FollowAttack(EnemySpineMiddleBossObject& boss);
     // Straight bullets lent by the attacks, and how many of them are back.
     void FollowBullets(EnemySpineMiddleBossObject& boss);
@@ -93,6 +99,9 @@ class BossArenaFlow final : public Behaviour {
     int questId_;
     ObjectRef<MapObject> map_;
     ObjectRef<EnemySpineMiddleBossObject> boss_;
+    ObjectRef<EnemySpineMiddleBossObject> middle_;
+    bool gaugeLogged_ = false;
+    std::optional<long> burstFrom_;
     std::optional<Attack> attack_;
     int lastSpecialCount_ = 0;
     int attacks_ = 0;
@@ -103,11 +112,17 @@ class BossArenaFlow final : public Behaviour {
     bool entranceLogged_ = false;
 };
 
-// Every straight-bullet kind, the boss effects the quest may lend and the players' hurt box.
+// Every straight-bullet kind, the boss effects and marks the quest may lend and the players' hurt
+// box.
 std::vector<Loaded> BossPieces() {
-    std::vector<Loaded> pieces = {Loaded::EnemyBossRageAuraEffect, Loaded::PlayerDamageCollision,
+    std::vector<Loaded> pieces = {Loaded::EnemyBossRageAuraEffect,
+                                  Loaded::PlayerDamageCollision,
                                   Loaded::MapBossDeathExplosionEffect,
-                                  Loaded::MiddleBossDeathExplosionEffect};
+                                  Loaded::MiddleBossDeathExplosionEffect,
+                                  Loaded::EnemyHpGauge,
+                                  Loaded::EnemyHateLine,
+                                  Loaded::EnemyLichAuraEffect,
+                                  Loaded::BurstDamageEffect};
     for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
         if (std::string(entry.className) == EnemyAttackStraightBullet::kTypeName)
             pieces.push_back(entry.kind);
@@ -119,6 +134,8 @@ Task<void> BossArenaFlow::RunAsync() {
     try {
         LoadSampleMasterData();
         auto* catalogue = gameObject()->GetComponent<BossArenaIngameManager>();
+        // The gauges read their area's reference HP of the quest.
+        catalogue->startQuestId = questId_;
         const std::vector<Loaded> pieces = BossPieces();
         co_await LoadEnemyFieldAsync(*catalogue, {}, 0, token, pieces);
         const bool started = co_await StartSampleDeckOnMapAsync(1, token, questId_, true);
@@ -154,18 +171,49 @@ Task<void> BossArenaFlow::LoadQuestEnemiesAsync(MapManager& maps, CancellationTo
     if (EnemyBulletManager* bullets = EnemyBulletManager::Instance()) bullets->StartIngame();
 }
 
-void BossArenaFlow::FindBoss() {
+// The map boss and the first middle boss, each logged once when it comes.
+void BossArenaFlow::FindBosses() {
     MapObject* map = map_.Get();
-    if (!map || boss_.Get()) return;
+    if (!map || (boss_.Get() && middle_.Get())) return;
     for (const auto& [spawnerId, table] : map->GetEnemyDictionary())
-        for (const auto& [enemyId, enemy] : table)
-            if (auto* boss = dynamic_cast<EnemySpineMiddleBossObject*>(enemy.Get())) {
-                boss_ = boss;
-                Debug::Log(std::string(kBossArenaTag) + "Boss " + std::to_string(boss->EnemyData()->id) +
-                           " " + NameOf(boss->EnemyKind()) + " (" + NameOf(boss->Category()) + ") on map " +
-                           std::to_string(boss->GetMapId()) + ": HP " + std::to_string(boss->GetHp()));
-                return;
-            }
+        for (const auto& [enemyId, enemy] : table) {
+            auto* boss = dynamic_cast<EnemySpineMiddleBossObject*>(enemy.Get());
+            if (!boss || boss->IsDead()) continue;
+            ObjectRef<EnemySpineMiddleBossObject>& slot = boss->IsMiddleBoss() ? middle_ : boss_;
+            if (slot.Get() || (!boss->IsMiddleBoss() && !boss->IsMapBoss())) continue;
+            slot = boss;
+            LogFound(*boss);
+        }
+}
+
+void BossArenaFlow::LogFound(const EnemySpineMiddleBossObject& boss) const {
+    Debug::Log(std::string(kBossArenaTag) + "Boss " + std::to_string(boss.EnemyData()->id) + " " +
+               NameOf(boss.EnemyKind()) + " (" + NameOf(boss.Category()) + ") on map " +
+               std::to_string(boss.GetMapId()) + ": HP " + std::to_string(boss.GetHp()));
+}
+
+void BossArenaFlow::FollowMiddleBoss(EnemySpineMiddleBossObject& boss) {
+    const std::string name = std::string(kBossArenaTag) + "Boss " + std::to_string(boss.EnemyData()->id);
+    const EnemyHPGauge* gauge = boss.GaugeObject();
+    if (!gaugeLogged_ && gauge && gauge->IsDisplayed()) {
+        gaugeLogged_ = true;
+        Debug::Log(name + " " + NameOf(boss.EnemyKind()) + " (" + NameOf(boss.Category()) +
+                   ") gauge: " + std::to_string(gauge->GaugeLayout().gaugeMaxColorType) + " bars");
+    }
+    const long frame = Time::frameCount();
+    if (frame == kDeveloperBurstFrame) {
+        const PlayerManager* players = PlayerManager::Instance();
+        boss.RegisterBurstDamage(players ? players->CurrentPlayerId : 0, 0.0f);
+    }
+    const bool down =
+        boss.LastEventId() == BossEnemyObject::Id(BossEnemyObject::CommenStateEventId::BurstDamage);
+    if (down && !burstFrom_) {
+        burstFrom_ = frame;
+    } else if (!down && burstFrom_) {
+        Debug::Log(name + " burst down from frame " + std::to_string(*burstFrom_) + " to " +
+                   std::to_string(frame));
+        burstFrom_.reset();
+    }
 }
 
 void BossArenaFlow::FollowAttack(EnemySpineMiddleBossObject& boss) {
@@ -207,12 +255,17 @@ int BossArenaFlow::LentNow() const {
 }
 
 void BossArenaFlow::FixedUpdate() {
-    FindBoss();
+    FindBosses();
+    const long frame = Time::frameCount();
+    if (EnemySpineMiddleBossObject* middle = middle_.Get()) {
+        FollowMiddleBoss(*middle);
+        FollowBullets(*middle);
+        if (frame == kCallOffFrame) middle->ChangeToIdleState();
+    }
     EnemySpineMiddleBossObject* boss = boss_.Get();
     if (!boss) return;
     FollowAttack(*boss);
     FollowBullets(*boss);
-    const long frame = Time::frameCount();
     if (frame == kDeveloperHitFrame) {
         const auto target =
             static_cast<std::int64_t>(static_cast<float>(boss->GetMaxHp()) * kDeveloperHitHpRate);

@@ -1610,15 +1610,18 @@ TEST(KorvoBinaryTest, TheSpearArenaCirclesFireBallsStrikesThunderAndGivesEveryOb
 // The boss arena: quest 90010's map boss enters, draws its straight-bullet attacks one after the
 // other, runs its special attack after the developer hit of frame 1800 and gives every bullet back;
 // its entrance walks the cut-in statuses in order (1 s of warning, 1 s and its 1.5 s "entry", the
-// cut-in a frame later for 1 s); frame 1081 shows its rectangle sign across the player, the last
-// frame the boss without a sign.
+// cut-in a frame later for 1 s); frame 1020 shows its rectangle sign across the player, frame
+// 3500 no sign. The middle boss 302 shows the lich's five bars and lies down after the developer
+// burst of frame 1200 for its burst row's times; the map boss killed at frame 3600 ends its
+// explosion before the run does.
 TEST(KorvoBinaryTest, TheBossArenaAttacksWithSignsRunsItsSpecialAndGivesEveryBulletBack) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "boss.png";
-    const std::string sign = folder / "boss-1081.png";
-    const RunResult run =
-        RunKorvo({"--headless", "--dev-scene", "BossArena", "--dev-quest", "90010", "--frames", "3600",
-                  "--screenshot-at", "1081:" + sign, "--screenshot", path});
+    const std::string sign = folder / "boss-1020.png";
+    const std::string calledOff = folder / "boss-3500.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "BossArena", "--dev-quest", "90010",
+                                    "--frames", "4800", "--screenshot-at", "1020:" + sign, "--screenshot-at",
+                                    "3500:" + calledOff, "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
     const std::size_t boss = log.find("[BossArena] Boss 301 BossFireGunner (MapBoss) on map 1: HP 60000");
@@ -1660,10 +1663,34 @@ TEST(KorvoBinaryTest, TheBossArenaAttacksWithSignsRunsItsSpecialAndGivesEveryBul
     }
     EXPECT_GE(attacks, 5);
     EXPECT_EQ(specials, 1) << "40 % of its HP passes the first threshold (70 %) only";
+    EXPECT_NE(log.find("[BossArena] Boss 302 BossFireLich (MiddleBoss) on map 1: HP 20000"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("[BossArena] Boss 302 BossFireLich (MiddleBoss) gauge: 5 bars"), std::string::npos)
+        << log;
+    std::smatch down;
+    ASSERT_TRUE(std::regex_search(
+        log, down, std::regex(R"(\[BossArena\] Boss 302 burst down from frame (\d+) to (\d+))")))
+        << log;
+    const int downFrom = std::stoi(down[1]), downTo = std::stoi(down[2]);
+    EXPECT_GE(downFrom, 1200);
+    EXPECT_LE(downFrom, 1202);
+    // The sample deck's first player is a tank (burst row 1): its 0.2 s hit stop (12 frames), the
+    // rest of the 0.5 s "down_start" (30), then boss_down_second 3 s: "down_loop" for all of it but
+    // the 1 s "down_end" (120) and "down_end" (60).
+    EXPECT_NEAR(downTo - downFrom, 12 + 30 + 120 + 60, 2) << down.str();
+    std::smatch died;
+    ASSERT_TRUE(std::regex_search(
+        log, died,
+        std::regex(R"(\[BossArena\] Boss 301 died at frame (\d+): explosion ended at frame (\d+))")))
+        << log;
+    EXPECT_EQ(std::stoi(died[1]), 3600);
+    EXPECT_GT(std::stoi(died[2]), 3600);
+    EXPECT_LT(std::stoi(died[2]), 4800);
     int counted = 0, lent = 0, returned = 0;
-    const std::size_t end = log.find("[BossArena] Frame 3600: attacks ");
+    const std::size_t end = log.find("[BossArena] Frame 4800: attacks ");
     ASSERT_NE(end, std::string::npos) << log;
-    ASSERT_EQ(std::sscanf(log.c_str() + end, "[BossArena] Frame 3600: attacks %d, lent %d, returned %d",
+    ASSERT_EQ(std::sscanf(log.c_str() + end, "[BossArena] Frame 4800: attacks %d, lent %d, returned %d",
                           &counted, &lent, &returned),
               3);
     EXPECT_EQ(counted, attacks);
@@ -1688,10 +1715,10 @@ TEST(KorvoBinaryTest, TheBossArenaAttacksWithSignsRunsItsSpecialAndGivesEveryBul
     ASSERT_TRUE(during.has_value());
     EXPECT_GT(count(*during, signFill), 5000) << "the rectangle sign";
     EXPECT_GT(count(*during, bone), 500) << "the boss";
-    const std::optional<engine::PixelBuffer> last = engine::PngFile::Read(path);
-    ASSERT_TRUE(last.has_value());
-    EXPECT_LT(count(*last, signFill), 100) << "no sign once the boss is called off";
-    EXPECT_GT(count(*last, bone), 500) << "the boss";
+    const std::optional<engine::PixelBuffer> off = engine::PngFile::Read(calledOff);
+    ASSERT_TRUE(off.has_value());
+    EXPECT_LT(count(*off, signFill), 100) << "no sign once the boss is called off";
+    EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 // The tap items' scene: the box beside the player flies in, slot 1 settles after its roulette, and

@@ -21,9 +21,10 @@ INSERT INTO master_quest_area_resources (id, enable, generation, quest_id, area,
     (6, 1, 'g1', 90001, 2, 1, '', 0, 1000, 400, 1, 'T:3', 0, '0', 0, 0, 12, 4, '', 60000, 5, 5, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 2, 10000, 10000, '', '', '', 1, 0, 0, '', '', '', '', 1, 2),
     (7, 1, 'g1', 90002, 1, 1, '', 0, 1000, 400, 1, 'E101:999/G:15', 0, '0', 0, 0, 12, 4, '', 60000, 5, 5, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 10000, 10000, '', '', '', 1, 0, 0, '', '', '', '', 1, 2);
 
--- Boss Drill (90010): one boss area on map 1, cleared when the boss 301 falls; no fog, no lich.
+-- Boss Drill (90010): one boss area on map 1, cleared when the boss 301 falls; no fog, no lich;
+-- middle bosses' gauges of 5 bars, the big boss's of 3.
 INSERT INTO master_quest_area_resources (id, enable, generation, quest_id, area, map, random_quest_id, door_Id, normal_map_bgm_id, boss_map_bgm_id, num_wave, wave_clear_condition, enable_wipeout_wave_clear, max_drop_skill_point, goal_x, goal_y, boss_special_attack_x, boss_special_attack_y, skill_select_condtion, camera_size, recovery_item_limit_num, tap_item_limit_num, poison_fog_wait_time, poison_fog_progress_time, poison_fog_progress_distance, poison_fog_total_time, poison_fog_start_time, poison_fog_damage, tap_item_lot_id, shop_lot_id, shop_update_cost, skill_lot_id, middle_boss_max_hp, middle_boss_max_hp_gauge_type, big_boss_max_hp, big_boss_max_hp_gauge_type, boss_map, map_light_id, hp_adjust_rate, ap_adjust_rate, hp_adjust_rate_for_waves, ap_adjust_rate_for_waves, ap_adjust_rate_by_seconds, ground_kind, lich_id, lich_level, lich_appear_second, camera_clip_values, exp_regurations, auto_exp_loto_settings, ai_group_no, autoplaying_ai_group_no) VALUES
-    (9, 1, 'g1', 90010, 1, 1, '', 0, 1000, 400, 1, 'E301:1', 0, '0', 0, 0, 12, 10, '', 80000, 5, 5, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 60000, 1, 1, 1, 10000, 10000, '', '', '', 1, 0, 0, '', '', '', '', 1, 2);
+    (9, 1, 'g1', 90010, 1, 1, '', 0, 1000, 400, 1, 'E301:1', 0, '0', 0, 0, 12, 10, '', 80000, 5, 5, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 5, 60000, 3, 1, 1, 10000, 10000, '', '', '', 1, 0, 0, '', '', '', '', 1, 2);
 
 -- Field Drill (90020): one area on map 1 of two 60 s waves (120 s), at most 3 potions and 2 tap
 -- items dropped, defeat rates 50:1 and 100:2; no fog, no lich.

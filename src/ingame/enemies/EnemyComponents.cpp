@@ -19,6 +19,7 @@
 #include "ingame/enemies/core/EnemySpawnAreaCircles.h"
 #include "ingame/enemies/core/EnemySpriteSmallObject.h"
 #include "ingame/enemies/core/EnemyStatusEffects.h"
+#include "ingame/enemies/core/marks/EnemyExclamationMark.h"
 #include "ingame/enemies/core/marks/EnemyHPGauge.h"
 #include "ingame/enemies/core/marks/EnemyHateLine.h"
 
@@ -60,6 +61,7 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
             .Field("elementPlantObject", &EnemyHPGauge::elementPlantObject)
             .Field("targetMarkObject", &EnemyHPGauge::targetMarkObject)
             .Field("middleBossElementIconPosition", &EnemyHPGauge::middleBossElementIconPosition));
+    registry.Register<EnemyExclamationMark>(EnemyExclamationMark::kTypeName);
     registry.Register<EnemyHateLine>(
         EnemyHateLine::kTypeName,
         engine::ComponentFields<EnemyHateLine>().Field("lineRenderer", &EnemyHateLine::lineRenderer));

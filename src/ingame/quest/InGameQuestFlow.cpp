@@ -10,7 +10,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/task/Waits.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/enemies/bosses/framework/BossEnemyTable.h"
 #include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/enemies/core/EnemySpawnProcesser.h"
+#include "ingame/enemies/core/EnemySpawner.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
 #include "ingame/hud/HudPieces.h"
@@ -218,6 +221,27 @@ engine::Task<void> InGameQuestFlow::StartQuestCaptionsAsync(std::string questNam
     }
 }
 
+namespace {
+
+// A spawner of the map's current wave brings a boss, whose entrance the players wait for.
+bool HasBossToEnter(const MapObject& map) {
+    const EnemyManager* enemies = EnemyManager::Instance();
+    if (!enemies) return false;
+    for (const auto& [id, spawner] : map.EnemySpawners()) {
+        const EnemySpawner* live = spawner.Get();
+        const KorvoMasterData::MasterEnemySpawner* row = live ? live->GetProcesser()->spawnerMaster : nullptr;
+        if (!row || row->wave != map.GetCurrentWave()) continue;
+        try {
+            if (BossEnemyTable::IsBossRow(enemies->GetEnemyData(row->enemy_id))) return true;
+        } catch (const std::exception&) {
+            // A row the preload refused brings nothing.
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken token) {
     while (true) {
         MapObject* map = CurrentMap();
@@ -239,6 +263,12 @@ engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken to
             engine::Debug::Log(kInGameQuestFlowTag + std::string("Wave ") +
                                std::to_string(map->GetCurrentWave()) + " started");
             ShowWaveNotice(*map);
+            // In a boss area the players take control once the boss's entrance is over (an area
+            // whose wave brings no boss would wait for ever: it does not wait).
+            const IngameManager* ingame = IngameManager::Instance();
+            if (!(ingame && ingame->IsDamageRankingQuest()) && IsBossMap(*map) && HasBossToEnter(*map))
+                co_await engine::WaitUntil([map] { return map->IsFinishedBossAppearing; },
+                                           engine::PlayerLoopTiming::FixedUpdate, token);
         }
         PlayWaveStartVoice(*map);
         // Every player takes control (a damage-ranking quest's own rule comes with its battle).

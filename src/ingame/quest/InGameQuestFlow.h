@@ -31,6 +31,7 @@
 namespace engine {
 class GameObject;
 }
+class EnemySpineBigBossBase;
 class GameClearPanel;
 class GameResultPanel;
 class FadeController;
@@ -183,6 +184,8 @@ class InGameQuestFlow : public engine::Behaviour {
     // The wave number banner on the GameNotice canvas, on a map of more than one wave (not in a
     // damage-ranking quest).
     void ShowWaveNotice(const MapObject& map);
+    // The map's area row is a boss area (boss_map 1).
+    static bool IsBossMap(const MapObject& map);
     // On the host, the current player gains the enemies' stocked experience (the stock empties).
     void CreditStockedExp();
     engine::Task<void> ObserveGameOverFlagAsync();
@@ -204,7 +207,10 @@ class InGameQuestFlow : public engine::Behaviour {
     // failure (its critical error published) or a refusal (back to the title).
     engine::Task<bool> TutorialContentDownloadAsync();
     // The clear panel with its dark back (no boss is left to die first in this battle).
+    // The clear panel now, or when the map's big boss has played out its death (it is forced
+    // dead first).
     void PlayGameClearPanel();
+    void InstantiateGameClearPanel();
     // revival_count of the quest's master row; 0 without one.
     int MaxSoloGameContinueCount() const;
     // The continue popup with its dark back until the player decides.
@@ -249,6 +255,9 @@ class InGameQuestFlow : public engine::Behaviour {
     int soloGameContinueCount_ = 0;
     bool isContinuePlay_ = false;
     engine::ObjectRef<GameClearPanel> gameClearPanel_;
+    // The big boss whose death the clear panel waits for.
+    engine::ObjectRef<EnemySpineBigBossBase> waitingBoss_;
+    bool clearPanelInstantiated_ = false;
     engine::ObjectRef<engine::GameObject> backPanel_;
     std::vector<std::pair<int, InGameBGM::Kind>> normalMapBgm_;
     InGameBGM::Kind bossMapBgm_ = InGameBGM::Kind::None;

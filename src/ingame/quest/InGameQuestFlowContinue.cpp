@@ -12,6 +12,7 @@
 #include "engine/task/Waits.h"
 #include "engine/ui/RectTransform.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/enemies/bosses/framework/EnemySpineBigBossBase.h"
 #include "ingame/hud/FadeController.h"
 #include "ingame/hud/GameClearPanel.h"
 #include "ingame/hud/HudPieces.h"
@@ -50,6 +51,29 @@ void DestroyObject(engine::GameObject* object) {
 }  // namespace
 
 void InGameQuestFlow::PlayGameClearPanel() {
+    EnemySpineBigBossBase* boss = nullptr;
+    for (engine::GameObject* object : engine::GameObject::FindGameObjectsWithTag("Enemy")) {
+        auto* big = object->GetComponent<EnemySpineBigBossBase>();
+        if (big && big->GetIsBossKind()) {
+            boss = big;
+            break;
+        }
+    }
+    if (!boss) {
+        InstantiateGameClearPanel();
+        return;
+    }
+    boss->ForceChangeDeadStateOnQuestClear();
+    const engine::ObjectRef<InGameQuestFlow> flow = this;
+    boss->OnDeadAnimationComplete = [flow] {
+        if (InGameQuestFlow* live = flow.Get()) live->InstantiateGameClearPanel();
+    };
+    waitingBoss_ = boss;
+}
+
+void InGameQuestFlow::InstantiateGameClearPanel() {
+    waitingBoss_ = nullptr;
+    clearPanelInstantiated_ = true;
     backPanel_ = HudPieces::CreateOnCanvas(Loaded::GameClearBlackBack, CanvasKind::BlackBackGround);
     engine::GameObject* made = HudPieces::CreateOnCanvas(Loaded::GameClearPanel, CanvasKind::GameNotice);
     gameClearPanel_ = made ? made->GetComponent<GameClearPanel>() : nullptr;

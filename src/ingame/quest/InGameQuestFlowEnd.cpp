@@ -18,6 +18,7 @@
 #include "engine/task/Waits.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/core/IngameSceneServices.h"
+#include "ingame/enemies/bosses/framework/EnemySpineBigBossBase.h"
 #include "ingame/hud/FadeController.h"
 #include "ingame/hud/GameClearPanel.h"
 #include "ingame/hud/HudPieces.h"
@@ -80,6 +81,15 @@ engine::Task<void> InGameQuestFlow::GameClearAsync(engine::CancellationToken tok
     PlayGameClearPanel();
     if (AudioManager* audio = AudioManager::Instance())
         PlayCharacterVoice(audio->GetQuestClearVoiceKind(CurrentCharacterId()));
+    // A dying boss shows the panel when its death has played out; a boss released or gone before
+    // that shows it at once.
+    co_await engine::WaitUntil(
+        [this] {
+            const EnemySpineBigBossBase* boss = waitingBoss_.Get();
+            return clearPanelInstantiated_ || !boss || boss->IsReleased();
+        },
+        engine::PlayerLoopTiming::Update, token);
+    if (!clearPanelInstantiated_) InstantiateGameClearPanel();
     const engine::ObjectRef<GameClearPanel> panel = gameClearPanel_;
     if (panel.Get()) {
         co_await engine::WaitUntil([panel] { return !panel.Get() || panel->IsFinished(); },

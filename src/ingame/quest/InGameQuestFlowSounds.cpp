@@ -10,14 +10,10 @@
 
 using KorvoAudioDefinition::AudioManager;
 
-namespace {
-
-bool IsBossMap(const MapObject& map) {
+bool InGameQuestFlow::IsBossMap(const MapObject& map) {
     const KorvoMasterData::MasterQuestAreaResource* area = map.GetQuestAreaMapInfo().questAreaResource;
     return area && area->boss_map == 1;
 }
-
-}  // namespace
 
 void InGameQuestFlow::StartMapBGM(const MapObject& map) {
     AudioManager* audio = AudioManager::Instance();

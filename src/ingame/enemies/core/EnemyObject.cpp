@@ -36,6 +36,7 @@
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/enemies/core/IForceHateRegistry.h"
 #include "ingame/enemies/core/WallSpacerController.h"
+#include "ingame/enemies/core/marks/EnemyExclamationMark.h"
 #include "ingame/enemies/debug/IEnemyDebugable.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
 #include "ingame/map/MapAnalyzer.h"
@@ -695,6 +696,19 @@ void EnemyObject::SetChasingPlayer(const Player* player) {
 void EnemyObject::SetForceHatePlayer(int playerId, float leftTime) {
     forceHatePlayerId = hatePlayerId = playerId;
     hateTimer = leftTime;
+    HoistToExclamationMark();
+}
+
+void EnemyObject::HoistToExclamationMark() {
+    if (isDead) return;
+    engine::GameObject* lent = EnemyLending::Lend(IngameManagerDefs::LoadedObjects::EnemyExclamationMark);
+    auto* mark = lent ? lent->GetComponent<EnemyExclamationMark>() : nullptr;
+    if (!mark) {
+        EnemyLending::Return(IngameManagerDefs::LoadedObjects::EnemyExclamationMark, lent);
+        return;
+    }
+    mark->Setup(EnemyInstanceId, SpawnerId);
+    mark->transform()->SetPosition(GetCenterPosition() + GetExclamationMarkOffest());
 }
 
 void EnemyObject::SetForceHateByLocalPlayer(const Player& player, float leftTime, int timestamp) {

@@ -233,8 +233,10 @@ class EnemyObject : public EnemyActionObject,
     // The player a behaviour chases (0 for none).
     void SetChasingPlayer(const Player* player);
     int GetChasingPlayerId() const { return chasingPlayerId; }
-    // A taunt: the enemy hates the player for leftTime enemy frames.
+    // A taunt: the enemy hates the player for leftTime enemy frames, and shows the "!" over itself.
     virtual void SetForceHatePlayer(int playerId, float leftTime);
+    // A living enemy's "!" from its pool, following it.
+    void HoistToExclamationMark();
     // A taunt by a tap skill: only for a player this device runs, queued for the peers
     // (IForceHateRegistry, the frames truncated) and applied here.
     virtual void SetForceHateByLocalPlayer(const Player& player, float leftTime, int timestamp);
@@ -259,6 +261,9 @@ class EnemyObject : public EnemyActionObject,
     int GetSpawnedWave() const { return SpawnedWave; }
     // Above the centre, where the gauge floats.
     float GetHpGaugeOffset() const { return damageNumberOffsetY; }
+    // Above the centre, where the exclamation mark sits.
+    static inline const engine::Vector3 defalultExclamationMarkOffset{0.0f, 1.0f, 0.0f};
+    virtual engine::Vector3 GetExclamationMarkOffest() const { return defalultExclamationMarkOffset; }
     // The scale of its set-up (its effects take the x component).
     const engine::Vector3& OriginalScale() const { return originalScale; }
     // The main camera's view, grown by size, holds the transform's position.

@@ -132,6 +132,8 @@ TEST(BossAttackKinds, CreateProcesserMakesANewProcessEachTime) {
 
 class BossAttackSweep : public BossTest {
   protected:
+    // The sample's built bosses beside 301: the lich 302.
+    std::vector<EnemyDefs::Kind> MoreBossKinds() const override { return {EnemyDefs::Kind::BossFireLich}; }
     void Pause(bool pause) {
         GameManager::Instance()->RequestPauseStatus(pause);
         Step();
@@ -240,11 +242,15 @@ TEST_F(BossAttackSweep, EverySampleBossRowMeetsItsRequirements) {
         }
         engine::GameObject* copy =
             enemies->GetLoadedEnemyObject(row.EnemyKind())->Instantiate(registry_, nullptr);
-        // The test tables add row 109 (StraightBeam) to the kind: the sample rows are checked one by one.
+        // The test tables add row 109 (StraightBeam) to 301's kind: its sample rows are checked one by one.
         const std::optional<std::string> unmet = BossEnemyTable::Check(row, *enemies, copy);
         engine::Destroy(copy);
-        ASSERT_TRUE(unmet.has_value());
-        EXPECT_NE(unmet->find("row 109"), std::string::npos) << *unmet;
+        if (row.EnemyKind() == EnemyDefs::Kind::BossFireGunner) {
+            ASSERT_TRUE(unmet.has_value());
+            EXPECT_NE(unmet->find("row 109"), std::string::npos) << *unmet;
+        } else {
+            EXPECT_EQ(unmet, std::nullopt);
+        }
         EXPECT_FALSE(attackRows.empty());
         for (int id : attackRows) {
             SCOPED_TRACE(id);
@@ -253,7 +259,7 @@ TEST_F(BossAttackSweep, EverySampleBossRowMeetsItsRequirements) {
             EXPECT_EQ(BossEnemyTable::CheckAttackRow(*attack, entry->className), std::nullopt);
         }
     }
-    EXPECT_EQ(bossRows, (std::set<int>{105, 301})) << "a new sample boss row is listed here";
+    EXPECT_EQ(bossRows, (std::set<int>{105, 301, 302})) << "a new sample boss row is listed here";
 }
 
 }  // namespace

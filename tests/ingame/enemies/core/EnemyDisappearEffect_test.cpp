@@ -113,4 +113,33 @@ TEST_F(EnemyDisappearEffectTest, TheFactoryTurnsScalesAndReturnsTheBurstAndLends
     EXPECT_TRUE(Shown().empty());
 }
 
+// A burst's wait runs its delay, then its particle's life, both in frames of action time: a 1 s
+// particle after a delay of 30 returns 90 frames after it was spawned.
+TEST_F(EnemyDisappearEffectTest, ABurstReturnsAfterItsDelayAndItsParticlesLife) {
+    struct Case {
+        EffectType type;
+        Loaded kind;
+        float delayFrame, lifeFrame;
+        int frames;
+    };
+    const Case cases[] = {
+        {EffectType::Robo, Loaded::EnemyDisappearEffect_Robo, 30.0f, 60.0f, 90},
+        {EffectType::GeneralPurpose, Loaded::EnemyDisappearEffect_GeneralPurpose, 30.0f, 30.0f, 60},
+        {EffectType::Robo, Loaded::EnemyDisappearEffect_Robo, 0.0f, 60.0f, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "delay " << c.delayFrame << ", life " << c.lifeFrame);
+        const int idle = Idle(c.kind);
+        EnemyDisappearEffectFactory::SpawnEffect(c.type, {0.0f, 0.0f, 0.0f}, 1.0f, 0.0f, c.delayFrame);
+        const std::vector<EnnemyDisappearEffect*> shown = Shown();
+        ASSERT_EQ(shown.size(), 1u);
+        // The template's particle stands in for its duration; it is read once the delay has run.
+        shown[0]->lifeFrame = c.lifeFrame;
+        const int frames = FramesUntilIdle(c.kind, std::max(idle, 1));
+        EXPECT_GE(frames, c.frames - 1);
+        EXPECT_LE(frames, c.frames + 2);
+        EXPECT_TRUE(Shown().empty());
+    }
+}
+
 }  // namespace

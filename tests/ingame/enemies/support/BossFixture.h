@@ -28,8 +28,8 @@ using Timing = EnemyAIDefinitionDefs::MoveAIProcessTiming;
 
 // The sample boss 301 and code-built variants of it: 392 a middle boss, 393 without the row of its
 // special attack (boss_special_attack 19), 394-396 and 398 middle bosses of the Beam, Bomber,
-// Archer and Lich classes (their kinds have no attack rows). Attack row 109 (action 9 of the kind, in no
-// attack order) names StraightBeam, a kind without a process.
+// Archer and Lich classes (of these kinds only the lich's has attack rows). Attack row 109 (action 9 of the
+// kind, in no attack order) names StraightBeam, a kind without a process.
 struct BossVariant {
     int id;
     std::function<void(KorvoMasterData::MasterEnemy&)> change;
@@ -100,15 +100,22 @@ class BossTest : public zakokinds::ZakoKindTest {
         enemies->SetupMasterTables(BossTables());
         using Kind = EnemyDefs::Kind;
         // The monsters' pools keep their templates; the loader now holds the boss's too.
-        engine::Task<void> load = enemies->LoadEnemyKindsAsync(
-            {Kind::FireSlime, Kind::WaterBird, Kind::WoodRabbit, Kind::FirePoisonCobra,
-             Kind::WaterPoisonCobra, Kind::BossFireGunner});
+        std::vector<Kind> kinds = {Kind::FireSlime,       Kind::WaterBird,        Kind::WoodRabbit,
+                                   Kind::FirePoisonCobra, Kind::WaterPoisonCobra, Kind::BossFireGunner};
+        for (Kind kind : MoreBossKinds())
+            kinds.push_back(kind);
+        engine::Task<void> load = enemies->LoadEnemyKindsAsync(kinds);
         ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
         load.GetResult();
         enemies->CollectEnemyObjectInfomations();
         catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(Kind::BossFireGunner),
                                                  Kind::BossFireGunner, kBossPoolCapacity);
+        for (Kind kind : MoreBossKinds())
+            catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind, 1);
     }
+
+    // Boss kinds loaded and pooled (one each) beside 301's.
+    virtual std::vector<EnemyDefs::Kind> MoreBossKinds() const { return {}; }
 
     // A boss of the row taken from its pool by the map at `position` (its feet), played; its
     // entrance skipped unless `appear`.

@@ -109,7 +109,9 @@ class EnemySpineMiddleBossObject : public BossEnemyObject, public IBossPeerEvent
     void SetVisible(bool visible) override { SetVisibleAsSpine(visible); }
     void Stun() override;
     void Frozen() override;
-    engine::Vector3 GetExclamationMarkOffest() const { return middleBossDefaultExclamationMarkOffset; }
+    engine::Vector3 GetExclamationMarkOffest() const override {
+        return middleBossDefaultExclamationMarkOffset;
+    }
     // Skip the appear presentation (the damage-ranking event sets it).
     bool SkipAppearState = false;
     // Invoked with the boss when its Dead state is entered.
