@@ -26,6 +26,8 @@ class PopupTableTest : public CommonPopupTest {
         engine::RegisterTimelineComponents(registry_);
         RegisterStartupPopups(popupTable_);
         RegisterHomePopups(popupTable_);
+        // The home popups' templates hold the home screen's own components.
+        RegisterHomeComponents(registry_);
         CommonPopupTest::SetUp();
     }
 
