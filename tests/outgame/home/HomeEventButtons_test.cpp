@@ -19,8 +19,10 @@
 #include "backend/records/ShopRecords.h"
 #include "core/time/TimeUtility.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "masterdata/MasterDataManager.h"
 #include "outgame/home/HomeBadge.h"
 #include "outgame/home/HomeController.h"
 #include "outgame/home/HomeEventListLayer.h"
@@ -29,6 +31,7 @@
 #include "outgame/home/HomeMenuTimeLimitButtons.h"
 #include "outgame/home/HomeScreens.h"
 #include "outgame/home/ObsoleteController.h"
+#include "outgame/ui/popups/PopupManager.h"
 
 namespace {
 
@@ -59,6 +62,7 @@ class HomeEventButtonsTest : public OutGameTest {
         if (HasFatalFailure()) return;
         RegisterHomeComponents(registry_);
         RegisterHomeScreens(table_);
+        RegisterHomePopups(popups_);
         clock_.emplace(kSampleNow);
     }
     void TearDown() override {
@@ -390,6 +394,43 @@ TEST_F(HomeEventButtonsTest, TheEventButtonShowsThePlayersLotteryOpensItAndCarri
     EXPECT_FALSE(log.Contains(engine::LogType::Log, "Open the chance lottery"));
 }
 
+// Two lotteries open the list: the copy of the event button with the event's time, and one button
+// per lottery with its time left, until the exchange's end for one that has ended. A lottery's
+// button opens it and closes the list. The list shows at once, without the popups' growing frame.
+TEST_F(HomeEventButtonsTest, TwoLotteriesOpenTheEventListWhoseButtonsOpenThemAndCloseIt) {
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    const auto* rows = MasterDataManager::Instance()->GetMasterChanceLotteries();
+    ASSERT_TRUE(rows && !rows->empty());
+    KorvoMasterData::MasterChanceLottery running = rows->front();
+    KorvoMasterData::MasterChanceLottery exchanging = running;
+    exchanging.id = 2;
+    exchanging.end_time = kSampleNow - kDay;
+    exchanging.exchange_end_time = kSampleNow + 2 * kHour;
+    Home()->OpenEventLayer(std::make_shared<HomeEventListLayerParam>(
+        Jst(kSampleNow + 3 * kDay), TimeUtility::JstNow(),
+        std::vector<KorvoMasterData::MasterChanceLottery>{running, exchanging}));
+    HomeEventListLayer* layer = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        layer = PopupManager::Instance()->GetOpenningPopup<HomeEventListLayer>(
+            PopupDefinition::PopupCategory::HomeEventListLayer);
+        return layer != nullptr;
+    }));
+    ASSERT_NO_FATAL_FAILURE(Frame());
+    EXPECT_EQ(layer->flame->transform()->localScale().x, 1.0f) << "no growing frame";
+    EXPECT_EQ(layer->parentButton->remainingTimeText->text(), "残り3日");
+    ASSERT_EQ(layer->eventButtons.size(), 2u);
+    EXPECT_EQ(layer->eventButtons[0]->remainingTimeText->text(), "残り7305日");
+    EXPECT_EQ(layer->eventButtons[1]->remainingTimeText->text(), "残り2時間") << "the exchange's end";
+    for (const auto& button : layer->eventButtons)
+        EXPECT_TRUE(button->gameObject()->activeSelf());
+    EXPECT_FALSE(layer->originalButton->gameObject()->activeSelf());
+
+    testsupport::LogCapture log;
+    layer->eventButtons[1]->CustomOnClickCallBack();
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[HomeEventListLayer] Open the chance lottery 2"));
+    ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 0; }));
+}
+
 TEST_F(HomeEventButtonsTest, TheRankUpPassFeatureIsTheOnlyObsoleteOne) {
     for (int feature = 1; feature <= 14; ++feature) {
         SCOPED_TRACE(feature);
@@ -477,20 +518,17 @@ TEST_F(HomeEventButtonsTest, TheRankUpPassSkipsStagesAboveTheLevelOrWithoutAStat
     EXPECT_FALSE(Home()->rankUpPassButton->gameObject()->activeSelf());
 }
 
-// The running season's banner is not among the test assets: the load fails with a warning and the
-// button keeps its own image. The button is enabled only with the feature open and a season running.
-TEST_F(HomeEventButtonsTest,
-       TheMissionPassButtonWantsASeasonAndTheFeatureAndKeepsItsImageWhenTheBannerFails) {
+// The button is enabled only with the feature open and a season running, and shows the season's
+// banner in its image.
+TEST_F(HomeEventButtonsTest, TheMissionPassButtonWantsASeasonAndTheFeatureAndShowsTheSeasonsBanner) {
     testsupport::LogCapture log;
     ASSERT_NO_FATAL_FAILURE(EnterOutGame());
     HomeMenuMissionPassButton* button = Home()->missionPassButton.Get();
     ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(FramesUntil([&] {
-        return log.Contains(engine::LogType::Warning,
-                            "[HomeMenuMissionPassButton] The banner "
-                            "Assets/Project/ArtAsset/IMAGES/missionPass/banner_mission_pass_1 did not load");
-    }));
-    EXPECT_EQ(button->image->sprite(), nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return button->image->sprite() != nullptr; }));
+    ASSERT_NE(button->image->sprite()->texture, nullptr);
+    EXPECT_EQ(button->image->sprite()->texture->width(), 220) << "the season's banner";
+    EXPECT_FALSE(log.Contains(engine::LogType::Warning, "[HomeMenuMissionPassButton]"));
     EXPECT_FALSE(button->IsButtonEnabled()) << "the feature is closed";
 
     const struct {
@@ -505,6 +543,26 @@ TEST_F(HomeEventButtonsTest,
         ASSERT_NO_FATAL_FAILURE(Reenter());
         EXPECT_EQ(Home()->missionPassButton->IsButtonEnabled(), c.enabled);
     }
+}
+
+class HomeMissingBannerTest : public HomeEventButtonsTest {
+  protected:
+    std::string MasterPatch() const override {
+        return HomeEventButtonsTest::MasterPatch() +
+               " UPDATE master_mission_passes SET banner = 'no_such_banner.png';";
+    }
+};
+
+// A banner that does not load leaves the button's image as it was, with a warning naming it.
+TEST_F(HomeMissingBannerTest, ABannerThatDoesNotLoadLeavesTheImage) {
+    testsupport::LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    ASSERT_TRUE(FramesUntil([&] {
+        return log.Contains(engine::LogType::Warning,
+                            "[HomeMenuMissionPassButton] The banner "
+                            "Assets/Project/ArtAsset/IMAGES/missionPass/no_such_banner.png did not load");
+    }));
+    EXPECT_EQ(Home()->missionPassButton->image->sprite(), nullptr);
 }
 
 TEST_F(HomeEventButtonsTest, TheCountBadgeShowsItsCountCappedAtNinetyNineAndIgnoresCountsBelowOne) {

@@ -26,6 +26,8 @@ class PopupTableTest : public CommonPopupTest {
         engine::RegisterTimelineComponents(registry_);
         RegisterStartupPopups(popupTable_);
         RegisterHomePopups(popupTable_);
+        // The home's popups are made of its menu buttons, as in the application.
+        RegisterHomeComponents(registry_);
         CommonPopupTest::SetUp();
     }
 
