@@ -115,16 +115,21 @@ const CounterBadge kCounterBadges[] = {
     {&Button<&HomeController::questSoloButton>, &BadgeData::soloQuest},
 };
 
+// The change to a screen, the footer's selection cleared or kept.
+void OpenScreen(MenuCategory screen, bool clearsFooter) {
+    OutGameManager* manager = OutGameManager::Instance();
+    if (!manager || !OutGameTargets::HasScreen(kTag, screen)) return;
+    manager->ChangeMenu(screen, nullptr, false, true);
+    if (!clearsFooter) return;
+    if (FooterController* footer = manager->FooterController()) footer->DeselectAllButtons();
+}
+
 void OpenTarget(const ButtonTarget& target) {
     if (target.popup != kNoPopup) {
         OutGameTargets::OpenPopup(kTag, target.popup, std::make_shared<OutGamePopupParamBase>());
         return;
     }
-    OutGameManager* manager = OutGameManager::Instance();
-    if (!manager || !OutGameTargets::HasScreen(kTag, target.screen)) return;
-    manager->ChangeMenu(target.screen, nullptr, false, true);
-    if (!target.clearsFooter) return;
-    if (FooterController* footer = manager->FooterController()) footer->DeselectAllButtons();
+    OpenScreen(target.screen, target.clearsFooter);
 }
 
 // The owned items hold a select box (their counts are not looked at).
@@ -233,11 +238,7 @@ void HomeController::SetupObsolete() {
     if (!button) return;
     const bool shown = ObsoleteController::IsRankUpPassAvaliable();
     button->gameObject()->SetActive(shown);
-    if (shown)
-        button->CustomOnClickCallBack = [] {
-            OpenTarget(
-                {&Button<&HomeController::rankUpPassButton>, kNoPopup, MenuCategory::RankUpPass, true});
-        };
+    if (shown) button->CustomOnClickCallBack = [] { OpenScreen(MenuCategory::RankUpPass, true); };
 }
 
 void HomeController::SetupButtons() {
@@ -444,7 +445,7 @@ void HomeController::SetupLimitedShop() {
 
 void HomeController::OnClickLimitedShop() {
     if (!CurrentEventShops().schedules.empty()) {
-        OpenTarget({&Button<&HomeController::limitedShopButton>, kNoPopup, MenuCategory::LimitedShop, true});
+        OpenScreen(MenuCategory::LimitedShop, true);
         return;
     }
     UINotificationTextOnly::Show(

@@ -135,7 +135,9 @@ TEST_F(HomeEventButtonsTest, ATimeLimitButtonShowsTheTimeLeftOnceAndHidesPastIts
         button->Setup(c.limitAfterNow ? std::optional<JstDateTime>(Jst(kSampleNow + *c.limitAfterNow))
                                       : std::nullopt);
         EXPECT_EQ(button->gameObject()->activeSelf(), c.shown);
-        if (c.text) EXPECT_EQ(button->remainingTimeText->text(), c.text);
+        if (c.text) {
+            EXPECT_EQ(button->remainingTimeText->text(), c.text);
+        }
     }
     // The line is not counted down: an hour later it still reads as set.
     button->Setup(Jst(kSampleNow + 2 * kHour));

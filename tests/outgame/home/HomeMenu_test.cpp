@@ -116,6 +116,7 @@ TEST_F(HomeMenuTest, TheButtonsOfUnopenedFeaturesAreLockedAndATapShowsTheUnlockC
         SCOPED_TRACE(named.name);
         EXPECT_FALSE(ButtonOf(named.button)->locked());
         EXPECT_TRUE(ButtonOf(named.button)->IsButtonEnabled());
+        EXPECT_EQ(ButtonOf(named.button)->DisabledClickButton(), nullptr) << "no unlock toast when unlocked";
     }
     EXPECT_TRUE(ButtonOf(&Of<&HomeController::trialButton>)->locked());
 }
