@@ -4,6 +4,7 @@
 // with the time left until its end (until the end of its exchange once it has ended) that opens
 // that lottery and closes the list. The layer shows and goes at once, without the popups' scale.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/time/DateTimeKinds.h"

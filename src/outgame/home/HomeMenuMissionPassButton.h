@@ -1,6 +1,8 @@
 #pragma once
 // The mission-pass home button, showing the banner of the current pass. The banner loads in the
 // background (cancelled with the button); a banner that does not load leaves the image as it was.
+#include <string>
+
 #include "engine/object/ObjectRef.h"
 #include "engine/task/Task.h"
 #include "masterdata/tables/MissionTables.h"

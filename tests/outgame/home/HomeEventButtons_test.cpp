@@ -396,6 +396,20 @@ TEST_F(HomeEventButtonsTest, TheEventButtonShowsThePlayersLotteryOpensItAndCarri
     EXPECT_FALSE(log.Contains(engine::LogType::Log, "Open the chance lottery"));
 }
 
+// Each visit with a lottery listens to the lottery event once and its destruction stops it.
+TEST_F(HomeEventButtonsTest, AHomeScreenLeavesTheLotteryEventWhenItIsDestroyed) {
+    KorvoFunctionApp::ChanceLotteryData lucky;
+    lucky.chanceLotteryId = 1;
+    PlayerDataManager::Instance()->SetChanceLotteryDatas(
+        std::vector<KorvoFunctionApp::ChanceLotteryData>{lucky});
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    const std::size_t handlers = PlayerDataManager::Instance()->OnUpdateChanceLotteryData.Handlers().size();
+    EXPECT_GE(handlers, 1u);
+    ASSERT_NO_FATAL_FAILURE(Reenter());
+    ASSERT_NO_FATAL_FAILURE(Reenter());
+    EXPECT_EQ(PlayerDataManager::Instance()->OnUpdateChanceLotteryData.Handlers().size(), handlers);
+}
+
 // Two lotteries open the list: the copy of the event button with the event's time, and one button
 // per lottery with its time left, until the exchange's end for one that has ended. A lottery's
 // button opens it and closes the list. The list shows at once, without the popups' growing frame.
