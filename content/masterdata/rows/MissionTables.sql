@@ -28,11 +28,12 @@ INSERT INTO master_mission_rewards (id, enable, generation, del_flg, mission_id,
     (5, 1, '1', 0, 401, 401, 2, 300001, 0, 3);
 
 -- The running mission-pass season (2024-01-01 00:00 JST to 2050-01-01 00:00 JST), pass group 1:
--- five levels, a free track (stage 1) and two paid tracks (stages 2 Silver and 3 Gold).
+-- five levels, a free track (stage 1) and two paid tracks (stages 2 Silver and 3 Gold); its home banner is
+-- the picture missionPass/banner_mission_pass_1.png.
 INSERT INTO master_mission_passes (id, enable, generation, del_flg, group_id, start_time, end_time, banner,
     character_image, loop_reward_unit_type, loop_reward_item_id, loop_reward_claim_count_limit, loop_reward_point,
     multi_play_point_limit, daily_multi_play_point_limit) VALUES
-    (1, 1, '1', 0, 1, 1704034800, 2524575600, 'banner_mission_pass_1', 'chara_mission_pass_1', 2, 130000, 10, 200,
+    (1, 1, '1', 0, 1, 1704034800, 2524575600, 'banner_mission_pass_1.png', 'chara_mission_pass_1', 2, 130000, 10, 200,
      3000, 300);
 
 INSERT INTO master_mission_pass_points (id, enable, generation, del_flg, group_id, level, point) VALUES

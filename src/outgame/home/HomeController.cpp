@@ -1,6 +1,9 @@
 #include "outgame/home/HomeController.h"
 
+#include <algorithm>
+#include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,9 @@
 #include "engine/ui/Text.h"
 #include "masterdata/MasterDataExtensions.h"
 #include "masterdata/MasterDataManager.h"
+#include "masterdata/definitions/ShopDefinitions.h"
+#include "masterdata/tables/EventShopTables.h"
+#include "masterdata/tables/MissionTables.h"
 #include "masterdata/tables/QuestTables.h"
 #include "outgame/characters/CharacterSpineGenerator.h"
 #include "outgame/common/SelectBoxUtil.h"
@@ -23,7 +29,13 @@
 #include "outgame/core/background/BackGroundManager.h"
 #include "outgame/core/footer/FooterController.h"
 #include "outgame/core/notifications/UINotificationLoopText.h"
+#include "outgame/core/notifications/UINotificationTextOnly.h"
+#include "outgame/home/HomeEventListLayer.h"
 #include "outgame/home/HomeMenuButton.h"
+#include "outgame/home/HomeMenuEventQuestDamageRankingButton.h"
+#include "outgame/home/HomeMenuMissionPassButton.h"
+#include "outgame/home/HomeMenuTimeLimitButtons.h"
+#include "outgame/home/ObsoleteController.h"
 #include "outgame/myroom/MyRoomSaveData.h"
 #include "outgame/ui/character/CharacterTapPlayers.h"
 #include "outgame/ui/popups/MessagePopup.h"
@@ -38,9 +50,16 @@ using PopupCategory = PopupDefinition::PopupCategory;
 
 constexpr const char* kTag = "HomeController";
 
+// A menu button of the screen, whatever its kind.
+using ButtonOf = HomeMenuButton* (*)(const HomeController&);
+template <auto Member>
+HomeMenuButton* Button(const HomeController& home) {
+    return (home.*Member).Get();
+}
+
 // What a menu button opens: a popup, or a screen (with the footer's selection cleared or kept).
 struct ButtonTarget {
-    engine::ObjectRef<HomeMenuButton> HomeController::*button;
+    ButtonOf button;
     PopupCategory popup;
     MenuCategory screen;
     bool clearsFooter;
@@ -50,60 +69,67 @@ constexpr PopupCategory kNoPopup = PopupCategory::None;
 constexpr MenuCategory kNoScreen = MenuCategory::None;
 
 const ButtonTarget kButtonTargets[] = {
-    {&HomeController::missionButton, PopupCategory::MissionPopup, kNoScreen, false},
-    {&HomeController::presentButton, PopupCategory::PresentPopup, kNoScreen, false},
-    {&HomeController::friendButton, PopupCategory::FriendPopup, kNoScreen, false},
-    {&HomeController::bagButton, PopupCategory::BaggagePopup, kNoScreen, false},
-    {&HomeController::expeditionButton, PopupCategory::ExpeditionPopup, kNoScreen, false},
-    {&HomeController::monthlypassButton, kNoPopup, MenuCategory::MonthlyPass, false},
-    {&HomeController::saleButton, kNoPopup, MenuCategory::DiscountProductShop, true},
-    {&HomeController::questSoloButton, kNoPopup, MenuCategory::QuestStageSelect, false},
-    {&HomeController::questMultiButton, kNoPopup, MenuCategory::MultiQuestStageSelect, false},
-    {&HomeController::missionPassButton, kNoPopup, MenuCategory::MissionPass, true},
-    {&HomeController::treasureButton, kNoPopup, MenuCategory::Treasure, true},
+    {&Button<&HomeController::missionButton>, PopupCategory::MissionPopup, kNoScreen, false},
+    {&Button<&HomeController::presentButton>, PopupCategory::PresentPopup, kNoScreen, false},
+    {&Button<&HomeController::friendButton>, PopupCategory::FriendPopup, kNoScreen, false},
+    {&Button<&HomeController::bagButton>, PopupCategory::BaggagePopup, kNoScreen, false},
+    {&Button<&HomeController::expeditionButton>, PopupCategory::ExpeditionPopup, kNoScreen, false},
+    {&Button<&HomeController::monthlypassButton>, kNoPopup, MenuCategory::MonthlyPass, false},
+    {&Button<&HomeController::saleButton>, kNoPopup, MenuCategory::DiscountProductShop, true},
+    {&Button<&HomeController::questSoloButton>, kNoPopup, MenuCategory::QuestStageSelect, false},
+    {&Button<&HomeController::questMultiButton>, kNoPopup, MenuCategory::MultiQuestStageSelect, false},
+    {&Button<&HomeController::missionPassButton>, kNoPopup, MenuCategory::MissionPass, true},
+    {&Button<&HomeController::treasureButton>, kNoPopup, MenuCategory::Treasure, true},
+    {&Button<&HomeController::eventQuestDamageRankingButton>, kNoPopup, MenuCategory::EventQuestDamageRanking,
+     true},
 };
 
 // The buttons of features the server opens, each locked until its feature is open.
 struct FeatureLock {
-    engine::ObjectRef<HomeMenuButton> HomeController::*button;
+    ButtonOf button;
     FeatureType feature;
 };
 
 const FeatureLock kFeatureLocks[] = {
-    {&HomeController::expeditionButton, FeatureType::Expedition},
-    {&HomeController::bagButton, FeatureType::Item},
-    {&HomeController::monthlypassButton, FeatureType::MonthryPass},
-    {&HomeController::saleButton, FeatureType::GoodDealShop},
-    {&HomeController::questMultiButton, FeatureType::Multi},
-    {&HomeController::friendButton, FeatureType::Friend},
-    {&HomeController::treasureButton, FeatureType::Treasure},
-    {&HomeController::missionPassButton, FeatureType::MissionPass},
+    {&Button<&HomeController::expeditionButton>, FeatureType::Expedition},
+    {&Button<&HomeController::bagButton>, FeatureType::Item},
+    {&Button<&HomeController::monthlypassButton>, FeatureType::MonthryPass},
+    {&Button<&HomeController::saleButton>, FeatureType::GoodDealShop},
+    {&Button<&HomeController::questMultiButton>, FeatureType::Multi},
+    {&Button<&HomeController::friendButton>, FeatureType::Friend},
+    {&Button<&HomeController::treasureButton>, FeatureType::Treasure},
+    {&Button<&HomeController::missionPassButton>, FeatureType::MissionPass},
 };
 
 // The buttons whose badge is a server counter, in the order they are redrawn.
 struct CounterBadge {
-    engine::ObjectRef<HomeMenuButton> HomeController::*button;
+    ButtonOf button;
     std::int32_t BadgeData::*counter;
 };
 
 const CounterBadge kCounterBadges[] = {
-    {&HomeController::saleButton, &BadgeData::periodChangeStore},
-    {&HomeController::missionButton, &BadgeData::mission},
-    {&HomeController::presentButton, &BadgeData::presentBox},
-    {&HomeController::missionPassButton, &BadgeData::missionPass},
-    {&HomeController::questSoloButton, &BadgeData::soloQuest},
+    {&Button<&HomeController::saleButton>, &BadgeData::periodChangeStore},
+    {&Button<&HomeController::missionButton>, &BadgeData::mission},
+    {&Button<&HomeController::presentButton>, &BadgeData::presentBox},
+    {&Button<&HomeController::missionPassButton>, &BadgeData::missionPass},
+    {&Button<&HomeController::questSoloButton>, &BadgeData::soloQuest},
 };
+
+// The change to a screen, the footer's selection cleared or kept.
+void OpenScreen(MenuCategory screen, bool clearsFooter) {
+    OutGameManager* manager = OutGameManager::Instance();
+    if (!manager || !OutGameTargets::HasScreen(kTag, screen)) return;
+    manager->ChangeMenu(screen, nullptr, false, true);
+    if (!clearsFooter) return;
+    if (FooterController* footer = manager->FooterController()) footer->DeselectAllButtons();
+}
 
 void OpenTarget(const ButtonTarget& target) {
     if (target.popup != kNoPopup) {
         OutGameTargets::OpenPopup(kTag, target.popup, std::make_shared<OutGamePopupParamBase>());
         return;
     }
-    OutGameManager* manager = OutGameManager::Instance();
-    if (!manager || !OutGameTargets::HasScreen(kTag, target.screen)) return;
-    manager->ChangeMenu(target.screen, nullptr, false, true);
-    if (!target.clearsFooter) return;
-    if (FooterController* footer = manager->FooterController()) footer->DeselectAllButtons();
+    OpenScreen(target.screen, target.clearsFooter);
 }
 
 // The owned items hold a select box (their counts are not looked at).
@@ -192,19 +218,32 @@ engine::Task<void> HomeController::Setup(OutGameMenuParam) {
     const std::string userId = player && player->userID ? *player->userID : std::string();
     if (engine::Text* label = userIdText.Get()) label->SetText("ID : " + userId);
     engine::Debug::Log("[Home] The home screen shows the user " + userId);
+    SetupObsolete();
     SetupButtons();
     SetupLocks();
     SetupBadges();
     if (OutGameManager* manager = OutGameManager::Instance()) co_await manager->SetupHeaderAsync();
+    SetupMissionPass();
+    OnHeaderUpdated();
+    SetupEvent();
+    SetupLimitedShop();
     co_await setupModeControl();
     co_await engine::Delay(static_cast<float>(kOverlayCloseDelayMilliseconds) / 1000.0f,
                            GetCancellationTokenOnDestroy());
     if (ILoadingOverlay* overlay = Installed<ILoadingOverlay>::Get()) overlay->Close(true).Forget();
 }
 
+void HomeController::SetupObsolete() {
+    HomeMenuButton* button = rankUpPassButton.Get();
+    if (!button) return;
+    const bool shown = ObsoleteController::IsRankUpPassAvaliable();
+    button->gameObject()->SetActive(shown);
+    if (shown) button->CustomOnClickCallBack = [] { OpenScreen(MenuCategory::RankUpPass, true); };
+}
+
 void HomeController::SetupButtons() {
     for (const ButtonTarget& target : kButtonTargets)
-        if (HomeMenuButton* button = (this->*target.button).Get())
+        if (HomeMenuButton* button = target.button(*this))
             button->CustomOnClickCallBack = [&target] { OpenTarget(target); };
     // The room button opens nothing: its target would be the mission popup without a parameter
     // record, which cannot open.
@@ -214,7 +253,7 @@ void HomeController::SetupButtons() {
 void HomeController::SetupLocks() {
     const std::shared_ptr<PlayerDataManager> cache = PlayerDataManager::Instance();
     for (const FeatureLock& lock : kFeatureLocks)
-        if (HomeMenuButton* button = (this->*lock.button).Get()) {
+        if (HomeMenuButton* button = lock.button(*this)) {
             button->SetLock(!cache->IsOpenedFeature(lock.feature));
             button->SetUnlockConditionNotification(static_cast<int>(lock.feature));
         }
@@ -223,6 +262,8 @@ void HomeController::SetupLocks() {
 
 void HomeController::SetupBadges() {
     SetupExpeditionBadge();
+    if (HomeMenuButton* rankUpPass = rankUpPassButton.Get())
+        rankUpPass->SetBadgeActive(CanReceiveRankUpPassReward());
     if (OutGameManager* manager = OutGameManager::Instance())
         if (FooterController* footer = manager->FooterController()) footer->SetupBadge();
     const std::shared_ptr<PlayerDataManager> cache = PlayerDataManager::Instance();
@@ -247,14 +288,212 @@ void HomeController::UpdateBadgeData(const std::shared_ptr<BadgeData>& badgeData
     if (HomeMenuButton* bag = bagButton.Get()) bag->SetBadgeActive(OwnsSelectBox());
     if (!badgeData) return;
     for (const CounterBadge& badge : kCounterBadges)
-        if (HomeMenuButton* button = (this->*badge.button).Get())
+        if (HomeMenuButton* button = badge.button(*this))
             button->SetBadgeActive((*badgeData).*badge.counter > 0);
+    UpdateEventBadge();
+    if (HomeMenuButton* ranking = eventQuestDamageRankingButton.Get()) {
+        const MasterDataManager* master = MasterDataManager::Instance();
+        const auto* events = master ? master->GetMasterEventDamageRankings() : nullptr;
+        const KorvoMasterData::MasterEventDamageRanking* event =
+            events ? KorvoMasterData::MasterEventDamageRanking::GetCurrentEvent(*events) : nullptr;
+        const auto& rights = PlayerDataManager::Instance()->EventQuestDamageRankingData;
+        ranking->SetBadgeActive(event && event->IsEventPeriod() && rights && rights->CurrentAP > 0);
+    }
+}
+
+void HomeController::UpdateEventBadge() {
+    HomeMenuButton* button = eventButton.Get();
+    if (!button) return;
+    const auto& player = PlayerDataManager::Instance()->PlayerData;
+    button->SetBadgeActive(player && player->badgeData && player->badgeData->eventMission > 0);
+}
+
+bool HomeController::CanReceiveRankUpPassReward() const {
+    const std::shared_ptr<PlayerDataManager> cache = PlayerDataManager::Instance();
+    const auto& data = cache->GetRankUpPassData();
+    const MasterDataManager* master = MasterDataManager::Instance();
+    const auto* rewards = master ? master->GetMasterRankUpPassRewards() : nullptr;
+    if (!data || !data->stageData || !rewards) return false;
+    std::vector<int> openStages;
+    for (const auto& [stageId, status] : *data->stageData)
+        if (status == static_cast<std::int32_t>(KorvoFunctionApp::RankUpPassStageStatus::Open)) {
+            try {
+                openStages.push_back(std::stoi(stageId));
+            } catch (const std::exception&) {
+                engine::Debug::LogWarning("[HomeController] A rank-up pass stage key is not a number: " +
+                                          stageId);
+            }
+        }
+    const int level =
+        cache->PlayerData && cache->PlayerData->userInfo ? cache->PlayerData->userInfo->userLevel : 0;
+    const std::vector<std::int32_t> noClaims;
+    const std::vector<std::int32_t>& claimed = data->claimedRewardIds ? *data->claimedRewardIds : noClaims;
+    for (const KorvoMasterData::MasterRankUpPassReward& reward : *rewards)
+        if (std::find(openStages.begin(), openStages.end(), reward.stageId) != openStages.end() &&
+            reward.rank <= level && std::find(claimed.begin(), claimed.end(), reward.id) == claimed.end())
+            return true;
+    return false;
+}
+
+void HomeController::SetupMissionPass() {
+    HomeMenuMissionPassButton* button = missionPassButton.Get();
+    if (!button) return;
+    const MasterDataManager* master = MasterDataManager::Instance();
+    const auto* passes = master ? master->GetMasterMissionPasses() : nullptr;
+    const KorvoMasterData::MasterMissionPass* pass =
+        passes ? KorvoMasterData::MasterMissionPass::GetOpenPass(*passes) : nullptr;
+    button->SetButtonEnable(pass && PlayerDataManager::Instance()->IsOpenedFeature(FeatureType::MissionPass));
+    if (pass) button->Setup(*pass);
+}
+
+void HomeController::OnHeaderUpdated() {
+    if (HomeMenuEventQuestDamageRankingButton* ranking = eventQuestDamageRankingButton.Get())
+        ranking->Setup();
+    SetupLimitedShop();
+}
+
+namespace {
+
+// The event-shop schedules open now, with the tables their queries read; none without master data.
+struct OpenEventShops {
+    std::vector<const KorvoMasterData::MasterEventShopSchedule*> schedules;
+    std::optional<KorvoMasterData::EventShopSources> sources;
+};
+
+OpenEventShops CurrentEventShops() {
+    OpenEventShops open;
+    const MasterDataManager* master = MasterDataManager::Instance();
+    if (!master) return open;
+    const auto* schedules = master->GetMasterEventShopSchedules();
+    const auto* shops = master->GetMasterEventShops();
+    const auto* products = master->GetProducts();
+    const auto* contents = master->GetProductRewardItem();
+    const auto* shopRows = master->GetShops();
+    if (!schedules || !shops || !products || !contents || !shopRows) return open;
+    open.schedules = KorvoMasterData::MasterEventShopSchedule::GetCurrentOpenEvent(*schedules);
+    open.sources.emplace(KorvoMasterData::EventShopSources{*shops, *products, *contents, *shopRows});
+    return open;
+}
+
+// The player's shops as the event-shop queries read them.
+std::vector<KorvoMasterData::PlayerShopTypeState> PlayerShopStates() {
+    std::vector<KorvoMasterData::PlayerShopTypeState> states;
+    const auto& lists = PlayerDataManager::Instance()->ShopTypeLists();
+    if (!lists) return states;
+    for (const KorvoFunctionApp::ShopTypeList& list : *lists) {
+        KorvoMasterData::PlayerShopTypeState& state = states.emplace_back();
+        state.shopType = list.shopType;
+        if (list.shopDetails)
+            for (const KorvoFunctionApp::ShopDetail& detail : *list.shopDetails)
+                state.shopDetails.push_back({detail.shopId, detail.limit,
+                                             detail.playerShopInfo
+                                                 ? std::optional<int>(detail.playerShopInfo->buyCount)
+                                                 : std::nullopt});
+    }
+    return states;
+}
+
+bool HasEventShopList() {
+    const auto& lists = PlayerDataManager::Instance()->ShopTypeLists();
+    if (!lists) return false;
+    return std::any_of(lists->begin(), lists->end(), [](const KorvoFunctionApp::ShopTypeList& list) {
+        return list.shopType == static_cast<std::int32_t>(::ShopType::Event);
+    });
+}
+
+// The limited shop opens from this player level on.
+constexpr int kLimitedShopLevel = 5;
+
+}  // namespace
+
+void HomeController::SetupLimitedShop() {
+    HomeMenuTimeLimitButton* button = limitedShopButton.Get();
+    if (!button) return;
+    button->gameObject()->SetActive(false);
+    const OpenEventShops open = CurrentEventShops();
+    if (!HasEventShopList() || open.schedules.empty()) return;
+    auto end = open.schedules.front()->end_time;
+    for (const KorvoMasterData::MasterEventShopSchedule* schedule : open.schedules)
+        end = std::max(end, schedule->end_time);
+    button->Setup(TimeUtility::GetJst(end));
+    button->gameObject()->SetActive(true);
+    button->CustomOnClickCallBack = [this] { OnClickLimitedShop(); };
+    const std::shared_ptr<PlayerDataManager> cache = PlayerDataManager::Instance();
+    const bool passOpen = cache->IsOpenedFeature(FeatureType::MonthryPass);
+    const int level =
+        cache->PlayerData && cache->PlayerData->userInfo ? cache->PlayerData->userInfo->userLevel : 0;
+    const bool enabled = passOpen && level >= kLimitedShopLevel;
+    button->SetButtonEnable(enabled);
+    button->SetLock(!enabled);
+    if (!passOpen) {
+        button->SetUnlockConditionNotification(static_cast<int>(FeatureType::MonthryPass));
+        button->SetBadgeActive(false);
+        return;
+    }
+    const std::string toast = GameTextStringExtensions::GetOutGameLocalizedString(
+        "KEY_LIMITED_SHOP_UNLOCK_RANK",
+        {engine::NamedArguments::FromPairs({{"rank", std::to_string(kLimitedShopLevel)}})});
+    button->SetCustomOnDisabledClickCallBack([toast] { UINotificationTextOnly::Show(toast).Forget(); },
+                                             nullptr);
+    const std::vector<KorvoMasterData::PlayerShopTypeState> states = PlayerShopStates();
+    const bool free = std::any_of(open.schedules.begin(), open.schedules.end(),
+                                  [&](const KorvoMasterData::MasterEventShopSchedule* schedule) {
+                                      return schedule->IsAnyFreeShopAvaliable(*open.sources, &states);
+                                  });
+    button->SetBadgeActive(enabled && free);
+}
+
+void HomeController::OnClickLimitedShop() {
+    if (!CurrentEventShops().schedules.empty()) {
+        OpenScreen(MenuCategory::LimitedShop, true);
+        return;
+    }
+    UINotificationTextOnly::Show(
+        GameTextStringExtensions::GetOutGameLocalizedString("KEY_LIMITED_SHOP_HOME_BUTTON_END"))
+        .Forget();
+    if (HomeMenuTimeLimitButton* button = limitedShopButton.Get()) button->gameObject()->SetActive(false);
+}
+
+void HomeController::SetupEvent() {
+    HomeMenuDisabledTimeLimitButton* button = eventButton.Get();
+    if (!button) return;
+    button->SetHidden();
+    const std::shared_ptr<PlayerDataManager> cache = PlayerDataManager::Instance();
+    const auto& lotteries = cache->ChanceLotteryDatas();
+    const MasterDataManager* master = MasterDataManager::Instance();
+    const auto* rows = master ? master->GetMasterChanceLotteries() : nullptr;
+    if (!lotteries || lotteries->empty() || !rows) return;
+    const int lotteryId = lotteries->front().chanceLotteryId;
+    const auto row = std::find_if(
+        rows->begin(), rows->end(),
+        [lotteryId](const KorvoMasterData::MasterChanceLottery& r) { return r.id == lotteryId; });
+    if (row == rows->end()) return;
+    button->SetVisible(TimeUtility::GetJst(row->start_time), TimeUtility::GetJst(row->end_time),
+                       TimeUtility::GetJst(row->exchange_end_time));
+    auto param =
+        std::make_shared<HomeEventListLayerParam>(TimeUtility::GetJst(row->end_time), TimeUtility::JstNow(),
+                                                  std::vector<KorvoMasterData::MasterChanceLottery>{*row});
+    button->CustomOnClickCallBack = [this, param] { OpenEventLayer(param); };
+    if (chanceLotterySubscription_ != 0) cache->OnUpdateChanceLotteryData.Remove(chanceLotterySubscription_);
+    chanceLotterySubscription_ = cache->OnUpdateChanceLotteryData.Add([this] { UpdateEventBadge(); });
+    UpdateEventBadge();
+}
+
+void HomeController::OpenEventLayer(const std::shared_ptr<HomeEventListLayerParam>& param) {
+    if (!param || param->MasterChanceLotteries.empty()) return;
+    if (param->MasterChanceLotteries.size() == 1) {
+        HomeEventListLayer::OpenChanceLotteryPopup(param->MasterChanceLotteries.front());
+        return;
+    }
+    OutGameTargets::OpenPopup(kTag, PopupCategory::HomeEventListLayer, param);
 }
 
 void HomeController::OnDestroy() {
     OutGameControllerBase::OnDestroy();
-    if (badgeSubscription_ != 0 && PlayerDataManager::HasInstance())
-        PlayerDataManager::Instance()->OnUpdateBadgeData.Remove(badgeSubscription_);
+    if (!PlayerDataManager::HasInstance()) return;
+    const std::shared_ptr<PlayerDataManager> cache = PlayerDataManager::Instance();
+    if (badgeSubscription_ != 0) cache->OnUpdateBadgeData.Remove(badgeSubscription_);
+    if (chanceLotterySubscription_ != 0) cache->OnUpdateChanceLotteryData.Remove(chanceLotterySubscription_);
 }
 
 engine::Task<void> HomeController::setupModeControl() {

@@ -14,6 +14,12 @@
 // after). The expanded view hides the menu, the header and the footer and is not kept: every
 // visit starts normal. The my-room view's characters and the entry sequence come with the rest of
 // the home screen. AutoQuest continues or ends the auto-repeat of a co-op quest.
+//
+// The event buttons: the damage-ranking button (set up again after every header refresh), the
+// limited shop (shown while an event shop is open, with its time left; from level 5 with the
+// monthly pass open), the chance-lottery event (shown from the lottery's start to the end of its
+// exchange) and the rank-up pass (shown while it has rewards to claim). The mission-pass button
+// shows the banner of the current pass.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,6 +27,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/task/CallbackList.h"
+#include "outgame/core/IOutGameHeaderListener.h"
 #include "outgame/core/OutGameControllerBase.h"
 
 namespace engine {
@@ -30,9 +37,14 @@ namespace KorvoFunctionApp {
 struct BadgeData;
 }
 class HomeMenuButton;
+class HomeMenuMissionPassButton;
+class HomeMenuTimeLimitButton;
+class HomeMenuDisabledTimeLimitButton;
+class HomeMenuEventQuestDamageRankingButton;
+class HomeEventListLayerParam;
 class CharacterSpineGenerator;
 
-class HomeController : public OutGameControllerBase {
+class HomeController : public OutGameControllerBase, public IOutGameHeaderListener {
   public:
     static constexpr int kOverlayCloseDelayMilliseconds = 500;
 
@@ -49,9 +61,12 @@ class HomeController : public OutGameControllerBase {
     engine::ObjectRef<HomeMenuButton> roomButton;
     engine::ObjectRef<HomeMenuButton> questSoloButton;
     engine::ObjectRef<HomeMenuButton> questMultiButton;
-    engine::ObjectRef<HomeMenuButton> missionPassButton;
+    engine::ObjectRef<HomeMenuMissionPassButton> missionPassButton;
     engine::ObjectRef<HomeMenuButton> treasureButton;
     engine::ObjectRef<HomeMenuButton> trialButton;
+    engine::ObjectRef<HomeMenuDisabledTimeLimitButton> eventButton;
+    engine::ObjectRef<HomeMenuEventQuestDamageRankingButton> eventQuestDamageRankingButton;
+    engine::ObjectRef<HomeMenuTimeLimitButton> limitedShopButton;
     engine::ObjectRef<engine::Text> userIdText;
     // Objects shown only in the expanded view, and only in the normal one.
     std::vector<engine::ObjectRef<engine::GameObject>> expandMode;
@@ -69,6 +84,7 @@ class HomeController : public OutGameControllerBase {
     engine::ObjectRef<engine::GameObject> spineObject;
     int showingSpineId = 0;
     ScreenMode currentScreenMode = ScreenMode::NORMAL;
+    engine::ObjectRef<HomeMenuButton> rankUpPassButton;
 
     // The display mode of the my-room save record.
     static ShowMode SavedShowMode();
@@ -98,20 +114,37 @@ class HomeController : public OutGameControllerBase {
     void AutoQuest();
 
     // The handler of PlayerDataManager::OnUpdateBadgeData: the bag's badge, then (with a record)
-    // the badges of the server's counters.
+    // the badges of the server's counters, the event's and the damage ranking's.
     void UpdateBadgeData(const std::shared_ptr<KorvoFunctionApp::BadgeData>& badgeData);
+    // The handler of PlayerDataManager::OnUpdateChanceLotteryData: the event button's badge.
+    void UpdateEventBadge();
+
+    // The damage-ranking button's setup, then the limited shop's.
+    void OnHeaderUpdated() override;
+    void SetupLimitedShop();
+    void OnClickLimitedShop();
+    // The chance-lottery event button of the player's first lottery.
+    void SetupEvent();
+    // No lottery: nothing; one: that lottery's popup; more: the event list layer.
+    void OpenEventLayer(const std::shared_ptr<HomeEventListLayerParam>& param);
+
+    // The player has a reward of an open rank-up pass stage within their level left to claim.
+    bool CanReceiveRankUpPassReward() const;
 
   protected:
     void OnDestroy() override;
 
   private:
+    void SetupObsolete();
     void SetupButtons();
     void SetupLocks();
     void SetupBadges();
     void SetupExpeditionBadge();
+    void SetupMissionPass();
     engine::Task<void> setupModeControl();
     engine::Task<void> changeMode(bool setBg);
     void doExpand();
 
     engine::CallbackId badgeSubscription_ = 0;
+    engine::CallbackId chanceLotterySubscription_ = 0;
 };

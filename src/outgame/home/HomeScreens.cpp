@@ -1,12 +1,19 @@
 #include "outgame/home/HomeScreens.h"
 
+#include "engine/ui/Image.h"
 #include "outgame/characters/CharacterComponents.h"
+#include "outgame/characters/CharacterSpineGenerator.h"
 #include "outgame/core/OutGameCoreComponents.h"
 #include "outgame/core/OutGameScreenTable.h"
 #include "outgame/home/ApRecoveryPopup.h"
 #include "outgame/home/DeckSelectPopup.h"
+#include "outgame/home/HomeBadge.h"
 #include "outgame/home/HomeController.h"
+#include "outgame/home/HomeEventListLayer.h"
 #include "outgame/home/HomeMenuButton.h"
+#include "outgame/home/HomeMenuEventQuestDamageRankingButton.h"
+#include "outgame/home/HomeMenuMissionPassButton.h"
+#include "outgame/home/HomeMenuTimeLimitButtons.h"
 #include "outgame/home/QuestDifficultyPopup.h"
 #include "outgame/home/QuestPeriodErrorPopup.h"
 #include "outgame/home/QuestStageSelect.h"
@@ -16,13 +23,39 @@
 #include "outgame/ui/toggles/KorvoToggleButton.h"
 #include "outgame/ui/widgets/QuestDifficultyTitleFrame.h"
 
+namespace {
+
+// The fields of a home menu button, for each of its kinds.
+template <class T>
+engine::ComponentFields<T> HomeMenuButtonFields() {
+    return engine::ComponentFields<T>()
+        .Include(KorvoButtonFields())
+        .Field("badgeObject", &T::badgeObject)
+        .Field("lockObject", &T::lockObject);
+}
+
+}  // namespace
+
 void RegisterHomeComponents(engine::ComponentRegistry& registry) {
     RegisterCharacterComponents(registry);
-    registry.Register<HomeMenuButton>("HomeMenuButton",
-                                      engine::ComponentFields<HomeMenuButton>()
-                                          .Include(KorvoButtonFields())
-                                          .Field("badgeObject", &HomeMenuButton::badgeObject)
-                                          .Field("lockObject", &HomeMenuButton::lockObject));
+    registry.Register<HomeMenuButton>("HomeMenuButton", HomeMenuButtonFields<HomeMenuButton>());
+    registry.Register<HomeMenuMissionPassButton>(
+        "HomeMenuMissionPassButton",
+        HomeMenuButtonFields<HomeMenuMissionPassButton>().Field("image", &HomeMenuMissionPassButton::image));
+    registry.Register<HomeMenuTimeLimitButton>(
+        "HomeMenuTimeLimitButton", HomeMenuButtonFields<HomeMenuTimeLimitButton>().Field(
+                                       "remainingTimeText", &HomeMenuTimeLimitButton::remainingTimeText));
+    registry.Register<HomeMenuDisabledTimeLimitButton>(
+        "HomeMenuDisabledTimeLimitButton",
+        HomeMenuButtonFields<HomeMenuDisabledTimeLimitButton>().Field(
+            "remainingTimeText", &HomeMenuDisabledTimeLimitButton::remainingTimeText));
+    registry.Register<HomeMenuEventQuestDamageRankingButton>(
+        "HomeMenuEventQuestDamageRankingButton",
+        HomeMenuButtonFields<HomeMenuEventQuestDamageRankingButton>().Field(
+            "titleText", &HomeMenuEventQuestDamageRankingButton::titleText));
+    registry.Register<HomeBadge>("HomeBadge", engine::ComponentFields<HomeBadge>()
+                                                  .Field("badgeObject", &HomeBadge::badgeObject)
+                                                  .Field("badgeCountVale", &HomeBadge::badgeCountVale));
     registry.Register<QuestStageSelectCell>(
         "QuestStageSelectCell", engine::ComponentFields<QuestStageSelectCell>()
                                     .Field("canvasGroup", &QuestStageSelectCell::canvasGroup)
@@ -70,6 +103,10 @@ void RegisterHomeScreens(OutGameScreenTable& screens) {
             .Field("missionPassButton", &HomeController::missionPassButton)
             .Field("treasureButton", &HomeController::treasureButton)
             .Field("trialButton", &HomeController::trialButton)
+            .Field("eventButton", &HomeController::eventButton)
+            .Field("eventQuestDamageRankingButton", &HomeController::eventQuestDamageRankingButton)
+            .Field("limitedShopButton", &HomeController::limitedShopButton)
+            .Field("rankUpPassButton", &HomeController::rankUpPassButton)
             .Field("userIdText", &HomeController::userIdText)
             .Field("expandMode", &HomeController::expandMode)
             .Field("normalMode", &HomeController::normalMode)
@@ -130,6 +167,14 @@ void RegisterHomePopups(PopupTable& popups) {
             .Field("difficultCell", &QuestDifficultyPopup::difficultCell)
             .Field("difficultCellTop", &QuestDifficultyPopup::difficultCellTop),
         [] { return std::make_shared<QuestDifficultyPopup::QuestDifficultyParam>(); });
+    popups.Register<HomeEventListLayer>(
+        PopupDefinition::PopupCategory::HomeEventListLayer, "HomeEventListLayer",
+        engine::ComponentFields<HomeEventListLayer>()
+            .Include(PopupControllerBaseFields())
+            .Field("parentButton", &HomeEventListLayer::parentButton)
+            .Field("originalButton", &HomeEventListLayer::originalButton)
+            .Field("buttonListTransform", &HomeEventListLayer::buttonListTransform),
+        [] { return std::make_shared<HomeEventListLayerParam>(); });
     popups.Register<QuestPeriodErrorPopup>(PopupDefinition::PopupCategory::QuestPeriodErrorPopup,
                                            "QuestPeriodErrorPopup",
                                            engine::ComponentFields<QuestPeriodErrorPopup>()

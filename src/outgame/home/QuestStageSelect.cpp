@@ -143,7 +143,7 @@ void QuestStageSelectCell::OnClick() {
     engine::Debug::Log("[QuestStageSelect] Quest " + std::to_string(quest.id) +
                        " tapped: the deck selection opens");
     OutGameTargets::OpenPopup(
-        kTag, PopupCategory::DeckSelectPopup,
+        kStageSelectTag, PopupCategory::DeckSelectPopup,
         std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(
             true, &quest, data_->questData, data_->isMulti, data_->SelectDeckCallBack, nullptr));
 }

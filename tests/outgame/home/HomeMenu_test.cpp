@@ -21,6 +21,7 @@
 #include "outgame/core/background/BackGroundManager.h"
 #include "outgame/home/HomeController.h"
 #include "outgame/home/HomeMenuButton.h"
+#include "outgame/home/HomeMenuMissionPassButton.h"
 #include "outgame/home/HomeScreens.h"
 #include "outgame/ui/character/CharacterTapPlayers.h"
 #include "outgame/ui/popups/MessagePopup.h"
@@ -31,7 +32,12 @@ namespace {
 
 using namespace outgamecoretest;
 using KorvoFunctionApp::BadgeData;
-using Button = engine::ObjectRef<HomeMenuButton> HomeController::*;
+// A menu button of the home screen, whatever its kind.
+using Button = HomeMenuButton* (*)(const HomeController&);
+template <auto Member>
+HomeMenuButton* Of(const HomeController& home) {
+    return (home.*Member).Get();
+}
 using Category = PopupDefinition::PopupCategory;
 
 class HomeMenuTest : public OutGameTest {
@@ -43,7 +49,7 @@ class HomeMenuTest : public OutGameTest {
         RegisterHomeScreens(table_);
     }
     HomeController* Home() const { return dynamic_cast<HomeController*>(manager_->activeMenuController()); }
-    HomeMenuButton* ButtonOf(Button button) const { return (Home()->*button).Get(); }
+    HomeMenuButton* ButtonOf(Button button) const { return button(*Home()); }
     // A new home screen (the last one destroyed), set up on the cache as it is now.
     void Reenter() { ASSERT_NO_FATAL_FAILURE(Switch(M::Home, nullptr, false, false)); }
 
@@ -57,14 +63,14 @@ struct NamedButton {
 
 const std::vector<NamedButton>& FeatureButtons() {
     static const std::vector<NamedButton> buttons = {
-        {"expedition", &HomeController::expeditionButton},
-        {"bag", &HomeController::bagButton},
-        {"monthly pass", &HomeController::monthlypassButton},
-        {"sale", &HomeController::saleButton},
-        {"multi quest", &HomeController::questMultiButton},
-        {"friend", &HomeController::friendButton},
-        {"treasure", &HomeController::treasureButton},
-        {"mission pass", &HomeController::missionPassButton},
+        {"expedition", &Of<&HomeController::expeditionButton>},
+        {"bag", &Of<&HomeController::bagButton>},
+        {"monthly pass", &Of<&HomeController::monthlypassButton>},
+        {"sale", &Of<&HomeController::saleButton>},
+        {"multi quest", &Of<&HomeController::questMultiButton>},
+        {"friend", &Of<&HomeController::friendButton>},
+        {"treasure", &Of<&HomeController::treasureButton>},
+        {"mission pass", &Of<&HomeController::missionPassButton>},
     };
     return buttons;
 }
@@ -83,23 +89,23 @@ TEST_F(HomeMenuTest, TheButtonsOfUnopenedFeaturesAreLockedAndATapShowsTheUnlockC
         EXPECT_FALSE(button->IsButtonEnabled());
         EXPECT_TRUE(button->lockObject->activeSelf());
     }
-    for (Button open : {&HomeController::missionButton, &HomeController::presentButton,
-                        &HomeController::questSoloButton, &HomeController::roomButton}) {
+    for (Button open : {&Of<&HomeController::missionButton>, &Of<&HomeController::presentButton>,
+                        &Of<&HomeController::questSoloButton>, &Of<&HomeController::roomButton>}) {
         EXPECT_FALSE(ButtonOf(open)->locked());
         EXPECT_FALSE(ButtonOf(open)->lockObject->activeSelf());
     }
     // The expedition opens with the clear of quest 10002; the trial button answers nothing.
-    EXPECT_TRUE(ButtonOf(&HomeController::trialButton)->locked());
-    EXPECT_EQ(ButtonOf(&HomeController::trialButton)->DisabledClickButton(), nullptr);
+    EXPECT_TRUE(ButtonOf(&Of<&HomeController::trialButton>)->locked());
+    EXPECT_EQ(ButtonOf(&Of<&HomeController::trialButton>)->DisabledClickButton(), nullptr);
     testsupport::LogCapture log;
-    ASSERT_NO_FATAL_FAILURE(Tap(CentreOf(ButtonOf(&HomeController::expeditionButton)->gameObject())));
+    ASSERT_NO_FATAL_FAILURE(Tap(CentreOf(ButtonOf(&Of<&HomeController::expeditionButton>)->gameObject())));
     std::vector<std::string> toasts;
     for (const testsupport::LogEntry& entry : log.Entries())
         if (entry.message.rfind("[UINotificationTextOnly] Show:", 0) == 0) toasts.push_back(entry.message);
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0], "[UINotificationTextOnly] Show: \"「Forest Road」をクリアすると解放されます\"");
     log.Clear();
-    ASSERT_NO_FATAL_FAILURE(Tap(CentreOf(ButtonOf(&HomeController::trialButton)->gameObject())));
+    ASSERT_NO_FATAL_FAILURE(Tap(CentreOf(ButtonOf(&Of<&HomeController::trialButton>)->gameObject())));
     EXPECT_FALSE(log.Contains(engine::LogType::Log, "[UINotificationTextOnly] Show:"));
 
     // Opened on the server, they are unlocked at the next visit; the trial stays locked.
@@ -110,8 +116,9 @@ TEST_F(HomeMenuTest, TheButtonsOfUnopenedFeaturesAreLockedAndATapShowsTheUnlockC
         SCOPED_TRACE(named.name);
         EXPECT_FALSE(ButtonOf(named.button)->locked());
         EXPECT_TRUE(ButtonOf(named.button)->IsButtonEnabled());
+        EXPECT_EQ(ButtonOf(named.button)->DisabledClickButton(), nullptr) << "no unlock toast when unlocked";
     }
-    EXPECT_TRUE(ButtonOf(&HomeController::trialButton)->locked());
+    EXPECT_TRUE(ButtonOf(&Of<&HomeController::trialButton>)->locked());
 }
 
 TEST_F(HomeMenuTest, BadgesFollowTheServerCountersTheSelectBoxAndAnEndedExpedition) {
@@ -122,11 +129,11 @@ TEST_F(HomeMenuTest, BadgesFollowTheServerCountersTheSelectBoxAndAnEndedExpediti
         Button button;
         bool lockedNow;
     } counters[] = {
-        {"presents", &BadgeData::presentBox, &HomeController::presentButton, false},
-        {"missions", &BadgeData::mission, &HomeController::missionButton, false},
-        {"solo quests", &BadgeData::soloQuest, &HomeController::questSoloButton, false},
-        {"period store", &BadgeData::periodChangeStore, &HomeController::saleButton, true},
-        {"mission pass", &BadgeData::missionPass, &HomeController::missionPassButton, true},
+        {"presents", &BadgeData::presentBox, &Of<&HomeController::presentButton>, false},
+        {"missions", &BadgeData::mission, &Of<&HomeController::missionButton>, false},
+        {"solo quests", &BadgeData::soloQuest, &Of<&HomeController::questSoloButton>, false},
+        {"period store", &BadgeData::periodChangeStore, &Of<&HomeController::saleButton>, true},
+        {"mission pass", &BadgeData::missionPass, &Of<&HomeController::missionPassButton>, true},
     };
     for (const auto& c : counters) {
         SCOPED_TRACE(c.name);
@@ -150,17 +157,17 @@ TEST_F(HomeMenuTest, BadgesFollowTheServerCountersTheSelectBoxAndAnEndedExpediti
     present->presentBox = 1;
     PlayerDataManager::Instance()->UpdateBadgeData(present);
     PlayerDataManager::Instance()->UpdateBadgeData();
-    EXPECT_TRUE(ButtonOf(&HomeController::presentButton)->badgeActive());
+    EXPECT_TRUE(ButtonOf(&Of<&HomeController::presentButton>)->badgeActive());
 
     // A select box in the bag, whatever its count, wishes the bag's badge (the bag is locked).
     PlayerDataManager::Instance()->SetupItemListData(
         std::vector<KorvoFunctionApp::ItemInfo>{{{}, 800001, 0}});
     PlayerDataManager::Instance()->UpdateBadgeData();
-    EXPECT_TRUE(ButtonOf(&HomeController::bagButton)->badgeActive());
+    EXPECT_TRUE(ButtonOf(&Of<&HomeController::bagButton>)->badgeActive());
     PlayerDataManager::Instance()->SetupItemListData(
         std::vector<KorvoFunctionApp::ItemInfo>{{{}, 130000, 5}});
     PlayerDataManager::Instance()->UpdateBadgeData();
-    EXPECT_FALSE(ButtonOf(&HomeController::bagButton)->badgeActive());
+    EXPECT_FALSE(ButtonOf(&Of<&HomeController::bagButton>)->badgeActive());
 
     // An expedition that has ended, at the next visit.
     PlayerDataManager::Instance()->SetOpenedFeatures(std::vector<std::int32_t>{1, 2, 4, 5});
@@ -170,10 +177,10 @@ TEST_F(HomeMenuTest, BadgesFollowTheServerCountersTheSelectBoxAndAnEndedExpediti
     PlayerDataManager::Instance()->PlayerExpeditionData = expedition;
     PlayerDataManager::Instance()->ExpeditionId = 3;
     ASSERT_NO_FATAL_FAILURE(Reenter());
-    EXPECT_TRUE(ButtonOf(&HomeController::expeditionButton)->IsBadgeShown());
+    EXPECT_TRUE(ButtonOf(&Of<&HomeController::expeditionButton>)->IsBadgeShown());
     expedition->expeditionData->endDatetime = TimeUtility::JstNow() + std::chrono::hours(1);
     ASSERT_NO_FATAL_FAILURE(Reenter());
-    EXPECT_FALSE(ButtonOf(&HomeController::expeditionButton)->badgeActive()) << "still running";
+    EXPECT_FALSE(ButtonOf(&Of<&HomeController::expeditionButton>)->badgeActive()) << "still running";
 }
 
 // Each visit subscribes once and its destruction unsubscribes: after three visits the badge
@@ -187,7 +194,7 @@ TEST_F(HomeMenuTest, AHomeScreenLeavesTheBadgeEventWhenItIsDestroyed) {
     auto badges = std::make_shared<BadgeData>();
     badges->mission = 1;
     PlayerDataManager::Instance()->UpdateBadgeData(badges);
-    EXPECT_TRUE(ButtonOf(&HomeController::missionButton)->IsBadgeShown());
+    EXPECT_TRUE(ButtonOf(&Of<&HomeController::missionButton>)->IsBadgeShown());
 }
 
 // A player who never switched sees the my-room mode with its music and the my-room view in place of

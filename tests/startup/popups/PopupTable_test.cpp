@@ -26,7 +26,7 @@ class PopupTableTest : public CommonPopupTest {
         engine::RegisterTimelineComponents(registry_);
         RegisterStartupPopups(popupTable_);
         RegisterHomePopups(popupTable_);
-        // The home popups' templates hold the home screen's own components.
+        // The home's popups are made of its menu buttons, as in the application.
         RegisterHomeComponents(registry_);
         CommonPopupTest::SetUp();
     }
