@@ -13,10 +13,7 @@
 // road.
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -33,11 +30,13 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "BenchPorts.h"
 #include "ChildProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using benchports::FreePort;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kDecided = "[DeckSelectPopup] Deck 1 decided";
@@ -45,19 +44,6 @@ constexpr const char* kGaming = "[InGameQuestFlow] Wave 1 started";
 constexpr const char* kResultClosed = "[InGameQuestFlow] Result closed";
 constexpr const char* kHomeSettled = "[OutGameManager] Home settled";
 constexpr const char* kDevStart = "[DevQuestStart] Quest 10003";
-
-// A port that was free a moment ago (the back end's: its start line is read only up to the port).
-int FreePort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    close(fd);
-    return ntohs(address.sin_port);
-}
 
 std::string RandomToken() {
     std::random_device device;

@@ -13,10 +13,7 @@
 // out-game line is in.
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -29,11 +26,13 @@
 #include <string>
 #include <vector>
 
+#include "BenchPorts.h"
 #include "ChildProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using benchports::FreePort;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kTappable = "[Title] A tap starts the game";
@@ -41,19 +40,6 @@ constexpr const char* kStart = "[Title] Start";
 constexpr const char* kLoggedIn = "[Title] Logged in";
 constexpr const char* kCoreInitialised = "[Title] The core is initialised";
 constexpr const char* kOutgame = "[Home] The home screen shows the user ";
-
-// A port that was free a moment ago (the back end's: its start line is read only up to the port).
-int FreePort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    close(fd);
-    return ntohs(address.sin_port);
-}
 
 // The server and the folders, made once for every benchmark of the program.
 struct Road {
