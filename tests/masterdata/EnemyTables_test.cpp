@@ -224,6 +224,7 @@ TEST(SampleEnemies, ReferToRowsThatExist) {
     for (const MasterBossEnemy& boss : bosses)
         EXPECT_TRUE(bossByKind.emplace(boss.EnemyKind(), &boss).second) << boss.kind;
 
+    int bossesWithSpecialAttacks = 0;
     for (MasterEnemy& enemy : enemies) {
         enemy.Initialize();
         EXPECT_TRUE(raceById.count(enemy.race_id)) << "enemy " << enemy.id << " race " << enemy.race_id;
@@ -242,8 +243,11 @@ TEST(SampleEnemies, ReferToRowsThatExist) {
             EXPECT_TRUE(hasAttack(enemy.zako_action_id)) << "enemy " << enemy.id;
         }
         if (!boss) continue;
-        EXPECT_TRUE(enemy.SpecialAttackActivateHpRates().has_value()) << "enemy " << enemy.id;
-        EXPECT_TRUE(hasAttack(enemy.boss_special_attack)) << "enemy " << enemy.id;
+        // A boss without activation rates (the drill's middle boss) has no special attack.
+        if (enemy.SpecialAttackActivateHpRates().has_value()) {
+            ++bossesWithSpecialAttacks;
+            EXPECT_TRUE(hasAttack(enemy.boss_special_attack)) << "enemy " << enemy.id;
+        }
         for (const std::string& step :
              MasterDataParamReaders::ColonParamsParser(enemy.boss_attack_order).values) {
             std::size_t start = 0;
@@ -255,4 +259,5 @@ TEST(SampleEnemies, ReferToRowsThatExist) {
             }
         }
     }
+    EXPECT_GE(bossesWithSpecialAttacks, 2);
 }
