@@ -13,6 +13,8 @@ class ObsoleteController {
     // False when the feature is not open; else whether some stage the player's level and the date
     // have reached, and whose status is not Close, has a reward not yet claimed.
     static bool IsRankUpPassAvaliable();
+    // Forgets the process's answer (tests start each case afresh).
+    static void ResetForTests() { _IsRankUpPassAvaliable.reset(); }
 
   private:
     static bool IsAnyUnclaimReward();

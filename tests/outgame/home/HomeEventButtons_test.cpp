@@ -60,6 +60,8 @@ class HomeEventButtonsTest : public OutGameTest {
     void SetUp() override {
         OutGameTest::SetUp();
         if (HasFatalFailure()) return;
+        // The rank-up pass's answer lives for the process: each case starts without one.
+        ObsoleteController::ResetForTests();
         RegisterHomeComponents(registry_);
         RegisterHomeScreens(table_);
         RegisterHomePopups(popups_);
