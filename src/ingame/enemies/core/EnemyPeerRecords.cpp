@@ -1,6 +1,7 @@
 #include "ingame/enemies/core/EnemyPeerRecords.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -37,20 +38,67 @@ bool IsFinite(engine::Vector3 position) {
     return std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z);
 }
 
-// The listed record the hit merges into, or none.
-EnemyDamageInfo* MergeTarget(std::vector<EnemyDamageInfo>& listed, const EnemyDamageInfo& hit) {
-    if (!Damage::IsRPCGatherableType(hit.damageType)) return nullptr;
-    for (EnemyDamageInfo& record : listed) {
-        if (!Damage::IsRPCGatherableType(record.damageType) || record.mapId != hit.mapId ||
-            record.spawnerId != hit.spawnerId || record.enemyId != hit.enemyId)
-            continue;
-        if (record.inGameBuffId != InGameBuffDefs::Kind::None && record.inGameBuffId != hit.inGameBuffId)
-            continue;
-        if (hit.damage >= std::numeric_limits<std::int32_t>::max() - record.damage) continue;
-        return &record;
-    }
-    return nullptr;
+bool SameEnemy(const EnemyDamageInfo& a, const EnemyDamageInfo& b) {
+    return a.mapId == b.mapId && a.spawnerId == b.spawnerId && a.enemyId == b.enemyId;
 }
+
+// The listed gatherable records of each enemy, in listed order: an open-addressed table of chains
+// over one drain's records, so a hit finds its enemy's records without scanning the others.
+class GatherableRecords {
+  public:
+    explicit GatherableRecords(std::vector<EnemyDamageInfo>& listed) : listed_(listed) {}
+
+    // The first of the enemy's records the hit merges into (its buff None or the hit's own, the
+    // sum staying below the type's top), or none.
+    EnemyDamageInfo* MergeTarget(const EnemyDamageInfo& hit) {
+        if (!Damage::IsRPCGatherableType(hit.damageType)) return nullptr;
+        for (int i = slots_[SlotOf(hit)].head; i >= 0; i = next_[static_cast<std::size_t>(i)]) {
+            EnemyDamageInfo& record = listed_[static_cast<std::size_t>(i)];
+            if (record.inGameBuffId != InGameBuffDefs::Kind::None && record.inGameBuffId != hit.inGameBuffId)
+                continue;
+            if (hit.damage >= std::numeric_limits<std::int32_t>::max() - record.damage) continue;
+            return &record;
+        }
+        return nullptr;
+    }
+
+    // The record just listed at that index joins its enemy's chain when it is gatherable.
+    void Add(int index) {
+        const EnemyDamageInfo& record = listed_[static_cast<std::size_t>(index)];
+        if (!Damage::IsRPCGatherableType(record.damageType)) return;
+        Slot& slot = slots_[SlotOf(record)];
+        next_[static_cast<std::size_t>(index)] = -1;
+        if (slot.head < 0)
+            slot.head = index;
+        else
+            next_[static_cast<std::size_t>(slot.tail)] = index;
+        slot.tail = index;
+    }
+
+  private:
+    // Twice the most records of one drain, so a probe always ends at a free slot.
+    static constexpr std::size_t kSlots = 2 * EnemyDamageRing::MaxRPCDamageCount;
+    struct Slot {
+        int head = -1;
+        int tail = -1;
+    };
+
+    // The enemy's slot: its chain's, or the free one where its chain would start.
+    std::size_t SlotOf(const EnemyDamageInfo& info) const {
+        std::size_t slot = (static_cast<std::size_t>(info.mapId) * 73856093u ^
+                            static_cast<std::size_t>(info.spawnerId) * 19349663u ^
+                            static_cast<std::size_t>(info.enemyId) * 83492791u) %
+                           kSlots;
+        while (slots_[slot].head >= 0 &&
+               !SameEnemy(listed_[static_cast<std::size_t>(slots_[slot].head)], info))
+            slot = (slot + 1) % kSlots;
+        return slot;
+    }
+
+    std::vector<EnemyDamageInfo>& listed_;
+    std::array<Slot, kSlots> slots_{};
+    std::array<int, EnemyDamageRing::MaxRPCDamageCount> next_{};
+};
 
 }  // namespace
 
@@ -101,12 +149,14 @@ std::vector<EnemyDamageInfo> EnemyDamageRing::PullOut() {
     if (count_ == 0) return listed;
     const int taken = std::min(count_, MaxRPCDamageCount);
     listed.reserve(static_cast<std::size_t>(taken));
+    GatherableRecords gatherable(listed);
     for (int i = 0; i < taken; ++i) {
         const EnemyDamageInfo& hit =
             ring_[static_cast<std::size_t>((head_ - count_ + i + kCapacity) % kCapacity)];
-        EnemyDamageInfo* record = MergeTarget(listed, hit);
+        EnemyDamageInfo* record = gatherable.MergeTarget(hit);
         if (!record) {
             listed.push_back(hit);
+            gatherable.Add(static_cast<int>(listed.size()) - 1);
             continue;
         }
         record->damage += hit.damage;

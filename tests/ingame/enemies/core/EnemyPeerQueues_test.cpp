@@ -97,6 +97,31 @@ TEST(EnemyDamageRingTest, HitsBetweenTwoDrainsMergeByEnemyTypeBuffAndSum) {
     }
 }
 
+TEST(EnemyDamageRingTest, AFullDrainOverManyEnemiesMergesEachHitIntoItsOwnEnemysRecord) {
+    // 256 hits: 128 enemies hit twice, the second round in reverse; the ids repeat across two maps
+    // and two spawners, which stay apart.
+    EnemyDamageRing ring;
+    std::vector<EnemyDamageInfo> firstRound;
+    for (int i = 0; i < 128; ++i) {
+        EnemyDamageInfo hit = HitOn(static_cast<std::uint16_t>(i % 32), 1 + i);
+        hit.mapId = 2 + (i / 32) % 2;
+        hit.spawnerId = 4 + i / 64;
+        firstRound.push_back(hit);
+    }
+    for (const EnemyDamageInfo& hit : firstRound)
+        ASSERT_TRUE(ring.Register(hit));
+    for (auto hit = firstRound.rbegin(); hit != firstRound.rend(); ++hit)
+        ASSERT_TRUE(ring.Register(*hit));
+    const std::vector<EnemyDamageInfo> listed = ring.PullOut();
+    ASSERT_EQ(listed.size(), firstRound.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        EXPECT_EQ(listed[i].mapId, firstRound[i].mapId) << i;
+        EXPECT_EQ(listed[i].spawnerId, firstRound[i].spawnerId) << i;
+        EXPECT_EQ(listed[i].enemyId, firstRound[i].enemyId) << i;
+        EXPECT_EQ(listed[i].damage, 2 * firstRound[i].damage) << i;
+    }
+}
+
 TEST(EnemyDamageRingTest, ADrainTakesTheOldest256AndAFullRingTakesNoMore) {
     EnemyDamageRing ring;
     // Flames hits are never merged: one record each.
