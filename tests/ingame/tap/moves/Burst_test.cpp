@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MovesFixture.h"
+#include "engine/object/ObjectFind.h"
 #include "engine/render/MeshRenderer.h"
 #include "ingame/player/PlayerInvincibleController.h"
 #include "ingame/skills/kinds/BurstAttack/PlayerBurstAttack.h"
@@ -102,13 +103,23 @@ TEST_F(BurstTest, APeersBurstShownHereHitsNothingAndSpendsNothing) {
     EnemyObject* slime = AddEnemy(Center(2) + Vector3(1.0f, 0.0f, 0.0f));
     Step();
     players->ReflectRPCBurstAttackPlayer(std::vector<std::int32_t>{2});
-    Steps(15);
+    Step();
+    const std::vector<PlayerBurstAttack*> shown = engine::FindObjectsByType<PlayerBurstAttack>();
+    ASSERT_EQ(shown.size(), 1u) << "the echo is shown";
+    EXPECT_LT((shown.front()->transform()->position() - Center(2)).magnitude(), 0.01f) << "on the peer";
+    ASSERT_NE(peer.GetBurstAttackParams(), nullptr);
+    EXPECT_FLOAT_EQ(shown.front()->transform()->localScale().x,
+                    2.0f * static_cast<float>(peer.GetBurstAttackParams()->radius) / 10000.0f)
+        << "the peer's circle";
+    Steps(14);
     EXPECT_FALSE(Hit(*slime));
     EXPECT_EQ(audio.PlayingSounds(), 0);
     EXPECT_EQ(peer.GetBurstChargeStocker()->CurrentStock(), 1);
     EXPECT_EQ(peer.BurstCount, 0);
     EXPECT_FALSE(peer.nowBurstAttack);
     EXPECT_TRUE(players->PullOutBurstAttackPlayerIdArray().empty()) << "an echo is not sent back";
+    EXPECT_TRUE(StepUntil([] { return engine::FindObjectsByType<PlayerBurstAttack>().empty(); }, 120))
+        << "the echo removes itself";
 }
 
 TEST_F(BurstTest, TheIndirectObjectNeverHitsItsCarrierButAnEnemyOfTheSameIdOnAnotherSpawner) {

@@ -9,6 +9,7 @@
 #include "ingame/core/ui/SlideableButtonObject.h"
 #include "ingame/player/PlayerInvincibleController.h"
 #include "ingame/player/PlayerTapButtonKind.h"
+#include "ingame/tap/framework/TapSkillSignObject.h"
 #include "stats/BuffDefinitions.h"
 #include "support/LogCapture.h"
 
@@ -26,6 +27,14 @@ class TapSkillTest : public movestest::MovesTest {
 
     static BuffInfo OwnBuff(int buffSkillId, int value) {
         return BuffInfo(static_cast<int>(BuffKind::CharacterLevelBuff), buffSkillId, value, 0, 0, 0);
+    }
+
+    // The aiming signs at the scene's root.
+    static int Signs() {
+        int signs = 0;
+        for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+            if (root->GetComponent<TapSkillSignObject>() && !root->IsDestroyPending()) ++signs;
+        return signs;
     }
 
     static int Casts(const testsupport::LogCapture& log) {
@@ -105,6 +114,26 @@ TEST_F(TapSkillTest, ASecondLaunchIsRefusedWhileTheFirstProcessRunsAndCountsZero
     ASSERT_TRUE(StepUntil([&] { return Caster().activeTapSkillProcessCount == 0; }, 1200));
     Caster().OnTapSkillButton(false);
     EXPECT_TRUE(Caster().IsTapSkillStarting()) << "accepted once the process is gone";
+}
+
+TEST_F(TapSkillTest, ALongPushShowsTheSignButNoneWhileADuplicateLaunchIsRefused) {
+    ASSERT_TRUE(Caster().masterTapSkill->ProhibitDuplicateLaunch());
+    const TapSkillTable::Entry* shout = TapSkillTable::Default().Find(Caster().GetTapSkillKind());
+    ASSERT_TRUE(shout && shout->sign != Kind::None);
+    if (!ingame->LoadedObject(shout->sign)) RegisterContentTemplate(shout->sign);
+    auto* button = engine::GameObject::Create("TapSkillButton")->AddComponent<SlideableButtonObject>();
+    Caster().SetTapSkillButton(button);
+    ASSERT_EQ(Signs(), 0);
+    Caster().OnLongPushTapSkillButton(Player::LongPushStatus::Start);
+    EXPECT_EQ(Signs(), 1) << "no process counts";
+    ASSERT_TRUE(StepUntil([] { return Signs() == 0; }, 5)) << "the button is up: the sign ends";
+    ASSERT_NO_FATAL_FAILURE(FillStock(Stocker()));
+    Caster().OnTapSkillButton(false);
+    ASSERT_TRUE(StepUntil([&] { return Caster().activeTapSkillProcessCount == 1; }, 70));
+    Caster().OnLongPushTapSkillButton(Player::LongPushStatus::Start);
+    EXPECT_EQ(Signs(), 0) << "refused while a process counts";
+    Caster().OnLongPushTapSkillButton(Player::LongPushStatus::End);
+    EXPECT_EQ(Signs(), 0);
 }
 
 TEST_F(TapSkillTest, AnAreaClearBeforeTheStartLeavesTheStockAndCastsNothing) {
