@@ -222,6 +222,31 @@ TEST_F(QuestWithoutSkillClassTest, ADeckKindWithoutProcessClassRefusesTheStartNa
                 log.Contains(engine::LogType::Error, "Cutter"));
 }
 
+// Gavro (character 2, the sample deck's second slot) carries the falling barrel (85), given a copy
+// of the Shout's master_tap_skills row; no tap-skill class is registered for it.
+class QuestWithoutTapSkillClassTest : public QuestTest {
+  protected:
+    std::string Patch() const override {
+        return "CREATE TEMP TABLE barrel AS SELECT * FROM master_tap_skills WHERE id = 84;"
+               "UPDATE barrel SET id = 85;"
+               "INSERT INTO master_tap_skills SELECT * FROM barrel;"
+               "UPDATE master_characters SET tap_skill_id = 85 WHERE id = 2;";
+    }
+};
+
+TEST_F(QuestWithoutTapSkillClassTest, ADeckTapSkillWithoutClassRefusesTheStartNamingSlotCharacterAndKind) {
+    testsupport::LogCapture log({"has no registered class"});
+    WriteSoloRoom(10002, 7);
+    BuildIngameScene();
+    ASSERT_TRUE(StepUntil([this] { return Manager() && Manager()->IsStartFailed(); }));
+    EXPECT_EQ(Manager()->GetPhase(), IngameManager::Phase::Idle);
+    ASSERT_EQ(CriticalRecorder::Messages().size(), 1u);
+    const std::string& message = CriticalRecorder::Messages()[0];
+    EXPECT_NE(message.find("slot 2, character 2: tap skill TapSkillSpredSake has no registered class"),
+              std::string::npos)
+        << message;
+}
+
 TEST_F(QuestTest, TheHudStepLogsAMissingManagerOnceAndFailsAfterTenSeconds) {
     testsupport::LogCapture log({"waited 10 s for TapItemManager, TapSkillManager"});
     WriteSoloRoom(90001, 7);
