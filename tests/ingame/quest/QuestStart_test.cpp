@@ -193,9 +193,31 @@ TEST_F(QuestTest, AQuestWithoutAreaRowsFailsTheStartThroughTheCriticalPath) {
     EXPECT_EQ(services_.Count("outgame"), 0);
 }
 
+// A start that the patched rows refuse.
+class QuestRefusalTest : public QuestTest {
+  protected:
+    // Starts quest 10002 on the sample deck and waits for the refusal: the start has failed
+    // through the critical path, the manager idle; its one critical message (empty, with a
+    // failure, otherwise).
+    std::string RefusedStartMessage() {
+        WriteSoloRoom(10002, 7);
+        BuildIngameScene();
+        if (!StepUntil([this] { return Manager() && Manager()->IsStartFailed(); })) {
+            ADD_FAILURE() << "the start was not refused";
+            return {};
+        }
+        EXPECT_EQ(Manager()->GetPhase(), IngameManager::Phase::Idle);
+        if (CriticalRecorder::Messages().size() != 1u) {
+            ADD_FAILURE() << CriticalRecorder::Messages().size() << " critical messages";
+            return {};
+        }
+        return CriticalRecorder::Messages()[0];
+    }
+};
+
 // The bow of the sample deck's second slot runs the cutter, a kind with the fire wand's rows but
 // without a process class.
-class QuestWithoutSkillClassTest : public QuestTest {
+class QuestWithoutSkillClassTest : public QuestRefusalTest {
   protected:
     std::string Patch() const override {
         return "CREATE TEMP TABLE cutter AS SELECT * FROM master_skills WHERE id = 74;"
@@ -210,12 +232,7 @@ class QuestWithoutSkillClassTest : public QuestTest {
 
 TEST_F(QuestWithoutSkillClassTest, ADeckKindWithoutProcessClassRefusesTheStartNamingKindAndCharacter) {
     testsupport::LogCapture log({"has no registered process class"});
-    WriteSoloRoom(10002, 7);
-    BuildIngameScene();
-    ASSERT_TRUE(StepUntil([this] { return Manager() && Manager()->IsStartFailed(); }));
-    EXPECT_EQ(Manager()->GetPhase(), IngameManager::Phase::Idle);
-    ASSERT_EQ(CriticalRecorder::Messages().size(), 1u);
-    const std::string& message = CriticalRecorder::Messages()[0];
+    const std::string message = RefusedStartMessage();
     EXPECT_NE(message.find("Cutter"), std::string::npos) << message;
     EXPECT_NE(message.find("character 2"), std::string::npos) << message;
     EXPECT_TRUE(log.Contains(engine::LogType::Exception, "Cutter") ||
@@ -224,7 +241,7 @@ TEST_F(QuestWithoutSkillClassTest, ADeckKindWithoutProcessClassRefusesTheStartNa
 
 // Gavro (character 2, the sample deck's second slot) carries the falling barrel (85), given a copy
 // of the Shout's master_tap_skills row; no tap-skill class is registered for it.
-class QuestWithoutTapSkillClassTest : public QuestTest {
+class QuestWithoutTapSkillClassTest : public QuestRefusalTest {
   protected:
     std::string Patch() const override {
         return "CREATE TEMP TABLE barrel AS SELECT * FROM master_tap_skills WHERE id = 84;"
@@ -236,12 +253,7 @@ class QuestWithoutTapSkillClassTest : public QuestTest {
 
 TEST_F(QuestWithoutTapSkillClassTest, ADeckTapSkillWithoutClassRefusesTheStartNamingSlotCharacterAndKind) {
     testsupport::LogCapture log({"has no registered class"});
-    WriteSoloRoom(10002, 7);
-    BuildIngameScene();
-    ASSERT_TRUE(StepUntil([this] { return Manager() && Manager()->IsStartFailed(); }));
-    EXPECT_EQ(Manager()->GetPhase(), IngameManager::Phase::Idle);
-    ASSERT_EQ(CriticalRecorder::Messages().size(), 1u);
-    const std::string& message = CriticalRecorder::Messages()[0];
+    const std::string message = RefusedStartMessage();
     EXPECT_NE(message.find("slot 2, character 2: tap skill TapSkillSpredSake has no registered class"),
               std::string::npos)
         << message;
