@@ -6,6 +6,8 @@
 #include "MovesFixture.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/render/MeshRenderer.h"
+#include "ingame/core/InGameTimeLimitObject.h"
+#include "ingame/enemies/core/EnemyLending.h"
 #include "ingame/player/PlayerInvincibleController.h"
 #include "ingame/skills/kinds/BurstAttack/PlayerBurstAttack.h"
 #include "support/EnemyArena.h"
@@ -139,6 +141,22 @@ TEST_F(BurstTest, TheIndirectObjectNeverHitsItsCarrierButAnEnemyOfTheSameIdOnAno
     EXPECT_FALSE(Hit(*carrier));
     EXPECT_TRUE(Hit(*twin));
     EXPECT_TRUE(Hit(*neighbour));
+}
+
+// The effect of content that a middle boss knocked by a burst lends at its centre (scaled 8) plays
+// for its life and removes itself.
+TEST_F(BurstTest, TheBurstDamageEffectOfContentRemovesItselfAfterItsLife) {
+    RegisterContentTemplate(Kind::BurstDamageEffect);
+    engine::GameObject* lent =
+        EnemyLending::LendAt(Kind::BurstDamageEffect, Center(), Vector3(8.0f, 8.0f, 8.0f));
+    ASSERT_NE(lent, nullptr);
+    auto* limit = lent->GetComponent<InGameTimeLimitObject>();
+    ASSERT_NE(limit, nullptr) << "a stand-in would stay";
+    const engine::ObjectRef<InGameTimeLimitObject> effect(limit);
+    const auto gone = [&] { return !effect.Get() || effect.Get()->gameObject()->IsDestroyPending(); };
+    Steps(30);
+    EXPECT_FALSE(gone()) << "shown for its life";
+    EXPECT_TRUE(StepUntil(gone, 60));
 }
 
 }  // namespace
