@@ -132,17 +132,17 @@ void RegisterOutGameCommonComponents(engine::ComponentRegistry& registry) {
                                             ComponentFields<RarityStarsWithEmpty>()
                                                 .Field("stars", &RarityStarsWithEmpty::stars)
                                                 .Field("emptyStars", &RarityStarsWithEmpty::emptyStars));
-    registry.Register<RarityText>(
-        "RarityText", ComponentFields<RarityText>()
-                          .Field("rarityText", &RarityText::rarityText)
-                          .Copied([](const RarityText& t) { return t.localizedRarityString; },
-                                  [](RarityText& t, std::vector<engine::LocalizedString> v) {
-                                      t.localizedRarityString = std::move(v);
-                                  })
-                          .Copied([](const RarityText& t) { return t.verticalGradationColors; },
-                                  [](RarityText& t, std::vector<GradationColor> v) {
-                                      t.verticalGradationColors = std::move(v);
-                                  }));
+    registry.Register<RarityText>("RarityText",
+                                  ComponentFields<RarityText>()
+                                      .Field("rarityText", &RarityText::rarityText)
+                                      .Copied([](const RarityText& t) { return t.localizedRarityString; },
+                                              [](RarityText& t, std::vector<engine::LocalizedString> v) {
+                                                  t.localizedRarityString = std::move(v);
+                                              })
+                                      .Copied([](const RarityText& t) { return t.verticalGradationColors; },
+                                              [](RarityText& t, std::vector<GradationColor> v) {
+                                                  t.verticalGradationColors = std::move(v);
+                                              }));
     registry.Register<NeedItemCountCell>(
         "NeedItemCountCell", ComponentFields<NeedItemCountCell>()
                                  .Field("icon", &NeedItemCountCell::icon)

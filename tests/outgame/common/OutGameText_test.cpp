@@ -44,8 +44,9 @@ TEST(OutGameTextTest, KeyObjectsFillTheirNamedArguments) {
     // Two arguments, by position.
     EXPECT_EQ(OutGameText::KEY_QUEST_STAGE_REMAINING_TIME_HOURS.GetLocalizedString("3", "05"), "3:05 left");
     EXPECT_EQ(OutGameText::KEY_QUEST_REMAINING_TIME_DAYS.GetLocalizedString("2"),
-              engine::LocalizationSettings::GetLocalizedString("OutGameLocalizeTable", "KEY_QUEST_REMAINING_TIME_DAYS",
-                                                               {engine::NamedArguments::FromPairs({{"Time", "2"}})}));
+              engine::LocalizationSettings::GetLocalizedString(
+                  "OutGameLocalizeTable", "KEY_QUEST_REMAINING_TIME_DAYS",
+                  {engine::NamedArguments::FromPairs({{"Time", "2"}})}));
     engine::LocalizationSettings::ResetForTests();
 }
 

@@ -10,7 +10,8 @@ void RarityText::SetUp(int rarity) {
     engine::Text* label = rarityText.Get();
     if (!label || rarity < 1) return;
     const auto index = static_cast<std::size_t>(rarity - 1);
-    if (index < localizedRarityString.size()) label->SetText(localizedRarityString[index].GetLocalizedString());
+    if (index < localizedRarityString.size())
+        label->SetText(localizedRarityString[index].GetLocalizedString());
     if (index >= verticalGradationColors.size()) return;
     engine::GameObject* object = label->gameObject();
     auto* gradient = object->GetComponent<UIVerticalGradientEffect>();

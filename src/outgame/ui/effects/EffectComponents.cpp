@@ -28,8 +28,8 @@ void RegisterOutGameEffectComponents(engine::ComponentRegistry& registry) {
                                                ComponentFields<UIGraphicGradientEffect>()
                                                    .Field("beginColor", &UIGraphicGradientEffect::beginColor)
                                                    .Field("endColor", &UIGraphicGradientEffect::endColor));
-    registry.Register<UIVerticalGradientEffect>("UIVerticalGradientEffect",
-                                                ComponentFields<UIVerticalGradientEffect>()
-                                                    .Field("topColor", &UIVerticalGradientEffect::topColor)
-                                                    .Field("bottomColor", &UIVerticalGradientEffect::bottomColor));
+    registry.Register<UIVerticalGradientEffect>(
+        "UIVerticalGradientEffect", ComponentFields<UIVerticalGradientEffect>()
+                                        .Field("topColor", &UIVerticalGradientEffect::topColor)
+                                        .Field("bottomColor", &UIVerticalGradientEffect::bottomColor));
 }

@@ -73,8 +73,8 @@ void RegisterPopupComponents(engine::ComponentRegistry& registry) {
         ComponentFields<CommonTutorialPopupScrollSnapHorizontal>().Field(
             "snapSpeed", &CommonTutorialPopupScrollSnapHorizontal::snapSpeed));
     registry.Register<LargeFullImageTutorialPopupContent>(
-        "LargeFullImageTutorialPopupContent",
-        ComponentFields<LargeFullImageTutorialPopupContent>().Field("image", &LargeFullImageTutorialPopupContent::image));
+        "LargeFullImageTutorialPopupContent", ComponentFields<LargeFullImageTutorialPopupContent>().Field(
+                                                  "image", &LargeFullImageTutorialPopupContent::image));
 }
 
 std::string PopupSampleText(const char* key) {
@@ -169,8 +169,8 @@ void RegisterOutGameUiPopups(PopupTable& popups) {
             auto param = std::make_shared<LargeCommonTutorialPopupParam>();
             param->IsSwipe = true;
             for (const char* key : {"KEY_COMMON_INFO", "KEY_DEV_POPUP_SAMPLE_BODY"})
-                param->contentParams.push_back(
-                    std::make_shared<LargeFullImageTutorialPopupContentparam>(std::string(), PopupSampleText(key)));
+                param->contentParams.push_back(std::make_shared<LargeFullImageTutorialPopupContentparam>(
+                    std::string(), PopupSampleText(key)));
             return param;
         });
 }

@@ -20,7 +20,8 @@ constexpr int kPastTapInterval = 70;
 
 class TutorialPopupTest : public PopupTest {
   protected:
-    LargeCommonTutorialPopup* OpenPages(std::vector<std::string> titles, bool swipe, bool closeAfterAll = true) {
+    LargeCommonTutorialPopup* OpenPages(std::vector<std::string> titles, bool swipe,
+                                        bool closeAfterAll = true) {
         auto param = std::make_shared<LargeCommonTutorialPopupParam>();
         param->IsSwipe = swipe;
         param->CloseButtonShowAfterViewAll = closeAfterAll;
@@ -58,7 +59,8 @@ class TutorialPopupTest : public PopupTest {
 TEST_F(TutorialPopupTest, ThreePagesShowTheCloseButtonOnceTheLastWasReachedAndKeepIt) {
     LargeCommonTutorialPopup* popup = OpenPages({"one", "two", "three"}, true);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(Child(popup, "Frame/Pages/Content")->transform()->childCount(), 3) << "the placeholder replaced";
+    EXPECT_EQ(Child(popup, "Frame/Pages/Content")->transform()->childCount(), 3)
+        << "the placeholder replaced";
     EXPECT_EQ(Snap(popup)->SnapPoints(), (std::vector<float>{0.0f, 0.5f, 1.0f}));
     EXPECT_TRUE(Pages(popup)->isActiveAndEnabled()) << "swiping on";
     EXPECT_EQ(Looks(popup), "> one");

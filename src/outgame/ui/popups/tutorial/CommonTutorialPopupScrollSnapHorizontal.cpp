@@ -102,8 +102,8 @@ engine::Task<void> CommonTutorialPopupScrollSnapHorizontal::SnapToPage(int pageI
         }
         const float step = snapSpeed * engine::Time::unscaledDeltaTime();
         const float distance = target - position;
-        scroll->SetHorizontalNormalizedPosition(std::abs(distance) <= step ? target
-                                                                            : position + std::copysign(step, distance));
+        scroll->SetHorizontalNormalizedPosition(
+            std::abs(distance) <= step ? target : position + std::copysign(step, distance));
         co_await engine::NextFrame(linked.Token());
     }
 }

@@ -52,7 +52,8 @@ engine::Task<void> LargeCommonTutorialPopup::BeforeAnimationIn() {
         }
         for (const auto& page : localParm->contentParams)
             if (dynamic_cast<const LargeFullImageTutorialPopupContentparam*>(page.get()))
-                co_await LargeFullImageTutorialPopupContent::Create(page, pages, GetCancellationTokenOnDestroy());
+                co_await LargeFullImageTutorialPopupContent::Create(page, pages,
+                                                                    GetCancellationTokenOnDestroy());
         LayOutPages();
     }
     co_await engine::NextFrame(GetCancellationTokenOnDestroy());

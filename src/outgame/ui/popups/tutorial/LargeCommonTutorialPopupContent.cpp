@@ -45,12 +45,13 @@ engine::Task<LargeCommonTutorialPopupContent*> LargeCommonTutorialPopupContent::
     const std::string address = FetchablesKeys::GetOutGamePrefabAddress(name);
     std::shared_ptr<engine::ObjectTemplate> page;
     try {
-        page = co_await assets->LoadAssetAsync<engine::ObjectTemplate>(address, AssetCrateReleaseLabel::Outgame,
-                                                                       cancellationToken);
+        page = co_await assets->LoadAssetAsync<engine::ObjectTemplate>(
+            address, AssetCrateReleaseLabel::Outgame, cancellationToken);
     } catch (const engine::OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        engine::Debug::LogError("[LargeCommonTutorialPopupContent] " + address + " did not load: " + error.what());
+        engine::Debug::LogError("[LargeCommonTutorialPopupContent] " + address +
+                                " did not load: " + error.what());
     }
     if (!page) co_return nullptr;
     engine::GameObject* made = page->Instantiate(*registry, parent);
@@ -82,10 +83,11 @@ engine::Task<void> LargeFullImageTutorialPopupContent::LoadImage(std::string ima
     } catch (const engine::OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        engine::Debug::LogError("[LargeFullImageTutorialPopupContent] " + imagePath + " did not load: " +
-                                error.what());
+        engine::Debug::LogError("[LargeFullImageTutorialPopupContent] " + imagePath +
+                                " did not load: " + error.what());
     }
-    if (engine::Image* shown = image.Get(); shown && texture) shown->SetSprite(engine::Sprite::Create(std::move(texture)));
+    if (engine::Image* shown = image.Get(); shown && texture)
+        shown->SetSprite(engine::Sprite::Create(std::move(texture)));
 }
 
 engine::Task<LargeCommonTutorialPopupContent*> LargeFullImageTutorialPopupContent::Create(
