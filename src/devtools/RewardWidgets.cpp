@@ -175,6 +175,7 @@ class RewardWidgetsFlow : public Behaviour {
             for (int i = 0; i < kListLines; ++i)
                 numbers[static_cast<std::size_t>(i)] = i + 1;
             lines->UpdateContents(std::move(numbers));
+            lines->SetScrollOffset(0.0f);
             Debug::Log("[RewardWidgets] List " + std::to_string(lines->itemCount()) + " lines: cells made " +
                        std::to_string(lines->cellsMade()));
         }
@@ -289,6 +290,9 @@ RewardWidgetsList* MakeList(Transform* parent) {
     frame->AddComponent<Image>()->SetColor(Color(0.96f, 0.95f, 0.9f, 1));
     auto* list = frame->AddComponent<RewardWidgetsList>();
     GameObject* content = UiObject("Content", frame->transform());
+    RectOf(content)->SetAnchorMin(Vector2(0.0f, 1.0f));
+    RectOf(content)->SetAnchorMax(Vector2(1.0f, 1.0f));
+    RectOf(content)->SetPivot(Vector2(0.5f, 1.0f));
     list->content = RectOf(content);
     list->SetCellSize(kLineLength);
     GameObject* line = UiObject("Line", frame->transform());
