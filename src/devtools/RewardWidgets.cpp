@@ -310,8 +310,8 @@ void RegisterRewardWidgets(ComponentRegistry& registry) {
                                          ComponentFields<RewardWidgetsCell>()
                                              .Field("canvasGroup", &RewardWidgetsCell::canvasGroup)
                                              .Field("icon", &RewardWidgetsCell::icon));
-    registry.Register<RewardWidgetsLine>("RewardWidgetsLine",
-                                         ComponentFields<RewardWidgetsLine>().Field("label", &RewardWidgetsLine::label));
+    registry.Register<RewardWidgetsLine>(
+        "RewardWidgetsLine", ComponentFields<RewardWidgetsLine>().Field("label", &RewardWidgetsLine::label));
 }
 
 void BuildRewardWidgets(Scene&) {
