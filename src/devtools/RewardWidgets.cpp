@@ -27,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/definitions/ItemDefinitions.h"
 #include "masterdata/definitions/UnitType.h"
@@ -35,6 +36,8 @@
 #include "outgame/common/selectbox/SelectBoxPopups.h"
 #include "outgame/core/notifications/UINotificationTextOnly.h"
 #include "outgame/ui/lists/KorvoGridScroll.h"
+#include "outgame/ui/lists/KorvoScrollRect.h"
+#include "outgame/ui/lists/ScrollPages.h"
 #include "outgame/ui/popups/PopupManager.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
 #include "outgame/ui/text/OutGameText.gen.h"
@@ -44,6 +47,13 @@ using namespace engine;
 namespace {
 
 constexpr int kGridItems = 1000;
+constexpr int kListLines = 1000;
+constexpr float kLineLength = 64.0f;
+constexpr int kPages = 3;
+constexpr float kPageWidth = 960.0f;
+// The pager's automatic advance: every 5 s, the first 2 s later.
+constexpr float kPageAdvanceSeconds = 5.0f;
+constexpr float kFirstPageAdvanceExtraSeconds = 2.0f;
 // The reward preview at the grid's head: the random piece of three candidates.
 constexpr int kPreviewRandomItem = 1000;
 const Vector2 kReferenceResolution(1080.0f, 2160.0f);
@@ -88,6 +98,18 @@ class RewardWidgetsGrid : public KorvoGridScroll<RewardWidgetsCell, GridReward, 
     void SetupCellTemplate() override { Setup(cellTemplate.Get()); }
 };
 
+// A line of the list: its number.
+class RewardWidgetsLine : public KorvoScrollRectCell<int> {
+  public:
+    ObjectRef<Text> label;
+
+    void UpdateContent(const int& line) override {
+        if (Text* shown = label.Get()) shown->SetText(std::to_string(line));
+    }
+};
+
+class RewardWidgetsList : public KorvoScrollRect<RewardWidgetsLine, int> {};
+
 // The player's items and equipment after the preview, repeated up to kGridItems.
 std::vector<GridReward> GridRewards() {
     std::vector<GridReward> owned;
@@ -108,6 +130,7 @@ std::vector<GridReward> GridRewards() {
 class RewardWidgetsFlow : public Behaviour {
   public:
     ObjectRef<RewardWidgetsGrid> grid;
+    ObjectRef<RewardWidgetsList> list;
 
   protected:
     void Start() override {
@@ -147,6 +170,15 @@ class RewardWidgetsFlow : public Behaviour {
         view->AnimationParamReset(false);
         Debug::Log("[RewardWidgets] Grid " + std::to_string(view->itemCount()) + " items: cells made " +
                    std::to_string(view->cellsMade()));
+        if (RewardWidgetsList* lines = list.Get()) {
+            std::vector<int> numbers(kListLines);
+            for (int i = 0; i < kListLines; ++i)
+                numbers[static_cast<std::size_t>(i)] = i + 1;
+            lines->UpdateContents(std::move(numbers));
+            lines->SetScrollOffset(0.0f);
+            Debug::Log("[RewardWidgets] List " + std::to_string(lines->itemCount()) + " lines: cells made " +
+                       std::to_string(lines->cellsMade()));
+        }
     }
 
     void OpenSelectBox(int boxItemId, int held) { SelectFlowAsync(boxItemId, held).Forget(); }
@@ -199,6 +231,78 @@ GameObject* MakeCellTemplate(Transform* parent) {
     return cell;
 }
 
+// A strip of the canvas's top, `top` units down, `height` tall.
+GameObject* TopStrip(const char* name, Transform* parent, float top, float height) {
+    GameObject* strip = UiObject(name, parent);
+    RectTransform* rect = RectOf(strip);
+    rect->SetAnchorMin(Vector2(0.5f, 1.0f));
+    rect->SetAnchorMax(Vector2(0.5f, 1.0f));
+    rect->SetPivot(Vector2(0.5f, 1.0f));
+    rect->SetSizeDelta(Vector2(kPageWidth, height));
+    rect->SetAnchoredPosition(Vector2(0.0f, -top));
+    strip->AddComponent<RectMask2D>();
+    return strip;
+}
+
+Text* Label(GameObject* parent, int fontSize) {
+    GameObject* object = UiObject("Label", parent->transform());
+    RectOf(object)->SetAnchorMin(Vector2::zero);
+    RectOf(object)->SetAnchorMax(Vector2::one);
+    RectOf(object)->SetSizeDelta(Vector2::zero);
+    Text* label = object->AddComponent<Text>();
+    label->SetFontSize(fontSize);
+    label->SetColor(Color(0.15f, 0.15f, 0.22f, 1));
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->SetRaycastTarget(false);
+    return label;
+}
+
+// Pages numbered 1 to kPages in one row, advancing by themselves.
+void MakePager(Transform* parent) {
+    GameObject* frame = TopStrip("Pager", parent, 20.0f, 160.0f);
+    auto* pager = frame->AddComponent<ScrollPages>();
+    GameObject* content = UiObject("Content", frame->transform());
+    RectOf(content)->SetAnchorMin(Vector2(0.0f, 0.0f));
+    RectOf(content)->SetAnchorMax(Vector2(0.0f, 1.0f));
+    RectOf(content)->SetPivot(Vector2(0.0f, 0.5f));
+    RectOf(content)->SetSizeDelta(Vector2(kPageWidth * kPages, 0.0f));
+    pager->content = RectOf(content);
+    for (int page = 0; page < kPages; ++page) {
+        GameObject* shown = UiObject("Page", content->transform());
+        RectOf(shown)->SetAnchorMin(Vector2(0.0f, 0.0f));
+        RectOf(shown)->SetAnchorMax(Vector2(0.0f, 1.0f));
+        RectOf(shown)->SetPivot(Vector2(0.0f, 0.5f));
+        RectOf(shown)->SetSizeDelta(Vector2(kPageWidth, 0.0f));
+        RectOf(shown)->SetAnchoredPosition(Vector2(kPageWidth * static_cast<float>(page), 0.0f));
+        const float shade = 0.7f + 0.1f * static_cast<float>(page);
+        shown->AddComponent<Image>()->SetColor(Color(shade, 0.8f, 0.9f, 1));
+        Label(shown, 72)->SetText(std::to_string(page + 1));
+    }
+    pager->SetPageNumber(kPages);
+    pager->isAutoScrollPages = true;
+    pager->autoScrollTime = kPageAdvanceSeconds;
+    pager->firstAutoScrollExtraSeconds = kFirstPageAdvanceExtraSeconds;
+}
+
+// The 1 000-line list: a line is its number.
+RewardWidgetsList* MakeList(Transform* parent) {
+    GameObject* frame = TopStrip("List", parent, 200.0f, 190.0f);
+    frame->AddComponent<Image>()->SetColor(Color(0.96f, 0.95f, 0.9f, 1));
+    auto* list = frame->AddComponent<RewardWidgetsList>();
+    GameObject* content = UiObject("Content", frame->transform());
+    RectOf(content)->SetAnchorMin(Vector2(0.0f, 1.0f));
+    RectOf(content)->SetAnchorMax(Vector2(1.0f, 1.0f));
+    RectOf(content)->SetPivot(Vector2(0.5f, 1.0f));
+    list->content = RectOf(content);
+    list->SetCellSize(kLineLength);
+    GameObject* line = UiObject("Line", frame->transform());
+    auto* cell = line->AddComponent<RewardWidgetsLine>();
+    cell->label = Label(line, 40);
+    line->SetActive(false);
+    list->cellPrefab = line;
+    return list;
+}
+
 }  // namespace
 
 void RegisterRewardWidgets(ComponentRegistry& registry) {
@@ -206,6 +310,8 @@ void RegisterRewardWidgets(ComponentRegistry& registry) {
                                          ComponentFields<RewardWidgetsCell>()
                                              .Field("canvasGroup", &RewardWidgetsCell::canvasGroup)
                                              .Field("icon", &RewardWidgetsCell::icon));
+    registry.Register<RewardWidgetsLine>(
+        "RewardWidgetsLine", ComponentFields<RewardWidgetsLine>().Field("label", &RewardWidgetsLine::label));
 }
 
 void BuildRewardWidgets(Scene&) {
@@ -239,6 +345,11 @@ void BuildRewardWidgets(Scene&) {
     grid->cellParentCanvasGroup = content->AddComponent<CanvasGroup>();
     grid->cellTemplate = MakeCellTemplate(frame->transform());
 
+    MakePager(top->transform());
+    RewardWidgetsList* list = MakeList(top->transform());
+
     GameObject* flowObject = GameObject::Create("RewardWidgets");
-    flowObject->AddComponent<RewardWidgetsFlow>()->grid = grid;
+    auto* flow = flowObject->AddComponent<RewardWidgetsFlow>();
+    flow->grid = grid;
+    flow->list = list;
 }

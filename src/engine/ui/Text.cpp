@@ -82,8 +82,8 @@ void Text::Draw(const GraphicDrawContext& context) {
     command.destination =
         context.ToDevice(Rect(placed->origin.x, placed->origin.y, static_cast<float>(texture->width()),
                               static_cast<float>(texture->height())));
-    command.color = Color(1.0f, 1.0f, 1.0f, context.alpha);
-    context.device.Draw(command);
+    // The text's colour is in its texture; the mesh effects on the object shade it.
+    DrawQuad(context, command, Color::white);
 }
 
 std::string Text::FindLinkAt(Vector2 screenPoint) const {

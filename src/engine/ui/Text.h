@@ -4,7 +4,8 @@
 // colour and link tags apply (see RichText). Lines break at '\n', and with horizontalOverflow
 // Wrap also where they would pass the rect's width; text wider than the rect overflows, unless
 // auto-sizing is on: then the text is drawn at the largest whole size from fontSizeMin to
-// fontSizeMax at which it fits the rect (fontSizeMin when none fits).
+// fontSizeMax at which it fits the rect (fontSizeMin when none fits). The mesh effects on its
+// object apply to the drawn block.
 #include <optional>
 #include <string>
 #include <vector>

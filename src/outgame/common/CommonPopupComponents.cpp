@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "backend/records/BackendEnums.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -23,6 +25,7 @@
 #include "outgame/common/WebViewPopup.h"
 #include "outgame/common/YesNoSelectionPopup.h"
 #include "outgame/common/rewards/NeedItemCountCell.h"
+#include "outgame/common/rewards/RarityText.h"
 #include "outgame/common/rewards/RarityWidgets.h"
 #include "outgame/common/rewards/RewardItemDetailPopups.h"
 #include "outgame/common/rewards/RewardItemIcon.h"
@@ -129,6 +132,17 @@ void RegisterOutGameCommonComponents(engine::ComponentRegistry& registry) {
                                             ComponentFields<RarityStarsWithEmpty>()
                                                 .Field("stars", &RarityStarsWithEmpty::stars)
                                                 .Field("emptyStars", &RarityStarsWithEmpty::emptyStars));
+    registry.Register<RarityText>("RarityText",
+                                  ComponentFields<RarityText>()
+                                      .Field("rarityText", &RarityText::rarityText)
+                                      .Copied([](const RarityText& t) { return t.localizedRarityString; },
+                                              [](RarityText& t, std::vector<engine::LocalizedString> v) {
+                                                  t.localizedRarityString = std::move(v);
+                                              })
+                                      .Copied([](const RarityText& t) { return t.verticalGradationColors; },
+                                              [](RarityText& t, std::vector<GradationColor> v) {
+                                                  t.verticalGradationColors = std::move(v);
+                                              }));
     registry.Register<NeedItemCountCell>(
         "NeedItemCountCell", ComponentFields<NeedItemCountCell>()
                                  .Field("icon", &NeedItemCountCell::icon)

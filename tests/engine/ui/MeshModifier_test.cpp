@@ -7,6 +7,7 @@
 
 #include "UiFixture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -55,6 +56,33 @@ TEST_F(MeshModifierTest, AnEnabledModifierRewritesTheQuadWhichTheCanvasGroupsFad
     EXPECT_TRUE(null_->lastFrameTriangles().empty());
     ASSERT_EQ(null_->lastFrame().size(), 1u);
     EXPECT_EQ(null_->lastFrame()[0].color, Color(1, 0, 0, 0.5f));
+}
+
+// A label takes the mesh effects too: its text block is drawn as the triangles the modifier
+// leaves, textured with the rendered text; without one it is the plain draw.
+TEST_F(MeshModifierTest, ALabelWithAModifierIsDrawnAsTexturedTriangles) {
+    GameObject* canvas = MakeCanvas();
+    Image* box = Box("Label", canvas->transform(), engine::Rect(0, 0, 400, 100));
+    box->SetEnabled(false);
+    auto* label = box->gameObject()->AddComponent<Text>();
+    label->SetText("SR");
+    label->SetFontSize(40);
+    Frame();
+    ASSERT_EQ(null_->lastFrame().size(), 1u);
+    const Texture* rendered = null_->lastFrame()[0].texture;
+    ASSERT_NE(rendered, nullptr);
+    EXPECT_TRUE(null_->lastFrameTriangles().empty());
+
+    auto* modifier = box->gameObject()->AddComponent<GreenCorners>();
+    Frame();
+    ASSERT_EQ(modifier->seen.size(), 6u);
+    EXPECT_TRUE(null_->lastFrame().empty());
+    ASSERT_EQ(null_->lastFrameTriangles().size(), 6u);
+    for (const GeometryVertex& corner : null_->lastFrameTriangles())
+        EXPECT_EQ(corner.color, Color(0, 1, 0, 1));
+    EXPECT_EQ(null_->lastFrameTriangleTextures().size(), 2u);
+    for (const Texture* texture : null_->lastFrameTriangleTextures())
+        EXPECT_NE(texture, nullptr) << "the text's texture";
 }
 
 }  // namespace

@@ -41,6 +41,12 @@ TEST(OutGameTextTest, KeyObjectsFillTheirNamedArguments) {
         OutGameText::KEY_DAMAGERANKING_INTERRUPTIONCONFIRM_POPUP_MULTI_TEXT.GetLocalizedString("5").find(
             "5 resumes"),
         std::string::npos);
+    // Two arguments, by position.
+    EXPECT_EQ(OutGameText::KEY_QUEST_STAGE_REMAINING_TIME_HOURS.GetLocalizedString("3", "05"), "3:05 left");
+    EXPECT_EQ(OutGameText::KEY_QUEST_REMAINING_TIME_DAYS.GetLocalizedString("2"),
+              engine::LocalizationSettings::GetLocalizedString(
+                  "OutGameLocalizeTable", "KEY_QUEST_REMAINING_TIME_DAYS",
+                  {engine::NamedArguments::FromPairs({{"Time", "2"}})}));
     engine::LocalizationSettings::ResetForTests();
 }
 

@@ -1,16 +1,21 @@
-// The rarity stars and the need-item cell on objects of a test scene: which stars show for a
-// rarity, and the need cell's counts, abbreviation and shortage colour.
+// The rarity stars, the rarity text and the need-item cell on objects of a test scene: which stars
+// show for a rarity, the rarity's word and shading, and the need cell's counts, abbreviation and
+// shortage colour.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "TempDirectory.h"
+#include "engine/localization/LocalizationSettings.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "outgame/common/rewards/NeedItemCountCell.h"
+#include "outgame/common/rewards/RarityText.h"
 #include "outgame/common/rewards/RarityWidgets.h"
+#include "outgame/ui/effects/UIVerticalGradientEffect.h"
 
 namespace {
 
@@ -94,6 +99,45 @@ TEST_F(RewardWidgetsTest, TheNeedCellShowsBothCountsAndTheShortageColourWhileFew
     cell->ResetCount();
     EXPECT_EQ(cell->needItemCountText->text(), "0");
     EXPECT_EQ(colours(), normal);
+}
+
+// Rarity r takes the r-th word and the r-th pair of colours (top corners the top colour, bottom
+// corners the bottom one); a rarity without an entry changes nothing.
+TEST_F(RewardWidgetsTest, TheRarityTextTakesTheWordAndShadingOfItsRarity) {
+    testsupport::TempDirectory tables;
+    testsupport::WriteRaw(tables / "Rarity.json", R"({"entries": {
+        "N": {"ja": "N", "en": "N"}, "R": {"ja": "R", "en": "R"}, "SR": {"ja": "SR", "en": "SR"}}})");
+    engine::LocalizationSettings::SetRoot(tables.Path());
+    auto* widget = engine::GameObject::Create("Rarity")->AddComponent<RarityText>();
+    widget->rarityText = Label("Word");
+    widget->localizedRarityString = {{"Rarity", "N"}, {"Rarity", "R"}, {"Rarity", "SR"}};
+    const engine::Color top(1, 0.8f, 0, 1), bottom(0.6f, 0, 0.4f, 1);
+    widget->verticalGradationColors = {{}, {}, {bottom, top}};
+
+    widget->SetUp(3);
+    EXPECT_EQ(widget->rarityText->text(), "SR");
+    auto* shading = widget->rarityText->gameObject()->GetComponent<UIVerticalGradientEffect>();
+    ASSERT_NE(shading, nullptr);
+    std::vector<engine::GeometryVertex> corners = {
+        {engine::Vector2(0, 0), engine::Color::white, engine::Vector2(0, 0)},
+        {engine::Vector2(1, 0), engine::Color::white, engine::Vector2(1, 0)},
+        {engine::Vector2(0, 1), engine::Color::white, engine::Vector2(0, 1)},
+        {engine::Vector2(1, 1), engine::Color::white, engine::Vector2(1, 1)}};
+    shading->ModifyMesh(corners);
+    EXPECT_EQ(corners[0].color, top);
+    EXPECT_EQ(corners[1].color, top);
+    EXPECT_EQ(corners[2].color, bottom);
+    EXPECT_EQ(corners[3].color, bottom);
+
+    widget->SetUp(4);
+    EXPECT_EQ(widget->rarityText->text(), "SR") << "no fourth word";
+    EXPECT_EQ(shading->topColor, top) << "no fourth colours";
+    widget->SetUp(1);
+    EXPECT_EQ(widget->rarityText->text(), "N");
+    EXPECT_EQ(shading->topColor, engine::Color::white);
+    EXPECT_EQ(widget->rarityText->gameObject()->GetComponents<UIVerticalGradientEffect>().size(), 1u)
+        << "one shading, reused";
+    engine::LocalizationSettings::ResetForTests();
 }
 
 }  // namespace

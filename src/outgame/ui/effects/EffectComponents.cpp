@@ -8,6 +8,7 @@
 #include "outgame/ui/effects/TapEffectController.h"
 #include "outgame/ui/effects/UIGraphicGradientEffect.h"
 #include "outgame/ui/effects/UIParticle.h"
+#include "outgame/ui/effects/UIVerticalGradientEffect.h"
 
 void RegisterOutGameEffectComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
@@ -27,4 +28,8 @@ void RegisterOutGameEffectComponents(engine::ComponentRegistry& registry) {
                                                ComponentFields<UIGraphicGradientEffect>()
                                                    .Field("beginColor", &UIGraphicGradientEffect::beginColor)
                                                    .Field("endColor", &UIGraphicGradientEffect::endColor));
+    registry.Register<UIVerticalGradientEffect>(
+        "UIVerticalGradientEffect", ComponentFields<UIVerticalGradientEffect>()
+                                        .Field("topColor", &UIVerticalGradientEffect::topColor)
+                                        .Field("bottomColor", &UIVerticalGradientEffect::bottomColor));
 }

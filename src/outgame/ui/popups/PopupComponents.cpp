@@ -3,7 +3,9 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/fades/CanvasGroupFader.h"
@@ -18,6 +20,9 @@
 #include "outgame/ui/popups/PopupButtonGroup.h"
 #include "outgame/ui/popups/PopupManager.h"
 #include "outgame/ui/popups/PopupTable.h"
+#include "outgame/ui/popups/tutorial/CommonTutorialPopupScrollSnapHorizontal.h"
+#include "outgame/ui/popups/tutorial/LargeCommonTutorialPopup.h"
+#include "outgame/ui/popups/tutorial/LargeCommonTutorialPopupContent.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
 
@@ -63,6 +68,13 @@ void RegisterPopupComponents(engine::ComponentRegistry& registry) {
                                             .Field("rightTmp", &PopupButtonGroup::rightTmp)
                                             .Field("layoutGroup", &PopupButtonGroup::layoutGroup));
     registry.Register<PagingPopupBase>("PagingPopupBase", PagingPopupBaseFields());
+    registry.Register<CommonTutorialPopupScrollSnapHorizontal>(
+        "CommonTutorialPopupScrollSnapHorizontal",
+        ComponentFields<CommonTutorialPopupScrollSnapHorizontal>().Field(
+            "snapSpeed", &CommonTutorialPopupScrollSnapHorizontal::snapSpeed));
+    registry.Register<LargeFullImageTutorialPopupContent>(
+        "LargeFullImageTutorialPopupContent", ComponentFields<LargeFullImageTutorialPopupContent>().Field(
+                                                  "image", &LargeFullImageTutorialPopupContent::image));
 }
 
 std::string PopupSampleText(const char* key) {
@@ -143,4 +155,22 @@ void RegisterOutGameUiPopups(PopupTable& popups) {
             .Field("traditionalChineseButton", &LanguageSettingPopup::traditionalChineseButton)
             .Field("japaneseButton", &LanguageSettingPopup::japaneseButton),
         [] { return std::make_shared<LanguageSettingPopupParam>([](ProjectDefinition::LanguageType) {}); });
+    popups.Register<LargeCommonTutorialPopup>(
+        Category::LargeCommonTutorialPopup, "LargeCommonTutorialPopup",
+        ComponentFields<LargeCommonTutorialPopup>()
+            .Include(PopupControllerBaseFields())
+            .Field("scroll", &LargeCommonTutorialPopup::scroll)
+            .Field("left", &LargeCommonTutorialPopup::left)
+            .Field("right", &LargeCommonTutorialPopup::right)
+            .Field("title", &LargeCommonTutorialPopup::title)
+            .Field("gridSnap", &LargeCommonTutorialPopup::gridSnap)
+            .Field("pageWidth", &LargeCommonTutorialPopup::pageWidth),
+        [] {
+            auto param = std::make_shared<LargeCommonTutorialPopupParam>();
+            param->IsSwipe = true;
+            for (const char* key : {"KEY_COMMON_INFO", "KEY_DEV_POPUP_SAMPLE_BODY"})
+                param->contentParams.push_back(std::make_shared<LargeFullImageTutorialPopupContentparam>(
+                    std::string(), PopupSampleText(key)));
+            return param;
+        });
 }
