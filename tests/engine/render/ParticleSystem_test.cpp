@@ -190,8 +190,8 @@ TEST_F(RenderTest, ParticlesStartOnTheShapeCircleAndMoveAwayFromTheCentre) {
         float objectScale;
         float startDistance;
     };
-    for (const Case& c : {Case{0.0f, 2.0f, 0.0f}, Case{1.5f, 1.0f, 1.5f}, Case{1.5f, 2.0f, 3.0f},
-                          Case{2.3f, 0.5f, 1.15f}}) {
+    for (const Case& c :
+         {Case{0.0f, 2.0f, 0.0f}, Case{1.5f, 1.0f, 1.5f}, Case{1.5f, 2.0f, 3.0f}, Case{2.3f, 0.5f, 1.15f}}) {
         SCOPED_TRACE(c.radius * 10.0f + c.objectScale);
         ParticleSystem* system = MakeSystem();
         system->transform()->SetPosition(Vector3(1, 2, 0));
@@ -231,7 +231,8 @@ TEST_F(RenderTest, TheParticleBufferIsKeptAcrossPlaysAndSteadyEmissionNeverGrows
         int maxParticles;
         int capacity;
     };
-    for (const Case& c : {Case{10.0f, 0.5f, 1000, 7}, Case{30.0f, 0.75f, 1000, 27}, Case{500.0f, 2.0f, 100, 100}}) {
+    for (const Case& c :
+         {Case{10.0f, 0.5f, 1000, 7}, Case{30.0f, 0.75f, 1000, 27}, Case{500.0f, 2.0f, 100, 100}}) {
         SCOPED_TRACE(c.rate);
         GameObject* object = GameObject::Create("Particles");
         object->SetActive(false);
