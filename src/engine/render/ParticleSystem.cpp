@@ -13,11 +13,31 @@ ParticleSystem::~ParticleSystem() {
     if (submitter_) RenderServer::RemoveWorldSubmitter(submitter_);
 }
 
+namespace {
+
+// The longest scaled frame whose emission the kept buffer has room for beside a full lifetime.
+constexpr double kFrameSpareSeconds = 0.1;
+// Beyond this many particles the buffer grows as they come, so a template cannot claim a heap.
+constexpr int kMostReserved = 4096;
+
+}  // namespace
+
 void ParticleSystem::Awake() {
+    ReserveForEmission();
     if (main.playOnAwake) Play();
 }
 
+void ParticleSystem::ReserveForEmission() {
+    if (!emission.enabled || !(emission.rateOverTime > 0.0f) || main.maxParticles <= 0) return;
+    const double lifetime = std::max(static_cast<double>(main.startLifetime), 0.0001);
+    const double alive = std::ceil(emission.rateOverTime * (lifetime + kFrameSpareSeconds)) + 1.0;
+    const double most = static_cast<double>(std::min(main.maxParticles, kMostReserved));
+    const auto needed = static_cast<std::size_t>(std::isfinite(alive) ? std::min(alive, most) : most);
+    if (particles_.capacity() < needed) particles_.reserve(needed);
+}
+
 void ParticleSystem::Play() {
+    ReserveForEmission();
     if (state_ == State::Stopped) {
         time_ = 0.0f;
         emissionDebt_ = 0.0f;
@@ -89,9 +109,16 @@ void ParticleSystem::Emit(int count) {
     const float duration = std::max(main.duration, 0.0001f);
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < main.maxParticles; ++i) {
         const float angle = unit(random_) * 2.0f * Mathf::PI;
+        const Vector3 around(std::cos(angle), std::sin(angle), 0.0f);
         Particle particle;
         particle.position = origin;
-        particle.velocity = Vector3(std::cos(angle), std::sin(angle), 0.0f) * main.startSpeed;
+        Vector3 direction = around;
+        if (shape.radius > 0.0f) {
+            particle.position = transform()->TransformPoint(around * shape.radius);
+            const Vector3 offset = particle.position - origin;
+            if (offset.sqrMagnitude() > 0.0f) direction = offset.normalized();
+        }
+        particle.velocity = direction * main.startSpeed;
         particle.lifetime = std::max(main.startLifetime, 0.0001f);
         particle.blend = unit(random_);
         particle.startColor = main.startColor.Evaluate(time_ / duration, particle.blend);

@@ -2,13 +2,17 @@
 // A particle stand-in: a system that emits particles at its object's position for `duration`
 // seconds (again and again when looping), at `rateOverTime` per second, each living
 // `startLifetime` seconds, moving outwards at `startSpeed` and drawn as a small sprite of
-// `startSize` world units tinted by its start colour times the colour over its lifetime.
+// `startSize` world units tinted by its start colour times the colour over its lifetime. A particle
+// starts on the circle of the shape's radius about the object (in the object's units: its world
+// scale and turn apply), moving away from the centre; radius 0 starts it at the centre.
 //
 // States: playing (emitting and simulating), paused (frozen, drawn), stopped (not emitting; the
 // particles alive go on to the end of their lives). A system that is not looping stops by itself
 // once its duration is over and its last particle has died. onStopped runs each time the system
 // has stopped with no particle left (its stop action's callback). It advances in Update by the
-// scaled frame time. Main thread.
+// scaled frame time. The particle buffer is kept: sized at Awake and at Play for what one lifetime
+// of emission leaves alive, so a system that plays again and again emits without allocating.
+// Main thread.
 #include <memory>
 #include <random>
 #include <vector>
@@ -52,6 +56,10 @@ class ParticleSystem : public Behaviour, private WorldSubmitter {
         bool enabled = false;
         MinMaxGradient colorOverLifetime;
     };
+    struct ShapeModule {
+        // Never negative.
+        float radius = 0.0f;
+    };
     struct ColorOverLifetimeModule {
         bool enabled = false;
         // Evaluated at the particle's age over its lifetime.
@@ -62,6 +70,7 @@ class ParticleSystem : public Behaviour, private WorldSubmitter {
 
     MainModule main;
     EmissionModule emission;
+    ShapeModule shape;
     ColorOverLifetimeModule colorOverLifetime;
     TrailModule trails;
     // The renderer's switch: a disabled one draws nothing (its particles still live); a UI host
@@ -87,6 +96,8 @@ class ParticleSystem : public Behaviour, private WorldSubmitter {
     // Playing, paused, or with particles alive.
     bool IsAlive() const { return state_ != State::Stopped || !particles_.empty(); }
     int particleCount() const { return static_cast<int>(particles_.size()); }
+    // The particles the kept buffer holds without growing.
+    int particleCapacity() const { return static_cast<int>(particles_.capacity()); }
     // Seconds into the current pass of the duration.
     float time() const { return time_; }
 
@@ -120,6 +131,9 @@ class ParticleSystem : public Behaviour, private WorldSubmitter {
     void Advance(float seconds);
     void NotifyIfStopped(bool wasAlive);
     void Emit(int count);
+    // Grows the buffer to the particles alive under steady emission (at most maxParticles, and
+    // at most a few thousand).
+    void ReserveForEmission();
     Color ColorOf(const Particle& particle) const;
     void SubmitWorldSprites(SpriteDrawList& list) override;
 

@@ -63,7 +63,8 @@ void ReadShapeSprite(SpriteRenderer& r, const FieldReader& f) {
 // The particle stand-in: its main and emission values, the start colour as "startColor" or a
 // pair "startColorMin"/"startColorMax", the colour over lifetime as alpha keys
 // "colorOverLifetimeAlpha": [[time, alpha], ...] (enables the module; colours stay white), the
-// emission per distance "rateOverDistance" and the renderer's "rendererEnabled".
+// emission per distance "rateOverDistance", the renderer's "rendererEnabled" and the shape's
+// "shapeRadius" (a number, not negative).
 ComponentFields<ParticleSystem> ParticleSystemFields() {
     using P = ParticleSystem;
     auto number = [](float P::MainModule::*member) {
@@ -97,6 +98,10 @@ ComponentFields<ParticleSystem> ParticleSystemFields() {
         .Field("rendererEnabled", &P::rendererEnabled)
         .Field("sortingOrder", &P::sortingOrder)
         .Reader([](P& p, const FieldReader& f) {
+            constexpr std::string_view kShapeRadius = "shapeRadius";
+            const float radius = f.Float(kShapeRadius, p.shape.radius);
+            if (radius < 0.0f) f.Fail(kShapeRadius, "is negative");
+            p.shape.radius = radius;
             if (f.Has("startColor"))
                 p.main.startColor = MinMaxGradient(f.ColorValue("startColor", Color::white));
             if (f.Has("startColorMin") || f.Has("startColorMax"))
@@ -119,6 +124,7 @@ ComponentFields<ParticleSystem> ParticleSystemFields() {
         })
         .Copied([](const P& p) { return p.main.startColor; },
                 [](P& p, MinMaxGradient v) { p.main.startColor = v; })
+        .Copied([](const P& p) { return p.shape; }, [](P& p, P::ShapeModule v) { p.shape = v; })
         .Copied([](const P& p) { return p.colorOverLifetime; },
                 [](P& p, P::ColorOverLifetimeModule v) { p.colorOverLifetime = std::move(v); })
         .Copied([](const P& p) { return p.emission.enabled; }, [](P& p, bool v) { p.emission.enabled = v; })

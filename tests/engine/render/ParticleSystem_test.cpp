@@ -182,6 +182,79 @@ TEST_F(RenderTest, TheSimulationSpeedScalesTheFramesTime) {
     }
 }
 
+// A particle starts on the shape's circle in the object's units (its world scale and turn apply)
+// and moves away from the centre; radius 0 starts it at the centre.
+TEST_F(RenderTest, ParticlesStartOnTheShapeCircleAndMoveAwayFromTheCentre) {
+    struct Case {
+        float radius;
+        float objectScale;
+        float startDistance;
+    };
+    for (const Case& c :
+         {Case{0.0f, 2.0f, 0.0f}, Case{1.5f, 1.0f, 1.5f}, Case{1.5f, 2.0f, 3.0f}, Case{2.3f, 0.5f, 1.15f}}) {
+        SCOPED_TRACE(c.radius * 10.0f + c.objectScale);
+        ParticleSystem* system = MakeSystem();
+        system->transform()->SetPosition(Vector3(1, 2, 0));
+        system->transform()->SetLocalScale(Vector3(c.objectScale, c.objectScale, 1));
+        system->shape.radius = c.radius;
+        system->main.startSpeed = 0.0f;
+        system->main.startLifetime = 5.0f;
+        system->emission.rateOverTime = 50.0f;
+        system->Play();
+        system->Simulate(0.2f);
+        const std::vector<ParticleSystem::ParticleView> still = system->Particles();
+        ASSERT_EQ(still.size(), 10u);
+        for (const ParticleSystem::ParticleView& particle : still)
+            EXPECT_NEAR((particle.position - Vector3(1, 2, 0)).magnitude(), c.startDistance, 1e-4f);
+        // Speed 1 for a second: the ring widens by one unit.
+        system->Clear();
+        system->main.startSpeed = 1.0f;
+        system->emission.rateOverTime = 5.0f;
+        system->Play();
+        system->Simulate(0.2f);  // one particle, born at the end of the step
+        system->emission.enabled = false;
+        system->Simulate(1.0f);
+        const std::vector<ParticleSystem::ParticleView> moved = system->Particles();
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_NEAR((moved[0].position - Vector3(1, 2, 0)).magnitude(), c.startDistance + 1.0f, 1e-4f);
+        Object::Destroy(system->gameObject());
+        Frame();
+    }
+}
+
+// The buffer is sized at Awake for a lifetime of emission with a frame to spare, and a system played
+// again and again keeps it: a steady emission never grows it.
+TEST_F(RenderTest, TheParticleBufferIsKeptAcrossPlaysAndSteadyEmissionNeverGrowsIt) {
+    struct Case {
+        float rate;
+        float lifetime;
+        int maxParticles;
+        int capacity;
+    };
+    for (const Case& c :
+         {Case{10.0f, 0.5f, 1000, 7}, Case{30.0f, 0.75f, 1000, 27}, Case{500.0f, 2.0f, 100, 100}}) {
+        SCOPED_TRACE(c.rate);
+        GameObject* object = GameObject::Create("Particles");
+        object->SetActive(false);
+        ParticleSystem* system = object->AddComponent<ParticleSystem>();
+        system->emission.rateOverTime = c.rate;
+        system->main.startLifetime = c.lifetime;
+        system->main.maxParticles = c.maxParticles;
+        object->SetActive(true);  // Awake
+        EXPECT_EQ(system->particleCapacity(), c.capacity);
+        for (int use = 0; use < 3; ++use) {
+            system->Play();
+            for (int frame = 0; frame < 240; ++frame)
+                system->Simulate(1.0f / 60.0f);
+            EXPECT_GT(system->particleCount(), 0);
+            EXPECT_EQ(system->particleCapacity(), c.capacity) << "use " << use;
+            system->Clear();
+        }
+        Object::Destroy(object);
+        Frame();
+    }
+}
+
 }  // namespace
 // onStopped runs once the system has stopped with its last particle gone: at the end of a
 // non-looping burst, at a Stop without particles left, never while particles live.

@@ -1,5 +1,5 @@
 // Object templates: the parse, and the build of what parses with a component that reads fields of
-// every kind (values and references).
+// every kind (values and references) beside the engine's own components and their readers.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/EngineComponents.h"
 #include "engine/templates/ObjectTemplate.h"
 
 namespace {
@@ -36,6 +37,7 @@ struct Probe : engine::Behaviour {
 const engine::ComponentRegistry& Registry() {
     static const engine::ComponentRegistry registry = [] {
         engine::ComponentRegistry r;
+        engine::RegisterEngineComponents(r);
         r.Register<Probe>("Probe", engine::ComponentFields<Probe>()
                                        .Field("b", &Probe::b)
                                        .Field("i", &Probe::i)

@@ -17,6 +17,7 @@
 #include "ingame/catalogue/signs/AttackSignMarkers.h"
 #include "ingame/catalogue/signs/SignLines.h"
 #include "ingame/catalogue/signs/SignMeshes.h"
+#include "ingame/enemies/attacks/areas/EnemyAttackMeteorShock.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackTreant.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackGrimReaperBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackHellHoundBullet.h"
@@ -84,6 +85,20 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
                                   std::pair{Loaded::EnemyAttackHedgehogNeedle, 12}})
         samples.emplace(kind, [&, zakoKind](engine::GameObject& made) {
             made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(90.0f, owner, ZakoAttack(zakoKind));
+        });
+    // A meteor's shock wave on the treant's row at scale 2 with a life of 1 s, passing through players.
+    KorvoMasterData::MasterEnemyAttack shockRow = ZakoAttack(13);
+    shockRow.scale = 20000;
+    shockRow.life_time = 10000;
+    shockRow.bullet_penetration = 1;
+    shockRow.Initialize({});
+    samples.emplace(Loaded::EnemyAttackMeteorShockCore, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackMeteorShockCore>()->Setup(1.0f, 0.0f, owner, shockRow);
+    });
+    for (Loaded kind : {Loaded::EnemyAttackMeteorShockInner, Loaded::EnemyAttackMeteorShockOuter})
+        samples.emplace(kind, [&, kind](engine::GameObject& made) {
+            made.GetComponent<EnemyAttackMeteorShockAround>()->Setup(
+                kind == Loaded::EnemyAttackMeteorShockOuter, 10.0f, owner, shockRow);
         });
     // The loopers' and close fighters' objects on their code-built rows (37-43).
     samples.emplace(Loaded::EnemyAttackTreantLocus, [&](engine::GameObject& made) {

@@ -7,11 +7,14 @@
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/ColoredMeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/catalogue/effects/CommonAdditionalCollider.h"
+#include "ingame/catalogue/signs/ShapeColliderGenerators.h"
+#include "ingame/enemies/attacks/areas/EnemyAttackMeteorShock.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackTreant.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackGrimReaperBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackHellHoundBullet.h"
@@ -113,6 +116,22 @@ void RegisterTreantHand(engine::ComponentRegistry& registry) {
         engine::ComponentFields<T>().Field("animator", &T::animator).Field("myCollider", &T::myCollider));
 }
 
+void RegisterMeteorShockAround(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackMeteorShockAround;
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>()
+                                           .Field("colliderGenerator", &T::colliderGenerator)
+                                           .Field("outerParticles", &T::outerParticles));
+}
+
+void RegisterMeteorShockCore(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackMeteorShockCore;
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>()
+                                           .Field("circleCollider", &T::circleCollider)
+                                           .Field("outerParticles", &T::outerParticles)
+                                           .Field("middleParticles", &T::middleParticles)
+                                           .Field("innerParticles", &T::innerParticles));
+}
+
 void RegisterBombAlarm(engine::ComponentRegistry& registry) {
     using T = EnemyAttackKillerAntBombAlarm;
     registry.Register<T>(T::kTypeName, engine::ComponentFields<T>()
@@ -121,9 +140,11 @@ void RegisterBombAlarm(engine::ComponentRegistry& registry) {
                                            .Field("offset", &T::offset));
 }
 
-// A flight needs a speed; a blast a life.
+// A flight needs a speed; a blast a life; a meteor's ring its scale too (its radii are divided by it).
 const std::vector<EnemyZakoAttackField> kFlight = {{"speed", &Attack::speed, 1, kMax}};
 const std::vector<EnemyZakoAttackField> kLife = {{"life_time", &Attack::life_time, 1, kMax}};
+const std::vector<EnemyZakoAttackField> kScaledLife = {{"life_time", &Attack::life_time, 1, kMax},
+                                                       {"scale", &Attack::scale, 1, kMax}};
 
 }  // namespace
 
@@ -171,6 +192,13 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          &RegisterLizardManFire, true, kLife},
         {Loaded::EnemyAttackHedgehogNeedle, EnemyAttackHedgehogNeedle::kTypeName,
          "Enemy/Attack/EnemyAttackHedgehogNeedle.prefab", &RegisterHedgehogNeedle, true, kFlight},
+        // A meteor's shock wave.
+        {Loaded::EnemyAttackMeteorShockCore, EnemyAttackMeteorShockCore::kTypeName,
+         "Enemy/Attack/EnemyAttackMeteorShockCore.prefab", &RegisterMeteorShockCore, true, kLife},
+        {Loaded::EnemyAttackMeteorShockInner, EnemyAttackMeteorShockAround::kTypeName,
+         "Enemy/Attack/EnemyAttackMeteorShockInner.prefab", &RegisterMeteorShockAround, true, kScaledLife},
+        {Loaded::EnemyAttackMeteorShockOuter, EnemyAttackMeteorShockAround::kTypeName,
+         "Enemy/Attack/EnemyAttackMeteorShockOuter.prefab", &RegisterMeteorShockAround, true, kScaledLife},
         // The ranged loopers' and the close fighters' objects.
         {Loaded::EnemyAttackTreantLocus, EnemyAttackTreantLocus::kTypeName,
          "Enemy/Attack/EnemyAttackTreantLocus.prefab", &RegisterTreantLocus, true, kFlight},

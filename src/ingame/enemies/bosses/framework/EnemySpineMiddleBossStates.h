@@ -9,8 +9,8 @@
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "ingame/enemies/bosses/framework/EnemySpineMiddleBossObject.h"
+#include "ingame/enemies/core/EnemyStatusEffects.h"
 
-class EnemyWaitResurrectEffect;
 class IEnemyBossAppearProcesser;
 class EnemyForceMoveAppearProcesser;
 
