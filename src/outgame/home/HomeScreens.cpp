@@ -77,8 +77,16 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
                               .Field("bpLabelText", &Difficultycell::bpLabelText)
                               .Field("bpValueText", &Difficultycell::bpValueText)
                               .Field("cellButton", &Difficultycell::cellButton)
+                              .Field("treasureChestButton", &Difficultycell::treasureChestButton)
+                              .Field("treasureChestImage", &Difficultycell::treasureChestImage)
+                              .Copied([](const Difficultycell& c) { return c.openedTreasureChest; },
+                                      [](Difficultycell& c, std::shared_ptr<const engine::Sprite> sprite) {
+                                          c.openedTreasureChest = std::move(sprite);
+                                      })
                               .Field("newObject", &Difficultycell::newObject)
                               .Field("clearObject", &Difficultycell::clearObject)
+                              .Field("backgroundImage", &Difficultycell::backgroundImage)
+                              .Field("difficultyColors", &Difficultycell::difficultyColors)
                               .Field("difficultyTitleFrame", &Difficultycell::difficultyTitleFrame));
     registry.Register<QuestStageSelectGridView>("QuestStageSelectGridView",
                                                 KorvoGridScrollFields<QuestStageSelectGridView>().Field(

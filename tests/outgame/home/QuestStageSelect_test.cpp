@@ -17,8 +17,14 @@
 #include "core/save/LocalSaveManagerExtension.h"
 #include "core/singletons/Installed.h"
 #include "core/time/TimeUtility.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "masterdata/MasterDataManager.h"
+#include "outgame/common/CommonPopupComponents.h"
+#include "outgame/common/rewards/RewardItemDetailPopups.h"
 #include "outgame/home/DeckSelectPopup.h"
 #include "outgame/home/HomeScreens.h"
 #include "outgame/home/QuestDifficultyPopup.h"
@@ -66,8 +72,15 @@ class QuestStageSelectTest : public OutGameTest {
             sql += "(" + std::to_string(quest) + ", 1, 'g1', 0, 0, " + std::to_string(quest) +
                    ", 1704034800, 2524575600), ";
         // 10002 (10 stamina) without difficulty levels, so that its tap goes to the deck selection.
+        // 20003's first-clear rewards, listed by display_reward_sort; a row not first-clear beside.
         return sql +
                "(20005, 1, 'g1', 0, 0, 20005, 1704034800, 1704034801);"
+               "INSERT INTO master_quest_rewards (id, enable, generation, del_flg, quest_id, area, display_reward, "
+               "display_reward_sort, display_reward_num, rate, unit_type, item_id, rarity, min_amount, max_amount, "
+               "is_multi, is_first, pick_up_flag) VALUES "
+               "(201, 1, 'g1', 0, 20003, 1, 1, 2, 30, 10000, 1, 150001, 0, 30, 30, 0, 1, 0), "
+               "(202, 1, 'g1', 0, 20003, 1, 1, 1, 2, 10000, 2, 400001, 0, 2, 2, 0, 1, 0), "
+               "(203, 1, 'g1', 0, 20003, 1, 1, 0, 300, 10000, 2, 130000, 0, 200, 400, 0, 0, 0);"
                "UPDATE master_quests SET difficult = 0 WHERE id = 10002;";
     }
     // The player's normal and event stages, with the daily plays of 20001.
@@ -403,6 +416,89 @@ TEST_F(QuestStageSelectTest, ADifficultyQuestListsTheLevelsWithAStageRecordAndAL
     deck->Close();
     EXPECT_TRUE(FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 0; }))
         << "the difficulty popup closes with the deck selection";
+}
+
+// The level cells' backgrounds in their level's colour and their first-clear chests: 20003 lists its
+// two first-clear rows by display_reward_sort in the reward popup, 20002 has none and shows no chest;
+// once received the chest shows the opened sprite and takes no tap, and a closed stage takes none.
+TEST_F(QuestStageSelectTest, ALevelCellIsColouredByItsLevelAndItsChestListsTheLevelsFirstClearRewards) {
+    RegisterOutGameCommonComponents(registry_);
+    RegisterOutGameCommonPopups(popups_);
+    SetDecks();
+    SetStages(true, 0);
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    ASSERT_NO_FATAL_FAILURE(
+        Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(true, false)));
+    QuestStageSelectCell* cave = Screen()->questStageSelectEventGridView->GetCellByQuestId(20002);
+    ASSERT_NE(cave, nullptr);
+    cave->OnClick();
+    QuestDifficultyPopup* popup = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        popup =
+            PopupManager::Instance()->GetOpenningPopup<QuestDifficultyPopup>(Category::QuestDifficultyPopup);
+        return popup && popup->IsInAnimationEnd();
+    }));
+    ASSERT_EQ(popup->Cells().size(), 2u);
+    Difficultycell* normal = popup->Cells()[0].Get();
+    Difficultycell* hard = popup->Cells()[1].Get();
+    ASSERT_TRUE(normal && hard);
+    ASSERT_GE(hard->difficultyColors.size(), 2u);
+    EXPECT_EQ(normal->backgroundImage->color(), normal->difficultyColors[0]);
+    EXPECT_EQ(hard->backgroundImage->color(), hard->difficultyColors[1]);
+    EXPECT_NE(normal->difficultyColors[0], hard->difficultyColors[1]);
+
+    EXPECT_TRUE(normal->rewards.empty());
+    EXPECT_FALSE(normal->treasureChestButton->gameObject()->activeSelf()) << "20002 has no first-clear row";
+    std::vector<int> items;
+    for (const auto& reward : hard->rewards)
+        items.push_back(reward.item_id);
+    EXPECT_EQ(items, (std::vector<int>{400001, 150001}));
+    EXPECT_TRUE(hard->treasureChestButton->gameObject()->activeSelf());
+    EXPECT_TRUE(hard->treasureChestButton->IsButtonEnabled());
+
+    hard->treasureChestButton->CustomOnClickCallBack();
+    RewardItemDetailPopup* list = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        list = PopupManager::Instance()->GetOpenningPopup<RewardItemDetailPopup>(Category::RewardItemDetailPopup);
+        return list && list->IsInAnimationEnd();
+    }));
+    EXPECT_EQ(list->titleText->text(), GameTextStringExtensions::GetOutGameLocalizedString("KEY_COMMON_FIRSTREWARD"));
+    engine::Transform* rows = list->scrollRect->content->transform();
+    std::vector<RewardItemDetailCell*> shown;
+    for (int i = 0; i < rows->childCount(); ++i)
+        if (engine::GameObject* row = rows->GetChild(i)->gameObject(); row->activeSelf())
+            if (auto* cell = row->GetComponent<RewardItemDetailCell>()) shown.push_back(cell);
+    ASSERT_EQ(shown.size(), 2u) << "one row per first-clear reward";
+    for (RewardItemDetailCell* row : shown)
+        EXPECT_FALSE(row->rateText.Get() && row->rateText->gameObject()->activeSelf()) << "no rates";
+    list->Close();
+    ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 1; }));
+
+    const struct {
+        const char* name;
+        bool received;
+        bool open;
+        bool chestTaps;
+    } cases[] = {{"received", true, true, false}, {"closed stage", false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto stages = std::make_shared<KorvoFunctionApp::UserStageList>(*PlayerDataManager::Instance()->QuestData());
+        for (StageData& stage : *(*stages->stageInfo)[2].stages)
+            if (stage.stageId == 20003) {
+                stage.isFirstRewardReceived = c.received;
+                stage.isOpen = c.open;
+            }
+        PlayerDataManager::Instance()->SetupQuestData(stages);
+        auto opened = std::make_shared<engine::Sprite>();
+        hard->openedTreasureChest = opened;
+        const KorvoMasterData::MasterQuest* level =
+            KorvoMasterData::MasterQuest::Get(*MasterDataManager::Instance()->GetQuestList(), 20003);
+        ASSERT_NE(level, nullptr);
+        hard->Setup(*level, false, [] {});
+        EXPECT_EQ(hard->treasureChestImage->sprite() == opened, c.received);
+        EXPECT_EQ(hard->treasureChestButton->IsButtonEnabled(), c.chestTaps);
+        EXPECT_EQ(hard->cellButton->IsButtonEnabled(), c.open);
+    }
 }
 
 // The exp ticket of 10002 (exp_boost_ticket 1, double_ap_reward 1): offered to an owner only;
