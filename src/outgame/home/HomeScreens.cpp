@@ -16,6 +16,8 @@
 #include "outgame/home/HomeMenuTimeLimitButtons.h"
 #include "outgame/home/QuestDifficultyPopup.h"
 #include "outgame/home/QuestPeriodErrorPopup.h"
+#include "outgame/home/QuestRewardIcon.h"
+#include "outgame/home/QuestStageInfoDisplayComponent.h"
 #include "outgame/home/QuestStageSelect.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/popups/PopupComponents.h"
@@ -88,6 +90,28 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
                               .Field("backgroundImage", &Difficultycell::backgroundImage)
                               .Field("difficultyColors", &Difficultycell::difficultyColors)
                               .Field("difficultyTitleFrame", &Difficultycell::difficultyTitleFrame));
+    registry.Register<QuestRewardIcon>("QuestRewardIcon", engine::ComponentFields<QuestRewardIcon>()
+                                                              .Field("button", &QuestRewardIcon::button)
+                                                              .Field("itemIcon", &QuestRewardIcon::itemIcon));
+    using Info = QuestStageInfoDisplayComponent;
+    registry.Register<Info>(
+        "QuestStageInfoDisplayComponent",
+        engine::ComponentFields<Info>()
+            .Field("newTextColor", &Info::newTextColor)
+            .Field("clearTextColor", &Info::clearTextColor)
+            .Field("statusText", &Info::statusText)
+            .Field("questName", &Info::questName)
+            .Field("questCost", &Info::questCost)
+            .Field("dropText", &Info::dropText)
+            .Field("rewardLocalizedString", &Info::rewardLocalizedString)
+            .Field("newLocalizedString", &Info::newLocalizedString)
+            .Field("clearLocalizedString", &Info::clearLocalizedString)
+            .Field("treasureChestButton", &Info::treasureChestButton)
+            .Field("treasureChestImage", &Info::treasureChestImage)
+            .Copied([](const Info& c) { return c.openedTreasureChest; },
+                    [](Info& c, std::shared_ptr<const engine::Sprite> sprite) { c.openedTreasureChest = std::move(sprite); })
+            .Field("DropItemsObj", &Info::DropItemsObj)
+            .Field("rewardIcons", &Info::rewardIcons));
     registry.Register<QuestStageSelectGridView>("QuestStageSelectGridView",
                                                 KorvoGridScrollFields<QuestStageSelectGridView>().Field(
                                                     "cellPrefab", &QuestStageSelectGridView::cellPrefab));
