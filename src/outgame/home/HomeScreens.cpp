@@ -1,5 +1,8 @@
 #include "outgame/home/HomeScreens.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/ui/Image.h"
 #include "outgame/characters/CharacterComponents.h"
 #include "outgame/characters/CharacterSpineGenerator.h"
@@ -36,6 +39,18 @@ engine::ComponentFields<T> HomeMenuButtonFields() {
         .Field("lockObject", &T::lockObject);
 }
 
+// The fields both stage cells share.
+template <class T>
+engine::ComponentFields<T> StageCellFields() {
+    return engine::ComponentFields<T>()
+        .Field("canvasGroup", &T::canvasGroup)
+        .Field("questName", &T::questName)
+        .Field("questCost", &T::questCost)
+        .Field("cellButton", &T::cellButton)
+        .Field("clearObject", &T::clearObject)
+        .Field("newObject", &T::newObject);
+}
+
 }  // namespace
 
 void RegisterHomeComponents(engine::ComponentRegistry& registry) {
@@ -58,18 +73,33 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
     registry.Register<HomeBadge>("HomeBadge", engine::ComponentFields<HomeBadge>()
                                                   .Field("badgeObject", &HomeBadge::badgeObject)
                                                   .Field("badgeCountVale", &HomeBadge::badgeCountVale));
-    registry.Register<QuestStageSelectCell>(
-        "QuestStageSelectCell", engine::ComponentFields<QuestStageSelectCell>()
-                                    .Field("canvasGroup", &QuestStageSelectCell::canvasGroup)
-                                    .Field("questName", &QuestStageSelectCell::questName)
-                                    .Field("questCost", &QuestStageSelectCell::questCost)
-                                    .Field("cellButton", &QuestStageSelectCell::cellButton)
-                                    .Field("clearObject", &QuestStageSelectCell::clearObject)
-                                    .Field("newObject", &QuestStageSelectCell::newObject)
-                                    .Field("battlePowerGroup", &QuestStageSelectCell::battlePowerGroup)
-                                    .Field("battlePowerText", &QuestStageSelectCell::battlePowerText)
-                                    .Field("remainingTime", &QuestStageSelectCell::remainingTime)
-                                    .Field("remainingTimeText", &QuestStageSelectCell::remainingTimeText));
+    using NormalCell = QuestStageSelectCell;
+    registry.Register<NormalCell>(
+        "QuestStageSelectCell",
+        StageCellFields<NormalCell>()
+            .Field("treasureChestButton", &NormalCell::treasureChestButton)
+            .Field("treasureChestImage", &NormalCell::treasureChestImage)
+            .Copied([](const NormalCell& c) { return c.openedTreasureChest; },
+                    [](NormalCell& c, std::shared_ptr<const engine::Sprite> chest) { c.openedTreasureChest = std::move(chest); })
+            .Copied([](const NormalCell& c) { return c.closedTreasureChest; },
+                    [](NormalCell& c, std::shared_ptr<const engine::Sprite> chest) { c.closedTreasureChest = std::move(chest); })
+            .Field("battlePowerGroup", &NormalCell::battlePowerGroup)
+            .Field("battlePowerText", &NormalCell::battlePowerText)
+            .Field("remainingTime", &NormalCell::remainingTime)
+            .Field("remainingTimeText", &NormalCell::remainingTimeText));
+    using EventCell = QuestStageSelectEventCell;
+    registry.Register<EventCell>("QuestStageSelectEventCell",
+                                 StageCellFields<EventCell>()
+                                     .Field("dropItemsObj", &EventCell::dropItemsObj)
+                                     .Field("rewardIcons", &EventCell::rewardIcons)
+                                     .Field("remainingTimeObject", &EventCell::remainingTimeObject)
+                                     .Field("questDifficultyTitleFrame", &EventCell::questDifficultyTitleFrame)
+                                     .Field("remainingTimeText", &EventCell::remainingTimeText)
+                                     .Field("remainingCountObject", &EventCell::remainingCountObject)
+                                     .Field("remainingCountText", &EventCell::remainingCountText)
+                                     .Field("boostObject", &EventCell::boostObject)
+                                     .Field("boostText", &EventCell::boostText)
+                                     .Field("dailyTryCountText", &EventCell::dailyTryCountText));
     registry.Register<QuestFrame>("QuestFrame",
                                   engine::ComponentFields<QuestFrame>()
                                       .Field("titleText", &QuestFrame::titleText)

@@ -28,6 +28,7 @@
 #include "outgame/home/DeckSelectPopup.h"
 #include "outgame/home/HomeScreens.h"
 #include "outgame/home/QuestDifficultyPopup.h"
+#include "outgame/home/QuestRewardIcon.h"
 #include "outgame/home/QuestStageSelect.h"
 #include "outgame/home/QuestUtility.h"
 #include "outgame/ui/popups/PopupManager.h"
@@ -187,7 +188,7 @@ TEST_F(QuestStageSelectTest, ACellOpensTheDeckSelectionWhenTheStaminaPaysTheCost
             Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(false, false), false, false));
         QuestStageSelectGridView* grid = Screen()->questStageSelectGridView.Get();
         ASSERT_NE(grid, nullptr);
-        QuestStageSelectCell* forest = grid->GetCellByQuestId(10002);
+        QuestStageSelectCellBase* forest = grid->GetCellByQuestId(10002);
         ASSERT_NE(forest, nullptr);
         forest->OnClick();
         EXPECT_TRUE(FramesUntil([&] {
@@ -298,7 +299,7 @@ TEST_F(QuestStageSelectTest, ACellMarksANeverPlayedQuestNewOverClearAndAPlayedOn
     ASSERT_NO_FATAL_FAILURE(EnterOutGame());
     ASSERT_NO_FATAL_FAILURE(
         Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(false, false)));
-    QuestStageSelectCell* cell = Screen()->questStageSelectGridView->GetCellByQuestId(10002);
+    auto* cell = dynamic_cast<QuestStageSelectCell*>(Screen()->questStageSelectGridView->GetCellByQuestId(10002));
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(cell->Data().has_value());
     const struct {
@@ -352,7 +353,7 @@ TEST_F(QuestStageSelectTest, ACellShowsTheTimeLeftOfItsScheduleInDaysOrHoursAndM
     ASSERT_NO_FATAL_FAILURE(EnterOutGame());
     ASSERT_NO_FATAL_FAILURE(
         Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(false, false)));
-    QuestStageSelectCell* cell = Screen()->questStageSelectGridView->GetCellByQuestId(10002);
+    auto* cell = dynamic_cast<QuestStageSelectCell*>(Screen()->questStageSelectGridView->GetCellByQuestId(10002));
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(cell->Data().has_value() && cell->Data()->masterQuestSchedule);
     EXPECT_FALSE(cell->remainingTime->activeSelf()) << "10002's schedule row does not show it";
@@ -366,6 +367,67 @@ TEST_F(QuestStageSelectTest, ACellShowsTheTimeLeftOfItsScheduleInDaysOrHoursAndM
     EXPECT_EQ(cell->remainingTimeText->text(), text(hours, {{"Hours", "02"}, {"Minutes", "00"}}));
 }
 
+// The event cell: the tries left today and the daily tries of 20001 (3 a day, 2 played), no drops
+// or boost of its own; a copy of its row with drop slots 1 and 3 and boost 1 shows one reward icon
+// listing both slots and the boost's name, and without a daily limit neither count. The time left in
+// days from one day on, else hours, else minutes (0 once over).
+TEST_F(QuestStageSelectTest, AnEventCellShowsItsTriesLeftDropSlotsBoostAndTimeLeft) {
+    const auto text = [](const char* key, const char* name, const std::string& value) {
+        return GameTextStringExtensions::GetOutGameLocalizedString(
+            key, {engine::NamedArguments::FromPairs({{name, value}})});
+    };
+    const struct {
+        std::int64_t left;
+        std::string shown;
+    } spans[] = {
+        {25 * 3600 + 30, text("KEY_QUEST_REMAINING_TIME_DAYS", "Time", "1")},
+        {5 * 3600 + 30, text("KEY_QUEST_REMAINING_TIME_HOURS", "Time", "5")},
+        {59 * 60 + 30, text("KEY_QUEST_REMAINING_TIME_MINUTES", "Time", "59")},
+        {-90, text("KEY_QUEST_REMAINING_TIME_MINUTES", "Time", "0")},
+    };
+    for (const auto& c : spans) {
+        SCOPED_TRACE(c.left);
+        EXPECT_EQ(QuestStageSelectEventCell::GetRemainingTimeString(TimeUtility::GetUnixTimeNow() + c.left),
+                  c.shown);
+    }
+
+    SetDecks();
+    SetStages(true, 2);
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    ASSERT_NO_FATAL_FAILURE(
+        Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(true, false)));
+    auto* daily =
+        dynamic_cast<QuestStageSelectEventCell*>(Screen()->questStageSelectEventGridView->GetCellByQuestId(20001));
+    ASSERT_NE(daily, nullptr) << "the event grid's cells are event cells";
+    EXPECT_TRUE(daily->dropItemsObj->activeSelf());
+    EXPECT_FALSE(daily->rewardIcons[0]->gameObject()->activeSelf()) << "no drop slot";
+    EXPECT_TRUE(daily->remainingCountObject->activeSelf());
+    EXPECT_EQ(daily->remainingCountText->text(), text("KEY_QUEST_REMAINING_COUNT", "Count", "1"));
+    EXPECT_TRUE(daily->dailyTryCountText->gameObject()->activeSelf());
+    EXPECT_EQ(daily->dailyTryCountText->text(), text("KEY_QUEST_DAILY_TRY_COUNT", "Count", "3"));
+    EXPECT_FALSE(daily->boostObject->activeSelf());
+    EXPECT_FALSE(daily->remainingTimeObject->activeSelf()) << "the schedule does not show it";
+
+    KorvoMasterData::MasterQuest dropping = *daily->Data()->masterQuest;
+    dropping.drop_reward_item_id1 = 130000;
+    dropping.drop_reward_unit_type1 = 2;
+    dropping.drop_reward_item_id2 = 400001;  // no unit type: not a slot
+    dropping.drop_reward_item_id3 = 10002;
+    dropping.drop_reward_unit_type3 = 3;
+    dropping.boost_id = "1";
+    dropping.daily_try_count = 0;
+    QuestStageSelectCellData data = *daily->Data();
+    data.masterQuest = &dropping;
+    daily->UpdateContent(data);
+    QuestRewardIcon* icon = daily->rewardIcons[0].Get();
+    EXPECT_TRUE(icon->gameObject()->activeSelf());
+    EXPECT_EQ(icon->itemList, (std::vector<QuestRewardIcon::Reward>{{130000, 2, 0, 0}, {10002, 3, 0, 0}}));
+    EXPECT_TRUE(daily->boostObject->activeSelf());
+    EXPECT_EQ(daily->boostText->text(), "EXP x2");
+    EXPECT_FALSE(daily->remainingCountObject->activeSelf());
+    EXPECT_FALSE(daily->dailyTryCountText->gameObject()->activeSelf());
+}
+
 // A quest with difficulty levels: its tap lists the levels of its group by order_no that have a
 // stage record (20006 has none), each with its badge, needed power and status; a level's tap opens
 // its deck selection, whose close closes the difficulty popup too.
@@ -375,7 +437,7 @@ TEST_F(QuestStageSelectTest, ADifficultyQuestListsTheLevelsWithAStageRecordAndAL
     ASSERT_NO_FATAL_FAILURE(EnterOutGame());
     ASSERT_NO_FATAL_FAILURE(
         Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(true, false)));
-    QuestStageSelectCell* cave = Screen()->questStageSelectEventGridView->GetCellByQuestId(20002);
+    QuestStageSelectCellBase* cave = Screen()->questStageSelectEventGridView->GetCellByQuestId(20002);
     ASSERT_NE(cave, nullptr);
     EXPECT_EQ(Ids(cave->DifficultyLevelRecords()), (std::vector<int>{20002, 20003}));
     cave->OnClick();
@@ -429,7 +491,7 @@ TEST_F(QuestStageSelectTest, ALevelCellIsColouredByItsLevelAndItsChestListsTheLe
     ASSERT_NO_FATAL_FAILURE(EnterOutGame());
     ASSERT_NO_FATAL_FAILURE(
         Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(true, false)));
-    QuestStageSelectCell* cave = Screen()->questStageSelectEventGridView->GetCellByQuestId(20002);
+    QuestStageSelectCellBase* cave = Screen()->questStageSelectEventGridView->GetCellByQuestId(20002);
     ASSERT_NE(cave, nullptr);
     cave->OnClick();
     QuestDifficultyPopup* popup = nullptr;
