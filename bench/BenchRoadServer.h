@@ -34,8 +34,8 @@ class RoadServer {
             std::vector<std::string>{
                 "--content", KORVO_BUILD_CONTENT, "--port", "0", "--bucket", "masterdata", "--bucket-content",
                 std::string("assets=") + KORVO_BUILD_CONTENT + "/buckets/assets", "--backend-data",
-                (root_ / "backend").string(), "--backend-port", std::to_string(backendPort_),
-                "--master-data", std::string(KORVO_BUILD_CONTENT) + "/korvo-master-data.client.sqlite"},
+                (root_ / "backend").string(), "--backend-port", std::to_string(backendPort_), "--master-data",
+                std::string(KORVO_BUILD_CONTENT) + "/korvo-master-data.client.sqlite"},
             std::move(environment));
         // The content server's line (with its port) is complete once the back end's begins.
         const std::string content = "listening on 127.0.0.1:";

@@ -62,7 +62,8 @@ struct Road {
     Road() {
         std::ifstream walk(KORVO_SOLO_ROAD_WALK);
         seed = nlohmann::json::parse(walk, nullptr, false).value("seed", nlohmann::json());
-        if (!seed.is_object()) benchroads::RoadServer::Fail(std::string("no seed in ") + KORVO_SOLO_ROAD_WALK);
+        if (!seed.is_object())
+            benchroads::RoadServer::Fail(std::string("no seed in ") + KORVO_SOLO_ROAD_WALK);
     }
 
     // A data folder of a freshly seeded player of the walk's seed (its device named after the
@@ -96,7 +97,8 @@ struct Road {
         const std::optional<fs::path> data = SeededFolder();
         if (!data) return false;
         testsupport::ChildProcess korvo(
-            KORVO_BINARY, server.ClientArguments(*data, {"--frames", "14000", "--input", KORVO_SOLO_ROAD_INPUT}));
+            KORVO_BINARY,
+            server.ClientArguments(*data, {"--frames", "14000", "--input", KORVO_SOLO_ROAD_INPUT}));
         const auto at = [&](const char* line, std::size_t from = 0) -> std::optional<Clock::time_point> {
             if (korvo.ReadErrorUntil(line, from).find(line, from) == std::string::npos) return std::nullopt;
             return Clock::now();

@@ -74,32 +74,36 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
                                                   .Field("badgeObject", &HomeBadge::badgeObject)
                                                   .Field("badgeCountVale", &HomeBadge::badgeCountVale));
     using NormalCell = QuestStageSelectCell;
-    registry.Register<NormalCell>(
-        "QuestStageSelectCell",
-        StageCellFields<NormalCell>()
-            .Field("treasureChestButton", &NormalCell::treasureChestButton)
-            .Field("treasureChestImage", &NormalCell::treasureChestImage)
-            .Copied([](const NormalCell& c) { return c.openedTreasureChest; },
-                    [](NormalCell& c, std::shared_ptr<const engine::Sprite> chest) { c.openedTreasureChest = std::move(chest); })
-            .Copied([](const NormalCell& c) { return c.closedTreasureChest; },
-                    [](NormalCell& c, std::shared_ptr<const engine::Sprite> chest) { c.closedTreasureChest = std::move(chest); })
-            .Field("battlePowerGroup", &NormalCell::battlePowerGroup)
-            .Field("battlePowerText", &NormalCell::battlePowerText)
-            .Field("remainingTime", &NormalCell::remainingTime)
-            .Field("remainingTimeText", &NormalCell::remainingTimeText));
+    registry.Register<NormalCell>("QuestStageSelectCell",
+                                  StageCellFields<NormalCell>()
+                                      .Field("treasureChestButton", &NormalCell::treasureChestButton)
+                                      .Field("treasureChestImage", &NormalCell::treasureChestImage)
+                                      .Copied([](const NormalCell& c) { return c.openedTreasureChest; },
+                                              [](NormalCell& c, std::shared_ptr<const engine::Sprite> chest) {
+                                                  c.openedTreasureChest = std::move(chest);
+                                              })
+                                      .Copied([](const NormalCell& c) { return c.closedTreasureChest; },
+                                              [](NormalCell& c, std::shared_ptr<const engine::Sprite> chest) {
+                                                  c.closedTreasureChest = std::move(chest);
+                                              })
+                                      .Field("battlePowerGroup", &NormalCell::battlePowerGroup)
+                                      .Field("battlePowerText", &NormalCell::battlePowerText)
+                                      .Field("remainingTime", &NormalCell::remainingTime)
+                                      .Field("remainingTimeText", &NormalCell::remainingTimeText));
     using EventCell = QuestStageSelectEventCell;
-    registry.Register<EventCell>("QuestStageSelectEventCell",
-                                 StageCellFields<EventCell>()
-                                     .Field("dropItemsObj", &EventCell::dropItemsObj)
-                                     .Field("rewardIcons", &EventCell::rewardIcons)
-                                     .Field("remainingTimeObject", &EventCell::remainingTimeObject)
-                                     .Field("questDifficultyTitleFrame", &EventCell::questDifficultyTitleFrame)
-                                     .Field("remainingTimeText", &EventCell::remainingTimeText)
-                                     .Field("remainingCountObject", &EventCell::remainingCountObject)
-                                     .Field("remainingCountText", &EventCell::remainingCountText)
-                                     .Field("boostObject", &EventCell::boostObject)
-                                     .Field("boostText", &EventCell::boostText)
-                                     .Field("dailyTryCountText", &EventCell::dailyTryCountText));
+    registry.Register<EventCell>(
+        "QuestStageSelectEventCell",
+        StageCellFields<EventCell>()
+            .Field("dropItemsObj", &EventCell::dropItemsObj)
+            .Field("rewardIcons", &EventCell::rewardIcons)
+            .Field("remainingTimeObject", &EventCell::remainingTimeObject)
+            .Field("questDifficultyTitleFrame", &EventCell::questDifficultyTitleFrame)
+            .Field("remainingTimeText", &EventCell::remainingTimeText)
+            .Field("remainingCountObject", &EventCell::remainingCountObject)
+            .Field("remainingCountText", &EventCell::remainingCountText)
+            .Field("boostObject", &EventCell::boostObject)
+            .Field("boostText", &EventCell::boostText)
+            .Field("dailyTryCountText", &EventCell::dailyTryCountText));
     registry.Register<QuestFrame>("QuestFrame",
                                   engine::ComponentFields<QuestFrame>()
                                       .Field("titleText", &QuestFrame::titleText)
@@ -124,24 +128,25 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
                                                               .Field("button", &QuestRewardIcon::button)
                                                               .Field("itemIcon", &QuestRewardIcon::itemIcon));
     using Info = QuestStageInfoDisplayComponent;
-    registry.Register<Info>(
-        "QuestStageInfoDisplayComponent",
-        engine::ComponentFields<Info>()
-            .Field("newTextColor", &Info::newTextColor)
-            .Field("clearTextColor", &Info::clearTextColor)
-            .Field("statusText", &Info::statusText)
-            .Field("questName", &Info::questName)
-            .Field("questCost", &Info::questCost)
-            .Field("dropText", &Info::dropText)
-            .Field("rewardLocalizedString", &Info::rewardLocalizedString)
-            .Field("newLocalizedString", &Info::newLocalizedString)
-            .Field("clearLocalizedString", &Info::clearLocalizedString)
-            .Field("treasureChestButton", &Info::treasureChestButton)
-            .Field("treasureChestImage", &Info::treasureChestImage)
-            .Copied([](const Info& c) { return c.openedTreasureChest; },
-                    [](Info& c, std::shared_ptr<const engine::Sprite> sprite) { c.openedTreasureChest = std::move(sprite); })
-            .Field("DropItemsObj", &Info::DropItemsObj)
-            .Field("rewardIcons", &Info::rewardIcons));
+    registry.Register<Info>("QuestStageInfoDisplayComponent",
+                            engine::ComponentFields<Info>()
+                                .Field("newTextColor", &Info::newTextColor)
+                                .Field("clearTextColor", &Info::clearTextColor)
+                                .Field("statusText", &Info::statusText)
+                                .Field("questName", &Info::questName)
+                                .Field("questCost", &Info::questCost)
+                                .Field("dropText", &Info::dropText)
+                                .Field("rewardLocalizedString", &Info::rewardLocalizedString)
+                                .Field("newLocalizedString", &Info::newLocalizedString)
+                                .Field("clearLocalizedString", &Info::clearLocalizedString)
+                                .Field("treasureChestButton", &Info::treasureChestButton)
+                                .Field("treasureChestImage", &Info::treasureChestImage)
+                                .Copied([](const Info& c) { return c.openedTreasureChest; },
+                                        [](Info& c, std::shared_ptr<const engine::Sprite> sprite) {
+                                            c.openedTreasureChest = std::move(sprite);
+                                        })
+                                .Field("DropItemsObj", &Info::DropItemsObj)
+                                .Field("rewardIcons", &Info::rewardIcons));
     registry.Register<QuestStageSelectGridView>("QuestStageSelectGridView",
                                                 KorvoGridScrollFields<QuestStageSelectGridView>().Field(
                                                     "cellPrefab", &QuestStageSelectGridView::cellPrefab));

@@ -80,8 +80,10 @@ void Difficultycell::SetCellStatus(const KorvoFunctionApp::StageData* data) {
         mark->SetActive(data && !(data->playCount == 0 && data->isOpen) && data->clearCount > 0);
     if (KorvoButton* button = cellButton.Get()) button->SetButtonEnable(data && data->isOpen);
     if (KorvoButton* chest = treasureChestButton.Get()) {
-        if (data) chest->SetButtonEnable(data->isOpen);
-        else chest->gameObject()->SetActive(false);
+        if (data)
+            chest->SetButtonEnable(data->isOpen);
+        else
+            chest->gameObject()->SetActive(false);
     }
 }
 

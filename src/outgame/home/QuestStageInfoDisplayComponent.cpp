@@ -59,8 +59,9 @@ void QuestStageInfoDisplayComponent::UpdateContent(const QuestStageInfoDisplayCo
     const MasterDataManager* master = MasterDataManager::Instance();
     const auto* levels = master ? master->GetMasterDifficultyLevels() : nullptr;
     if (engine::Text* name = questName.Get())
-        name->SetText(levels ? KorvoMasterData::MasterQuestExtensions::GetQuestNameWithDifficulty(quest, *levels)
-                             : quest.name);
+        name->SetText(levels
+                          ? KorvoMasterData::MasterQuestExtensions::GetQuestNameWithDifficulty(quest, *levels)
+                          : quest.name);
     if (engine::Text* cost = questCost.Get()) cost->SetText(std::to_string(quest.cost));
     SetStatusText(*param);
     SetDropText(quest.quest_type);
@@ -87,16 +88,19 @@ void QuestStageInfoDisplayComponent::UpdateContent(const QuestStageInfoDisplayCo
 }
 
 void QuestStageInfoDisplayComponent::SetStatusText(const QuestStageInfoDisplayComponentParam& param) {
-    if (param.QuestData.playCount == 0) SetNewText();
-    else if (param.IsClear) SetClearText();
-    else HideStatusText();
+    if (param.QuestData.playCount == 0)
+        SetNewText();
+    else if (param.IsClear)
+        SetClearText();
+    else
+        HideStatusText();
 }
 
 void QuestStageInfoDisplayComponent::SetDropText(int questType) {
     if (engine::Text* text = dropText.Get())
-        text->SetText(questType == kEventQuest ? std::string(Drop)
-                                               : GameTextStringExtensions::GetOutGameLocalizedString(
-                                                     rewardLocalizedString));
+        text->SetText(questType == kEventQuest
+                          ? std::string(Drop)
+                          : GameTextStringExtensions::GetOutGameLocalizedString(rewardLocalizedString));
 }
 
 void QuestStageInfoDisplayComponent::SetClearText() {

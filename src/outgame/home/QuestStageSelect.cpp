@@ -132,7 +132,8 @@ void QuestStageSelectCell::UpdateContent(const QuestStageSelectCellData& data) {
     const bool received = data.questData.isFirstRewardReceived;
     // A chest sprite the template lacks leaves the image's own.
     if (engine::Image* image = treasureChestImage.Get())
-        if (const auto& sprite = received ? openedTreasureChest : closedTreasureChest) image->SetSprite(sprite);
+        if (const auto& sprite = received ? openedTreasureChest : closedTreasureChest)
+            image->SetSprite(sprite);
     SetTreasureChestButtonEnable(!received);
     normalQuestRewards = received ? std::vector<KorvoMasterData::MasterQuestReward>()
                                   : QuestUtility::FirstClearRewards(data.questData.stageId);
@@ -208,9 +209,10 @@ void QuestStageSelectEventCell::UpdateContent(const QuestStageSelectCellData& da
     for (const auto& icon : rewardIcons)
         if (QuestRewardIcon* hidden = icon.Get()) hidden->gameObject()->SetActive(false);
     std::vector<QuestRewardIcon::Reward> slots;
-    for (const auto& [itemId, unitType] : {std::pair{quest.drop_reward_item_id1, quest.drop_reward_unit_type1},
-                                           std::pair{quest.drop_reward_item_id2, quest.drop_reward_unit_type2},
-                                           std::pair{quest.drop_reward_item_id3, quest.drop_reward_unit_type3}})
+    for (const auto& [itemId, unitType] :
+         {std::pair{quest.drop_reward_item_id1, quest.drop_reward_unit_type1},
+          std::pair{quest.drop_reward_item_id2, quest.drop_reward_unit_type2},
+          std::pair{quest.drop_reward_item_id3, quest.drop_reward_unit_type3}})
         if (itemId != 0 && unitType != 0) slots.emplace_back(itemId, unitType, 0, 0);
     if (QuestRewardIcon* first = rewardIcons.empty() ? nullptr : rewardIcons.front().Get();
         first && !slots.empty()) {
@@ -237,7 +239,8 @@ void QuestStageSelectEventCell::UpdateContent(const QuestStageSelectCellData& da
     const std::string boost = QuestUtility::GetBoostText(quest);
     if (engine::Text* text = boostText.Get()) text->SetText(boost);
     if (engine::GameObject* shown = boostObject.Get()) shown->SetActive(!boost.empty());
-    if (QuestDifficultyTitleFrame* frame = questDifficultyTitleFrame.Get()) frame->gameObject()->SetActive(false);
+    if (QuestDifficultyTitleFrame* frame = questDifficultyTitleFrame.Get())
+        frame->gameObject()->SetActive(false);
 }
 
 std::string QuestStageSelectEventCell::GetRemainingTimeString(std::int64_t endTime) {
@@ -251,7 +254,8 @@ std::string QuestStageSelectEventCell::GetRemainingTimeString(std::int64_t endTi
     const std::int64_t hours = span % kSecondsPerDay / kSecondsPerHour;
     if (days >= 1) return text(kEventRemainingDaysKey, days);
     if (hours < 1)
-        return text(kEventRemainingMinutesKey, std::max<std::int64_t>(0, span % kSecondsPerHour / kSecondsPerMinute));
+        return text(kEventRemainingMinutesKey,
+                    std::max<std::int64_t>(0, span % kSecondsPerHour / kSecondsPerMinute));
     return text(kEventRemainingHoursKey, hours);
 }
 

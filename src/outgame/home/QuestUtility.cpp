@@ -163,8 +163,8 @@ std::string QuestUtility::GetBoostText(const KorvoMasterData::MasterQuest& quest
     return boosts ? questMaster.GetBoostText(*boosts).value_or(std::string()) : std::string();
 }
 
-void QuestUtility::OpenRewardPopup(const std::string& titleKey,
-                                   const std::vector<KorvoMasterData::MasterQuestReward>& masterQuestRewards) {
+void QuestUtility::OpenRewardPopup(
+    const std::string& titleKey, const std::vector<KorvoMasterData::MasterQuestReward>& masterQuestRewards) {
     std::vector<RewardItemDetailPopupItemData> rows;
     for (const KorvoMasterData::MasterQuestReward& reward : masterQuestRewards)
         rows.push_back({reward.item_id, reward.unit_type, reward.rarity, reward.display_reward_num, 0});
@@ -173,10 +173,10 @@ void QuestUtility::OpenRewardPopup(const std::string& titleKey,
 
 void QuestUtility::OpenRewardPopup(const std::string& titleKey,
                                    const std::vector<RewardItemDetailPopupItemData>& rewardList) {
-    OutGameTargets::OpenPopup("QuestUtility", PopupDefinition::PopupCategory::RewardItemDetailPopup,
-                              std::make_shared<RewardItemDetailPopupParam>(
-                                  GameTextStringExtensions::GetOutGameLocalizedString(titleKey), std::string(),
-                                  rewardList, false));
+    OutGameTargets::OpenPopup(
+        "QuestUtility", PopupDefinition::PopupCategory::RewardItemDetailPopup,
+        std::make_shared<RewardItemDetailPopupParam>(
+            GameTextStringExtensions::GetOutGameLocalizedString(titleKey), std::string(), rewardList, false));
 }
 
 std::vector<KorvoMasterData::MasterQuestReward> QuestUtility::FirstClearRewards(int stageId) {

@@ -41,7 +41,8 @@ class QuestStageInfoDisplayTest : public OutGameTest {
         MakePanel();
     }
     std::string MasterPatch() const override {
-        return "INSERT INTO master_quests (id, enable, generation, del_flg, name, open_quest_id, quest_group, "
+        return "INSERT INTO master_quests (id, enable, generation, del_flg, name, open_quest_id, "
+               "quest_group, "
                "boost_id, cell_bg, difficult, order_no, quest_type, join_type, cost, daily_try_count) VALUES "
                "(20010, 1, 'g1', 0, 'Lair', 0, 20010, '', 'quest_cell_forest', 2, 1, 3, 1, 7, 0);"
                "INSERT INTO master_quest_rewards (id, enable, generation, del_flg, quest_id, area, "
@@ -83,7 +84,9 @@ class QuestStageInfoDisplayTest : public OutGameTest {
     static const KorvoMasterData::MasterQuest* Quest(int id) {
         return KorvoMasterData::MasterQuest::Get(*MasterDataManager::Instance()->GetQuestList(), id);
     }
-    static std::string Localized(const char* key) { return GameTextStringExtensions::GetOutGameLocalizedString(key); }
+    static std::string Localized(const char* key) {
+        return GameTextStringExtensions::GetOutGameLocalizedString(key);
+    }
 
     QuestStageInfoDisplayComponent* panel_ = nullptr;
     std::shared_ptr<const engine::Sprite> opened_ = std::make_shared<const engine::Sprite>();
@@ -164,7 +167,8 @@ TEST_F(QuestStageInfoDisplayTest, AnEventQuestListsItsDisplayedRewardsOnTheIcons
     panel_->rewardIcons[0]->button->CustomOnClickCallBack();
     RewardItemDetailPopup* drops = nullptr;
     ASSERT_TRUE(FramesUntil([&] {
-        drops = PopupManager::Instance()->GetOpenningPopup<RewardItemDetailPopup>(Category::RewardItemDetailPopup);
+        drops = PopupManager::Instance()->GetOpenningPopup<RewardItemDetailPopup>(
+            Category::RewardItemDetailPopup);
         return drops && drops->IsInAnimationEnd();
     }));
     EXPECT_EQ(drops->titleText->text(), Localized("KEY_COMMON_DROPINFO"));

@@ -76,8 +76,10 @@ class QuestStageSelectTest : public OutGameTest {
         // 20003's first-clear rewards, listed by display_reward_sort; a row not first-clear beside.
         return sql +
                "(20005, 1, 'g1', 0, 0, 20005, 1704034800, 1704034801);"
-               "INSERT INTO master_quest_rewards (id, enable, generation, del_flg, quest_id, area, display_reward, "
-               "display_reward_sort, display_reward_num, rate, unit_type, item_id, rarity, min_amount, max_amount, "
+               "INSERT INTO master_quest_rewards (id, enable, generation, del_flg, quest_id, area, "
+               "display_reward, "
+               "display_reward_sort, display_reward_num, rate, unit_type, item_id, rarity, min_amount, "
+               "max_amount, "
                "is_multi, is_first, pick_up_flag) VALUES "
                "(201, 1, 'g1', 0, 20003, 1, 1, 2, 30, 10000, 1, 150001, 0, 30, 30, 0, 1, 0), "
                "(202, 1, 'g1', 0, 20003, 1, 1, 1, 2, 10000, 2, 400001, 0, 2, 2, 0, 1, 0), "
@@ -299,7 +301,8 @@ TEST_F(QuestStageSelectTest, ACellMarksANeverPlayedQuestNewOverClearAndAPlayedOn
     ASSERT_NO_FATAL_FAILURE(EnterOutGame());
     ASSERT_NO_FATAL_FAILURE(
         Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(false, false)));
-    auto* cell = dynamic_cast<QuestStageSelectCell*>(Screen()->questStageSelectGridView->GetCellByQuestId(10002));
+    auto* cell =
+        dynamic_cast<QuestStageSelectCell*>(Screen()->questStageSelectGridView->GetCellByQuestId(10002));
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(cell->Data().has_value());
     const struct {
@@ -353,7 +356,8 @@ TEST_F(QuestStageSelectTest, ACellShowsTheTimeLeftOfItsScheduleInDaysOrHoursAndM
     ASSERT_NO_FATAL_FAILURE(EnterOutGame());
     ASSERT_NO_FATAL_FAILURE(
         Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(false, false)));
-    auto* cell = dynamic_cast<QuestStageSelectCell*>(Screen()->questStageSelectGridView->GetCellByQuestId(10002));
+    auto* cell =
+        dynamic_cast<QuestStageSelectCell*>(Screen()->questStageSelectGridView->GetCellByQuestId(10002));
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(cell->Data().has_value() && cell->Data()->masterQuestSchedule);
     EXPECT_FALSE(cell->remainingTime->activeSelf()) << "10002's schedule row does not show it";
@@ -396,8 +400,8 @@ TEST_F(QuestStageSelectTest, AnEventCellShowsItsTriesLeftDropSlotsBoostAndTimeLe
     ASSERT_NO_FATAL_FAILURE(EnterOutGame());
     ASSERT_NO_FATAL_FAILURE(
         Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(true, false)));
-    auto* daily =
-        dynamic_cast<QuestStageSelectEventCell*>(Screen()->questStageSelectEventGridView->GetCellByQuestId(20001));
+    auto* daily = dynamic_cast<QuestStageSelectEventCell*>(
+        Screen()->questStageSelectEventGridView->GetCellByQuestId(20001));
     ASSERT_NE(daily, nullptr) << "the event grid's cells are event cells";
     EXPECT_TRUE(daily->dropItemsObj->activeSelf());
     EXPECT_FALSE(daily->rewardIcons[0]->gameObject()->activeSelf()) << "no drop slot";
@@ -521,10 +525,12 @@ TEST_F(QuestStageSelectTest, ALevelCellIsColouredByItsLevelAndItsChestListsTheLe
     hard->treasureChestButton->CustomOnClickCallBack();
     RewardItemDetailPopup* list = nullptr;
     ASSERT_TRUE(FramesUntil([&] {
-        list = PopupManager::Instance()->GetOpenningPopup<RewardItemDetailPopup>(Category::RewardItemDetailPopup);
+        list = PopupManager::Instance()->GetOpenningPopup<RewardItemDetailPopup>(
+            Category::RewardItemDetailPopup);
         return list && list->IsInAnimationEnd();
     }));
-    EXPECT_EQ(list->titleText->text(), GameTextStringExtensions::GetOutGameLocalizedString("KEY_COMMON_FIRSTREWARD"));
+    EXPECT_EQ(list->titleText->text(),
+              GameTextStringExtensions::GetOutGameLocalizedString("KEY_COMMON_FIRSTREWARD"));
     engine::Transform* rows = list->scrollRect->content->transform();
     std::vector<RewardItemDetailCell*> shown;
     for (int i = 0; i < rows->childCount(); ++i)
@@ -544,7 +550,8 @@ TEST_F(QuestStageSelectTest, ALevelCellIsColouredByItsLevelAndItsChestListsTheLe
     } cases[] = {{"received", true, true, false}, {"closed stage", false, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto stages = std::make_shared<KorvoFunctionApp::UserStageList>(*PlayerDataManager::Instance()->QuestData());
+        auto stages =
+            std::make_shared<KorvoFunctionApp::UserStageList>(*PlayerDataManager::Instance()->QuestData());
         for (StageData& stage : *(*stages->stageInfo)[2].stages)
             if (stage.stageId == 20003) {
                 stage.isFirstRewardReceived = c.received;
