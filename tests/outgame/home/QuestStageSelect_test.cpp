@@ -371,6 +371,42 @@ TEST_F(QuestStageSelectTest, ACellShowsTheTimeLeftOfItsScheduleInDaysOrHoursAndM
     EXPECT_EQ(cell->remainingTimeText->text(), text(hours, {{"Hours", "02"}, {"Minutes", "00"}}));
 }
 
+// The normal cell's first-clear chest: 10003's first-clear row (item 150001) until received; its tap
+// lists it; once received the opened sprite and no tap.
+TEST_F(QuestStageSelectTest, ANormalCellsChestListsItsFirstClearRewardsUntilReceived) {
+    RegisterOutGameCommonComponents(registry_);
+    RegisterOutGameCommonPopups(popups_);
+    SetDecks();
+    SetStages(true, 0);
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    ASSERT_NO_FATAL_FAILURE(
+        Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(false, false)));
+    auto* meadow =
+        dynamic_cast<QuestStageSelectCell*>(Screen()->questStageSelectGridView->GetCellByQuestId(10003));
+    ASSERT_NE(meadow, nullptr);
+    EXPECT_TRUE(meadow->treasureChestButton->gameObject()->activeSelf());
+    EXPECT_TRUE(meadow->treasureChestButton->IsButtonEnabled());
+    ASSERT_EQ(meadow->normalQuestRewards.size(), 1u);
+    EXPECT_EQ(meadow->normalQuestRewards[0].item_id, 150001);
+    meadow->treasureChestButton->CustomOnClickCallBack();
+    RewardItemDetailPopup* list = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        list = PopupManager::Instance()->GetOpenningPopup<RewardItemDetailPopup>(Category::RewardItemDetailPopup);
+        return list && list->IsInAnimationEnd();
+    }));
+    EXPECT_EQ(list->titleText->text(),
+              GameTextStringExtensions::GetOutGameLocalizedString("KEY_COMMON_FIRSTREWARD"));
+
+    const auto opened = std::make_shared<const engine::Sprite>();
+    meadow->openedTreasureChest = opened;
+    QuestStageSelectCellData received = *meadow->Data();
+    received.questData.isFirstRewardReceived = true;
+    meadow->UpdateContent(received);
+    EXPECT_EQ(meadow->treasureChestImage->sprite(), opened);
+    EXPECT_FALSE(meadow->treasureChestButton->IsButtonEnabled());
+    EXPECT_TRUE(meadow->normalQuestRewards.empty());
+}
+
 // The event cell: the tries left today and the daily tries of 20001 (3 a day, 2 played), no drops
 // or boost of its own; a copy of its row with drop slots 1 and 3 and boost 1 shows one reward icon
 // listing both slots and the boost's name, and without a daily limit neither count. The time left in
