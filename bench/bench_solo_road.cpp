@@ -14,14 +14,11 @@
 #include <benchmark/benchmark.h>
 
 #include <signal.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -30,13 +27,12 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include "BenchPorts.h"
+#include "BenchRoadServer.h"
 #include "ChildProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using benchports::FreePort;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kDecided = "[DeckSelectPopup] Deck 1 decided";
@@ -57,63 +53,33 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double>(to - from).count();
 }
 
-// The server, its admin token and the folders, made once for every benchmark of the program.
+// The server with its admin token and the walk's seed, made once for every benchmark of the program.
 struct Road {
-    fs::path root = fs::temp_directory_path() / ("korvo-bench-solo-road-" + std::to_string(::getpid()));
     std::string adminToken = RandomToken();
-    int backendPort = FreePort();
-    std::unique_ptr<testsupport::ChildProcess> server;
-    std::vector<std::string> urls;
+    benchroads::RoadServer server{"korvo-bench-solo-road", {"KORVO_BACKEND_ADMIN_TOKEN=" + adminToken}};
     nlohmann::json seed;
-    int players = 0;
 
     Road() {
-        fs::create_directories(root);
         std::ifstream walk(KORVO_SOLO_ROAD_WALK);
         seed = nlohmann::json::parse(walk, nullptr, false).value("seed", nlohmann::json());
-        if (!seed.is_object()) Fail(std::string("no seed in ") + KORVO_SOLO_ROAD_WALK);
-        server = std::make_unique<testsupport::ChildProcess>(
-            KORVO_SERVER_BINARY,
-            std::vector<std::string>{
-                "--content", KORVO_BUILD_CONTENT, "--port", "0", "--bucket", "masterdata", "--bucket-content",
-                std::string("assets=") + KORVO_BUILD_CONTENT + "/buckets/assets", "--backend-data",
-                (root / "backend").string(), "--backend-port", std::to_string(backendPort), "--master-data",
-                std::string(KORVO_BUILD_CONTENT) + "/korvo-master-data.client.sqlite"},
-            std::vector<std::string>{"KORVO_SERVER_TOKEN=local-masterdata-token",
-                                     "KORVO_SERVER_TOKEN_ASSETS=local-assets-token",
-                                     "KORVO_BACKEND_ADMIN_TOKEN=" + adminToken});
-        // The content server's line (with its port) is complete once the back end's begins.
-        const std::string content = "listening on 127.0.0.1:";
-        const std::string& started = server->ReadOutputUntil("backend " + content);
-        if (started.rfind(content, 0) != 0 || started.find("backend " + content) == std::string::npos)
-            Fail("korvo-server did not start: " + started);
-        urls = {"--content-url",
-                "http://127.0.0.1:" + std::to_string(std::stoi(started.substr(content.size()))),
-                "--backend-url", "http://127.0.0.1:" + std::to_string(backendPort) + "/api/"};
-    }
-    ~Road() {
-        server.reset();
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    [[noreturn]] static void Fail(const std::string& why) {
-        std::fprintf(stderr, "%s\n", why.c_str());
-        std::exit(1);
+        if (!seed.is_object())
+            benchroads::RoadServer::Fail(std::string("no seed in ") + KORVO_SOLO_ROAD_WALK);
     }
 
-    // A data folder of a freshly seeded player of the walk's seed; none when the seed failed.
+    // A data folder of a freshly seeded player of the walk's seed (its device named after the
+    // folder); none when the seed failed.
     std::optional<fs::path> SeededFolder() {
-        const std::string device = "bench-solo-road-" + std::to_string(players++);
+        const fs::path data = server.FreshFolder("bench-solo-road");
+        const std::string device = data.filename().string();
         nlohmann::json player = seed;
         player["deviceId"] = device;
-        httplib::Client admin("127.0.0.1", backendPort);
+        httplib::Client admin("127.0.0.1", server.BackendPort());
         const httplib::Result answer =
             admin.Post("/admin/seed", {{"X-Admin-Token", adminToken}}, player.dump(), "application/json");
         if (!answer || answer->status != 200) {
             std::fprintf(stderr, "the seed failed: %s\n", answer ? answer->body.c_str() : "no answer");
             return std::nullopt;
         }
-        const fs::path data = root / device;
         testsupport::ChildProcess store(KORVO_BINARY,
                                         {"--data-dir", data.string(), "--dev-device-id", device});
         if (store.Wait() != 0) return std::nullopt;
@@ -126,20 +92,13 @@ struct Road {
         double devStartToGaming = 0;
     };
 
-    // The client's arguments on the data folder, with the server's addresses.
-    std::vector<std::string> Arguments(const fs::path& data, std::vector<std::string> more) const {
-        std::vector<std::string> arguments = {"--headless", "--data-dir", data.string()};
-        arguments.insert(arguments.end(), more.begin(), more.end());
-        arguments.insert(arguments.end(), urls.begin(), urls.end());
-        return arguments;
-    }
-
     // One road and one developer start; false when a line did not come.
     bool Run(Spans& spans) {
         const std::optional<fs::path> data = SeededFolder();
         if (!data) return false;
         testsupport::ChildProcess korvo(
-            KORVO_BINARY, Arguments(*data, {"--frames", "14000", "--input", KORVO_SOLO_ROAD_INPUT}));
+            KORVO_BINARY,
+            server.ClientArguments(*data, {"--frames", "14000", "--input", KORVO_SOLO_ROAD_INPUT}));
         const auto at = [&](const char* line, std::size_t from = 0) -> std::optional<Clock::time_point> {
             if (korvo.ReadErrorUntil(line, from).find(line, from) == std::string::npos) return std::nullopt;
             return Clock::now();
@@ -156,7 +115,7 @@ struct Road {
             return false;
         }
 
-        const fs::path devData = root / ("dev-" + std::to_string(players));
+        const fs::path devData = server.FreshFolder("dev");
         testsupport::ChildProcess dev(KORVO_BINARY, {"--headless", "--data-dir", devData.string(), "--frames",
                                                      "3000", "--dev-quest", "10003"});
         const std::optional<Clock::time_point> devStart =

@@ -14,25 +14,21 @@
 #include <benchmark/benchmark.h>
 
 #include <signal.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "BenchPorts.h"
+#include "BenchRoadServer.h"
 #include "ChildProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using benchports::FreePort;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kTappable = "[Title] A tap starts the game";
@@ -43,41 +39,7 @@ constexpr const char* kOutgame = "[Home] The home screen shows the user ";
 
 // The server and the folders, made once for every benchmark of the program.
 struct Road {
-    fs::path root = fs::temp_directory_path() / ("korvo-bench-title-road-" + std::to_string(::getpid()));
-    std::unique_ptr<testsupport::ChildProcess> server;
-    std::vector<std::string> urls;
-    // Folders handed out so far: every road that needs an empty folder gets one of its own, in
-    // every repetition of every benchmark.
-    int folders = 0;
-
-    Road() {
-        fs::create_directories(root);
-        const std::string backendPort = std::to_string(FreePort());
-        server = std::make_unique<testsupport::ChildProcess>(
-            KORVO_SERVER_BINARY,
-            std::vector<std::string>{
-                "--content", KORVO_BUILD_CONTENT, "--port", "0", "--bucket", "masterdata", "--bucket-content",
-                std::string("assets=") + KORVO_BUILD_CONTENT + "/buckets/assets", "--backend-data",
-                (root / "backend").string(), "--backend-port", backendPort, "--master-data",
-                std::string(KORVO_BUILD_CONTENT) + "/korvo-master-data.client.sqlite"},
-            std::vector<std::string>{"KORVO_SERVER_TOKEN=local-masterdata-token",
-                                     "KORVO_SERVER_TOKEN_ASSETS=local-assets-token"});
-        // The content server's line (with its port) is complete once the back end's begins.
-        const std::string content = "listening on 127.0.0.1:";
-        const std::string& started = server->ReadOutputUntil("backend " + content);
-        if (started.rfind(content, 0) != 0 || started.find("backend " + content) == std::string::npos) {
-            std::fprintf(stderr, "korvo-server did not start: %s\n", started.c_str());
-            std::exit(1);
-        }
-        urls = {"--content-url",
-                "http://127.0.0.1:" + std::to_string(std::stoi(started.substr(content.size()))),
-                "--backend-url", "http://127.0.0.1:" + backendPort + "/api/"};
-    }
-    ~Road() {
-        server.reset();
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
+    benchroads::RoadServer server{"korvo-bench-title-road", {}};
 
     struct Spans {
         double startToTappable = 0;
@@ -88,9 +50,8 @@ struct Road {
 
     // One road on the data folder; false when a line did not come.
     bool Run(const fs::path& data, Spans& spans) {
-        std::vector<std::string> arguments = {
-            "--headless", "--frames", "3000", "--data-dir", data.string(), "--input", KORVO_TITLE_ROAD_INPUT};
-        arguments.insert(arguments.end(), urls.begin(), urls.end());
+        const std::vector<std::string> arguments =
+            server.ClientArguments(data, {"--frames", "3000", "--input", KORVO_TITLE_ROAD_INPUT});
         const Clock::time_point begin = Clock::now();
         testsupport::ChildProcess korvo(KORVO_BINARY, arguments);
         const auto at = [&](const char* line) -> std::optional<Clock::time_point> {
@@ -116,8 +77,7 @@ struct Road {
         return true;
     }
 
-    // A data folder no road has used yet, named after its use.
-    fs::path FreshFolder(const std::string& use) { return root / (use + "-" + std::to_string(folders++)); }
+    fs::path FreshFolder(const std::string& use) { return server.FreshFolder(use); }
 };
 
 Road& TheRoad() {

@@ -1,5 +1,8 @@
 #include "outgame/home/HomeScreens.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/ui/Image.h"
 #include "outgame/characters/CharacterComponents.h"
 #include "outgame/characters/CharacterSpineGenerator.h"
@@ -16,6 +19,8 @@
 #include "outgame/home/HomeMenuTimeLimitButtons.h"
 #include "outgame/home/QuestDifficultyPopup.h"
 #include "outgame/home/QuestPeriodErrorPopup.h"
+#include "outgame/home/QuestRewardIcon.h"
+#include "outgame/home/QuestStageInfoDisplayComponent.h"
 #include "outgame/home/QuestStageSelect.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/popups/PopupComponents.h"
@@ -32,6 +37,18 @@ engine::ComponentFields<T> HomeMenuButtonFields() {
         .Include(KorvoButtonFields())
         .Field("badgeObject", &T::badgeObject)
         .Field("lockObject", &T::lockObject);
+}
+
+// The fields both stage cells share.
+template <class T>
+engine::ComponentFields<T> StageCellFields() {
+    return engine::ComponentFields<T>()
+        .Field("canvasGroup", &T::canvasGroup)
+        .Field("questName", &T::questName)
+        .Field("questCost", &T::questCost)
+        .Field("cellButton", &T::cellButton)
+        .Field("clearObject", &T::clearObject)
+        .Field("newObject", &T::newObject);
 }
 
 }  // namespace
@@ -56,18 +73,37 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
     registry.Register<HomeBadge>("HomeBadge", engine::ComponentFields<HomeBadge>()
                                                   .Field("badgeObject", &HomeBadge::badgeObject)
                                                   .Field("badgeCountVale", &HomeBadge::badgeCountVale));
-    registry.Register<QuestStageSelectCell>(
-        "QuestStageSelectCell", engine::ComponentFields<QuestStageSelectCell>()
-                                    .Field("canvasGroup", &QuestStageSelectCell::canvasGroup)
-                                    .Field("questName", &QuestStageSelectCell::questName)
-                                    .Field("questCost", &QuestStageSelectCell::questCost)
-                                    .Field("cellButton", &QuestStageSelectCell::cellButton)
-                                    .Field("clearObject", &QuestStageSelectCell::clearObject)
-                                    .Field("newObject", &QuestStageSelectCell::newObject)
-                                    .Field("battlePowerGroup", &QuestStageSelectCell::battlePowerGroup)
-                                    .Field("battlePowerText", &QuestStageSelectCell::battlePowerText)
-                                    .Field("remainingTime", &QuestStageSelectCell::remainingTime)
-                                    .Field("remainingTimeText", &QuestStageSelectCell::remainingTimeText));
+    using NormalCell = QuestStageSelectCell;
+    registry.Register<NormalCell>("QuestStageSelectCell",
+                                  StageCellFields<NormalCell>()
+                                      .Field("treasureChestButton", &NormalCell::treasureChestButton)
+                                      .Field("treasureChestImage", &NormalCell::treasureChestImage)
+                                      .Copied([](const NormalCell& c) { return c.openedTreasureChest; },
+                                              [](NormalCell& c, std::shared_ptr<const engine::Sprite> chest) {
+                                                  c.openedTreasureChest = std::move(chest);
+                                              })
+                                      .Copied([](const NormalCell& c) { return c.closedTreasureChest; },
+                                              [](NormalCell& c, std::shared_ptr<const engine::Sprite> chest) {
+                                                  c.closedTreasureChest = std::move(chest);
+                                              })
+                                      .Field("battlePowerGroup", &NormalCell::battlePowerGroup)
+                                      .Field("battlePowerText", &NormalCell::battlePowerText)
+                                      .Field("remainingTime", &NormalCell::remainingTime)
+                                      .Field("remainingTimeText", &NormalCell::remainingTimeText));
+    using EventCell = QuestStageSelectEventCell;
+    registry.Register<EventCell>(
+        "QuestStageSelectEventCell",
+        StageCellFields<EventCell>()
+            .Field("dropItemsObj", &EventCell::dropItemsObj)
+            .Field("rewardIcons", &EventCell::rewardIcons)
+            .Field("remainingTimeObject", &EventCell::remainingTimeObject)
+            .Field("questDifficultyTitleFrame", &EventCell::questDifficultyTitleFrame)
+            .Field("remainingTimeText", &EventCell::remainingTimeText)
+            .Field("remainingCountObject", &EventCell::remainingCountObject)
+            .Field("remainingCountText", &EventCell::remainingCountText)
+            .Field("boostObject", &EventCell::boostObject)
+            .Field("boostText", &EventCell::boostText)
+            .Field("dailyTryCountText", &EventCell::dailyTryCountText));
     registry.Register<QuestFrame>("QuestFrame",
                                   engine::ComponentFields<QuestFrame>()
                                       .Field("titleText", &QuestFrame::titleText)
@@ -77,9 +113,40 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
                               .Field("bpLabelText", &Difficultycell::bpLabelText)
                               .Field("bpValueText", &Difficultycell::bpValueText)
                               .Field("cellButton", &Difficultycell::cellButton)
+                              .Field("treasureChestButton", &Difficultycell::treasureChestButton)
+                              .Field("treasureChestImage", &Difficultycell::treasureChestImage)
+                              .Copied([](const Difficultycell& c) { return c.openedTreasureChest; },
+                                      [](Difficultycell& c, std::shared_ptr<const engine::Sprite> sprite) {
+                                          c.openedTreasureChest = std::move(sprite);
+                                      })
                               .Field("newObject", &Difficultycell::newObject)
                               .Field("clearObject", &Difficultycell::clearObject)
+                              .Field("backgroundImage", &Difficultycell::backgroundImage)
+                              .Field("difficultyColors", &Difficultycell::difficultyColors)
                               .Field("difficultyTitleFrame", &Difficultycell::difficultyTitleFrame));
+    registry.Register<QuestRewardIcon>("QuestRewardIcon", engine::ComponentFields<QuestRewardIcon>()
+                                                              .Field("button", &QuestRewardIcon::button)
+                                                              .Field("itemIcon", &QuestRewardIcon::itemIcon));
+    using Info = QuestStageInfoDisplayComponent;
+    registry.Register<Info>("QuestStageInfoDisplayComponent",
+                            engine::ComponentFields<Info>()
+                                .Field("newTextColor", &Info::newTextColor)
+                                .Field("clearTextColor", &Info::clearTextColor)
+                                .Field("statusText", &Info::statusText)
+                                .Field("questName", &Info::questName)
+                                .Field("questCost", &Info::questCost)
+                                .Field("dropText", &Info::dropText)
+                                .Field("rewardLocalizedString", &Info::rewardLocalizedString)
+                                .Field("newLocalizedString", &Info::newLocalizedString)
+                                .Field("clearLocalizedString", &Info::clearLocalizedString)
+                                .Field("treasureChestButton", &Info::treasureChestButton)
+                                .Field("treasureChestImage", &Info::treasureChestImage)
+                                .Copied([](const Info& c) { return c.openedTreasureChest; },
+                                        [](Info& c, std::shared_ptr<const engine::Sprite> sprite) {
+                                            c.openedTreasureChest = std::move(sprite);
+                                        })
+                                .Field("DropItemsObj", &Info::DropItemsObj)
+                                .Field("rewardIcons", &Info::rewardIcons));
     registry.Register<QuestStageSelectGridView>("QuestStageSelectGridView",
                                                 KorvoGridScrollFields<QuestStageSelectGridView>().Field(
                                                     "cellPrefab", &QuestStageSelectGridView::cellPrefab));

@@ -8,10 +8,12 @@
 #include "engine/services/Installed.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectClone.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "masterdata/MasterDataManager.h"
 #include "outgame/core/OutGameTargets.h"
 #include "outgame/home/DeckSelectPopup.h"
+#include "outgame/home/QuestUtility.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
 #include "outgame/ui/widgets/QuestDifficultyTitleFrame.h"
@@ -36,6 +38,12 @@ void QuestFrame::Setup(const KorvoMasterData::MasterQuest& masterQuest) {
 void Difficultycell::Setup(const KorvoMasterData::MasterQuest& master, bool isMulti,
                            std::function<void()> buttonAction) {
     if (!HasDifficultyRow(master.difficult)) return;
+    const auto colour = static_cast<std::size_t>(master.difficult - 1);
+    if (engine::Image* background = backgroundImage.Get(); background && colour < difficultyColors.size()) {
+        background->SetColor(difficultyColors[colour]);
+        // The button's enabled and disabled looks start from the level's colour.
+        if (KorvoButton* button = cellButton.Get()) button->SetPartsOriginalColorToCurrent();
+    }
     if (QuestDifficultyTitleFrame* frame = difficultyTitleFrame.Get()) frame->Setup(master.difficult);
     const int needed = std::max(master.recommend_force, master.require_force);
     if (engine::Text* label = bpLabelText.Get())
@@ -47,8 +55,22 @@ void Difficultycell::Setup(const KorvoMasterData::MasterQuest& master, bool isMu
                            ? StringExtensions::AppendColor(shown, engine::Color(1, 0, 0, 1))
                            : shown);
     }
-    SetCellStatus(QuestStageSelectController::EventStageData(master.id));
+    const KorvoFunctionApp::StageData* stage = QuestStageSelectController::EventStageData(master.id);
+    SetCellStatus(stage);
     if (KorvoButton* button = cellButton.Get()) button->CustomOnClickCallBack = std::move(buttonAction);
+    KorvoButton* chest = treasureChestButton.Get();
+    if (chest) chest->CustomOnClickCallBack = [this] { OpenRewardDetailsPopup(); };
+    if (!stage) return;
+    if (stage->isFirstRewardReceived)
+        if (engine::Image* image = treasureChestImage.Get()) image->SetSprite(openedTreasureChest);
+    rewards = QuestUtility::FirstClearRewards(stage->stageId);
+    if (!chest) return;
+    chest->SetButtonEnable(stage->isOpen && !stage->isFirstRewardReceived);
+    chest->gameObject()->SetActive(!rewards.empty());
+}
+
+void Difficultycell::OpenRewardDetailsPopup() {
+    QuestUtility::OpenRewardPopup("KEY_COMMON_FIRSTREWARD", rewards);
 }
 
 void Difficultycell::SetCellStatus(const KorvoFunctionApp::StageData* data) {
@@ -57,6 +79,12 @@ void Difficultycell::SetCellStatus(const KorvoFunctionApp::StageData* data) {
     if (engine::GameObject* mark = clearObject.Get())
         mark->SetActive(data && !(data->playCount == 0 && data->isOpen) && data->clearCount > 0);
     if (KorvoButton* button = cellButton.Get()) button->SetButtonEnable(data && data->isOpen);
+    if (KorvoButton* chest = treasureChestButton.Get()) {
+        if (data)
+            chest->SetButtonEnable(data->isOpen);
+        else
+            chest->gameObject()->SetActive(false);
+    }
 }
 
 void QuestDifficultyPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {

@@ -8,13 +8,15 @@
 // A level's cell: its difficulty badge, the battle power it needs (the larger of recommend_force
 // and require_force, empty below 1, red while the player's is below it: the strongest main
 // character's on a co-op cell, else the strongest deck's), NEW (never played, open) or CLEAR from
-// the player's event record of the level, its button enabled only for an open stage. A level
-// without a difficulty row keeps the template's look and takes no tap; one without a record takes
-// none either.
+// the player's event record of the level, its button enabled only for an open stage; the background
+// in the level's colour; the first-clear chest, shown when the level has first-clear rewards, opened
+// once they were received, its tap listing them. A level without a difficulty row keeps the
+// template's look and takes no tap; one without a record takes none either and shows no chest.
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
 #include "outgame/home/QuestStageSelect.h"
@@ -22,6 +24,8 @@
 
 namespace engine {
 class GameObject;
+class Image;
+class Sprite;
 class Text;
 }  // namespace engine
 class KorvoButton;
@@ -41,13 +45,23 @@ class Difficultycell : public engine::Behaviour {
     engine::ObjectRef<engine::Text> bpLabelText;
     engine::ObjectRef<engine::Text> bpValueText;
     engine::ObjectRef<KorvoButton> cellButton;
+    engine::ObjectRef<KorvoButton> treasureChestButton;
+    engine::ObjectRef<engine::Image> treasureChestImage;
+    std::shared_ptr<const engine::Sprite> openedTreasureChest;
     engine::ObjectRef<engine::GameObject> newObject;
     engine::ObjectRef<engine::GameObject> clearObject;
+    engine::ObjectRef<engine::Image> backgroundImage;
+    // The background of each level, level 1 first.
+    std::vector<engine::Color> difficultyColors;
     engine::ObjectRef<QuestDifficultyTitleFrame> difficultyTitleFrame;
+    // The level's first-clear rewards.
+    std::vector<KorvoMasterData::MasterQuestReward> rewards;
 
     void Setup(const KorvoMasterData::MasterQuest& master, bool isMulti, std::function<void()> buttonAction);
-    // NEW or CLEAR and the button by the record; without one, no tap.
+    // NEW or CLEAR and the buttons by the record; without one, no tap and no chest.
     void SetCellStatus(const KorvoFunctionApp::StageData* data);
+    // The first-clear rewards' list popup.
+    void OpenRewardDetailsPopup();
 };
 
 class QuestDifficultyPopup : public PopupControllerBase {

@@ -11,6 +11,7 @@
 #include "core/utility/StringExtensions.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "masterdata/MasterDataManager.h"
 #include "outgame/core/OutGameTargets.h"
@@ -18,9 +19,11 @@
 #include "outgame/home/DeckSelectPopup.h"
 #include "outgame/home/QuestDifficultyPopup.h"
 #include "outgame/home/QuestPeriodErrorPopup.h"
+#include "outgame/home/QuestRewardIcon.h"
 #include "outgame/home/QuestUtility.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
+#include "outgame/ui/widgets/QuestDifficultyTitleFrame.h"
 
 namespace {
 
@@ -36,6 +39,11 @@ constexpr int kJoinMulti = 3;
 constexpr int kNoGroup = 0;
 constexpr const char* kRemainingHoursKey = "KEY_QUEST_STAGE_REMAINING_TIME_HOURS";
 constexpr const char* kRemainingDaysKey = "KEY_QUEST_STAGE_REMAINING_TIME_DAYS";
+constexpr const char* kEventRemainingDaysKey = "KEY_QUEST_REMAINING_TIME_DAYS";
+constexpr const char* kEventRemainingHoursKey = "KEY_QUEST_REMAINING_TIME_HOURS";
+constexpr const char* kEventRemainingMinutesKey = "KEY_QUEST_REMAINING_TIME_MINUTES";
+constexpr const char* kRemainingCountKey = "KEY_QUEST_REMAINING_COUNT";
+constexpr const char* kDailyTryCountKey = "KEY_QUEST_DAILY_TRY_COUNT";
 constexpr std::int64_t kSecondsPerMinute = 60;
 constexpr std::int64_t kSecondsPerHour = 3600;
 constexpr std::int64_t kSecondsPerDay = 86400;
@@ -71,29 +79,41 @@ bool ClearedInEvents(int questId) {
 
 }  // namespace
 
-QuestStageSelectCell* QuestStageSelectContext::GetCell(int questId) const {
+QuestStageSelectCellBase* QuestStageSelectContext::GetCell(int questId) const {
     const auto it = questIdToCellDictionary.find(questId);
     return it == questIdToCellDictionary.end() ? nullptr : it->second.Get();
 }
 
-void QuestStageSelectCell::Awake() {
+void QuestStageSelectCellBase::Awake() {
     if (KorvoButton* button = cellButton.Get()) button->CustomOnClickCallBack = [this] { OnClick(); };
 }
 
-void QuestStageSelectCell::SetStatusText(const QuestStageSelectCellData& data) {
+void QuestStageSelectCellBase::SetStatusText(const QuestStageSelectCellData& data) {
     const bool isNew = data.questData.playCount == 0;
     if (engine::GameObject* mark = newObject.Get()) mark->SetActive(isNew);
     if (engine::GameObject* mark = clearObject.Get()) mark->SetActive(!isNew && data.isClear);
 }
 
-void QuestStageSelectCell::UpdateContent(const QuestStageSelectCellData& data) {
-    if (!data.masterQuest) return;
+bool QuestStageSelectCellBase::ShowCommon(const QuestStageSelectCellData& data) {
+    if (!data.masterQuest) return false;
     const MasterQuest& quest = *data.masterQuest;
     if (QuestStageSelectContext* context = Context()) context->SetCell(quest.id, this);
     data_ = data;
     if (engine::Text* name = questName.Get()) name->SetText(quest.name);
     if (engine::Text* cost = questCost.Get()) cost->SetText(std::to_string(quest.cost));
     SetStatusText(data);
+    return true;
+}
+
+void QuestStageSelectCell::Awake() {
+    QuestStageSelectCellBase::Awake();
+    if (KorvoButton* chest = treasureChestButton.Get())
+        chest->CustomOnClickCallBack = [this] { OpenRewardDetailsPopup(); };
+}
+
+void QuestStageSelectCell::UpdateContent(const QuestStageSelectCellData& data) {
+    if (!ShowCommon(data)) return;
+    const MasterQuest& quest = *data.masterQuest;
     const bool showRemaining =
         data.masterQuestSchedule && data.masterQuestSchedule->remaining_dates_flag != 0;
     if (engine::GameObject* remaining = remainingTime.Get()) remaining->SetActive(showRemaining);
@@ -108,6 +128,23 @@ void QuestStageSelectCell::UpdateContent(const QuestStageSelectCellData& data) {
                            ? StringExtensions::AppendColor(value, engine::Color(1, 0, 0, 1))
                            : value);
     }
+    if (KorvoButton* chest = treasureChestButton.Get()) chest->gameObject()->SetActive(true);
+    const bool received = data.questData.isFirstRewardReceived;
+    // A chest sprite the template lacks leaves the image's own.
+    if (engine::Image* image = treasureChestImage.Get())
+        if (const auto& sprite = received ? openedTreasureChest : closedTreasureChest)
+            image->SetSprite(sprite);
+    SetTreasureChestButtonEnable(!received);
+    normalQuestRewards = received ? std::vector<KorvoMasterData::MasterQuestReward>()
+                                  : QuestUtility::FirstClearRewards(data.questData.stageId);
+}
+
+void QuestStageSelectCell::OpenRewardDetailsPopup() {
+    QuestUtility::OpenRewardPopup("KEY_COMMON_FIRSTREWARD", normalQuestRewards);
+}
+
+void QuestStageSelectCell::SetTreasureChestButtonEnable(bool isEnabled) {
+    if (KorvoButton* chest = treasureChestButton.Get()) chest->SetButtonEnable(isEnabled);
 }
 
 std::string QuestStageSelectCell::GetRemainingTimeString(std::int64_t endTime) {
@@ -124,7 +161,7 @@ std::string QuestStageSelectCell::GetRemainingTimeString(std::int64_t endTime) {
                                      {"Minutes", twoDigits(span % kSecondsPerHour / kSecondsPerMinute)}});
 }
 
-void QuestStageSelectCell::OnClick() {
+void QuestStageSelectCellBase::OnClick() {
     if (!data_ || !data_->masterQuest) return;
     const MasterQuest& quest = *data_->masterQuest;
     const std::shared_ptr<PlayerDataManager> cache = PlayerDataManager::Instance();
@@ -148,7 +185,7 @@ void QuestStageSelectCell::OnClick() {
             true, &quest, data_->questData, data_->isMulti, data_->SelectDeckCallBack, nullptr));
 }
 
-std::vector<QuestStageSelectCellData> QuestStageSelectCell::DifficultyLevelRecords() const {
+std::vector<QuestStageSelectCellData> QuestStageSelectCellBase::DifficultyLevelRecords() const {
     std::vector<QuestStageSelectCellData> records;
     const MasterDataManager* master = MasterDataManager::Instance();
     const auto* quests = master ? master->GetQuestList() : nullptr;
@@ -163,6 +200,63 @@ std::vector<QuestStageSelectCellData> QuestStageSelectCell::DifficultyLevelRecor
                 {level, data_->masterQuestSchedule, *stage, stage->clearCount > 0, data_->isMulti,
                  QuestStageSelectController::DecideCallback(level->id, data_->isMulti), std::nullopt});
     return records;
+}
+
+void QuestStageSelectEventCell::UpdateContent(const QuestStageSelectCellData& data) {
+    if (!ShowCommon(data)) return;
+    const MasterQuest& quest = *data.masterQuest;
+    if (engine::GameObject* drops = dropItemsObj.Get()) drops->SetActive(true);
+    for (const auto& icon : rewardIcons)
+        if (QuestRewardIcon* hidden = icon.Get()) hidden->gameObject()->SetActive(false);
+    std::vector<QuestRewardIcon::Reward> slots;
+    for (const auto& [itemId, unitType] :
+         {std::pair{quest.drop_reward_item_id1, quest.drop_reward_unit_type1},
+          std::pair{quest.drop_reward_item_id2, quest.drop_reward_unit_type2},
+          std::pair{quest.drop_reward_item_id3, quest.drop_reward_unit_type3}})
+        if (itemId != 0 && unitType != 0) slots.emplace_back(itemId, unitType, 0, 0);
+    if (QuestRewardIcon* first = rewardIcons.empty() ? nullptr : rewardIcons.front().Get();
+        first && !slots.empty()) {
+        first->SetData(slots);
+        first->gameObject()->SetActive(true);
+    }
+    const bool showRemaining = data.masterQuestSchedule && data.masterQuestSchedule->remaining_dates_flag > 0;
+    if (engine::Text* remaining = remainingTimeText.Get(); remaining && data.masterQuestSchedule)
+        remaining->SetText(GetRemainingTimeString(data.masterQuestSchedule->end_time));
+    if (engine::GameObject* remaining = remainingTimeObject.Get()) remaining->SetActive(showRemaining);
+    const bool limited = quest.daily_try_count > 0;
+    const auto count = [](const char* key, int value) {
+        return GameTextStringExtensions::GetOutGameLocalizedString(
+            key, {engine::NamedArguments::FromPairs({{"Count", std::to_string(value)}})});
+    };
+    const int played = data.playLimitInfo ? data.playLimitInfo->playCount : 0;
+    if (engine::Text* left = remainingCountText.Get())
+        left->SetText(count(kRemainingCountKey, quest.daily_try_count - played));
+    if (engine::GameObject* left = remainingCountObject.Get()) left->SetActive(limited);
+    if (engine::Text* daily = dailyTryCountText.Get()) {
+        daily->SetText(count(kDailyTryCountKey, quest.daily_try_count));
+        daily->gameObject()->SetActive(limited);
+    }
+    const std::string boost = QuestUtility::GetBoostText(quest);
+    if (engine::Text* text = boostText.Get()) text->SetText(boost);
+    if (engine::GameObject* shown = boostObject.Get()) shown->SetActive(!boost.empty());
+    if (QuestDifficultyTitleFrame* frame = questDifficultyTitleFrame.Get())
+        frame->gameObject()->SetActive(false);
+}
+
+std::string QuestStageSelectEventCell::GetRemainingTimeString(std::int64_t endTime) {
+    const std::int64_t span = endTime - TimeUtility::GetUnixTimeNow();
+    const auto text = [](const char* key, std::int64_t value) {
+        return GameTextStringExtensions::GetOutGameLocalizedString(
+            key, {engine::NamedArguments::FromPairs({{"Time", std::to_string(value)}})});
+    };
+    // The parts of the span as a time span gives them: cut toward zero.
+    const std::int64_t days = span / kSecondsPerDay;
+    const std::int64_t hours = span % kSecondsPerDay / kSecondsPerHour;
+    if (days >= 1) return text(kEventRemainingDaysKey, days);
+    if (hours < 1)
+        return text(kEventRemainingMinutesKey,
+                    std::max<std::int64_t>(0, span % kSecondsPerHour / kSecondsPerMinute));
+    return text(kEventRemainingHoursKey, hours);
 }
 
 void QuestStageSelectGridView::GenerateCells(std::vector<QuestStageSelectCellData> cells) {

@@ -26,9 +26,13 @@
 
 namespace engine {
 class GameObject;
+class Image;
+class Sprite;
 class Text;
 }  // namespace engine
 class KorvoButton;
+class QuestDifficultyTitleFrame;
+class QuestRewardIcon;
 
 class QuestStageSelectParam : public OutGameMenuParamBase {
   public:
@@ -49,35 +53,29 @@ struct QuestStageSelectCellData {
     std::optional<KorvoFunctionApp::PlayLimitInfo> playLimitInfo;
 };
 
-class QuestStageSelectCell;
+class QuestStageSelectCellBase;
 
 // The live cell that last showed each quest.
 class QuestStageSelectContext {
   public:
     int SelectedIndex = -1;
-    void SetCell(int questId, QuestStageSelectCell* cell) { questIdToCellDictionary[questId] = cell; }
-    QuestStageSelectCell* GetCell(int questId) const;
+    void SetCell(int questId, QuestStageSelectCellBase* cell) { questIdToCellDictionary[questId] = cell; }
+    QuestStageSelectCellBase* GetCell(int questId) const;
 
   private:
-    std::map<int, engine::ObjectRef<QuestStageSelectCell>> questIdToCellDictionary;
+    std::map<int, engine::ObjectRef<QuestStageSelectCellBase>> questIdToCellDictionary;
 };
 
-// A stage cell: name, cost, NEW or CLEAR, the recommended battle power (red when the player's is
-// below it), the time left of a schedule that shows it (remaining_dates_flag) and the tap that
-// departs.
-class QuestStageSelectCell : public KorvoGridScrollCell<QuestStageSelectCellData, QuestStageSelectContext> {
+// What both stage cells show: name, cost, NEW or CLEAR, and the tap that departs.
+class QuestStageSelectCellBase
+    : public KorvoGridScrollCell<QuestStageSelectCellData, QuestStageSelectContext> {
   public:
     engine::ObjectRef<engine::Text> questName;
     engine::ObjectRef<engine::Text> questCost;
     engine::ObjectRef<KorvoButton> cellButton;
     engine::ObjectRef<engine::GameObject> clearObject;
     engine::ObjectRef<engine::GameObject> newObject;
-    engine::ObjectRef<engine::GameObject> battlePowerGroup;
-    engine::ObjectRef<engine::Text> battlePowerText;
-    engine::ObjectRef<engine::GameObject> remainingTime;
-    engine::ObjectRef<engine::Text> remainingTimeText;
 
-    void UpdateContent(const QuestStageSelectCellData& data) override;
     const std::optional<QuestStageSelectCellData>& Data() const { return data_; }
     // The tap: stamina, difficulty levels or the deck selection.
     void OnClick();
@@ -86,24 +84,71 @@ class QuestStageSelectCell : public KorvoGridScrollCell<QuestStageSelectCellData
     std::vector<QuestStageSelectCellData> DifficultyLevelRecords() const;
     // NEW when never played, else CLEAR when cleared, else neither.
     void SetStatusText(const QuestStageSelectCellData& data);
+
+  protected:
+    void Awake() override;
+    // Registers the cell under the quest, keeps the record and shows the name, the cost and the
+    // status; false without a quest row.
+    bool ShowCommon(const QuestStageSelectCellData& data);
+
+  private:
+    std::optional<QuestStageSelectCellData> data_;
+};
+
+// A normal stage cell: the recommended battle power (red when the player's is below it), the time
+// left of a schedule that shows it (remaining_dates_flag) and the first-clear chest (opened and
+// without a tap once received, else its tap lists the first-clear rewards).
+class QuestStageSelectCell : public QuestStageSelectCellBase {
+  public:
+    engine::ObjectRef<KorvoButton> treasureChestButton;
+    engine::ObjectRef<engine::Image> treasureChestImage;
+    std::shared_ptr<const engine::Sprite> openedTreasureChest;
+    std::shared_ptr<const engine::Sprite> closedTreasureChest;
+    engine::ObjectRef<engine::GameObject> remainingTime;
+    engine::ObjectRef<engine::Text> remainingTimeText;
+    engine::ObjectRef<engine::GameObject> battlePowerGroup;
+    engine::ObjectRef<engine::Text> battlePowerText;
+    std::vector<KorvoMasterData::MasterQuestReward> normalQuestRewards;
+
+    void UpdateContent(const QuestStageSelectCellData& data) override;
+    void OpenRewardDetailsPopup();
+    void SetTreasureChestButtonEnable(bool isEnabled);
     // The time from now to endTime (Unix seconds): whole days from one day on, else hours and
     // minutes in two digits each; "--" for both once it has passed.
     static std::string GetRemainingTimeString(std::int64_t endTime);
 
   protected:
     void Awake() override;
+};
 
-  private:
-    std::optional<QuestStageSelectCellData> data_;
+// An event stage cell: the element recommended against the quest's, its drop slots on the first
+// reward icon, the time left (days, hours, or minutes, none below zero) of a schedule that shows
+// it, the tries left today and the daily tries of a quest with a daily limit, and its boost.
+class QuestStageSelectEventCell : public QuestStageSelectCellBase {
+  public:
+    engine::ObjectRef<engine::GameObject> dropItemsObj;
+    std::vector<engine::ObjectRef<QuestRewardIcon>> rewardIcons;
+    engine::ObjectRef<engine::GameObject> remainingTimeObject;
+    engine::ObjectRef<QuestDifficultyTitleFrame> questDifficultyTitleFrame;
+    engine::ObjectRef<engine::Text> remainingTimeText;
+    engine::ObjectRef<engine::GameObject> remainingCountObject;
+    engine::ObjectRef<engine::Text> remainingCountText;
+    engine::ObjectRef<engine::GameObject> boostObject;
+    engine::ObjectRef<engine::Text> boostText;
+    engine::ObjectRef<engine::Text> dailyTryCountText;
+
+    void UpdateContent(const QuestStageSelectCellData& data) override;
+    // The time left until endTime (Unix seconds) as the event cell shows it.
+    static std::string GetRemainingTimeString(std::int64_t endTime);
 };
 
 class QuestStageSelectGridView
-    : public KorvoGridScroll<QuestStageSelectCell, QuestStageSelectCellData, QuestStageSelectContext> {
+    : public KorvoGridScroll<QuestStageSelectCellBase, QuestStageSelectCellData, QuestStageSelectContext> {
   public:
     engine::ObjectRef<engine::GameObject> cellPrefab;
 
     void GenerateCells(std::vector<QuestStageSelectCellData> cells);
-    QuestStageSelectCell* GetCellByQuestId(int questId) { return Context().GetCell(questId); }
+    QuestStageSelectCellBase* GetCellByQuestId(int questId) { return Context().GetCell(questId); }
 
   protected:
     void SetupCellTemplate() override { Setup(cellPrefab.Get()); }

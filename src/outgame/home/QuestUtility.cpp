@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "backend/cache/PlayerDataManager.h"
 #include "backend/endpoints/QuestStart.h"
@@ -18,7 +21,10 @@
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/QuestTables.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
+#include "outgame/common/rewards/RewardPopupManager.h"
+#include "outgame/core/OutGameTargets.h"
 #include "outgame/ui/fades/FadePanel.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
 #include "stats/BuffSkillUtility.h"
 #include "stats/SharedCharacterUtility.h"
 #include "stats/SharedUtility.h"
@@ -155,4 +161,31 @@ std::string QuestUtility::GetBoostText(const KorvoMasterData::MasterQuest& quest
     const MasterDataManager* master = MasterDataManager::Instance();
     const auto* boosts = master ? master->GetQuestBoostList() : nullptr;
     return boosts ? questMaster.GetBoostText(*boosts).value_or(std::string()) : std::string();
+}
+
+void QuestUtility::OpenRewardPopup(
+    const std::string& titleKey, const std::vector<KorvoMasterData::MasterQuestReward>& masterQuestRewards) {
+    std::vector<RewardItemDetailPopupItemData> rows;
+    for (const KorvoMasterData::MasterQuestReward& reward : masterQuestRewards)
+        rows.push_back({reward.item_id, reward.unit_type, reward.rarity, reward.display_reward_num, 0});
+    OpenRewardPopup(titleKey, rows);
+}
+
+void QuestUtility::OpenRewardPopup(const std::string& titleKey,
+                                   const std::vector<RewardItemDetailPopupItemData>& rewardList) {
+    OutGameTargets::OpenPopup(
+        "QuestUtility", PopupDefinition::PopupCategory::RewardItemDetailPopup,
+        std::make_shared<RewardItemDetailPopupParam>(
+            GameTextStringExtensions::GetOutGameLocalizedString(titleKey), std::string(), rewardList, false));
+}
+
+std::vector<KorvoMasterData::MasterQuestReward> QuestUtility::FirstClearRewards(int stageId) {
+    std::vector<KorvoMasterData::MasterQuestReward> rewards;
+    const MasterDataManager* master = MasterDataManager::Instance();
+    const auto* rows = master ? master->GetQuestRewardList() : nullptr;
+    if (!rows) return rewards;
+    for (const KorvoMasterData::MasterQuestReward& row : *rows)
+        if (row.quest_id == stageId && row.is_first == 1) rewards.push_back(row);
+    std::ranges::stable_sort(rewards, {}, &KorvoMasterData::MasterQuestReward::display_reward_sort);
+    return rewards;
 }

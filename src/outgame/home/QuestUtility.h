@@ -18,7 +18,9 @@ class QuestStartRequestParameter;
 }
 namespace KorvoMasterData {
 class MasterQuest;
-}
+class MasterQuestReward;
+}  // namespace KorvoMasterData
+struct RewardItemDetailPopupItemData;
 
 class QuestUtility {
   public:
@@ -46,4 +48,13 @@ class QuestUtility {
     // boost_id (decimal ids separated by ","; a piece that is not one is skipped with a warning),
     // when its id is above 0; else empty.
     static std::string GetBoostText(const KorvoMasterData::MasterQuest& questMaster);
+
+    // The reward list popup (RewardItemDetailPopup) titled with the text of titleKey, without rates,
+    // opened without waiting; reward rows list item, unit type, rarity and display_reward_num.
+    static void OpenRewardPopup(const std::string& titleKey,
+                                const std::vector<KorvoMasterData::MasterQuestReward>& masterQuestRewards);
+    static void OpenRewardPopup(const std::string& titleKey,
+                                const std::vector<RewardItemDetailPopupItemData>& rewardList);
+    // The first-clear reward rows (is_first 1) of the stage, by display_reward_sort.
+    static std::vector<KorvoMasterData::MasterQuestReward> FirstClearRewards(int stageId);
 };

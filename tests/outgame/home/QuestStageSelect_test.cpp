@@ -17,11 +17,18 @@
 #include "core/save/LocalSaveManagerExtension.h"
 #include "core/singletons/Installed.h"
 #include "core/time/TimeUtility.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "masterdata/MasterDataManager.h"
+#include "outgame/common/CommonPopupComponents.h"
+#include "outgame/common/rewards/RewardItemDetailPopups.h"
 #include "outgame/home/DeckSelectPopup.h"
 #include "outgame/home/HomeScreens.h"
 #include "outgame/home/QuestDifficultyPopup.h"
+#include "outgame/home/QuestRewardIcon.h"
 #include "outgame/home/QuestStageSelect.h"
 #include "outgame/home/QuestUtility.h"
 #include "outgame/ui/popups/PopupManager.h"
@@ -66,8 +73,17 @@ class QuestStageSelectTest : public OutGameTest {
             sql += "(" + std::to_string(quest) + ", 1, 'g1', 0, 0, " + std::to_string(quest) +
                    ", 1704034800, 2524575600), ";
         // 10002 (10 stamina) without difficulty levels, so that its tap goes to the deck selection.
+        // 20003's first-clear rewards, listed by display_reward_sort; a row not first-clear beside.
         return sql +
                "(20005, 1, 'g1', 0, 0, 20005, 1704034800, 1704034801);"
+               "INSERT INTO master_quest_rewards (id, enable, generation, del_flg, quest_id, area, "
+               "display_reward, "
+               "display_reward_sort, display_reward_num, rate, unit_type, item_id, rarity, min_amount, "
+               "max_amount, "
+               "is_multi, is_first, pick_up_flag) VALUES "
+               "(201, 1, 'g1', 0, 20003, 1, 1, 2, 30, 10000, 1, 150001, 0, 30, 30, 0, 1, 0), "
+               "(202, 1, 'g1', 0, 20003, 1, 1, 1, 2, 10000, 2, 400001, 0, 2, 2, 0, 1, 0), "
+               "(203, 1, 'g1', 0, 20003, 1, 1, 0, 300, 10000, 2, 130000, 0, 200, 400, 0, 0, 0);"
                "UPDATE master_quests SET difficult = 0 WHERE id = 10002;";
     }
     // The player's normal and event stages, with the daily plays of 20001.
@@ -174,7 +190,7 @@ TEST_F(QuestStageSelectTest, ACellOpensTheDeckSelectionWhenTheStaminaPaysTheCost
             Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(false, false), false, false));
         QuestStageSelectGridView* grid = Screen()->questStageSelectGridView.Get();
         ASSERT_NE(grid, nullptr);
-        QuestStageSelectCell* forest = grid->GetCellByQuestId(10002);
+        QuestStageSelectCellBase* forest = grid->GetCellByQuestId(10002);
         ASSERT_NE(forest, nullptr);
         forest->OnClick();
         EXPECT_TRUE(FramesUntil([&] {
@@ -285,7 +301,8 @@ TEST_F(QuestStageSelectTest, ACellMarksANeverPlayedQuestNewOverClearAndAPlayedOn
     ASSERT_NO_FATAL_FAILURE(EnterOutGame());
     ASSERT_NO_FATAL_FAILURE(
         Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(false, false)));
-    QuestStageSelectCell* cell = Screen()->questStageSelectGridView->GetCellByQuestId(10002);
+    auto* cell =
+        dynamic_cast<QuestStageSelectCell*>(Screen()->questStageSelectGridView->GetCellByQuestId(10002));
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(cell->Data().has_value());
     const struct {
@@ -339,7 +356,8 @@ TEST_F(QuestStageSelectTest, ACellShowsTheTimeLeftOfItsScheduleInDaysOrHoursAndM
     ASSERT_NO_FATAL_FAILURE(EnterOutGame());
     ASSERT_NO_FATAL_FAILURE(
         Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(false, false)));
-    QuestStageSelectCell* cell = Screen()->questStageSelectGridView->GetCellByQuestId(10002);
+    auto* cell =
+        dynamic_cast<QuestStageSelectCell*>(Screen()->questStageSelectGridView->GetCellByQuestId(10002));
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(cell->Data().has_value() && cell->Data()->masterQuestSchedule);
     EXPECT_FALSE(cell->remainingTime->activeSelf()) << "10002's schedule row does not show it";
@@ -353,6 +371,103 @@ TEST_F(QuestStageSelectTest, ACellShowsTheTimeLeftOfItsScheduleInDaysOrHoursAndM
     EXPECT_EQ(cell->remainingTimeText->text(), text(hours, {{"Hours", "02"}, {"Minutes", "00"}}));
 }
 
+// The normal cell's first-clear chest: 10003's first-clear row (item 150001) until received; its tap
+// lists it; once received the opened sprite and no tap.
+TEST_F(QuestStageSelectTest, ANormalCellsChestListsItsFirstClearRewardsUntilReceived) {
+    RegisterOutGameCommonComponents(registry_);
+    RegisterOutGameCommonPopups(popups_);
+    SetDecks();
+    SetStages(true, 0);
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    ASSERT_NO_FATAL_FAILURE(
+        Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(false, false)));
+    auto* meadow =
+        dynamic_cast<QuestStageSelectCell*>(Screen()->questStageSelectGridView->GetCellByQuestId(10003));
+    ASSERT_NE(meadow, nullptr);
+    EXPECT_TRUE(meadow->treasureChestButton->gameObject()->activeSelf());
+    EXPECT_TRUE(meadow->treasureChestButton->IsButtonEnabled());
+    ASSERT_EQ(meadow->normalQuestRewards.size(), 1u);
+    EXPECT_EQ(meadow->normalQuestRewards[0].item_id, 150001);
+    meadow->treasureChestButton->CustomOnClickCallBack();
+    RewardItemDetailPopup* list = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        list = PopupManager::Instance()->GetOpenningPopup<RewardItemDetailPopup>(Category::RewardItemDetailPopup);
+        return list && list->IsInAnimationEnd();
+    }));
+    EXPECT_EQ(list->titleText->text(),
+              GameTextStringExtensions::GetOutGameLocalizedString("KEY_COMMON_FIRSTREWARD"));
+
+    const auto opened = std::make_shared<const engine::Sprite>();
+    meadow->openedTreasureChest = opened;
+    QuestStageSelectCellData received = *meadow->Data();
+    received.questData.isFirstRewardReceived = true;
+    meadow->UpdateContent(received);
+    EXPECT_EQ(meadow->treasureChestImage->sprite(), opened);
+    EXPECT_FALSE(meadow->treasureChestButton->IsButtonEnabled());
+    EXPECT_TRUE(meadow->normalQuestRewards.empty());
+}
+
+// The event cell: the tries left today and the daily tries of 20001 (3 a day, 2 played), no drops
+// or boost of its own; a copy of its row with drop slots 1 and 3 and boost 1 shows one reward icon
+// listing both slots and the boost's name, and without a daily limit neither count. The time left in
+// days from one day on, else hours, else minutes (0 once over).
+TEST_F(QuestStageSelectTest, AnEventCellShowsItsTriesLeftDropSlotsBoostAndTimeLeft) {
+    const auto text = [](const char* key, const char* name, const std::string& value) {
+        return GameTextStringExtensions::GetOutGameLocalizedString(
+            key, {engine::NamedArguments::FromPairs({{name, value}})});
+    };
+    const struct {
+        std::int64_t left;
+        std::string shown;
+    } spans[] = {
+        {25 * 3600 + 30, text("KEY_QUEST_REMAINING_TIME_DAYS", "Time", "1")},
+        {5 * 3600 + 30, text("KEY_QUEST_REMAINING_TIME_HOURS", "Time", "5")},
+        {59 * 60 + 30, text("KEY_QUEST_REMAINING_TIME_MINUTES", "Time", "59")},
+        {-90, text("KEY_QUEST_REMAINING_TIME_MINUTES", "Time", "0")},
+    };
+    for (const auto& c : spans) {
+        SCOPED_TRACE(c.left);
+        EXPECT_EQ(QuestStageSelectEventCell::GetRemainingTimeString(TimeUtility::GetUnixTimeNow() + c.left),
+                  c.shown);
+    }
+
+    SetDecks();
+    SetStages(true, 2);
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    ASSERT_NO_FATAL_FAILURE(
+        Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(true, false)));
+    auto* daily = dynamic_cast<QuestStageSelectEventCell*>(
+        Screen()->questStageSelectEventGridView->GetCellByQuestId(20001));
+    ASSERT_NE(daily, nullptr) << "the event grid's cells are event cells";
+    EXPECT_TRUE(daily->dropItemsObj->activeSelf());
+    EXPECT_FALSE(daily->rewardIcons[0]->gameObject()->activeSelf()) << "no drop slot";
+    EXPECT_TRUE(daily->remainingCountObject->activeSelf());
+    EXPECT_EQ(daily->remainingCountText->text(), text("KEY_QUEST_REMAINING_COUNT", "Count", "1"));
+    EXPECT_TRUE(daily->dailyTryCountText->gameObject()->activeSelf());
+    EXPECT_EQ(daily->dailyTryCountText->text(), text("KEY_QUEST_DAILY_TRY_COUNT", "Count", "3"));
+    EXPECT_FALSE(daily->boostObject->activeSelf());
+    EXPECT_FALSE(daily->remainingTimeObject->activeSelf()) << "the schedule does not show it";
+
+    KorvoMasterData::MasterQuest dropping = *daily->Data()->masterQuest;
+    dropping.drop_reward_item_id1 = 130000;
+    dropping.drop_reward_unit_type1 = 2;
+    dropping.drop_reward_item_id2 = 400001;  // no unit type: not a slot
+    dropping.drop_reward_item_id3 = 10002;
+    dropping.drop_reward_unit_type3 = 3;
+    dropping.boost_id = "1";
+    dropping.daily_try_count = 0;
+    QuestStageSelectCellData data = *daily->Data();
+    data.masterQuest = &dropping;
+    daily->UpdateContent(data);
+    QuestRewardIcon* icon = daily->rewardIcons[0].Get();
+    EXPECT_TRUE(icon->gameObject()->activeSelf());
+    EXPECT_EQ(icon->itemList, (std::vector<QuestRewardIcon::Reward>{{130000, 2, 0, 0}, {10002, 3, 0, 0}}));
+    EXPECT_TRUE(daily->boostObject->activeSelf());
+    EXPECT_EQ(daily->boostText->text(), "EXP x2");
+    EXPECT_FALSE(daily->remainingCountObject->activeSelf());
+    EXPECT_FALSE(daily->dailyTryCountText->gameObject()->activeSelf());
+}
+
 // A quest with difficulty levels: its tap lists the levels of its group by order_no that have a
 // stage record (20006 has none), each with its badge, needed power and status; a level's tap opens
 // its deck selection, whose close closes the difficulty popup too.
@@ -362,7 +477,7 @@ TEST_F(QuestStageSelectTest, ADifficultyQuestListsTheLevelsWithAStageRecordAndAL
     ASSERT_NO_FATAL_FAILURE(EnterOutGame());
     ASSERT_NO_FATAL_FAILURE(
         Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(true, false)));
-    QuestStageSelectCell* cave = Screen()->questStageSelectEventGridView->GetCellByQuestId(20002);
+    QuestStageSelectCellBase* cave = Screen()->questStageSelectEventGridView->GetCellByQuestId(20002);
     ASSERT_NE(cave, nullptr);
     EXPECT_EQ(Ids(cave->DifficultyLevelRecords()), (std::vector<int>{20002, 20003}));
     cave->OnClick();
@@ -403,6 +518,92 @@ TEST_F(QuestStageSelectTest, ADifficultyQuestListsTheLevelsWithAStageRecordAndAL
     deck->Close();
     EXPECT_TRUE(FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 0; }))
         << "the difficulty popup closes with the deck selection";
+}
+
+// The level cells' backgrounds in their level's colour and their first-clear chests: 20003 lists its
+// two first-clear rows by display_reward_sort in the reward popup, 20002 has none and shows no chest;
+// once received the chest shows the opened sprite and takes no tap, and a closed stage takes none.
+TEST_F(QuestStageSelectTest, ALevelCellIsColouredByItsLevelAndItsChestListsTheLevelsFirstClearRewards) {
+    RegisterOutGameCommonComponents(registry_);
+    RegisterOutGameCommonPopups(popups_);
+    SetDecks();
+    SetStages(true, 0);
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    ASSERT_NO_FATAL_FAILURE(
+        Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(true, false)));
+    QuestStageSelectCellBase* cave = Screen()->questStageSelectEventGridView->GetCellByQuestId(20002);
+    ASSERT_NE(cave, nullptr);
+    cave->OnClick();
+    QuestDifficultyPopup* popup = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        popup =
+            PopupManager::Instance()->GetOpenningPopup<QuestDifficultyPopup>(Category::QuestDifficultyPopup);
+        return popup && popup->IsInAnimationEnd();
+    }));
+    ASSERT_EQ(popup->Cells().size(), 2u);
+    Difficultycell* normal = popup->Cells()[0].Get();
+    Difficultycell* hard = popup->Cells()[1].Get();
+    ASSERT_TRUE(normal && hard);
+    ASSERT_GE(hard->difficultyColors.size(), 2u);
+    EXPECT_EQ(normal->backgroundImage->color(), normal->difficultyColors[0]);
+    EXPECT_EQ(hard->backgroundImage->color(), hard->difficultyColors[1]);
+    EXPECT_NE(normal->difficultyColors[0], hard->difficultyColors[1]);
+
+    EXPECT_TRUE(normal->rewards.empty());
+    EXPECT_FALSE(normal->treasureChestButton->gameObject()->activeSelf()) << "20002 has no first-clear row";
+    std::vector<int> items;
+    for (const auto& reward : hard->rewards)
+        items.push_back(reward.item_id);
+    EXPECT_EQ(items, (std::vector<int>{400001, 150001}));
+    EXPECT_TRUE(hard->treasureChestButton->gameObject()->activeSelf());
+    EXPECT_TRUE(hard->treasureChestButton->IsButtonEnabled());
+
+    hard->treasureChestButton->CustomOnClickCallBack();
+    RewardItemDetailPopup* list = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        list = PopupManager::Instance()->GetOpenningPopup<RewardItemDetailPopup>(
+            Category::RewardItemDetailPopup);
+        return list && list->IsInAnimationEnd();
+    }));
+    EXPECT_EQ(list->titleText->text(),
+              GameTextStringExtensions::GetOutGameLocalizedString("KEY_COMMON_FIRSTREWARD"));
+    engine::Transform* rows = list->scrollRect->content->transform();
+    std::vector<RewardItemDetailCell*> shown;
+    for (int i = 0; i < rows->childCount(); ++i)
+        if (engine::GameObject* row = rows->GetChild(i)->gameObject(); row->activeSelf())
+            if (auto* cell = row->GetComponent<RewardItemDetailCell>()) shown.push_back(cell);
+    ASSERT_EQ(shown.size(), 2u) << "one row per first-clear reward";
+    for (RewardItemDetailCell* row : shown)
+        EXPECT_FALSE(row->rateText.Get() && row->rateText->gameObject()->activeSelf()) << "no rates";
+    list->Close();
+    ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 1; }));
+
+    const struct {
+        const char* name;
+        bool received;
+        bool open;
+        bool chestTaps;
+    } cases[] = {{"received", true, true, false}, {"closed stage", false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto stages =
+            std::make_shared<KorvoFunctionApp::UserStageList>(*PlayerDataManager::Instance()->QuestData());
+        for (StageData& stage : *(*stages->stageInfo)[2].stages)
+            if (stage.stageId == 20003) {
+                stage.isFirstRewardReceived = c.received;
+                stage.isOpen = c.open;
+            }
+        PlayerDataManager::Instance()->SetupQuestData(stages);
+        auto opened = std::make_shared<engine::Sprite>();
+        hard->openedTreasureChest = opened;
+        const KorvoMasterData::MasterQuest* level =
+            KorvoMasterData::MasterQuest::Get(*MasterDataManager::Instance()->GetQuestList(), 20003);
+        ASSERT_NE(level, nullptr);
+        hard->Setup(*level, false, [] {});
+        EXPECT_EQ(hard->treasureChestImage->sprite() == opened, c.received);
+        EXPECT_EQ(hard->treasureChestButton->IsButtonEnabled(), c.chestTaps);
+        EXPECT_EQ(hard->cellButton->IsButtonEnabled(), c.open);
+    }
 }
 
 // The exp ticket of 10002 (exp_boost_ticket 1, double_ap_reward 1): offered to an owner only;
