@@ -224,11 +224,12 @@ TEST(ActorAIComponentTest, TheSummaryLeadsWithTheTargetChoiceAndTheAttack) {
     component.Initialize(1, 2);
     component.Activate();
     component.SetAIScriptRecords(
-        {Record(1, ScriptAction::ApproachToTarget), Record(2, ScriptAction::Attack), Record(3, ScriptAction::SetTargetEnemy)});
+        {Record(1, ScriptAction::ApproachToTarget), Record(2, ScriptAction::SetTargetEnemy), Record(3, ScriptAction::Attack)});
     component.ActivateActorAI(0);
     for (int step = 0; step < 600; ++step)
         component.UpdateActorAI();
-    EXPECT_EQ(component.ActionSummary(), "");
+    // The approach (id 3) began first, the attack without a target stays on.
+    EXPECT_EQ(component.ActionSummary(), "SetTargetEnemy 1, Attack 1, ApproachToTarget 1");
 }
 
 // The solo burst's draw at 60 frames a second: the first possible decision draws at once, the
