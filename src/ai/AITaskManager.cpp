@@ -222,7 +222,9 @@ std::string ActorAIComponent::ActionSummary() const {
             for (const auto& [id, count] : task.begun)
                 total[id] += count;
     std::ostringstream out;
-    const auto print = [&out](ID id, int count) { out << (out.tellp() > 0 ? ", " : "") << ActionName(id) << ' ' << count; };
+    const auto print = [&out](ID id, int count) {
+        out << (out.tellp() > 0 ? ", " : "") << ActionName(id) << ' ' << count;
+    };
     for (const ID lead : {ID::SetTargetEnemy, ID::Attack})
         if (const auto found = total.find(lead); found != total.end()) {
             print(lead, found->second);

@@ -194,8 +194,9 @@ bool DevBattleFinished() {
     const InGameQuestFlow* flow = ingame ? ingame->QuestFlow() : nullptr;
     if (!flow || !flow->IsGameEndState()) return false;
     const auto managers = engine::FindObjectsByType<RPCManager>();
-    if (std::any_of(managers.begin(), managers.end(),
-                    [](const RPCManager* manager) { return manager->IsMine() && !manager->QuestEndDrained(); }))
+    if (std::any_of(managers.begin(), managers.end(), [](const RPCManager* manager) {
+            return manager->IsMine() && !manager->QuestEndDrained();
+        }))
         return false;
     if (flow->IsFinished()) return true;
     // The result panel has finished its entry: it now takes the back key.

@@ -13,8 +13,8 @@
 #include "ai/sequences/ActionSequence.h"
 #include "ai/solo/ActorAIComponent_Solo.h"
 #include "engine/loop/LoopFixture.h"
-#include "engine/object/GameObject.h"
 #include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
 #include "ingame/core/GameManager.h"
 #include "masterdata/tables/PartnerAiTables.h"
 
@@ -223,8 +223,8 @@ TEST(ActorAIComponentTest, TheSummaryLeadsWithTheTargetChoiceAndTheAttack) {
     ActorAIComponent component;
     component.Initialize(1, 2);
     component.Activate();
-    component.SetAIScriptRecords(
-        {Record(1, ScriptAction::ApproachToTarget), Record(2, ScriptAction::SetTargetEnemy), Record(3, ScriptAction::Attack)});
+    component.SetAIScriptRecords({Record(1, ScriptAction::ApproachToTarget),
+                                  Record(2, ScriptAction::SetTargetEnemy), Record(3, ScriptAction::Attack)});
     component.ActivateActorAI(0);
     for (int step = 0; step < 600; ++step)
         component.UpdateActorAI();
@@ -375,7 +375,8 @@ TEST_F(ActionSequencePauseTest, EveryKindStandsStillInTheActionPauseAndGoesOnAft
         Steps(paused, 10);
         EXPECT_TRUE(paused.sequence->IsRunning()) << "nothing runs in the pause";
         EXPECT_EQ(paused.task->CurrentSequence, paused.sequence.get());
-        EXPECT_EQ(paused.component.ActionSummary(), std::string(ActionName(id)) + " 1") << "nothing else begins";
+        EXPECT_EQ(paused.component.ActionSummary(), std::string(ActionName(id)) + " 1")
+            << "nothing else begins";
         game->actionPauseStatus = false;
         for (int step = 1; step <= 4; ++step) {
             Steps(paused, 1);

@@ -120,6 +120,17 @@ TEST(CoopBattleBinary, AFullRunEndsWithThePeersRecordsAndTheSameEnemiesOnBothDev
     EXPECT_EQ(hostEnemies[9], guestEnemies[9]) << "enemies killed";
 }
 
+TEST(CoopBattleBinary, AnUnknownOptionIsRefusedNamingItBeforeAnyServerStarts) {
+    testsupport::TempDirectory out;
+    testsupport::ChildProcess battle(
+        "/bin/bash", std::vector<std::string>{KORVO_SOURCE_DIR "/scripts/coop-battle.sh", KORVO_BUILD_DIR,
+                                              out.Path(), "--no-such-option"});
+    EXPECT_EQ(battle.Wait(), 2);
+    EXPECT_NE(battle.Error().find("coop-battle: unknown option --no-such-option"), std::string::npos)
+        << battle.Error();
+    EXPECT_FALSE(fs::exists(fs::path(out.Path()) / "server.log"));
+}
+
 TEST(CoopBattleBinary, AQuitAfterAMarkTheRunDoesNotReportIsRefused) {
     testsupport::TempDirectory dir;
     const std::string script = dir.Path() + "/quit.txt";

@@ -215,8 +215,8 @@ TEST_F(RPCManagerTest, AtTheQuestEndTheReportWaitsForTheMarkOfEveryOtherDeviceIn
             if (!manager->IsMine() && manager->OwnerActorNumber() == 2) return manager;
         return nullptr;
     };
-    ASSERT_TRUE(testsupport::FramesUntil([this] { Frame(); },
-                                         [&] { return guestCopyOnHost() && guestCopyOnHost()->QuestEndDrained(); }));
+    ASSERT_TRUE(testsupport::FramesUntil(
+        [this] { Frame(); }, [&] { return guestCopyOnHost() && guestCopyOnHost()->QuestEndDrained(); }));
     EXPECT_EQ(pools[1]->reflected, std::vector<std::string>{"RPCPlayerInfo"})
         << "the guest's batch was applied before its mark";
     Frames(2);
