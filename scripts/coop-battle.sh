@@ -36,7 +36,10 @@ while [ $# -gt 0 ]; do
       guestInput=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
       shift 2
       ;;
-    *) usage ;;
+    *)
+      echo "coop-battle: unknown option $1" >&2
+      usage
+      ;;
   esac
 done
 korvo="$build/src/app/korvo"

@@ -222,7 +222,15 @@ std::string ActorAIComponent::ActionSummary() const {
             for (const auto& [id, count] : task.begun)
                 total[id] += count;
     std::ostringstream out;
-    for (const auto& [id, count] : total)
+    const auto print = [&out](ID id, int count) {
         out << (out.tellp() > 0 ? ", " : "") << ActionName(id) << ' ' << count;
+    };
+    for (const ID lead : {ID::SetTargetEnemy, ID::Attack})
+        if (const auto found = total.find(lead); found != total.end()) {
+            print(lead, found->second);
+            total.erase(found);
+        }
+    for (const auto& [id, count] : total)
+        print(id, count);
     return out.str();
 }

@@ -94,7 +94,8 @@ class ActorAIComponent {
     void UpdateActorAI();
     void NotifyEvent(int playerId, ActorEvent actorEvent, std::optional<engine::Vector3> causer, int value);
     void DestroyActorAI();
-    // "SetTargetEnemy 3, Attack 2, ..." over every task, in id order.
+    // The kinds begun over every task with their counts: the target choice and the attack first,
+    // the others after them in id order ("SetTargetEnemy 3, Attack 2, Wait 1").
     std::string ActionSummary() const;
     AITaskManager* TaskManager() { return taskManager.get(); }
 

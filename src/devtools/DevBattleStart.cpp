@@ -28,6 +28,7 @@
 #include "ingame/player/selector/SkillSelectorV2401.h"
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/IngameManager.h"
+#include "ingame/quest/RPCManager.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/QuestTables.h"
@@ -192,6 +193,11 @@ bool DevBattleFinished() {
     const IngameManager* ingame = IngameManager::Instance();
     const InGameQuestFlow* flow = ingame ? ingame->QuestFlow() : nullptr;
     if (!flow || !flow->IsGameEndState()) return false;
+    const auto managers = engine::FindObjectsByType<RPCManager>();
+    if (std::any_of(managers.begin(), managers.end(), [](const RPCManager* manager) {
+            return manager->IsMine() && !manager->QuestEndDrained();
+        }))
+        return false;
     if (flow->IsFinished()) return true;
     // The result panel has finished its entry: it now takes the back key.
     const GameResultPanel* panel = flow->ResultPanel();

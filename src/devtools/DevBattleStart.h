@@ -20,7 +20,8 @@ struct DevBattleOptions {
 // file and the fault.
 std::string StartDevBattle(const DevBattleOptions& options);
 
-// The quest has ended and its result panel has finished its entry (or the flow has finished).
+// The quest has ended and its result panel has finished its entry (or the flow has finished); in
+// network play the other devices' last batches have been drained as well.
 bool DevBattleFinished();
 // Every player of the battle is in it: the quest flow runs here and, in network play, every
 // other device's player has sent its position from that device's battle. An input script's

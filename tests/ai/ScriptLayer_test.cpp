@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -11,7 +12,10 @@
 #include "ai/script/ActorAIScript.h"
 #include "ai/sequences/ActionSequence.h"
 #include "ai/solo/ActorAIComponent_Solo.h"
+#include "engine/loop/LoopFixture.h"
 #include "engine/loop/Time.h"
+#include "engine/object/GameObject.h"
+#include "ingame/core/GameManager.h"
 #include "masterdata/tables/PartnerAiTables.h"
 
 namespace {
@@ -213,6 +217,21 @@ TEST(ActorAIComponentTest, TheDecisionPassComesEveryThirtyFrameUnits) {
     EXPECT_EQ(component.ActionSummary(), "SetTargetEnemy 9") << "no pass while the AI is inactive";
 }
 
+// The summary leads with the target choice and the attack whatever their ids, then the other
+// kinds in id order.
+TEST(ActorAIComponentTest, TheSummaryLeadsWithTheTargetChoiceAndTheAttack) {
+    ActorAIComponent component;
+    component.Initialize(1, 2);
+    component.Activate();
+    component.SetAIScriptRecords({Record(1, ScriptAction::ApproachToTarget),
+                                  Record(2, ScriptAction::SetTargetEnemy), Record(3, ScriptAction::Attack)});
+    component.ActivateActorAI(0);
+    for (int step = 0; step < 600; ++step)
+        component.UpdateActorAI();
+    // The approach (id 3) began first, the attack without a target stays on.
+    EXPECT_EQ(component.ActionSummary(), "SetTargetEnemy 1, Attack 1, ApproachToTarget 1");
+}
+
 // The solo burst's draw at 60 frames a second: the first possible decision draws at once, the
 // next after 300 frame units of possible decisions; about seven draws in ten fire.
 TEST(SoloBurstDrawTest, ADrawEveryFiveSecondsOfPossibleDecisionsFiresAboutSevenInTen) {
@@ -309,6 +328,62 @@ TEST(ActionSequenceSweepTest, EveryKindWithoutTargetRouteOrStock) {
             EXPECT_TRUE(sequence->IsFinished()) << "the pending finish comes first";
         else
             EXPECT_TRUE(sequence->IsRunning()) << "the can-move test comes first";
+    }
+}
+
+// The sweep's pause check: every kind begun in the component's task stands still while the action
+// is paused (the component steps nothing then) and afterwards goes on as a twin begun without the
+// pause does.
+class ActionSequencePauseTest : public looptest::LoopTest {
+  protected:
+    struct Run {
+        ActorAIComponent component;
+        ActionSequence::CommandCache cache;
+        std::unique_ptr<ActionSequence> sequence;
+        AITaskManager::AITask* task = nullptr;
+    };
+    // The kind begun in a new component's task.
+    void Begin(Run& run, ID id) {
+        run.component.Initialize(1, 2);
+        run.component.Activate();
+        run.component.SetAIScriptRecords({});
+        run.component.ActivateActorAI(0);
+        run.task = run.component.TaskManager()->FindAITask({1, 2, 0});
+        ASSERT_NE(run.task, nullptr);
+        run.sequence = ActionSequenceFactory::CreteActionSequence(id);
+        ASSERT_NE(run.sequence, nullptr);
+        run.sequence->SetActionParameter1(id == ID::Wait ? 10000 : 0);
+        run.sequence->SetNumOfExecutions(1);
+        run.sequence->Initialize(&run.component.TaskManager()->GetSituation(), nullptr, &run.cache);
+        run.task->SetCurrentActionSequence(run.sequence.get());
+    }
+    static void Steps(Run& run, int steps) {
+        for (int step = 0; step < steps; ++step)
+            run.component.UpdateActorAI();
+    }
+};
+
+TEST_F(ActionSequencePauseTest, EveryKindStandsStillInTheActionPauseAndGoesOnAfterIt) {
+    GameManager* game = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    game->calculatedDT = 30.0f;
+    for (const ID id : ActionSequenceFactory::RegisteredIds()) {
+        SCOPED_TRACE(ActionName(id));
+        Run paused, twin;
+        ASSERT_NO_FATAL_FAILURE(Begin(paused, id));
+        ASSERT_NO_FATAL_FAILURE(Begin(twin, id));
+        game->actionPauseStatus = true;
+        Steps(paused, 10);
+        EXPECT_TRUE(paused.sequence->IsRunning()) << "nothing runs in the pause";
+        EXPECT_EQ(paused.task->CurrentSequence, paused.sequence.get());
+        EXPECT_EQ(paused.component.ActionSummary(), std::string(ActionName(id)) + " 1")
+            << "nothing else begins";
+        game->actionPauseStatus = false;
+        for (int step = 1; step <= 4; ++step) {
+            Steps(paused, 1);
+            Steps(twin, 1);
+            EXPECT_EQ(paused.sequence->CurrentSequenceState, twin.sequence->CurrentSequenceState) << step;
+            EXPECT_EQ(paused.component.ActionSummary(), twin.component.ActionSummary()) << step;
+        }
     }
 }
 

@@ -6,7 +6,6 @@
 // refused before anything starts.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -79,7 +78,8 @@ std::vector<long> NumbersOf(const std::string& log, const std::string& pattern) 
 // Both devices play the quest to its clear; at the quest's end each tells what it took from the
 // other: the guest the host player's records, the thunder strikes it replayed, and each the enemy
 // events it sent and applied with the enemies it spawned and counted killed, which the synced
-// deaths make the same on both.
+// deaths make the same on both: each device reports once the other's end mark has come, after the
+// last batch it sent.
 TEST(CoopBattleBinary, AFullRunEndsWithThePeersRecordsAndTheSameEnemiesOnBothDevices) {
     testsupport::TempDirectory out;
     testsupport::ChildProcess battle(
@@ -116,8 +116,19 @@ TEST(CoopBattleBinary, AFullRunEndsWithThePeersRecordsAndTheSameEnemiesOnBothDev
         EXPECT_EQ((*counts)[10], 0) << "hits lost";
     }
     EXPECT_EQ(hostEnemies[8], guestEnemies[8]) << "enemies spawned";
-    // The device that ends first may miss the death record of the last batch in flight.
-    EXPECT_LE(std::abs(hostEnemies[9] - guestEnemies[9]), 1) << "enemies killed";
+    // Each device reports once the other's last batch has been applied.
+    EXPECT_EQ(hostEnemies[9], guestEnemies[9]) << "enemies killed";
+}
+
+TEST(CoopBattleBinary, AnUnknownOptionIsRefusedNamingItBeforeAnyServerStarts) {
+    testsupport::TempDirectory out;
+    testsupport::ChildProcess battle(
+        "/bin/bash", std::vector<std::string>{KORVO_SOURCE_DIR "/scripts/coop-battle.sh", KORVO_BUILD_DIR,
+                                              out.Path(), "--no-such-option"});
+    EXPECT_EQ(battle.Wait(), 2);
+    EXPECT_NE(battle.Error().find("coop-battle: unknown option --no-such-option"), std::string::npos)
+        << battle.Error();
+    EXPECT_FALSE(fs::exists(fs::path(out.Path()) / "server.log"));
 }
 
 TEST(CoopBattleBinary, AQuitAfterAMarkTheRunDoesNotReportIsRefused) {

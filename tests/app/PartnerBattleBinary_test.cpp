@@ -60,7 +60,7 @@ TEST(PartnerBattleBinaryTest, FullAndSoloPartnersFightBesideTheUserAndBothQuests
         SCOPED_TRACE(player);
         std::smatch match;
         const std::regex summary("\\[ActorAI\\] Player " + std::to_string(player) +
-                                 ": actions SetTargetEnemy ([1-9][0-9]*), (.*, )?Attack ([1-9][0-9]*)");
+                                 ": actions SetTargetEnemy ([1-9][0-9]*), Attack ([1-9][0-9]*)");
         EXPECT_TRUE(std::regex_search(fullLog, match, summary)) << fullLog;
     }
     EXPECT_EQ(full->Error().find("[Error]"), std::string::npos) << full->Error();

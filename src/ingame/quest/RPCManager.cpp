@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -11,6 +12,7 @@
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/quest/RPCBattleEvents.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
 
 namespace {
 
@@ -76,7 +78,7 @@ void RPCManager::Update() {
     const GameManager* game = managerHolder.GameManager();
     if (!game) return;
     const QuestStateEventId state = game->battleContext.currentStateEventId.Value();
-    if (state == QuestStateEventId::QuestClear || state == QuestStateEventId::GameOver) ReportQuestEnd();
+    if (state == QuestStateEventId::QuestClear || state == QuestStateEventId::GameOver) EndQuest();
     timer += game->calculatedDT;
     if (timer < kBatchFrames) return;
     while (timer >= kBatchFrames)
@@ -98,7 +100,40 @@ void RPCManager::SendBatch() {
     if (sent) ++sentBatches_;
 }
 
+void RPCManager::EndQuest() {
+    if (!endMarked_) {
+        SendBatch();
+        if (NetworkView* view = view_.Get()) view->RPC(kQuestEndMark, Target::Others, nullptr);
+        endMarked_ = true;
+    }
+    if (!reported_ && OtherDevicesEnded()) ReportQuestEnd();
+}
+
+bool RPCManager::OtherDevicesEnded() const {
+    const NetworkView* view = view_.Get();
+    const KorvoPhotonManager* gateway = view ? view->Gateway() : nullptr;
+    if (!gateway) return true;
+    std::vector<const RPCManager*> copies;
+    for (const RPCManager* copy : engine::FindObjectsByType<RPCManager>()) {
+        const NetworkView* copyView = copy->view_.Get();
+        if (!copy->IsMine() && copyView && copyView->Gateway() == gateway) copies.push_back(copy);
+    }
+    // A device that has left sends nothing more; one still in the room has to send its mark.
+    for (int actor : gateway->GetActorIdList()) {
+        if (actor == 0 || actor == OwnerActorNumber()) continue;
+        const bool ended = std::any_of(copies.begin(), copies.end(), [actor](const RPCManager* copy) {
+            return copy->OwnerActorNumber() == actor && copy->endMarked_;
+        });
+        if (!ended) return false;
+    }
+    return true;
+}
+
 void RPCManager::OnRemoteCall(const RemoteCallInfo& call) {
+    if (call.name == kQuestEndMark) {
+        endMarked_ = true;
+        return;
+    }
     const auto& calls = RPCCalls();
     const auto spec = std::find_if(calls.begin(), calls.end(),
                                    [&call](const RPCCallSpec& known) { return call.name == known.name; });

@@ -10,6 +10,12 @@
 //
 // The timer keeps what is left after whole batches: while it is at 4.0 or more, 4.0 is taken off,
 // so a frame clock of 1.0 sends every 4th frame (never two frames running).
+//
+// When the quest ends the own instance sends what its pools hold at once, then the call
+// "RPCQuestEndMark" (no argument). The service keeps each sender's calls in order, so a copy that
+// has received the mark has applied every batch its owner sent before it. The end report waits
+// until the copy of every other device still in the room has its mark: both devices then hold the
+// same enemies.
 #include <array>
 #include <map>
 #include <memory>
@@ -71,6 +77,7 @@ class IRPCBattleEvents {
 class RPCManager : public engine::Behaviour, public INetworkCallReceiver {
   public:
     static constexpr float kBatchFrames = 4.0f;
+    static constexpr const char* kQuestEndMark = "RPCQuestEndMark";
 
     // The pools read and fed; by default those of this device's managers, made at Start.
     void SetBattleEvents(std::shared_ptr<IRPCBattleEvents> events) { events_ = std::move(events); }
@@ -80,6 +87,9 @@ class RPCManager : public engine::Behaviour, public INetworkCallReceiver {
     // The owner of this instance (0 before its view is set up).
     int OwnerActorNumber() const;
     bool IsMine() const;
+    // Own instance: the quest has ended and every other device's batches were drained (then the
+    // end report was written). Copy: its owner's end mark arrived.
+    bool QuestEndDrained() const { return IsMine() ? reported_ : endMarked_; }
 
     void OnRemoteCall(const RemoteCallInfo& call) override;
 
@@ -91,6 +101,10 @@ class RPCManager : public engine::Behaviour, public INetworkCallReceiver {
 
   private:
     void SendBatch();
+    // The quest has ended: the last batch and the end mark leave once, then the report waits for
+    // the other devices' marks.
+    void EndQuest();
+    bool OtherDevicesEnded() const;
     // Once, when the quest has ended: the batches sent and the calls the copies received.
     void ReportQuestEnd();
 
@@ -101,4 +115,6 @@ class RPCManager : public engine::Behaviour, public INetworkCallReceiver {
     int sentBatches_ = 0;
     int receivedCalls_ = 0;
     bool reported_ = false;
+    // Own instance: the end mark was sent; copy: it was received.
+    bool endMarked_ = false;
 };

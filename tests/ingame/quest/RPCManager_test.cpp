@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FramesUntil.h"
 #include "LogCapture.h"
 #include "engine/loop/LoopFixture.h"
 #include "engine/object/GameObject.h"
@@ -180,6 +181,53 @@ TEST_F(RPCManagerTest, ABatchSendsItsCallsInOrderBurstDamageToTheMasterOnlyAndCo
     EXPECT_EQ(pools[1]->senders, std::vector<int>(expected.size(), 2));
     EXPECT_EQ(managers[1][0]->ReceivedCalls(), 21);
     EXPECT_EQ(managers[3][0]->ReceivedCalls(), 20);
+}
+
+// At the quest's end each device sends what its pools hold and then its end mark; its report
+// waits until every other device still in the room has sent its mark, so the batches sent before
+// it have been applied here. A device that leaves is not waited for.
+TEST_F(RPCManagerTest, AtTheQuestEndTheReportWaitsForTheMarkOfEveryOtherDeviceInTheRoom) {
+    KorvoPhotonManager* host = Device(1);
+    KorvoPhotonManager* guest = Device(2);
+    Device(3);
+    host->StartRPCManager();
+    // No batch leaves on the timer: what is sent is the end's.
+    game->calculatedDT = 0.0f;
+    Frames(2);
+    ASSERT_NE(Own(1), nullptr);
+    room->ClearSends();
+    testsupport::LogCapture log({"Quest end: sent"});
+    game->battleContext.currentStateEventId = QuestStateEventId::QuestClear;
+    Frames(3);
+    std::vector<std::string> hostCalls;
+    for (const auto& call : room->Calls())
+        if (call.sender == 1) hostCalls.push_back(call.name);
+    EXPECT_EQ(hostCalls, (std::vector<std::string>{"RPCPlayerInfo", RPCManager::kQuestEndMark}))
+        << "the pools' last batch, then the mark, once";
+    EXPECT_FALSE(Own(1)->QuestEndDrained()) << "devices 2 and 3 have sent no mark";
+    EXPECT_TRUE(log.OfType(engine::LogType::Log).empty());
+
+    // The guest's manager starts late; its own end sends its last batch before its mark.
+    guest->StartRPCManager();
+    // The managers made on the host's device: its own and the copies.
+    const auto guestCopyOnHost = [this]() -> RPCManager* {
+        for (RPCManager* manager : managers[1])
+            if (!manager->IsMine() && manager->OwnerActorNumber() == 2) return manager;
+        return nullptr;
+    };
+    ASSERT_TRUE(testsupport::FramesUntil(
+        [this] { Frame(); }, [&] { return guestCopyOnHost() && guestCopyOnHost()->QuestEndDrained(); }));
+    EXPECT_EQ(pools[1]->reflected, std::vector<std::string>{"RPCPlayerInfo"})
+        << "the guest's batch was applied before its mark";
+    Frames(2);
+    EXPECT_FALSE(Own(1)->QuestEndDrained()) << "device 3 is still in the room without a mark";
+
+    room->Leave(3);
+    Frames(2);
+    EXPECT_TRUE(Own(1)->QuestEndDrained());
+    EXPECT_TRUE(Own(2)->QuestEndDrained());
+    EXPECT_EQ(log.OfType(engine::LogType::Log).size(), 2u) << "one report on each device";
+    EXPECT_EQ(guestCopyOnHost()->ReceivedCalls(), 1) << "the mark is not a battle call";
 }
 
 TEST_F(RPCManagerTest, ACallThatDoesNotDecodeIsRefusedWithOneWarningNamingCallAndSender) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RoomHolder.h"
+
 namespace roomtest {
 
 testsupport::RoomServiceProcess& RealService() {
@@ -9,30 +11,9 @@ testsupport::RoomServiceProcess& RealService() {
     return service;
 }
 
-namespace {
-
-// Holds a room for the lobby's list without a gateway.
-struct Holder : IRoomServiceCallbacks {
-    bool connected = false;
-    bool joined = false;
-    void OnConnectedToMaster() override { connected = true; }
-    void OnDisconnected(RoomDisconnectCause) override { connected = false; }
-    void OnCreatedRoom() override {}
-    void OnCreateRoomFailed(std::int16_t, const std::string&) override {}
-    void OnJoinedRoom() override { joined = true; }
-    void OnJoinRoomFailed(std::int16_t, const std::string&) override {}
-    void OnLeftRoom() override { joined = false; }
-    void OnPlayerLeftRoom(int) override {}
-    void OnJoinedLobby() override {}
-    void OnLeftLobby() override {}
-    void OnRoomListUpdate(const std::vector<RoomListEntry>&) override {}
-};
-
-}  // namespace
-
 std::string RealRoomBackend::ListRoom(const ListedRoom& room, const std::function<void()>& frame) {
     auto service = std::static_pointer_cast<KorvoRoomClient>(NewService());
-    auto holder = std::make_shared<Holder>();
+    auto holder = std::make_shared<RoomHolder>();
     service->SetCallbacks(holder.get());
     const Credentials login = Login("holder");
     RoomConnectSettings settings;

@@ -1,15 +1,21 @@
 // Peer sync of the players on the gateway over the test room: this device runs one player, the
 // others are run by the devices of their actors, which publish their players' properties and
 // announce positions, heals and stamps. The peers' values are checked; a refused one changes
-// nothing and is warned once per key and sender.
+// nothing and is warned once per key and sender. The record, the refusals, the lost connection and
+// the leaver run over the real room service too, the other actors' devices as raw clients of it.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <variant>
 #include <vector>
 
+#include "FramesUntil.h"
 #include "PlayerFixture.h"
+#include "RoomServiceProcess.h"
 #include "core/singletons/Installed.h"
 #include "ingame/player/IMitigationShieldGenerator.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
@@ -18,7 +24,9 @@
 #include "ingame/player/skills/SkillManagerSeams.h"
 #include "masterdata/tables/SkillTables.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
+#include "multiplayer/transport/KorvoRoomClient.h"
 #include "support/LogCapture.h"
+#include "support/RoomHolder.h"
 #include "support/TestRoom.h"
 
 namespace {
@@ -68,6 +76,116 @@ struct PeerReplay : ISkillAttackReplay {
     }
 };
 
+bool SameValue(const PropertyValue& a, const PropertyValue& b) {
+    return KorvoRoomWire::EncodeValue(a) == KorvoRoomWire::EncodeValue(b);
+}
+
+// The room service and korvo-server of this test program, started once.
+testsupport::RoomServiceProcess& RoomService() {
+    static testsupport::RoomServiceProcess service(KORVO_SERVER_BINARY, KORVO_SOURCE_DIR);
+    return service;
+}
+
+// Actors 1, 2 and 3 of one room of the real room service, 1 its creator and master: a raw client
+// each, the device's handed to its gateway, the others' run here each frame as their devices.
+class ServicePeers {
+  public:
+    // The service of actor `device`; every client is in the room. frame runs one frame.
+    std::shared_ptr<IRoomService> Join(int device, const std::function<void()>& frame) {
+        device_ = device;
+        std::string room;
+        for (int actor : {1, 2, 3}) {
+            Client& client = clients_[actor];
+            client.service =
+                std::make_shared<KorvoRoomClient>(KorvoRoomClient::Settings{RoomService().Endpoint(), {}});
+            client.holder = std::make_shared<roomtest::RoomHolder>();
+            client.service->SetCallbacks(client.holder.get());
+            const testsupport::RoomServiceCredentials login =
+                RoomService().Login("peer-sync-" + std::to_string(++logins_));
+            RoomConnectSettings settings;
+            settings.customAuthentication = true;
+            settings.authParameters = {{"userId", login.userId}, {"sessionToken", login.sessionToken}};
+            EXPECT_TRUE(client.service->ConnectUsingSettings(settings));
+            const auto step = [&] {
+                Pump(true);
+                frame();
+            };
+            EXPECT_TRUE(testsupport::FramesUntil(step, [&] { return client.holder->connected; }));
+            EXPECT_TRUE(actor == 1 ? client.service->CreateRoom({}) : client.service->JoinRoom(room));
+            EXPECT_TRUE(testsupport::FramesUntil(step, [&] { return client.holder->joined; }));
+            EXPECT_EQ(client.service->LocalActorNumber(), actor);
+            if (actor == 1) room = client.service->RoomName();
+        }
+        return clients_[device].service;
+    }
+    // Every other device's client; the device's too while no gateway runs it.
+    void Pump(bool device = false) {
+        for (auto& [actor, client] : clients_)
+            if (device || actor != device_) {
+                client.service->Service();
+                client.service->Flush();
+            }
+    }
+    // What actor's device writes; true once the device holds it.
+    bool Publish(int actor, const std::string& key, const PropertyValue& value,
+                 const std::function<void()>& frame) {
+        clients_.at(actor).service->SetLocalPlayerProperties({{key, value}});
+        return testsupport::FramesUntil(frame, [&] {
+            const PropertyTable* seen = PropertiesOf(actor);
+            const auto found = seen ? seen->find(key) : PropertyTable::const_iterator{};
+            return seen && (std::holds_alternative<std::monostate>(value)
+                                ? found == seen->end()
+                                : found != seen->end() && SameValue(found->second, value));
+        });
+    }
+    // Actor's device leaves the room (the device's own connection drops); true once the device
+    // knows.
+    bool Leave(int actor, const std::function<void()>& frame) {
+        KorvoRoomClient& service = *clients_.at(actor).service;
+        if (actor == device_) {
+            service.Disconnect();
+            return testsupport::FramesUntil(frame, [&] { return !service.InRoom(); });
+        }
+        service.LeaveRoom();
+        return testsupport::FramesUntil(frame, [&] { return !PropertiesOf(actor); });
+    }
+    // What the master's device writes in the room properties; true once the device holds it.
+    bool PublishRoom(const std::string& key, const PropertyValue& value, const std::function<void()>& frame) {
+        clients_.at(1).service->SetRoomProperties({{key, value}});
+        return testsupport::FramesUntil(frame, [&] {
+            const PropertyTable* seen = clients_.at(device_).service->RoomProperties();
+            return seen && seen->contains(key) && SameValue(seen->at(key), value);
+        });
+    }
+    // Actor's player properties as the device holds them; none when it is not in the room.
+    const PropertyTable* PropertiesOf(int actor) const {
+        for (const RoomMember& member : clients_.at(device_).service->Players())
+            if (member.actorNumber == actor) return member.properties;
+        return nullptr;
+    }
+
+  private:
+    struct Client {
+        std::shared_ptr<KorvoRoomClient> service;
+        std::shared_ptr<roomtest::RoomHolder> holder;
+    };
+    std::map<int, Client> clients_;
+    int device_ = 0;
+    static inline int logins_ = 0;
+};
+
+// Runs the other devices' clients each frame.
+class PeerPump : public engine::Behaviour {
+  public:
+    explicit PeerPump(ServicePeers& peers) : peers_(peers) {}
+
+  protected:
+    void Update() override { peers_.Pump(); }
+
+  private:
+    ServicePeers& peers_;
+};
+
 Record PeerStatuses(int level, int maxHp, int hp, int control, int reviveCount, int phase,
                     int durability = 0) {
     return {level, maxHp, hp, 0, control, reviveCount, 0, 0, phase, 0, durability, 0, 0};
@@ -82,11 +200,18 @@ class PeerSyncTest : public playertest::PlayerTest {
         ASSERT_NO_FATAL_FAILURE(LoadMaster(kDrinkPatch));
         skills = engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
         photon = engine::GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
-        for (int actor : {1, 2, 3}) {
-            std::shared_ptr<IRoomService> service = room->Join(actor);
-            if (actor == device) photon->SetRoomService(service);
+        if (overService) {
+            std::shared_ptr<IRoomService> service = servicePeers.Join(device, [this] { Step(); });
+            ASSERT_FALSE(HasFailure());
+            photon->SetRoomService(service);
+            engine::GameObject::Create("PeerPump")->AddComponent<PeerPump>(servicePeers);
+        } else {
+            for (int actor : {1, 2, 3}) {
+                std::shared_ptr<IRoomService> service = room->Join(actor);
+                if (actor == device) photon->SetRoomService(service);
+            }
+            room->SetMasterClient(1);
         }
-        room->SetMasterClient(1);
         Manager();
         players->SetMultiPlayFlag(true, true, device);
         std::vector<InitialPlayerParamNetworkObject> decks = {playertest::Slot(1, 1, 10000, 1),
@@ -104,10 +229,37 @@ class PeerSyncTest : public playertest::PlayerTest {
         ASSERT_EQ(skills->GetStatus(), SkillManager::Status::Stable);
     }
     Player* PlayerOf(int id) const { return players->GetPlayerById(id); }
-    // What actor publishes in its player properties, seen here from the next frame.
+    // What actor publishes in its player properties, seen here from the next frame (none deletes).
     void Publish(int actor, const std::string& key, PropertyValue value) {
-        room->PlayerProperties(actor)[key] = std::move(value);
+        if (overService) {
+            ASSERT_TRUE(servicePeers.Publish(actor, key, value, [this] { Step(); })) << key;
+        } else if (std::holds_alternative<std::monostate>(value)) {
+            room->PlayerProperties(actor).erase(key);
+        } else {
+            room->PlayerProperties(actor)[key] = std::move(value);
+        }
         Step();
+    }
+    // What the master writes in the room properties.
+    void PublishRoom(const std::string& key, PropertyValue value) {
+        if (overService)
+            ASSERT_TRUE(servicePeers.PublishRoom(key, value, [this] { Step(); })) << key;
+        else
+            room->RoomProperties()[key] = std::move(value);
+    }
+    // Actor's device leaves the room.
+    void Leave(int actor) {
+        if (overService)
+            ASSERT_TRUE(servicePeers.Leave(actor, [this] { Step(); }));
+        else
+            room->Leave(actor);
+    }
+    // Actor's player property as this device holds it; none when absent.
+    const PropertyValue* PublishedBy(int actor, const std::string& key) {
+        const PropertyTable* table =
+            overService ? servicePeers.PropertiesOf(actor) : &room->PlayerProperties(actor);
+        const auto found = table ? table->find(key) : PropertyTable::const_iterator{};
+        return table && found != table->end() ? &found->second : nullptr;
     }
     Kind WeaponSkill(const Player& player) const { return player.playerSkills->GetCurrentEquipmentSkill(); }
 
@@ -118,6 +270,9 @@ class PeerSyncTest : public playertest::PlayerTest {
     PeerReplay replay;
     Installed<ISkillAttackReplay>::Scope replayScope{replay};
     std::shared_ptr<roomtest::TestRoom> room = std::make_shared<roomtest::TestRoom>();
+    // The real room service instead of the test room.
+    bool overService = false;
+    ServicePeers servicePeers;
     KorvoPhotonManager* photon = nullptr;
     SkillManager* skills = nullptr;
 };
@@ -131,7 +286,23 @@ class GuestPeerSyncTest : public PeerSyncTest {
     }
 };
 
-TEST_F(GuestPeerSyncTest, ThePeersRecordGivesADownedNpcLevelThreePlayerWithItsReviveSecondsAndSupportFlag) {
+// The same device of actor 2 on the test room and on the room service.
+class GuestPeerSyncOverTest : public PeerSyncTest, public testing::WithParamInterface<bool> {
+  protected:
+    void SetUp() override {
+        PeerSyncTest::SetUp();
+        overService = GetParam();
+        if (!HasFatalFailure()) Start(2);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(TestRoomAndRoomService, GuestPeerSyncOverTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "RoomService" : "TestRoom";
+                         });
+
+TEST_P(GuestPeerSyncOverTest,
+       ThePeersRecordGivesADownedNpcLevelThreePlayerWithItsReviveSecondsAndSupportFlag) {
     Player* peer = PlayerOf(1);
     Publish(1, "1st", Record{3, 1200, 0, 5400, 1, 2, 14, 1, 2, 0, 0, 0, 0});
     Step();
@@ -192,7 +363,7 @@ TEST_F(GuestPeerSyncTest, AnHpDropFlashesThirtyFramesAndARiseDoesNot) {
     EXPECT_FLOAT_EQ(peer->damageColorTimer, 30.0f);
 }
 
-TEST_F(GuestPeerSyncTest, EveryRefusedValueIsWarnedOnceNamingKeyPlayerAndSenderAndChangesNothing) {
+TEST_P(GuestPeerSyncOverTest, EveryRefusedValueIsWarnedOnceNamingKeyPlayerAndSenderAndChangesNothing) {
     Player* peer = PlayerOf(1);
     Publish(1, "1st", PeerStatuses(2, 1000, 700, 1, 0, 2));
     Publish(1, "1mapId", 1);
@@ -233,7 +404,7 @@ TEST_F(GuestPeerSyncTest, EveryRefusedValueIsWarnedOnceNamingKeyPlayerAndSenderA
         const auto warnings = log.OfType(engine::LogType::Warning);
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_NE(warnings[0].message.find(c.warning), std::string::npos) << warnings[0].message;
-        room->PlayerProperties(1).erase(c.key);
+        Publish(1, c.key, std::monostate{});
     }
 }
 
@@ -391,11 +562,11 @@ TEST_F(GuestPeerSyncTest, RefusedCallRecordsAreSkippedWithOneWarningEach) {
         << "the stamp 0 of the same key and sender is not warned again";
 }
 
-TEST_F(GuestPeerSyncTest, ALostConnectionIsDisconnectMultiplayWhateverTheHostSays) {
-    room->RoomProperties()["igs"] = static_cast<std::int32_t>(Status::None);
+TEST_P(GuestPeerSyncOverTest, ALostConnectionIsDisconnectMultiplayWhateverTheHostSays) {
+    PublishRoom("igs", static_cast<std::int32_t>(Status::None));
     players->UpdateGameStatus();
     EXPECT_EQ(players->GameOverStatus, Status::None);
-    room->Leave(2);
+    Leave(2);
     Step();
     players->UpdateGameStatus();
     EXPECT_EQ(players->GameOverStatus, Status::DisconnectMultiplay);
@@ -419,22 +590,24 @@ TEST_F(GuestPeerSyncTest, WhenTheOldMasterLeavesTheNewOneWritesTheStatusAndSkill
               static_cast<std::int32_t>(Status::AreaTimerOver));
 }
 
-// A device leaves while its player is in AreaClear.
-class LeaverTest : public PeerSyncTest, public testing::WithParamInterface<int> {
+// A device leaves while its player is in AreaClear; this device is the host (1) or the third
+// device (3), on the test room or on the room service.
+class LeaverTest : public PeerSyncTest, public testing::WithParamInterface<std::tuple<int, bool>> {
   protected:
     void SetUp() override {
         PeerSyncTest::SetUp();
-        if (!HasFatalFailure()) Start(GetParam());
+        overService = std::get<1>(GetParam());
+        if (!HasFatalFailure()) Start(std::get<0>(GetParam()));
     }
 };
 
 TEST_P(LeaverTest, TheHostSwitchesAtTheNextControlTheThirdDeviceReassignsAtOnce) {
-    const bool host = GetParam() == 1;
+    const bool host = std::get<0>(GetParam()) == 1;
     Player* leaver = PlayerOf(2);
     leaver->SetStateEvent(Player::StateEventId::AreaClear);
     Step();
     testsupport::LogCapture log;
-    room->Leave(2);
+    Leave(2);
     Steps(2);
     if (!host) {
         EXPECT_EQ(leaver->PhotonActorId, 1) << "read from the host at once";
@@ -454,10 +627,17 @@ TEST_P(LeaverTest, TheHostSwitchesAtTheNextControlTheThirdDeviceReassignsAtOnce)
                              "[PlayerManager] Actor 2 left the room: player 2 is NPC-driven by this device"));
     EXPECT_TRUE(log.Contains(engine::LogType::Warning,
                              "[PlayerManager] No partner AI is installed: player 2 stands where it is"));
-    EXPECT_TRUE(std::get<std::vector<std::int32_t>>(room->PlayerProperties(1).at("2st"))[4] == 1)
+    ASSERT_TRUE(
+        testsupport::FramesUntil([this] { Step(); }, [this] { return PublishedBy(1, "2st") != nullptr; }));
+    EXPECT_TRUE(std::get<std::vector<std::int32_t>>(*PublishedBy(1, "2st"))[4] == 1)
         << "the host publishes the taken-over player as an NPC";
 }
 
-INSTANTIATE_TEST_SUITE_P(HostAndThirdDevice, LeaverTest, testing::Values(1, 3));
+INSTANTIATE_TEST_SUITE_P(HostAndThirdDevice, LeaverTest,
+                         testing::Combine(testing::Values(1, 3), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<int, bool>>& info) {
+                             return std::string(std::get<0>(info.param) == 1 ? "Host" : "ThirdDevice") +
+                                    (std::get<1>(info.param) ? "OnRoomService" : "OnTestRoom");
+                         });
 
 }  // namespace
