@@ -12,6 +12,7 @@
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/enemies/bosses/framework/BossEnemyTable.h"
 #include "ingame/enemies/bosses/framework/BossPeerRecords.h"
+#include "ingame/enemies/bosses/framework/EnemyAIMoveProcessers.h"
 #include "ingame/enemies/bosses/framework/EnemySpineBigBossBase.h"
 #include "ingame/enemies/bosses/middle/Lich/EnemySpineMiddleBossLich.h"
 
@@ -173,6 +174,37 @@ TEST_F(BigBossTest, TheMiddleBossClassesAdjustTheirSetUp) {
         EXPECT_EQ(BossEnemyTable::Find(boss->EnemyKind())->className, std::string(c.className));
         EXPECT_EQ(boss->possibleAttackOverWall, c.overWall);
         EXPECT_EQ(boss->appearEffectScale, c.appearEffectScale);
+        boss->Disappear();
+        Step();
+    }
+}
+
+// The standing AI (C) of range 3 with the player 2.9 away across the wall of column 25 of Map00001:
+// the beam soldier and the bomber find the player in range through the wall, the archer does not
+// and walks on (the variant kinds have no attack rows, so no attack follows).
+TEST_F(BigBossTest, BeamAndBomberAttackOverAWallTheArcherDoesNot) {
+    using Processer = EnemySpineMiddleBossObject::EnemyAIMoveProcesserBase;
+    struct Case {
+        int row;
+        const char* className;
+        bool starts;
+    };
+    for (const Case& c : {Case{394, "Beam", true}, Case{395, "Bomber", true}, Case{396, "Archer", false}}) {
+        SCOPED_TRACE(c.className);
+        EnemySpineMiddleBossObject* boss = BossInAIMove(Above(9.0f), c.row);
+        ASSERT_NE(boss, nullptr);
+        boss->coolTime = 100000.0f;
+        Step();
+        ASSERT_EQ(boss->HatePlayerId(), player->PlayerId);
+        boss->SetPositionAsCenter({23.5f, 110.5f, 0.0f});
+        PlacePlayer(player, {26.4f, 110.5f, 0.0f});
+        std::unique_ptr<Processer> standing = Processer::Create(MoveAIType::C);
+        ASSERT_NE(standing, nullptr);
+        standing->Setup(*boss, MoveAIType::C, 2, 3.0f, Timing::BeforeAttack);
+        boss->coolTime = 0.0f;
+        standing->Progress();
+        EXPECT_EQ(standing->IsInRangeOfAttack(), c.starts);
+        EXPECT_EQ(boss->LastEventId(), BossEnemyObject::Id(Event::Move));
         boss->Disappear();
         Step();
     }
