@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "BossFixture.h"
+#include "core/singletons/Installed.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/ObjectFind.h"
+#include "engine/object/Transform.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/skills/SkillManager.h"
+#include "ingame/player/skills/SkillManagerSeams.h"
 #include "ingame/skills/kinds/BurstAttack/PlayerBurstAttack.h"
 #include "masterdata/tables/SkillTables.h"
 
@@ -19,6 +21,10 @@ using Burst = EnemySpineMiddleBossObject::BurstDamageState;
 using Loaded = IngameManagerDefs::LoadedObjects;
 constexpr int kCarrierBossRow = 392;
 constexpr int kIndirectCapacity = 15;
+
+struct ReadySkillResources final : ISkillCommonResources {
+    bool IsLoadedCommonResources() const override { return true; }
+};
 
 class BossIndirectBurstTest : public BossTest {
   protected:
@@ -64,12 +70,17 @@ class BossIndirectBurstTest : public BossTest {
         return state && state->CurrentPhase() == Burst::Phase::ReduceSpeed ? boss : nullptr;
     }
 
+    // The indirect object among the boss's children (active or not yet).
     static PlayerBurstAttackIndirect* CarriedBy(const EnemySpineMiddleBossObject& boss) {
-        for (PlayerBurstAttackIndirect* object : engine::FindObjectsByType<PlayerBurstAttackIndirect>())
-            if (object->transform()->parent() == boss.transform()) return object;
+        const engine::Transform* carrier = boss.transform();
+        for (int i = 0; i < carrier->childCount(); ++i)
+            if (auto* object = carrier->GetChild(i)->gameObject()->GetComponent<PlayerBurstAttackIndirect>())
+                return object;
         return nullptr;
     }
 
+    ReadySkillResources resources;
+    Installed<ISkillCommonResources>::Scope resourcesScope{resources};
     SkillManager* skills = nullptr;
     KorvoMasterData::MasterBurstAttack burst;
 };
@@ -98,21 +109,27 @@ TEST_F(BossIndirectBurstTest, AnotherPlayersBurstLendsNoObjectHere) {
 }
 
 // Released mid-flight (its life not over), the boss leaves the object behind: in its pool, under
-// the pool's root, not under the pooled boss; lent again it carries nothing of the old use.
+// the pool's root, not under the pooled boss; also when the boss goes before the object's first
+// step.
 TEST_F(BossIndirectBurstTest, AReleasedBossGivesTheObjectBackToItsPool) {
-    EnemySpineMiddleBossObject* boss = BossAfterHitStop(player->PlayerId);
-    ASSERT_NE(boss, nullptr);
-    PlayerBurstAttackIndirect* carried = CarriedBy(*boss);
-    ASSERT_NE(carried, nullptr);
-    catalogue->Pool()->ReleaseEnemy(EnemyDefs::Kind::BossFireGunner, boss);
-    EXPECT_NE(carried->transform()->parent(), boss->transform()) << "off the boss at its release";
-    Step();
-    EXPECT_EQ(Lent(), 0);
-    EXPECT_TRUE(carried->IsReleased());
-    EXPECT_FALSE(carried->gameObject()->activeSelf());
-    EXPECT_EQ(CarriedBy(*boss), nullptr);
-    Steps(5);
-    EXPECT_EQ(Lent(), 0) << "no second return";
+    for (int flight : {0, 5}) {
+        SCOPED_TRACE(flight);
+        EnemySpineMiddleBossObject* boss = BossAfterHitStop(player->PlayerId);
+        ASSERT_NE(boss, nullptr);
+        PlayerBurstAttackIndirect* carried = CarriedBy(*boss);
+        ASSERT_NE(carried, nullptr);
+        Steps(flight);
+        ASSERT_EQ(CarriedBy(*boss), carried);
+        catalogue->Pool()->ReleaseEnemy(EnemyDefs::Kind::BossFireGunner, boss);
+        EXPECT_NE(carried->transform()->parent(), boss->transform()) << "off the boss at its release";
+        Step();
+        EXPECT_EQ(Lent(), 0);
+        EXPECT_TRUE(carried->IsReleased());
+        EXPECT_FALSE(carried->gameObject()->activeSelf());
+        EXPECT_EQ(CarriedBy(*boss), nullptr);
+        Steps(5);
+        EXPECT_EQ(Lent(), 0) << "no second return";
+    }
 }
 
 }  // namespace

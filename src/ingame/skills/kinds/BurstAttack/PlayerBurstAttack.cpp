@@ -104,6 +104,8 @@ void PlayerBurstAttackIndirect::Setup(const ::Skill::LevelParams* params, EnemyO
     if (!params) return;
     SetupBurstSkill(*this, *params);
     enemy = engine::ObjectRef<EnemyObject>(&carrier);
+    carrierGone = false;
+    carrierRelease.emplace(carrier.CancelByReleaseOrDestroy(), [this] { LeaveCarrier(); });
     damageHitAngle = angle;
     attackUid = FreshAttackUid();
 }
@@ -115,18 +117,21 @@ EnemyObject* PlayerBurstAttackIndirect::Carrier() const {
 void PlayerBurstAttackIndirect::Reset() {
     AttackSkillObject::Reset();
     enemy = {};
+    carrierGone = false;
     carrierRelease.reset();
     linkedCancellation.reset();
 }
 
 void PlayerBurstAttackIndirect::Play() {
     AttackSkillObject::Play();
+    // A carrier released between the lending and this first step: nothing to ride on.
+    if (carrierGone) {
+        Disappear();
+        return;
+    }
     const engine::CancellationToken own = CancelByReleaseSelfOrDestroyPlayerToken();
     std::vector<engine::CancellationToken> links = {own};
-    if (const EnemyObject* carrier = enemy.Get()) {
-        links.push_back(carrier->CancelByReleaseOrDestroy());
-        carrierRelease.emplace(carrier->CancelByReleaseOrDestroy(), [this] { LeaveCarrier(); });
-    }
+    if (const EnemyObject* carrier = enemy.Get()) links.push_back(carrier->CancelByReleaseOrDestroy());
     linkedCancellation = engine::CancellationTokenSource::CreateLinkedTokenSource(links);
     DisappearAtLifeEndOrCarrierRelease(own).Forget();
 }
@@ -144,6 +149,7 @@ engine::Task<void> PlayerBurstAttackIndirect::DisappearAtLifeEndOrCarrierRelease
 
 // Called while the carrier is being released: off the boss before its pool takes it.
 void PlayerBurstAttackIndirect::LeaveCarrier() {
+    carrierGone = true;
     if (engine::Transform* self = transform(); self && self->parent()) self->SetParent(nullptr, true);
 }
 

@@ -50,7 +50,8 @@ class PlayerBurstAttack final : public AttackSkillObject,
 // The carried boss's object of a burst that knocked a middle boss away: it rides on the boss and
 // hits every other enemy it touches with the blow-up angle, for the parameters' life time, or
 // until the boss is released or destroyed. At the boss's release it leaves the boss at once and
-// goes back to its pool (it would otherwise stay a child of the pooled boss).
+// goes back to its pool (it would otherwise stay a child of the pooled boss), also when the boss
+// goes before the object's first step.
 class EnemyObject;
 
 class PlayerBurstAttackIndirect final : public AttackSkillObject,
@@ -72,6 +73,7 @@ class PlayerBurstAttackIndirect final : public AttackSkillObject,
     engine::ObjectRef<EnemyObject> enemy;
     std::optional<engine::CancellationTokenSource> linkedCancellation;
     std::optional<engine::CancellationRegistration> carrierRelease;
+    bool carrierGone = false;
 };
 
 // The two burst objects' lines of the attack-object table.
