@@ -12,7 +12,6 @@
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/enemies/bosses/framework/BossEnemyTable.h"
 #include "ingame/enemies/bosses/framework/BossPeerRecords.h"
-#include "ingame/enemies/bosses/framework/EnemyAIMoveProcessers.h"
 #include "ingame/enemies/bosses/framework/EnemySpineBigBossBase.h"
 #include "ingame/enemies/bosses/middle/Lich/EnemySpineMiddleBossLich.h"
 
@@ -183,7 +182,6 @@ TEST_F(BigBossTest, TheMiddleBossClassesAdjustTheirSetUp) {
 // the beam soldier and the bomber find the player in range through the wall, the archer does not
 // and walks on (the variant kinds have no attack rows, so no attack follows).
 TEST_F(BigBossTest, BeamAndBomberAttackOverAWallTheArcherDoesNot) {
-    using Processer = EnemySpineMiddleBossObject::EnemyAIMoveProcesserBase;
     struct Case {
         int row;
         const char* className;
@@ -196,14 +194,7 @@ TEST_F(BigBossTest, BeamAndBomberAttackOverAWallTheArcherDoesNot) {
         boss->coolTime = 100000.0f;
         Step();
         ASSERT_EQ(boss->HatePlayerId(), player->PlayerId);
-        boss->SetPositionAsCenter({23.5f, 110.5f, 0.0f});
-        PlacePlayer(player, {26.4f, 110.5f, 0.0f});
-        std::unique_ptr<Processer> standing = Processer::Create(MoveAIType::C);
-        ASSERT_NE(standing, nullptr);
-        standing->Setup(*boss, MoveAIType::C, 2, 3.0f, Timing::BeforeAttack);
-        boss->coolTime = 0.0f;
-        standing->Progress();
-        EXPECT_EQ(standing->IsInRangeOfAttack(), c.starts);
+        EXPECT_EQ(StandingAIFindsPlayer(*boss, {23.5f, 110.5f, 0.0f}, {26.4f, 110.5f, 0.0f}), c.starts);
         EXPECT_EQ(boss->LastEventId(), BossEnemyObject::Id(Event::Move));
         boss->Disappear();
         Step();
