@@ -106,11 +106,12 @@ void EnemyShieldEffect::LateUpdate() {
 }
 
 void EnemyShieldEffect::GenerateShieldBreakEffect(EnemyObject& enemy) {
+    using Loaded = IngameManagerDefs::LoadedObjects;
     IngameManagerBase* catalogue = IngameManagerBase::Instance();
-    if (!catalogue) return;
+    if (!catalogue || !catalogue->IsLoaded(Loaded::EnemyShieldBreakUI)) return;
     engine::Canvas* notice = FindCanvas(::ManagerHolder(), CanvasManagerDefs::Kind::GameNotice);
     auto* ui = catalogue->InstantiateLoadedObject<EnemyShieldBreakUI>(
-        IngameManagerDefs::LoadedObjects::EnemyShieldBreakUI, enemy.GetCenterPosition(),
-        engine::Quaternion::identity, notice ? notice->transform() : nullptr);
+        Loaded::EnemyShieldBreakUI, enemy.GetCenterPosition(), engine::Quaternion::identity,
+        notice ? notice->transform() : nullptr);
     if (ui) ui->Setup(enemy);
 }

@@ -618,9 +618,9 @@ EnemyAttackBossSpecialShockWave* EnemySpineMiddleBossObject::StartSpecialAttackS
                                                           : Loaded::EnemyAttackCommonShockWave;
     const engine::Vector3 at = useCenter ? GetCenterPosition() : transform()->position();
     IngameManagerBase* catalogue = IngameManagerBase::Instance();
-    auto* wave = catalogue ? catalogue->LendOrInstantiate<EnemyAttackBossSpecialShockWave>(
-                                 kind, at, engine::Quaternion::identity, nullptr)
-                           : nullptr;
+    if (!catalogue || !catalogue->Pool() || !catalogue->IsLoaded(kind)) return nullptr;
+    auto* wave = catalogue->LendOrInstantiate<EnemyAttackBossSpecialShockWave>(
+        kind, at, engine::Quaternion::identity, nullptr);
     if (!wave) return nullptr;
     wave->transform()->SetPosition(at);
     wave->transform()->SetLocalScale(engine::Vector3(scale, scale, scale));

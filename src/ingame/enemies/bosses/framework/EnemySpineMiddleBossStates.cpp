@@ -543,12 +543,13 @@ void Boss::BurstDamageState::Update() {
 }
 
 void Boss::BurstDamageState::LendIndirectBurst(Boss& boss) const {
+    using Loaded = IngameManagerDefs::LoadedObjects;
     IngameManagerBase* catalogue = IngameManagerBase::Instance();
+    // A scene without the burst's templates (a developer scene) shows none.
+    if (!catalogue || !catalogue->Pool() || !catalogue->IsLoaded(Loaded::PlayerBurstAttackIndirect)) return;
     engine::Transform* carrier = boss.transform();
-    auto* indirect = catalogue ? catalogue->LendOrInstantiate<IPlayerBurstAttackIndirect>(
-                                     IngameManagerDefs::LoadedObjects::PlayerBurstAttackIndirect,
-                                     carrier->position(), engine::Quaternion::identity, carrier)
-                               : nullptr;
+    auto* indirect = catalogue->LendOrInstantiate<IPlayerBurstAttackIndirect>(
+        Loaded::PlayerBurstAttackIndirect, carrier->position(), engine::Quaternion::identity, carrier);
     if (!indirect) return;
     indirect->Setup(burstLevelParams, boss, damageAngle);
     engine::Transform* placed = dynamic_cast<engine::Component&>(*indirect).transform();
