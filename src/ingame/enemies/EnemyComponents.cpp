@@ -16,12 +16,14 @@
 #include "ingame/enemies/core/EnemyDeathExplosionEffect.h"
 #include "ingame/enemies/core/EnemyDisappearEffect.h"
 #include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/enemies/core/EnemyShieldEffect.h"
 #include "ingame/enemies/core/EnemySpawnAreaCircles.h"
 #include "ingame/enemies/core/EnemySpriteSmallObject.h"
 #include "ingame/enemies/core/EnemyStatusEffects.h"
 #include "ingame/enemies/core/marks/EnemyExclamationMark.h"
 #include "ingame/enemies/core/marks/EnemyHPGauge.h"
 #include "ingame/enemies/core/marks/EnemyHateLine.h"
+#include "ingame/enemies/core/marks/EnemyShieldBreakUI.h"
 
 void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
     EnemyAttackObjectTable::RegisterComponents(registry);
@@ -62,6 +64,12 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
             .Field("targetMarkObject", &EnemyHPGauge::targetMarkObject)
             .Field("middleBossElementIconPosition", &EnemyHPGauge::middleBossElementIconPosition));
     registry.Register<EnemyExclamationMark>(EnemyExclamationMark::kTypeName);
+    registry.Register<EnemyShieldEffect>(
+        EnemyShieldEffect::kTypeName,
+        engine::ComponentFields<EnemyShieldEffect>().Field("animator", &EnemyShieldEffect::animator));
+    registry.Register<EnemyShieldBreakUI>(
+        EnemyShieldBreakUI::kTypeName,
+        engine::ComponentFields<EnemyShieldBreakUI>().Field("animator", &EnemyShieldBreakUI::animator));
     registry.Register<EnemyHateLine>(
         EnemyHateLine::kTypeName,
         engine::ComponentFields<EnemyHateLine>().Field("lineRenderer", &EnemyHateLine::lineRenderer));

@@ -494,6 +494,9 @@ class Player : public ActionObject,
     // The burst row's direct parameters for this player (made at the first burst, kept for the
     // objects that read them); null without a row.
     const Skill::LevelParams* BurstLevelParams();
+    // The same row's indirect parameters, for the object a boss downed by this player's burst
+    // carries.
+    const Skill::LevelParams* IndirectBurstLevelParams();
 
     // IBuffEffectTarget, IInGameBufPopupBaseObject, IDamageExecutor.
     engine::Transform* MyTransform() override { return ActionObject::MyTransform(); }
@@ -741,6 +744,7 @@ class Player : public ActionObject,
     std::unique_ptr<PlayerDebuffEffect> playerDebuffEffect_;
     std::unique_ptr<ReviveSupportingInfo> reviveSupportingInfo_;
     std::unique_ptr<Skill::LevelParams> burstLevelParams_;
+    std::unique_ptr<Skill::LevelParams> indirectBurstLevelParams_;
     engine::Subscription areaChangingSubscription_;
     PeerReflectionCounts peerReflections_;
     engine::Color currentTint_{1.0f, 1.0f, 1.0f, 1.0f};

@@ -7,6 +7,7 @@
 #include "ingame/enemies/core/EnemyLending.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObjectShieldState.h"
+#include "ingame/enemies/core/EnemyShieldEffect.h"
 #include "ingame/player/PlayerManager.h"
 #include "masterdata/tables/BotTables.h"
 #include "masterdata/tables/EnemyTables.h"
@@ -64,8 +65,11 @@ void EnemyObject::ShieldState::CreateShieldEffectObject() {
                         : info.elementType == Element::Type::Wood ? Loaded::EnemyShieldWoodEffect
                                                                   : Loaded::EnemyShieldFireEffect;
     isCreatedEffect = true;
-    if (engine::GameObject* effect = EnemyLending::Instantiate(kind, engine::Vector3::zero))
-        effect->transform()->SetLocalScale(effect->transform()->localScale() * info.displayScaleRate);
+    engine::GameObject* effect = EnemyLending::Instantiate(kind, engine::Vector3::zero);
+    if (!effect) return;
+    effect->transform()->SetLocalScale(effect->transform()->localScale() * info.displayScaleRate);
+    if (auto* picture = effect->GetComponent<EnemyShieldEffect>())
+        picture->Setup(owner.GetMapId(), owner.GetEnemyId(), owner.GetSpawnerId());
 }
 
 void EnemyObject::ShieldState::Progress(float liveTime, float dt) {

@@ -24,15 +24,28 @@ using Loaded = IngameManagerDefs::LoadedObjects;
 
 constexpr std::size_t kBurstPoolCapacity = 4;
 
+// The burst row's parameters at `level`, made on the first call into `kept`; null without a row.
+const Skill::LevelParams* KeptBurstParams(const ISkillOwner* player,
+                                          const KorvoMasterData::MasterBurstAttack* row, int level,
+                                          std::unique_ptr<Skill::LevelParams>& kept) {
+    if (!kept && row)
+        if (const SkillManager* skills = SkillManager::Instance())
+            kept = skills->GetSkillLevelParams(player, static_cast<Skill::Kind>(row->skill_id), level);
+    return kept.get();
+}
+
 }  // namespace
 
 const Skill::LevelParams* Player::BurstLevelParams() {
-    if (!burstLevelParams_ && burstAttackParams)
-        if (const SkillManager* skills = SkillManager::Instance())
-            burstLevelParams_ =
-                skills->GetSkillLevelParams(this, static_cast<Skill::Kind>(burstAttackParams->skill_id),
-                                            burstAttackParams->direct_skill_effect_level);
-    return burstLevelParams_.get();
+    return KeptBurstParams(this, burstAttackParams,
+                           burstAttackParams ? burstAttackParams->direct_skill_effect_level : 0,
+                           burstLevelParams_);
+}
+
+const Skill::LevelParams* Player::IndirectBurstLevelParams() {
+    return KeptBurstParams(this, burstAttackParams,
+                           burstAttackParams ? burstAttackParams->indirect_skill_effect_level : 0,
+                           indirectBurstLevelParams_);
 }
 
 engine::Vector3 Player::BurstAttackScale() const {

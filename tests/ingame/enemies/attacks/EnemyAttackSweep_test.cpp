@@ -17,6 +17,8 @@
 #include "ingame/catalogue/signs/AttackSignMarkers.h"
 #include "ingame/catalogue/signs/SignLines.h"
 #include "ingame/catalogue/signs/SignMeshes.h"
+#include "ingame/enemies/attacks/areas/EnemyAttackBindArea.h"
+#include "ingame/enemies/attacks/areas/EnemyAttackBossSpecialShockWave.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackMeteorShock.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackTreant.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackGrimReaperBullet.h"
@@ -151,6 +153,15 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
     samples.emplace(Loaded::EnemyAttackJackalopeMudDumpling, [&](engine::GameObject& made) {
         made.GetComponent<EnemyAttackJackalopeMudDumpling>()->Setup(90.0f, owner, ZakoAttack(4), {});
     });
+    // The bosses' bind area on the arrow's row (its life ends it) and the special shock waves.
+    samples.emplace(Loaded::EnemyAttackBindArea, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackBindArea>()->Setup(0.0f, owner, ZakoAttack(4));
+    });
+    for (Loaded kind : {Loaded::EnemyAttackSpecialShockWaveF, Loaded::EnemyAttackSpecialShockWaveW,
+                        Loaded::EnemyAttackSpecialShockWaveT, Loaded::EnemyAttackCommonShockWave})
+        samples.emplace(kind, [&](engine::GameObject& made) {
+            made.GetComponent<EnemyAttackBossSpecialShockWave>()->Setup(owner, 10, 1.0f, 1.0f);
+        });
     std::set<Loaded> swept;
     for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries()) {
         SCOPED_TRACE(entry.className);

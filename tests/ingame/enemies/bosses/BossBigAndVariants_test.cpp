@@ -178,6 +178,29 @@ TEST_F(BigBossTest, TheMiddleBossClassesAdjustTheirSetUp) {
     }
 }
 
+// The standing AI (C) of range 3 with the player 2.9 away across the wall of column 25 of Map00001:
+// the beam soldier and the bomber find the player in range through the wall, the archer does not
+// and walks on (the variant kinds have no attack rows, so no attack follows).
+TEST_F(BigBossTest, BeamAndBomberAttackOverAWallTheArcherDoesNot) {
+    struct Case {
+        int row;
+        const char* className;
+        bool starts;
+    };
+    for (const Case& c : {Case{394, "Beam", true}, Case{395, "Bomber", true}, Case{396, "Archer", false}}) {
+        SCOPED_TRACE(c.className);
+        EnemySpineMiddleBossObject* boss = BossInAIMove(Above(9.0f), c.row);
+        ASSERT_NE(boss, nullptr);
+        boss->coolTime = 100000.0f;
+        Step();
+        ASSERT_EQ(boss->HatePlayerId(), player->PlayerId);
+        EXPECT_EQ(StandingAIFindsPlayer(*boss, {23.5f, 110.5f, 0.0f}, {26.4f, 110.5f, 0.0f}), c.starts);
+        EXPECT_EQ(boss->LastEventId(), BossEnemyObject::Id(Event::Move));
+        boss->Disappear();
+        Step();
+    }
+}
+
 // The lich's aura follows its centre, stays while the game is paused, and goes at its death.
 TEST_F(BigBossTest, TheLichsAuraFollowsItAndGoesAtItsDeath) {
     auto* lich = dynamic_cast<EnemySpineMiddleBossLich*>(BossInAIMove(Above(6.0f), 398));

@@ -46,14 +46,7 @@ TEST_F(BossMoveAITest, TheStandingAIAttacksInRangeUnlessAWallIsBetween) {
         SCOPED_TRACE(c.name);
         EnemySpineMiddleBossObject* boss = HatingBoss();
         ASSERT_NE(boss, nullptr);
-        boss->SetPositionAsCenter(c.boss);
-        PlacePlayer(player, c.player);
-        std::unique_ptr<Processer> standing = Processer::Create(MoveAIType::C);
-        ASSERT_NE(standing, nullptr);
-        standing->Setup(*boss, MoveAIType::C, 2, 3.0f, Timing::BeforeAttack);
-        boss->coolTime = 0.0f;
-        standing->Progress();
-        EXPECT_EQ(standing->IsInRangeOfAttack(), c.starts);
+        EXPECT_EQ(StandingAIFindsPlayer(*boss, c.boss, c.player), c.starts);
         EXPECT_EQ(boss->LastEventId(), BossEnemyObject::Id(c.starts ? Event::Attack : Event::Move));
         boss->Disappear();
         Step();

@@ -8,9 +8,11 @@
 #include "BossFixture.h"
 #include "LogCapture.h"
 #include "engine/math/Random.h"
+#include "engine/object/ObjectFind.h"
 #include "ingame/enemies/bosses/framework/EnemyAttackProcessSpineBossBase.h"
 #include "ingame/enemies/core/EnemyObjectShieldState.h"
 #include "ingame/enemies/core/EnemyShield.h"
+#include "ingame/enemies/core/marks/EnemyShieldBreakUI.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/player/skills/SkillManagerSeams.h"
 #include "masterdata/tables/BuffTables.h"
@@ -83,8 +85,10 @@ TEST_F(BossTest, TheHostsRecordCarriesItsStateAndPosition) {
     EXPECT_EQ(map->GetRPCBossEnemyStateList().size(), 1u) << "the map sends its boss";
 }
 
-// Each new break of the shield stuns the boss; a break during the stun waits for its end.
+// Each new break of the shield stuns the boss; a break during the stun waits for its end. The map
+// boss's stun shows the shield-break notice over it.
 TEST_F(BossTest, AShieldBreakOutsideAStunAndItsCoolTimeStunsTheBoss) {
+    LoadEffectTemplates({IngameManagerDefs::LoadedObjects::EnemyShieldBreakUI});
     LoadedSkillResources resources;
     const Installed<ISkillCommonResources>::Scope resourcesScope(resources);
     engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
@@ -112,6 +116,10 @@ TEST_F(BossTest, AShieldBreakOutsideAStunAndItsCoolTimeStunsTheBoss) {
         EXPECT_TRUE(StepUntilEvent(*boss, Event::Incapacitated, 3)) << "break " << expectedCount;
     };
     ASSERT_NO_FATAL_FAILURE(breakOnce(1));
+    StepUntil([] { return !engine::FindObjectsByType<EnemyShieldBreakUI>().empty(); }, 3);
+    const auto notices = engine::FindObjectsByType<EnemyShieldBreakUI>();
+    ASSERT_EQ(notices.size(), 1u) << "the stun shows the notice";
+    EXPECT_EQ(notices.front()->Owner(), boss);
     // A break while stunned is answered once the stun is over, inside the stun's cool time (3 s
     // of the sample row), which takes no new stun.
     shield->SetShieldBreakStatus(false);

@@ -13,6 +13,7 @@
 
 #include "ZakoKindFixture.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "ingame/enemies/bosses/framework/EnemyAIMoveProcessers.h"
 #include "ingame/enemies/bosses/framework/EnemySpineMiddleBossObject.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 #include "masterdata/tables/EnemyTables.h"
@@ -163,6 +164,23 @@ class BossTest : public zakokinds::ZakoKindTest {
         ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
         for (const auto& [address, asset] : load.GetResult())
             catalogue->RegisterActualLoadedObject(asset);
+    }
+
+    // The standing AI (C) of range 3 of the boss, its centre at `bossCentre` and the player at
+    // `playerAt`, progressed once with the cool time over: whether it found the player in range.
+    bool StandingAIFindsPlayer(EnemySpineMiddleBossObject& boss, engine::Vector3 bossCentre,
+                               engine::Vector3 playerAt) {
+        boss.SetPositionAsCenter(bossCentre);
+        PlacePlayer(player, playerAt);
+        auto standing = EnemySpineMiddleBossObject::EnemyAIMoveProcesserBase::Create(MoveAIType::C);
+        if (!standing) {
+            ADD_FAILURE() << "no standing AI";
+            return false;
+        }
+        standing->Setup(boss, MoveAIType::C, 2, 3.0f, Timing::BeforeAttack);
+        boss.coolTime = 0.0f;
+        standing->Progress();
+        return standing->IsInRangeOfAttack();
     }
 
     // Above the start: open ground without walls or ditches between it and the start.

@@ -15,6 +15,8 @@
 #include "ingame/catalogue/effects/CommonAdditionalCollider.h"
 #include "ingame/catalogue/signs/ShapeColliderGenerators.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackMeteorShock.h"
+#include "ingame/enemies/attacks/areas/EnemyAttackBindArea.h"
+#include "ingame/enemies/attacks/areas/EnemyAttackBossSpecialShockWave.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackTreant.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackGrimReaperBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackHellHoundBullet.h"
@@ -132,6 +134,16 @@ void RegisterMeteorShockCore(engine::ComponentRegistry& registry) {
                                            .Field("innerParticles", &T::innerParticles));
 }
 
+void RegisterBindArea(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackBindArea;
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>().Field("myCollider", &T::myCollider));
+}
+
+void RegisterBossSpecialShockWave(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackBossSpecialShockWave;
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>().Field("myCollider", &T::myCollider));
+}
+
 void RegisterBombAlarm(engine::ComponentRegistry& registry) {
     using T = EnemyAttackKillerAntBombAlarm;
     registry.Register<T>(T::kTypeName, engine::ComponentFields<T>()
@@ -206,6 +218,37 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          EnemyAttackTreantHand::kTypeName,
          "Enemy/Attack/EnemyAttackTreantHand.prefab",
          &RegisterTreantHand,
+         true,
+         {}},
+        {Loaded::EnemyAttackBindArea,
+         EnemyAttackBindArea::kTypeName,
+         "Enemy/Attack/EnemyAttackBindArea.prefab",
+         &RegisterBindArea,
+         true,
+         {}},
+        // A boss special's ring, one template per element.
+        {Loaded::EnemyAttackSpecialShockWaveF,
+         EnemyAttackBossSpecialShockWave::kTypeName,
+         "Enemy/Attack/EnemyAttackSpecialShockWaveF.prefab",
+         &RegisterBossSpecialShockWave,
+         true,
+         {}},
+        {Loaded::EnemyAttackSpecialShockWaveW,
+         EnemyAttackBossSpecialShockWave::kTypeName,
+         "Enemy/Attack/EnemyAttackSpecialShockWaveW.prefab",
+         &RegisterBossSpecialShockWave,
+         true,
+         {}},
+        {Loaded::EnemyAttackSpecialShockWaveT,
+         EnemyAttackBossSpecialShockWave::kTypeName,
+         "Enemy/Attack/EnemyAttackSpecialShockWaveT.prefab",
+         &RegisterBossSpecialShockWave,
+         true,
+         {}},
+        {Loaded::EnemyAttackCommonShockWave,
+         EnemyAttackBossSpecialShockWave::kTypeName,
+         "Enemy/Attack/EnemyAttackCommonShockWave.prefab",
+         &RegisterBossSpecialShockWave,
          true,
          {}},
         {Loaded::EnemyAttackDrakeBullet, EnemyAttackDrakeBullet::kTypeName,

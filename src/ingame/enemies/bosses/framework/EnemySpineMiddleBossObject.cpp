@@ -5,6 +5,7 @@
 
 #include "core/utility/EnumExtensions.h"
 #include "engine/log/Debug.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -15,12 +16,14 @@
 #include "ingame/catalogue/effects/CharacterShadow.h"
 #include "ingame/core/ManagerId.h"
 #include "ingame/core/MathMisc.h"
+#include "ingame/enemies/attacks/areas/EnemyAttackBossSpecialShockWave.h"
 #include "ingame/enemies/bosses/framework/EnemyAttackProcessSpineBossBase.h"
 #include "ingame/enemies/bosses/framework/EnemySpineMiddleBossStates.h"
 #include "ingame/enemies/core/EnemyBulletManager.h"
 #include "ingame/enemies/core/EnemyInhaleStateParams.h"
 #include "ingame/enemies/core/EnemyLending.h"
 #include "ingame/enemies/core/EnemyObjectShieldState.h"
+#include "ingame/enemies/core/EnemyShieldEffect.h"
 #include "ingame/enemies/core/IEnemyTatsumakiRegistry.h"
 #include "ingame/enemies/core/WallSpacerController.h"
 #include "ingame/enemies/core/marks/EnemyHateLine.h"
@@ -602,6 +605,27 @@ void EnemySpineMiddleBossObject::SetForceHatePlayer(int playerId, float leftTime
 void EnemySpineMiddleBossObject::Stun() {
     BossEnemyObject::Stun();
     SetSpineAnimTriggerDefault(StunMotionName, 1.0f, true, false);
+    if (IsMapBossKind()) EnemyShieldEffect::GenerateShieldBreakEffect(*this);
+}
+
+EnemyAttackBossSpecialShockWave* EnemySpineMiddleBossObject::StartSpecialAttackShockWave(
+    Element::Type element, float scale, int attackPower, float npcDamageAdjustRate,
+    float autoPlayingNpcDamageAdjustRate, bool useCenter) {
+    using Loaded = IngameManagerDefs::LoadedObjects;
+    const Loaded kind = element == Element::Type::Fire    ? Loaded::EnemyAttackSpecialShockWaveF
+                        : element == Element::Type::Water ? Loaded::EnemyAttackSpecialShockWaveW
+                        : element == Element::Type::Wood  ? Loaded::EnemyAttackSpecialShockWaveT
+                                                          : Loaded::EnemyAttackCommonShockWave;
+    const engine::Vector3 at = useCenter ? GetCenterPosition() : transform()->position();
+    IngameManagerBase* catalogue = IngameManagerBase::Instance();
+    if (!catalogue || !catalogue->Pool() || !catalogue->IsLoaded(kind)) return nullptr;
+    auto* wave = catalogue->LendOrInstantiate<EnemyAttackBossSpecialShockWave>(
+        kind, at, engine::Quaternion::identity, nullptr);
+    if (!wave) return nullptr;
+    wave->transform()->SetPosition(at);
+    wave->transform()->SetLocalScale(engine::Vector3(scale, scale, scale));
+    wave->Setup(this, attackPower, npcDamageAdjustRate, autoPlayingNpcDamageAdjustRate);
+    return wave;
 }
 
 void EnemySpineMiddleBossObject::Frozen() {
@@ -609,6 +633,11 @@ void EnemySpineMiddleBossObject::Frozen() {
 }
 
 // --- Movement.
+
+float EnemySpineMiddleBossObject::BurstIndirectYOffset() const {
+    const float scaleY = transform()->localScale().y;
+    return scaleY != 0.0f ? colliderOffset.y / scaleY : 0.0f;
+}
 
 void EnemySpineMiddleBossObject::SetPositionAsCenter(engine::Vector3 position) {
     transform()->SetPosition(position - GetCenterOffset());

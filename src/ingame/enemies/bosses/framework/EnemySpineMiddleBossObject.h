@@ -46,6 +46,8 @@ class EnemyAttackProcessSpineBossBase;
 class IEnemyAttackProcess;
 class ISlaveBoss;
 
+class EnemyAttackBossSpecialShockWave;
+
 class EnemySpineMiddleBossObject : public BossEnemyObject, public IBossPeerEvents {
   public:
     using Machine = engine::StateMachine<EnemySpineMiddleBossObject, int>;
@@ -108,6 +110,13 @@ class EnemySpineMiddleBossObject : public BossEnemyObject, public IBossPeerEvent
     bool IsVisible() const override { return IsVisibleAsSpine(); }
     void SetVisible(bool visible) override { SetVisibleAsSpine(visible); }
     void Stun() override;
+    // The ring of a special attack: the element's template (fire, water, wood, else the common
+    // one) at the centre (useCenter) or the feet, uniformly `scale`, hitting with the given power
+    // and rates. Null without the template.
+    EnemyAttackBossSpecialShockWave* StartSpecialAttackShockWave(Element::Type element, float scale,
+                                                                 int attackPower, float npcDamageAdjustRate,
+                                                                 float autoPlayingNpcDamageAdjustRate,
+                                                                 bool useCenter);
     void Frozen() override;
     engine::Vector3 GetExclamationMarkOffest() const override {
         return middleBossDefaultExclamationMarkOffset;
@@ -230,6 +239,8 @@ class EnemySpineMiddleBossObject : public BossEnemyObject, public IBossPeerEvent
         return engine::Vector3(colliderOffset.x, colliderOffset.y, 0.0f);
     }
     engine::Vector3 GetCenterPosition(engine::Vector3 position) const { return position + GetCenterOffset(); }
+    // The height of the indirect burst object on the boss, in the boss's own units.
+    float BurstIndirectYOffset() const;
     using EnemyObject::GetCenterPosition;
     void SetPositionAsCenter(engine::Vector3 position);
     // chasingPosition := the hate player's centre (the boss's own without one), then ChasingPlayer.

@@ -8,6 +8,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/task/Waits.h"
+#include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/IBossPresentations.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/enemies/attacks/framework/EnemyAttack.h"
@@ -25,6 +26,7 @@
 #include "ingame/enemies/core/WallSpacerController.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
+#include "ingame/player/burst/IPlayerBurstAttackIndirect.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 #include "masterdata/tables/SkillTables.h"
 
@@ -465,8 +467,10 @@ void Boss::BurstDamageState::Enter() {
     boss.SetEnableDamage(true);
     boss.SetSpineAnimTriggerDefault(DownStartMotionName, 0.0f, false, true);
     const PlayerManager* players = PlayerManager::Instance();
-    const Player* attacker = players ? players->GetPlayerById(boss.blowUpPlayerId) : nullptr;
+    Player* attacker = players ? players->GetPlayerById(boss.blowUpPlayerId) : nullptr;
     const KorvoMasterData::MasterBurstAttack* row = attacker ? attacker->GetBurstAttackParams() : nullptr;
+    burstLevelParams =
+        attacker && attacker->IsCurrentPlayer() ? attacker->IndirectBurstLevelParams() : nullptr;
     const auto rate = [](int value) { return static_cast<float>(value) / 10000.0f; };
     downFrame = (row ? rate(row->boss_down_second) * 60.0f : 0.0f) -
                 (boss.GetSpineAnimationDuration(DownEndMotionName) * 60.0f + timer);
@@ -504,6 +508,7 @@ void Boss::BurstDamageState::Update() {
             hitStopFrame -= dt;
             if (hitStopFrame > 0.0f) break;
             boss.SetInGameLayer(InGameLayer::Value::BurstEnemyBlowup, true);
+            if (burstLevelParams) LendIndirectBurst(boss);
             boss.SetSpineAnimation(boss.LastSpineAnimName(), 1.0f, false, false);
             phase = Phase::ReduceSpeed;
             break;
@@ -535,6 +540,21 @@ void Boss::BurstDamageState::Update() {
         case Phase::None:
             break;
     }
+}
+
+void Boss::BurstDamageState::LendIndirectBurst(Boss& boss) const {
+    using Loaded = IngameManagerDefs::LoadedObjects;
+    IngameManagerBase* catalogue = IngameManagerBase::Instance();
+    // A scene without the burst's templates (a developer scene) shows none.
+    if (!catalogue || !catalogue->Pool() || !catalogue->IsLoaded(Loaded::PlayerBurstAttackIndirect)) return;
+    engine::Transform* carrier = boss.transform();
+    auto* indirect = catalogue->LendOrInstantiate<IPlayerBurstAttackIndirect>(
+        Loaded::PlayerBurstAttackIndirect, carrier->position(), engine::Quaternion::identity, carrier);
+    if (!indirect) return;
+    indirect->Setup(burstLevelParams, boss, damageAngle);
+    engine::Transform* placed = dynamic_cast<engine::Component&>(*indirect).transform();
+    placed->SetLocalPosition(engine::Vector3(0.0f, boss.BurstIndirectYOffset(), 0.0f));
+    placed->SetLocalScale(engine::Vector3(1.2f, 1.2f, 1.2f));
 }
 
 void Boss::BurstDamageState::Exit() {

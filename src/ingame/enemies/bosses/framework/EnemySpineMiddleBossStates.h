@@ -10,6 +10,7 @@
 #include "engine/task/Task.h"
 #include "ingame/enemies/bosses/framework/EnemySpineMiddleBossObject.h"
 #include "ingame/enemies/core/EnemyStatusEffects.h"
+#include "ingame/player/skills/Skill.h"
 
 class IEnemyBossAppearProcesser;
 class EnemyForceMoveAppearProcesser;
@@ -151,8 +152,8 @@ class EnemySpineMiddleBossObject::DeadState final : public Machine::State {
 // Knocked down by a burst: a hit stop shaking around a point 0.4 units toward the burst, a slide
 // that slows to a stop, "down_loop" for what is left of boss_down_second (the "down_end" motion and
 // a guest's lateness counted), "down_end", then AIMove. Runs on every device; guests ease back to
-// the host's position from DownLoop on. Partial: the attacker's indirect burst object comes with
-// the players' burst.
+// the host's position from DownLoop on. On the attacker's device the end of the hit stop lends the
+// indirect burst object, which rides on the boss (1.2 large, at its burst offset).
 class EnemySpineMiddleBossObject::BurstDamageState final : public Machine::State {
   public:
     enum class Phase : int { None = 0, HitStop = 1, ReduceSpeed = 2, DownLoop = 3, DownEnd = 4 };
@@ -182,6 +183,10 @@ class EnemySpineMiddleBossObject::BurstDamageState final : public Machine::State
     engine::Vector3 hitPosition;
     float hitSotpCycle = 0.0f;
     HitStopShakeDir hitStopDir = HitStopShakeDir::None;
+    // The attacker's indirect parameters (kept by the attacker), on its own device only.
+    const Skill::LevelParams* burstLevelParams = nullptr;
+
+    void LendIndirectBurst(EnemySpineMiddleBossObject& boss) const;
 };
 
 // A desert slave boss lies down (its slave's OnFakeDead told, untouchable): "dead" once, then

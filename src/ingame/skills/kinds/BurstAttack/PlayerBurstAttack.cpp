@@ -6,6 +6,7 @@
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/task/Waits.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -103,25 +104,57 @@ void PlayerBurstAttackIndirect::Setup(const ::Skill::LevelParams* params, EnemyO
     if (!params) return;
     SetupBurstSkill(*this, *params);
     enemy = engine::ObjectRef<EnemyObject>(&carrier);
+    carrierGone = false;
+    carrierRelease.emplace(carrier.CancelByReleaseOrDestroy(), [this] { LeaveCarrier(); });
     damageHitAngle = angle;
     attackUid = FreshAttackUid();
+}
+
+EnemyObject* PlayerBurstAttackIndirect::Carrier() const {
+    return enemy.Get();
 }
 
 void PlayerBurstAttackIndirect::Reset() {
     AttackSkillObject::Reset();
     enemy = {};
+    carrierGone = false;
+    carrierRelease.reset();
     linkedCancellation.reset();
 }
 
 void PlayerBurstAttackIndirect::Play() {
     AttackSkillObject::Play();
-    std::vector<engine::CancellationToken> links = {CancelByReleaseSelfOrDestroyPlayerToken()};
+    // A carrier released between the lending and this first step: nothing to ride on.
+    if (carrierGone) {
+        Disappear();
+        return;
+    }
+    const engine::CancellationToken own = CancelByReleaseSelfOrDestroyPlayerToken();
+    std::vector<engine::CancellationToken> links = {own};
     if (const EnemyObject* carrier = enemy.Get()) links.push_back(carrier->CancelByReleaseOrDestroy());
     linkedCancellation = engine::CancellationTokenSource::CreateLinkedTokenSource(links);
-    DisappearByFrameTime(lifeTime, linkedCancellation->Token()).Forget();
+    DisappearAtLifeEndOrCarrierRelease(own).Forget();
+}
+
+engine::Task<void> PlayerBurstAttackIndirect::DisappearAtLifeEndOrCarrierRelease(
+    engine::CancellationToken own) {
+    try {
+        co_await DelayFrameByActionDeltaTime(lifeTime, linkedCancellation->Token());
+    } catch (const engine::OperationCanceledException&) {
+        // Only the carrier's end goes on to the disappearance; the object's own release ends here.
+        if (own.IsCancellationRequested()) throw;
+    }
+    Disappear();
+}
+
+// Called while the carrier is being released: off the boss before its pool takes it.
+void PlayerBurstAttackIndirect::LeaveCarrier() {
+    carrierGone = true;
+    if (engine::Transform* self = transform(); self && self->parent()) self->SetParent(nullptr, true);
 }
 
 void PlayerBurstAttackIndirect::Release() {
+    carrierRelease.reset();
     if (linkedCancellation) linkedCancellation->Cancel();
     linkedCancellation.reset();
     AttackSkillObject::Release();

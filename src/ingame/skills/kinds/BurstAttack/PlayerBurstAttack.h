@@ -12,6 +12,7 @@
 #include "engine/object/ObjectRef.h"
 #include "engine/physics2d/ContactHandlers2D.h"
 #include "ingame/player/burst/IPlayerBurstAttack.h"
+#include "ingame/player/burst/IPlayerBurstAttackIndirect.h"
 #include "ingame/skills/framework/AttackObjectTable.h"
 #include "ingame/skills/framework/AttackSkillObject.h"
 
@@ -48,20 +49,31 @@ class PlayerBurstAttack final : public AttackSkillObject,
 
 // The carried boss's object of a burst that knocked a middle boss away: it rides on the boss and
 // hits every other enemy it touches with the blow-up angle, for the parameters' life time, or
-// until the boss is released or destroyed.
+// until the boss is released or destroyed. At the boss's release it leaves the boss at once and
+// goes back to its pool (it would otherwise stay a child of the pooled boss), also when the boss
+// goes before the object's first step.
 class EnemyObject;
 
-class PlayerBurstAttackIndirect final : public AttackSkillObject, public engine::ITriggerEnter2DHandler {
+class PlayerBurstAttackIndirect final : public AttackSkillObject,
+                                        public IPlayerBurstAttackIndirect,
+                                        public engine::ITriggerEnter2DHandler {
   public:
-    void Setup(const ::Skill::LevelParams* levelParams, EnemyObject& enemy, float angle);
+    void Setup(const ::Skill::LevelParams* levelParams, EnemyObject& carrier, float angle) override;
     void Reset() override;
     void Play() override;
     void Release() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
+    EnemyObject* Carrier() const;
+
   private:
+    engine::Task<void> DisappearAtLifeEndOrCarrierRelease(engine::CancellationToken own);
+    void LeaveCarrier();
+
     engine::ObjectRef<EnemyObject> enemy;
     std::optional<engine::CancellationTokenSource> linkedCancellation;
+    std::optional<engine::CancellationRegistration> carrierRelease;
+    bool carrierGone = false;
 };
 
 // The two burst objects' lines of the attack-object table.
