@@ -230,6 +230,32 @@ TEST_F(RPCManagerTest, AtTheQuestEndTheReportWaitsForTheMarkOfEveryOtherDeviceIn
     EXPECT_EQ(guestCopyOnHost()->ReceivedCalls(), 1) << "the mark is not a battle call";
 }
 
+// The room stamps each call with its sender but lets it name any object: a mark a device sends on
+// another device's copy ends nothing.
+TEST_F(RPCManagerTest, AnEndMarkSentOnAnotherDevicesCopyIsRefused) {
+    Device(1);
+    KorvoPhotonManager* guest = Device(2);
+    KorvoPhotonManager* third = Device(3);
+    guest->StartRPCManager();
+    third->StartRPCManager();
+    Frames(3);
+    const auto copyOf = [this](int device, int actor) -> RPCManager* {
+        for (RPCManager* manager : managers[device])
+            if (!manager->IsMine() && manager->OwnerActorNumber() == actor) return manager;
+        return nullptr;
+    };
+    ASSERT_NE(copyOf(3, 2), nullptr);
+    ASSERT_NE(copyOf(1, 2), nullptr);
+    testsupport::LogCapture log({"refused the call"});
+    copyOf(3, 2)->gameObject()->GetComponent<NetworkView>()->RPC(RPCManager::kQuestEndMark, Target::Others, nullptr);
+    Frames(2);
+    EXPECT_FALSE(copyOf(1, 2)->QuestEndDrained()) << "device 3 cannot end device 2's copy";
+    const auto warnings = log.OfType(engine::LogType::Warning);
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings[0].message.find("from actor 3: the copy is actor 2's"), std::string::npos)
+        << warnings[0].message;
+}
+
 TEST_F(RPCManagerTest, ACallThatDoesNotDecodeIsRefusedWithOneWarningNamingCallAndSender) {
     Device(1, true);
     KorvoPhotonManager* guest = Device(2);
