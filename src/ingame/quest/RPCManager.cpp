@@ -133,9 +133,9 @@ void RPCManager::OnRemoteCall(const RemoteCallInfo& call) {
     if (call.name == kQuestEndMark) {
         // Only the device this copy stands for ends it: a mark another sends on it is refused.
         if (call.sender != OwnerActorNumber()) {
-            engine::Debug::LogWarning(std::string(kTag) + "refused the call \"" + call.name + "\" from actor " +
-                                      std::to_string(call.sender) + ": the copy is actor " +
-                                      std::to_string(OwnerActorNumber()) + "'s");
+            engine::Debug::LogWarning(std::string(kTag) + "refused the call \"" + call.name +
+                                      "\" from actor " + std::to_string(call.sender) +
+                                      ": the copy is actor " + std::to_string(OwnerActorNumber()) + "'s");
             return;
         }
         endMarked_ = true;

@@ -247,7 +247,8 @@ TEST_F(RPCManagerTest, AnEndMarkSentOnAnotherDevicesCopyIsRefused) {
     ASSERT_NE(copyOf(3, 2), nullptr);
     ASSERT_NE(copyOf(1, 2), nullptr);
     testsupport::LogCapture log({"refused the call"});
-    copyOf(3, 2)->gameObject()->GetComponent<NetworkView>()->RPC(RPCManager::kQuestEndMark, Target::Others, nullptr);
+    copyOf(3, 2)->gameObject()->GetComponent<NetworkView>()->RPC(RPCManager::kQuestEndMark, Target::Others,
+                                                                 nullptr);
     Frames(2);
     EXPECT_FALSE(copyOf(1, 2)->QuestEndDrained()) << "device 3 cannot end device 2's copy";
     const auto warnings = log.OfType(engine::LogType::Warning);

@@ -391,7 +391,8 @@ TEST_F(QuestStageSelectTest, ANormalCellsChestListsItsFirstClearRewardsUntilRece
     meadow->treasureChestButton->CustomOnClickCallBack();
     RewardItemDetailPopup* list = nullptr;
     ASSERT_TRUE(FramesUntil([&] {
-        list = PopupManager::Instance()->GetOpenningPopup<RewardItemDetailPopup>(Category::RewardItemDetailPopup);
+        list = PopupManager::Instance()->GetOpenningPopup<RewardItemDetailPopup>(
+            Category::RewardItemDetailPopup);
         return list && list->IsInAnimationEnd();
     }));
     EXPECT_EQ(list->titleText->text(),
