@@ -361,7 +361,9 @@ class NetworkManagerUI::CharacterSelectState : public Machine::State {
             return;
         }
         if (photon->InRoom()) {
-            ui.UpdateEditPlayerDecks(false, joinNum);
+            // The decks stay ready: published ready for one frame only, the host would start
+            // only if it saw every device's ready deck in the same frame.
+            ui.UpdateEditPlayerDecks(ui.isFixedPlayerType, joinNum);
             photon->UpdateMatchingDecks(ui.MaxCom());
             if (!photon->IsThisHostDevice()) {
                 if (photon->GetRoomPhase() == RoomPhase::InitializeInGame)

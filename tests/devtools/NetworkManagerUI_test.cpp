@@ -289,6 +289,37 @@ TEST_F(CoopStartTest, JoinListsTheLobbysRoomsAndTheFirstButtonJoinsTheFirst) {
     EXPECT_EQ(RoomList(), nullptr);
 }
 
+// A loaded service shows a device's deck changes a few frames late and several at once: the decks
+// fixed at character selection stay ready, so the host starts from whatever frame they arrive in.
+TEST_F(CoopStartTest, TheHostStartsWhenTheReadyDecksArriveLateAndTogether) {
+    NetworkManagerUI* screen = OpenScreen();
+    TapAt(88, 895);
+    ASSERT_TRUE(Until([&] { return screen->CurrentState() == State::WaitStartButton; }));
+    std::shared_ptr<roomtest::TestRoom> room = server->Room(photon->CurrentRoom()->name);
+    ASSERT_NE(room, nullptr);
+    const std::shared_ptr<IRoomService> guest = room->Join(2);
+    MatchingInfoNetworkObject matching;
+    matching.Status = KorvoPhotonManagerDefs::MatchingStatus::Matching;
+    InitialPlayerParamNetworkObject slot;
+    slot.ActorId = 2;
+    slot.PlayerId = 1;
+    slot.CharacterId = 2;
+    slot.Status(PlayerNetworkStatus::Ready);
+    room->PlayerProperties(2)["mi"] = matching;
+    room->PlayerProperties(2)["ld"] = PlayerSlotArray{slot};
+    ASSERT_TRUE(Until([&] { return photon->IsStableAllActors(); }));
+
+    room->HoldUpdates(true);
+    screen->OnClickStartMultiButton();
+    ASSERT_TRUE(Until([&] { return screen->CurrentState() == State::CharacterSelect; }));
+    Frames(5);
+    room->Deliver();
+    room->HoldUpdates(false);
+    EXPECT_TRUE(Until([&] { return screen->CurrentState() == State::Ingame; }))
+        << "state " << static_cast<int>(screen->CurrentState());
+    EXPECT_EQ(photon->GetRoomStatus().Phase, KorvoPhotonManager::RoomPhase::InitializeInGame);
+}
+
 TEST_F(CoopStartTest, LeavingTheLobbyCancelsTheListAndTheScreenGoesBackToIdle) {
     server->AddRoom("room-a", {{"lkn", 1234}});
     NetworkManagerUI* screen = OpenScreen();
