@@ -257,23 +257,35 @@ Text* Label(GameObject* parent, int fontSize) {
     return label;
 }
 
+// A scroll view's "Content": full width, hanging from the top of the view.
+RectTransform* TopAnchoredContent(Transform* parent) {
+    RectTransform* content = RectOf(UiObject("Content", parent));
+    content->SetAnchorMin(Vector2(0.0f, 1.0f));
+    content->SetAnchorMax(Vector2(1.0f, 1.0f));
+    content->SetPivot(Vector2(0.5f, 1.0f));
+    return content;
+}
+
+// A full-height column of the width at the left edge of its parent.
+RectTransform* LeftColumn(const char* name, Transform* parent, float width) {
+    RectTransform* column = RectOf(UiObject(name, parent));
+    column->SetAnchorMin(Vector2(0.0f, 0.0f));
+    column->SetAnchorMax(Vector2(0.0f, 1.0f));
+    column->SetPivot(Vector2(0.0f, 0.5f));
+    column->SetSizeDelta(Vector2(width, 0.0f));
+    return column;
+}
+
 // Pages numbered 1 to kPages in one row, advancing by themselves.
 void MakePager(Transform* parent) {
     GameObject* frame = TopStrip("Pager", parent, 20.0f, 160.0f);
     auto* pager = frame->AddComponent<ScrollPages>();
-    GameObject* content = UiObject("Content", frame->transform());
-    RectOf(content)->SetAnchorMin(Vector2(0.0f, 0.0f));
-    RectOf(content)->SetAnchorMax(Vector2(0.0f, 1.0f));
-    RectOf(content)->SetPivot(Vector2(0.0f, 0.5f));
-    RectOf(content)->SetSizeDelta(Vector2(kPageWidth * kPages, 0.0f));
-    pager->content = RectOf(content);
+    RectTransform* content = LeftColumn("Content", frame->transform(), kPageWidth * kPages);
+    pager->content = content;
     for (int page = 0; page < kPages; ++page) {
-        GameObject* shown = UiObject("Page", content->transform());
-        RectOf(shown)->SetAnchorMin(Vector2(0.0f, 0.0f));
-        RectOf(shown)->SetAnchorMax(Vector2(0.0f, 1.0f));
-        RectOf(shown)->SetPivot(Vector2(0.0f, 0.5f));
-        RectOf(shown)->SetSizeDelta(Vector2(kPageWidth, 0.0f));
-        RectOf(shown)->SetAnchoredPosition(Vector2(kPageWidth * static_cast<float>(page), 0.0f));
+        RectTransform* column = LeftColumn("Page", content, kPageWidth);
+        column->SetAnchoredPosition(Vector2(kPageWidth * static_cast<float>(page), 0.0f));
+        GameObject* shown = column->gameObject();
         const float shade = 0.7f + 0.1f * static_cast<float>(page);
         shown->AddComponent<Image>()->SetColor(Color(shade, 0.8f, 0.9f, 1));
         Label(shown, 72)->SetText(std::to_string(page + 1));
@@ -289,11 +301,7 @@ RewardWidgetsList* MakeList(Transform* parent) {
     GameObject* frame = TopStrip("List", parent, 200.0f, 190.0f);
     frame->AddComponent<Image>()->SetColor(Color(0.96f, 0.95f, 0.9f, 1));
     auto* list = frame->AddComponent<RewardWidgetsList>();
-    GameObject* content = UiObject("Content", frame->transform());
-    RectOf(content)->SetAnchorMin(Vector2(0.0f, 1.0f));
-    RectOf(content)->SetAnchorMax(Vector2(1.0f, 1.0f));
-    RectOf(content)->SetPivot(Vector2(0.5f, 1.0f));
-    list->content = RectOf(content);
+    list->content = TopAnchoredContent(frame->transform());
     list->SetCellSize(kLineLength);
     GameObject* line = UiObject("Line", frame->transform());
     auto* cell = line->AddComponent<RewardWidgetsLine>();
@@ -337,12 +345,8 @@ void BuildRewardWidgets(Scene&) {
     frame->AddComponent<Image>()->SetColor(Color(0.9f, 0.88f, 0.82f, 1));
     frame->AddComponent<RectMask2D>();
     auto* grid = frame->AddComponent<RewardWidgetsGrid>();
-    GameObject* content = UiObject("Content", frame->transform());
-    RectOf(content)->SetAnchorMin(Vector2(0.0f, 1.0f));
-    RectOf(content)->SetAnchorMax(Vector2(1.0f, 1.0f));
-    RectOf(content)->SetPivot(Vector2(0.5f, 1.0f));
-    grid->content = RectOf(content);
-    grid->cellParentCanvasGroup = content->AddComponent<CanvasGroup>();
+    grid->content = TopAnchoredContent(frame->transform());
+    grid->cellParentCanvasGroup = grid->content->gameObject()->AddComponent<CanvasGroup>();
     grid->cellTemplate = MakeCellTemplate(frame->transform());
 
     MakePager(top->transform());
