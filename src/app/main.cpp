@@ -417,7 +417,7 @@ int main(int argc, char** argv) {
     }
     if (devBattle) {
         const std::string fault =
-            StartDevBattle({options.devBattle, options.seed.value_or(0), options.input.empty()});
+            StartDevBattle({options.devBattle, options.seed.value_or(0), options.input.empty(), options.stateHash});
         if (!fault.empty()) {
             std::fprintf(stderr, "%s\n", fault.c_str());
             engine::PlayerLoop::Shutdown();
