@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A co-op developer battle of two to four clients on this machine:
-#   scripts/coop-battle.sh BUILD OUT [--clients N] [--seed S] [--input-K FILE]...
+#   scripts/coop-battle.sh BUILD OUT [--clients N] [--seed S] [--input-K FILE]... [--fault-K SPEC]...
 # BUILD is a build folder with korvo and korvo-server (build/debug after `make run`, build/test
 # after `make test`); OUT receives the logs and pictures. It starts korvo-server (content and back
 # end, a fresh store in OUT/backend) and the room service (scripts/roomservice.sh, checking joins
@@ -23,9 +23,12 @@
 # --input-K FILE: client K (1 to N) plays FILE instead of its own script (battle-coop-host.txt for
 # the host, battle-coop-guest.txt for the guests); a script that quits ends that client there, as
 # content/demo/battle-coop-guest-quits.txt does.
+# --fault-K SPEC: client K reaches the room service through BUILD's korvo-netfault with the faults
+# of SPEC (delay=MS,jitter=MS,stall=P,cut-at=S, as tools/netfault/NetFaultSpec.h describes); a spec
+# the proxy refuses exits 2 naming it.
 set -euo pipefail
 usage() {
-  echo "usage: scripts/coop-battle.sh BUILD OUT [--clients N] [--seed S] [--input-K FILE]..." >&2
+  echo "usage: scripts/coop-battle.sh BUILD OUT [--clients N] [--seed S] [--input-K FILE]... [--fault-K SPEC]..." >&2
   exit 2
 }
 refuse() {
@@ -43,7 +46,9 @@ clients=2
 seed=${KORVO_COOP_SEED:-1}
 inputs=("$root/content/demo/battle-coop-host.txt" "$root/content/demo/battle-coop-guest.txt"
         "$root/content/demo/battle-coop-guest.txt" "$root/content/demo/battle-coop-guest.txt")
-inputGiven=()
+faults=("" "" "" "")
+# The client numbers the options name, as "--input-K" / "--fault-K".
+named=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --clients)
@@ -63,7 +68,15 @@ while [ $# -gt 0 ]; do
       [ -f "$2" ] || refuse "$2 is not a file"
       k=${1#--input-}
       inputs[k - 1]=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
-      inputGiven+=("$k")
+      named+=("$1")
+      shift 2
+      ;;
+    --fault-[1-4])
+      [ $# -ge 2 ] || usage
+      [ -n "$2" ] || refuse "$1 needs a fault spec (delay=MS,jitter=MS,stall=P,cut-at=S)"
+      k=${1#--fault-}
+      faults[k - 1]=$2
+      named+=("$1")
       shift 2
       ;;
     *)
@@ -72,12 +85,16 @@ while [ $# -gt 0 ]; do
       ;;
   esac
 done
-for k in "${inputGiven[@]}"; do
-  [ "$k" -le "$clients" ] || refuse "--input-$k names client $k of $clients (see --clients)"
+for option in "${named[@]}"; do
+  k=${option##*-}
+  [ "$k" -le "$clients" ] || refuse "$option names client $k of $clients (see --clients)"
 done
 korvo="$build/src/app/korvo"
 server="$build/tools/localserver/korvo-server"
-for binary in "$korvo" "$server"; do
+netfault="$build/tools/netfault/korvo-netfault"
+needed=("$korvo" "$server")
+for spec in "${faults[@]}"; do [ -z "$spec" ] || { needed+=("$netfault"); break; }; done
+for binary in "${needed[@]}"; do
   [ -x "$binary" ] || { echo "coop-battle: $binary is missing (build $build first)" >&2; exit 2; }
 done
 frames=${KORVO_COOP_FRAMES:-30000}
@@ -104,7 +121,7 @@ wait_port() {
   return 1
 }
 
-rm -rf "$out/backend" "$out"/host-data "$out"/guest*-data "$out/content" "$out/hashes.txt"
+rm -rf "$out/backend" "$out"/host-data "$out"/guest*-data "$out/content" "$out/hashes.txt" "$out"/netfault-*.log
 mkdir -p "$out/content"
 : > "$out/server.log"
 # The assets bucket where the build packed one (the developer battle reads the built-in content).
@@ -126,19 +143,36 @@ pids+=($!)
 roomPort=$(wait_port "$out/roomservice.log" 'roomservice listening on 127\.0\.0\.1:[0-9]+' "${pids[1]}")
 echo "coop-battle: korvo-server on $contentPort (back end $backendPort), the room service on $roomPort"
 
+# A client with a fault spec reaches the room service through korvo-netfault (OUT/netfault-K.log).
+roomPorts=("$roomPort" "$roomPort" "$roomPort" "$roomPort")
+for ((k = 0; k < clients; k++)); do
+  [ -n "${faults[k]}" ] || continue
+  log="$out/netfault-$((k + 1)).log"
+  "$netfault" --listen 0 --to "127.0.0.1:$roomPort" --faults "${faults[k]}" --seed "$seed" > "$log" 2>&1 &
+  pids+=($!)
+  if ! roomPorts[k]=$(wait_port "$log" 'netfault listening on 127\.0\.0\.1:[0-9]+' "${pids[-1]}"); then
+    code=0
+    wait "${pids[-1]}" || code=$?
+    [ "$code" -ne 2 ] || refuse "--fault-$((k + 1)): $(sed 's/^korvo-netfault: //' "$log" | head -1)"
+    exit 1
+  fi
+  echo "coop-battle: client $((k + 1)) reaches the room service through korvo-netfault on ${roomPorts[k]} (${faults[k]})"
+done
+
 # Each client's data folder holds a device id of its own, so that every run has the same devices.
 for ((k = 0; k < clients; k++)); do
   role=${roles[k]}
   "$korvo" --headless --data-dir "$out/$role-data" --dev-device-id "coop-$role-$seed" > /dev/null
 done
 
-# One client: its role (host, guest, guest2, guest3), its input script and its extra options.
+# One client: its role (host, guest, guest2, guest3), its room-service port, its input script and
+# its extra options.
 client() {
-  local role=$1 input=$2; shift 2
+  local role=$1 port=$2 input=$3; shift 3
   "$korvo" --headless --dev-battle "$root/content/demo/battle-coop-$role.json" --dev-account-login \
     --state-hash --seed "$seed" --frames "$frames" --input "$input" \
     --data-dir "$out/$role-data" --content-url "http://127.0.0.1:$contentPort" \
-    --backend-url "http://127.0.0.1:$backendPort/api/" --room-service-url "http://127.0.0.1:$roomPort" \
+    --backend-url "http://127.0.0.1:$backendPort/api/" --room-service-url "http://127.0.0.1:$port" \
     --screenshot "$out/$role-result.png" "$@" > "$out/$role.log" 2>&1
 }
 
@@ -146,9 +180,9 @@ clientPids=()
 for ((k = 0; k < clients; k++)); do
   role=${roles[k]}
   if [ "$k" -eq 0 ]; then
-    client "$role" "${inputs[k]}" --screenshot-at "1800:$out/host-1800.png" &
+    client "$role" "${roomPorts[k]}" "${inputs[k]}" --screenshot-at "1800:$out/host-1800.png" &
   else
-    client "$role" "${inputs[k]}" &
+    client "$role" "${roomPorts[k]}" "${inputs[k]}" &
   fi
   clientPids+=($!)
 done
