@@ -202,7 +202,8 @@ TEST(AppOptionsTest, TheStateHashIsAFlagOfTheDeveloperBattle) {
     EXPECT_TRUE(parsed.error.empty()) << parsed.error;
     EXPECT_TRUE(parsed.options.stateHash);
     EXPECT_FALSE(ParseAppOptions({"--dev-battle", "preset.json"}).options.stateHash);
-    EXPECT_EQ(ParseAppOptions({"--state-hash"}).error, "korvo: option '--state-hash' needs '--dev-battle FILE'");
+    EXPECT_EQ(ParseAppOptions({"--state-hash"}).error,
+              "korvo: option '--state-hash' needs '--dev-battle FILE'");
     EXPECT_EQ(ParseAppOptions({"--dev-battle", "preset.json", "--state-hash=on"}).error,
               "korvo: option '--state-hash' takes no value (see --help)");
 }

@@ -95,7 +95,8 @@ NetFaultProxy::NetFaultProxy(int targetPort, Faults faults, int listenPort)
     if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         listen(listener_, 16) != 0) {
         close(listener_);
-        throw std::runtime_error("NetFaultProxy: cannot listen on loopback port " + std::to_string(listenPort));
+        throw std::runtime_error("NetFaultProxy: cannot listen on loopback port " +
+                                 std::to_string(listenPort));
     }
     socklen_t length = sizeof address;
     getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);

@@ -1,5 +1,6 @@
 #include "NetFaultSpec.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <set>
@@ -71,10 +72,14 @@ FaultSpecParse ParseFaultSpec(std::string_view text) {
                            std::to_string(key->low) + " to " + std::to_string(key->high) + " " + key->unit;
             return result;
         }
-        if (key->name == "delay") result.spec.delayMs = value;
-        else if (key->name == "jitter") result.spec.jitterMs = value;
-        else if (key->name == "stall") result.spec.stallPercent = value;
-        else result.spec.cutAtSeconds = value;
+        if (key->name == "delay")
+            result.spec.delayMs = value;
+        else if (key->name == "jitter")
+            result.spec.jitterMs = value;
+        else if (key->name == "stall")
+            result.spec.stallPercent = value;
+        else
+            result.spec.cutAtSeconds = value;
     }
     if (result.spec.jitterMs > result.spec.delayMs)
         result.error = "the jitter (" + std::to_string(result.spec.jitterMs) + " ms) is above the delay (" +

@@ -5,11 +5,11 @@
 // it the bytes pass unchanged. Prints "netfault listening on 127.0.0.1:P" once serving, and
 // "netfault cut every connection at S s" when cut-at comes; SIGTERM or SIGINT stops it (exit 0).
 // A bad argument exits 2 with a line naming it.
+#include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <charconv>
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>

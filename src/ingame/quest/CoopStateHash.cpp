@@ -46,8 +46,7 @@ void WriteTable(CoopStateBytes& bytes, const PropertyTable* table) {
     if (table)
         for (const auto& [key, value] : *table)
             entries.emplace_back(key, &value);
-    std::sort(entries.begin(), entries.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     bytes.Number(static_cast<std::int64_t>(entries.size()));
     for (const auto& [key, value] : entries) {
         bytes.Text(key);
@@ -103,7 +102,8 @@ void WriteEnemies(CoopStateBytes& bytes, bool withShields) {
 }
 
 // A skill list as (kind, level), by kind.
-void WriteSkills(CoopStateBytes& bytes, std::vector<Skill::Kind> kinds, bool attack, const PlayerSkills& skills) {
+void WriteSkills(CoopStateBytes& bytes, std::vector<Skill::Kind> kinds, bool attack,
+                 const PlayerSkills& skills) {
     std::sort(kinds.begin(), kinds.end());
     bytes.Number(static_cast<std::int64_t>(kinds.size()));
     for (const Skill::Kind kind : kinds) {
@@ -162,7 +162,8 @@ CoopStateHash* CoopStateHash::Of(const KorvoPhotonManager& gateway) {
 
 std::optional<std::int32_t> CoopStateHash::NextMarkSecond(const KorvoPhotonManager& gateway) {
     if (!gateway.IsThisHostDevice()) return std::nullopt;
-    const std::optional<std::int64_t> elapsed = battleClock_ ? battleClock_(gateway) : GatewayBattleClock(gateway);
+    const std::optional<std::int64_t> elapsed =
+        battleClock_ ? battleClock_(gateway) : GatewayBattleClock(gateway);
     if (!elapsed) return std::nullopt;
     const auto second = static_cast<std::int32_t>(*elapsed / 1000);
     if (second <= std::max(lastSecond_, lastSent_)) return std::nullopt;
@@ -189,7 +190,8 @@ void CoopStateHash::OnMark(const RemoteCallInfo& call, const KorvoPhotonManager&
         return;
     }
     if (second <= lastSecond_) {
-        Refuse(call, "second " + std::to_string(second) + " is not above the last, " + std::to_string(lastSecond_));
+        Refuse(call,
+               "second " + std::to_string(second) + " is not above the last, " + std::to_string(lastSecond_));
         return;
     }
     lastSecond_ = second;
@@ -221,6 +223,6 @@ CoopStateBytes CoopStateHash::FinalState() {
 }
 
 void CoopStateHash::Refuse(const RemoteCallInfo& call, const std::string& why) const {
-    engine::Debug::LogWarning(std::string(kTag) + "refused the mark from actor " + std::to_string(call.sender) +
-                              ": " + why);
+    engine::Debug::LogWarning(std::string(kTag) + "refused the mark from actor " +
+                              std::to_string(call.sender) + ": " + why);
 }

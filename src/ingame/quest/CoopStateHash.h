@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/object/Behaviour.h"
 #include "ingame/quest/CoopStateBytes.h"

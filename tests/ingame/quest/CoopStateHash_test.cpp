@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,7 +57,8 @@ class CoopStateHashTest : public looptest::LoopTest {
         game->calculatedDT = 0.0f;
         std::string room;
         for (int actor : {1, 2}) {
-            auto service = std::make_shared<KorvoRoomClient>(KorvoRoomClient::Settings{RoomService().Endpoint(), {}});
+            auto service =
+                std::make_shared<KorvoRoomClient>(KorvoRoomClient::Settings{RoomService().Endpoint(), {}});
             auto holder = std::make_shared<roomtest::RoomHolder>();
             service->SetCallbacks(holder.get());
             const testsupport::RoomServiceCredentials login =
@@ -87,8 +90,8 @@ class CoopStateHashTest : public looptest::LoopTest {
 
     void Device(int actor, std::shared_ptr<IRoomService> service) {
         engine::GameObject* object = engine::GameObject::Create("Gateway" + std::to_string(actor));
-        KorvoPhotonManager* gateway = actor == 1 ? object->AddComponent<KorvoPhotonManager>()
-                                                 : object->AddComponent<PeerGateway>();
+        KorvoPhotonManager* gateway =
+            actor == 1 ? object->AddComponent<KorvoPhotonManager>() : object->AddComponent<PeerGateway>();
         gateway->SetNetworkObjectFactory([this, actor](const std::string&) {
             engine::GameObject* made = engine::GameObject::Create("RPCManager");
             made->AddComponent<NetworkView>();
@@ -154,8 +157,8 @@ TEST(CoopStateBytes, TheHashIsSixtyFourBitFnv1aOfTheCanonicalBytes) {
     bytes.Section('R');
     bytes.Number(-2);
     bytes.Text("ab");
-    const std::vector<std::uint8_t> expected = {'R',  0xfe, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
-                                                2,    0,    0,    0,    0,    0,    0,    0,    'a', 'b'};
+    const std::vector<std::uint8_t> expected = {'R', 0xfe, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 2,
+                                                0,   0,    0,    0,    0,    0,    0,    'a',  'b'};
     EXPECT_EQ(bytes.Bytes(), expected);
     EXPECT_EQ(bytes.Hash(), CoopStateBytes::Fnv1a64(expected));
 }
@@ -166,8 +169,13 @@ TEST_F(CoopStateHashTest, TheMasterMarksEachNewWholeSecondOnceAndAGuestNever) {
     const struct {
         std::optional<std::int64_t> clockMs;
         std::optional<std::int32_t> mark;
-    } cases[] = {{std::nullopt, std::nullopt}, {999, std::nullopt}, {1000, 1}, {1999, std::nullopt},
-                 {3500, 3},                  {3999, std::nullopt}, {4000, 4}};
+    } cases[] = {{std::nullopt, std::nullopt},
+                 {999, std::nullopt},
+                 {1000, 1},
+                 {1999, std::nullopt},
+                 {3500, 3},
+                 {3999, std::nullopt},
+                 {4000, 4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.clockMs.value_or(-1));
         battleMs = c.clockMs;

@@ -70,10 +70,12 @@ TEST(NetFaultProgram, ABadArgumentExitsTwoNamingIt) {
     } cases[] = {
         {{"--listen", "0", "--to", "127.0.0.1:80", "--faults", "delay=x"},
          "korvo-netfault: --faults: 'delay=x': delay takes 0 to 60000 milliseconds"},
-        {{"--listen", "70000", "--to", "127.0.0.1:80"}, "korvo-netfault: --listen takes a port of 0 to 65535"},
+        {{"--listen", "70000", "--to", "127.0.0.1:80"},
+         "korvo-netfault: --listen takes a port of 0 to 65535"},
         {{"--listen", "0", "--to", "example.org:80"},
          "korvo-netfault: --to takes 127.0.0.1:PORT (the proxy serves loopback only)"},
-        {{"--listen", "0", "--to", "127.0.0.1:0"}, "korvo-netfault: --to takes 127.0.0.1:PORT with a port of 1 to 65535"},
+        {{"--listen", "0", "--to", "127.0.0.1:0"},
+         "korvo-netfault: --to takes 127.0.0.1:PORT with a port of 1 to 65535"},
         {{"--listen", "0"}, "korvo-netfault: --listen and --to are needed"},
         {{"--loss", "5"}, "korvo-netfault: unknown option '--loss'"},
         {{"--listen"}, "korvo-netfault: option '--listen' needs a value"},
@@ -118,7 +120,8 @@ TEST(NetFaultProgram, CutAtEndsTheConnectionAfterItsSecondsAndSaysSo) {
     testsupport::LoopbackServer target;
     target.Start();
     testsupport::ChildProcess program(
-        KORVO_NETFAULT, {"--listen", "0", "--to", "127.0.0.1:" + std::to_string(target.Port()), "--faults", "cut-at=1"});
+        KORVO_NETFAULT,
+        {"--listen", "0", "--to", "127.0.0.1:" + std::to_string(target.Port()), "--faults", "cut-at=1"});
     const int port = ListeningPort(program);
     ASSERT_GT(port, 0) << program.Output() << program.Error();
     testsupport::RawConnection connection(port);
