@@ -1,24 +1,38 @@
 #!/usr/bin/env bash
-# A co-op developer battle of two clients on this machine:
-#   scripts/coop-battle.sh BUILD OUT [--input-2 FILE]
+# A co-op developer battle of two to four clients on this machine:
+#   scripts/coop-battle.sh BUILD OUT [--clients N] [--seed S] [--input-K FILE]... [--fault-K SPEC]...
 # BUILD is a build folder with korvo and korvo-server (build/debug after `make run`, build/test
 # after `make test`); OUT receives the logs and pictures. It starts korvo-server (content and back
 # end, a fresh store in OUT/backend) and the room service (scripts/roomservice.sh, checking joins
-# at the back end's POST /roomservice/session) on free loopback ports, then two headless
-# `korvo --dev-battle` clients with data folders of their own (each a new device and account, its
-# account logged in for the room service): the host of content/demo/battle-coop-host.json creates
-# room 1234 of quest 10003 and starts the battle once the guest of battle-coop-guest.json has
-# joined it from the room list. The presets play the quest with enemies on: each device spawns the
-# same enemies, their damage and deaths travel between the devices, and both clear its one area.
-# Writes OUT/host.log and OUT/guest.log (the clients' logs),
-# OUT/server.log and OUT/roomservice.log, OUT/host-1800.png (the host's frame 1800) and
-# OUT/host-result.png, OUT/guest-result.png; stops every server it started by its process id and
-# exits 0 when both clients finished their quest (exit 0 of both), 1 otherwise.
-# --input-2 FILE: the second client (the guest) plays FILE instead of battle-coop-guest.txt (a
-# script that quits ends that client there, as content/demo/battle-coop-guest-quits.txt does).
+# at the back end's POST /roomservice/session) on free loopback ports, then headless
+# `korvo --dev-battle --state-hash` clients with data folders and device ids of their own (each a
+# new account, logged in for the room service): client 1, the host of
+# content/demo/battle-coop-host.json, creates room 1234 of quest 10003 and starts the battle once
+# a guest has joined it from the room list; client 2 plays battle-coop-guest.json, client 3
+# battle-coop-guest2.json, client 4 battle-coop-guest3.json. The presets play the quest with
+# enemies on: each device spawns the same enemies, their damage and deaths travel between the
+# devices, and all clear its one area.
+# Writes OUT/host.log, OUT/guest.log, OUT/guest2.log, OUT/guest3.log (the clients' logs),
+# OUT/server.log and OUT/roomservice.log, OUT/host-1800.png (the host's frame 1800),
+# OUT/<client>-result.png, and OUT/hashes.txt: the state hashes of the seconds two or more clients
+# logged, "equal" when they agree, else "first differing second S", then each client's final hash.
+# Stops every server it started by its process id and exits 0 when every client finished its
+# quest (exit 0 of all), 1 otherwise; 2 for an unknown option or a value out of range.
+# --clients N: 2 (the default) to 4 clients.
+# --seed S: the clients' seed (0 to 4294967295; default $KORVO_COOP_SEED or 1).
+# --input-K FILE: client K (1 to N) plays FILE instead of its own script (battle-coop-host.txt for
+# the host, battle-coop-guest.txt for the guests); a script that quits ends that client there, as
+# content/demo/battle-coop-guest-quits.txt does.
+# --fault-K SPEC: client K reaches the room service through BUILD's korvo-netfault with the faults
+# of SPEC (delay=MS,jitter=MS,stall=P,cut-at=S, as tools/netfault/NetFaultSpec.h describes); a spec
+# the proxy refuses exits 2 naming it.
 set -euo pipefail
 usage() {
-  echo "usage: scripts/coop-battle.sh BUILD OUT [--input-2 FILE]" >&2
+  echo "usage: scripts/coop-battle.sh BUILD OUT [--clients N] [--seed S] [--input-K FILE]... [--fault-K SPEC]..." >&2
+  exit 2
+}
+refuse() {
+  echo "coop-battle: $1" >&2
   exit 2
 }
 [ $# -ge 2 ] || usage
@@ -27,13 +41,42 @@ mkdir -p "$2"
 out=$(cd "$2" && pwd)
 shift 2
 root=$(cd "$(dirname "$0")/.." && pwd)
-guestInput="$root/content/demo/battle-coop-guest.txt"
+roles=(host guest guest2 guest3)
+clients=2
+seed=${KORVO_COOP_SEED:-1}
+inputs=("$root/content/demo/battle-coop-host.txt" "$root/content/demo/battle-coop-guest.txt"
+        "$root/content/demo/battle-coop-guest.txt" "$root/content/demo/battle-coop-guest.txt")
+faults=("" "" "" "")
+# The client numbers the options name, as "--input-K" / "--fault-K".
+named=()
 while [ $# -gt 0 ]; do
   case "$1" in
-    --input-2)
+    --clients)
       [ $# -ge 2 ] || usage
-      [ -f "$2" ] || { echo "coop-battle: $2 is not a file" >&2; exit 2; }
-      guestInput=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+      [[ "$2" =~ ^[2-4]$ ]] || refuse "--clients takes 2 to 4, not '$2'"
+      clients=$2
+      shift 2
+      ;;
+    --seed)
+      [ $# -ge 2 ] || usage
+      { [[ "$2" =~ ^[0-9]{1,10}$ ]] && [ "$2" -le 4294967295 ]; } || refuse "--seed takes 0 to 4294967295, not '$2'"
+      seed=$((10#$2))
+      shift 2
+      ;;
+    --input-[1-4])
+      [ $# -ge 2 ] || usage
+      [ -f "$2" ] || refuse "$2 is not a file"
+      k=${1#--input-}
+      inputs[k - 1]=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+      named+=("$1")
+      shift 2
+      ;;
+    --fault-[1-4])
+      [ $# -ge 2 ] || usage
+      [ -n "$2" ] || refuse "$1 needs a fault spec (delay=MS,jitter=MS,stall=P,cut-at=S)"
+      k=${1#--fault-}
+      faults[k - 1]=$2
+      named+=("$1")
       shift 2
       ;;
     *)
@@ -42,13 +85,19 @@ while [ $# -gt 0 ]; do
       ;;
   esac
 done
+for option in "${named[@]}"; do
+  k=${option##*-}
+  [ "$k" -le "$clients" ] || refuse "$option names client $k of $clients (see --clients)"
+done
 korvo="$build/src/app/korvo"
 server="$build/tools/localserver/korvo-server"
-for binary in "$korvo" "$server"; do
+netfault="$build/tools/netfault/korvo-netfault"
+needed=("$korvo" "$server")
+for spec in "${faults[@]}"; do [ -z "$spec" ] || { needed+=("$netfault"); break; }; done
+for binary in "${needed[@]}"; do
   [ -x "$binary" ] || { echo "coop-battle: $binary is missing (build $build first)" >&2; exit 2; }
 done
 frames=${KORVO_COOP_FRAMES:-30000}
-seed=${KORVO_COOP_SEED:-1}
 
 pids=()
 stop_all() {
@@ -72,7 +121,7 @@ wait_port() {
   return 1
 }
 
-rm -rf "$out/backend" "$out/host-data" "$out/guest-data" "$out/content"
+rm -rf "$out/backend" "$out"/host-data "$out"/guest*-data "$out/content" "$out/hashes.txt" "$out"/netfault-*.log
 mkdir -p "$out/content"
 : > "$out/server.log"
 # The assets bucket where the build packed one (the developer battle reads the built-in content).
@@ -94,27 +143,85 @@ pids+=($!)
 roomPort=$(wait_port "$out/roomservice.log" 'roomservice listening on 127\.0\.0\.1:[0-9]+' "${pids[1]}")
 echo "coop-battle: korvo-server on $contentPort (back end $backendPort), the room service on $roomPort"
 
-# One client: its role (host or guest), its input script and its extra options.
+# A client with a fault spec reaches the room service through korvo-netfault (OUT/netfault-K.log).
+roomPorts=("$roomPort" "$roomPort" "$roomPort" "$roomPort")
+for ((k = 0; k < clients; k++)); do
+  [ -n "${faults[k]}" ] || continue
+  log="$out/netfault-$((k + 1)).log"
+  "$netfault" --listen 0 --to "127.0.0.1:$roomPort" --faults "${faults[k]}" --seed "$seed" > "$log" 2>&1 &
+  pids+=($!)
+  if ! roomPorts[k]=$(wait_port "$log" 'netfault listening on 127\.0\.0\.1:[0-9]+' "${pids[-1]}"); then
+    code=0
+    wait "${pids[-1]}" || code=$?
+    [ "$code" -ne 2 ] || refuse "--fault-$((k + 1)): $(sed 's/^korvo-netfault: //' "$log" | head -1)"
+    exit 1
+  fi
+  echo "coop-battle: client $((k + 1)) reaches the room service through korvo-netfault on ${roomPorts[k]} (${faults[k]})"
+done
+
+# Each client's data folder holds a device id of its own, so that every run has the same devices.
+for ((k = 0; k < clients; k++)); do
+  role=${roles[k]}
+  "$korvo" --headless --data-dir "$out/$role-data" --dev-device-id "coop-$role-$seed" > /dev/null
+done
+
+# One client: its role (host, guest, guest2, guest3), its room-service port, its input script and
+# its extra options.
 client() {
-  local role=$1 input=$2; shift 2
+  local role=$1 port=$2 input=$3; shift 3
   "$korvo" --headless --dev-battle "$root/content/demo/battle-coop-$role.json" --dev-account-login \
-    --seed "$seed" --frames "$frames" --input "$input" \
+    --state-hash --seed "$seed" --frames "$frames" --input "$input" \
     --data-dir "$out/$role-data" --content-url "http://127.0.0.1:$contentPort" \
-    --backend-url "http://127.0.0.1:$backendPort/api/" --room-service-url "http://127.0.0.1:$roomPort" \
+    --backend-url "http://127.0.0.1:$backendPort/api/" --room-service-url "http://127.0.0.1:$port" \
     --screenshot "$out/$role-result.png" "$@" > "$out/$role.log" 2>&1
 }
 
-client host "$root/content/demo/battle-coop-host.txt" --screenshot-at "1800:$out/host-1800.png" &
-host=$!
-client guest "$guestInput" &
-guest=$!
-hostCode=0
-guestCode=0
-wait "$host" || hostCode=$?
-wait "$guest" || guestCode=$?
-echo "coop-battle: host exit $hostCode, guest exit $guestCode (logs in $out)"
-for role in host guest; do
-  grep -E '\[KorvoPhotonManager\] (Created|Joined) room|\[GameManager\] Network play|\[RPCManager\] Quest end|\[InGameQuestFlow\] Quest clear|\[PlayerManager\] (Actor [0-9]+ left|Peer player)|\[SkillManager\] Thunder|\[EnemyManager\] Peer events|\[InputScript\] The script quits' \
+clientPids=()
+for ((k = 0; k < clients; k++)); do
+  role=${roles[k]}
+  if [ "$k" -eq 0 ]; then
+    client "$role" "${roomPorts[k]}" "${inputs[k]}" --screenshot-at "1800:$out/host-1800.png" &
+  else
+    client "$role" "${roomPorts[k]}" "${inputs[k]}" &
+  fi
+  clientPids+=($!)
+done
+summary=""
+failed=0
+for ((k = 0; k < clients; k++)); do
+  code=0
+  wait "${clientPids[k]}" || code=$?
+  summary+="${summary:+, }${roles[k]} exit $code"
+  [ "$code" -eq 0 ] || failed=1
+done
+echo "coop-battle: $summary (logs in $out)"
+
+# The seconds two or more clients hashed: equal, or the first that differs; then the final hashes.
+logs=()
+for ((k = 0; k < clients; k++)); do logs+=("$out/${roles[k]}.log"); done
+for ((k = 0; k < clients; k++)); do
+  grep -oE '\[StateHash\] Second [0-9]+: [0-9a-f]+' "${logs[k]}" | awk -v role="${roles[k]}" '{ sub(":", "", $3); print $3, role, $4 }' || true
+done | sort -n -k1,1 -s | awk '
+  { if ($1 != second) { flush(); second = $1; n = 0; differs = 0; first = $3 } n++; if ($3 != first) differs = 1 }
+  function flush() { if (n >= 2) { compared++; if (low == "") low = second; high = second; if (differs && bad == "") bad = second } }
+  END {
+    flush()
+    printf "seconds compared: %d", compared
+    if (compared > 0) printf " (%d to %d)", low, high
+    printf "\n"
+    if (compared == 0) print "no second compared"
+    else if (bad == "") print "equal"
+    else print "first differing second " bad
+  }' > "$out/hashes.txt"
+for ((k = 0; k < clients; k++)); do
+  final=$(grep -oE '\[StateHash\] Final: [0-9a-f]+' "${logs[k]}" | head -1 | awk '{ print $3 }' || true)
+  echo "final ${roles[k]}: ${final:-none}" >> "$out/hashes.txt"
+done
+sed 's/^/hashes: /' "$out/hashes.txt"
+
+for ((k = 0; k < clients; k++)); do
+  role=${roles[k]}
+  grep -E '\[KorvoPhotonManager\] (Created|Joined) room|\[GameManager\] Network play|\[RPCManager\] Quest end|\[InGameQuestFlow\] Quest clear|\[PlayerManager\] (Actor [0-9]+ left|Peer player)|\[SkillManager\] Thunder|\[EnemyManager\] Peer events|\[InputScript\] The script quits|\[StateHash\] Final' \
     "$out/$role.log" | sed "s/^/$role: /" || true
 done
-[ "$hostCode" -eq 0 ] && [ "$guestCode" -eq 0 ]
+[ "$failed" -eq 0 ]

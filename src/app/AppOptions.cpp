@@ -61,6 +61,8 @@ std::string AppUsage() {
            "                    headless run's engine random numbers (default 0)\n"
            "  --dev-enemies on|off\n"
            "                    enemies in that start (default off)\n"
+           "  --state-hash      with --dev-battle in a co-op room, log a hash of the shared state\n"
+           "                    at each whole second of the battle and at its end\n"
            "  --input FILE      feed the timed touches and keys of the script FILE (see README)\n"
            "  --backend-url URL use URL as the back-end base URL\n"
            "  --dev-open-popup NAME\n"
@@ -121,6 +123,9 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
         } else if (name == "--dev-print-device-id") {
             if (!flagOnly()) return result;
             options.devPrintDeviceId = true;
+        } else if (name == "--state-hash") {
+            if (!flagOnly()) return result;
+            options.stateHash = true;
         } else if (name == "--dev-device-id") {
             std::string_view value;
             if (!takeValue(value) || !IsDeviceId(value)) {
@@ -260,6 +265,8 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
         if (options.frames && shot.frame > *options.frames && result.error.empty())
             result.error = "korvo: '--screenshot-at' frame " + std::to_string(shot.frame) +
                            " is past '--frames " + std::to_string(*options.frames) + "'";
+    if (options.stateHash && options.devBattle.empty() && result.error.empty() && !options.help)
+        result.error = "korvo: option '--state-hash' needs '--dev-battle FILE'";
     if (!options.devArenaSkills.empty() && options.devScene != "SkillArena" && result.error.empty() &&
         !options.help)
         result.error = "korvo: option '--dev-arena-skills' needs '--dev-scene SkillArena'";

@@ -43,6 +43,8 @@ struct AppOptions {
     std::optional<int> seed;
     // Developer option: enemies on in the developer start (default off).
     bool devEnemies = false;
+    // Developer option: with --dev-battle in a room, log the per-second hashes of the shared state.
+    bool stateHash = false;
     // Developer option: an exception is thrown in this frame (it reaches the engine log).
     std::optional<long long> devThrowAtFrame;
     // Replaces the configured back-end base URL; empty keeps it.

@@ -416,8 +416,8 @@ int main(int argc, char** argv) {
         if (devQuest) StartDevQuest({*options.devQuest, options.seed.value_or(0), options.devEnemies});
     }
     if (devBattle) {
-        const std::string fault =
-            StartDevBattle({options.devBattle, options.seed.value_or(0), options.input.empty()});
+        const std::string fault = StartDevBattle(
+            {options.devBattle, options.seed.value_or(0), options.input.empty(), options.stateHash});
         if (!fault.empty()) {
             std::fprintf(stderr, "%s\n", fault.c_str());
             engine::PlayerLoop::Shutdown();

@@ -26,6 +26,7 @@
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/selector/SkillSelectorV2401.h"
+#include "ingame/quest/CoopStateHash.h"
 #include "ingame/quest/InGameQuestFlow.h"
 #include "ingame/quest/IngameManager.h"
 #include "ingame/quest/RPCManager.h"
@@ -182,7 +183,10 @@ std::string StartDevBattle(const DevBattleOptions& options) {
         engine::Debug::Log(Describe(options.presetPath, preset, master, options.seed));
         static SkillSelectorAutoPick autoPick;
         engine::Installed<SkillSelectorAutoPick>::Set(autoPick);
-        CreateDevStarter("DevBattleStart").AddComponent<DevBattleStarter>(options.pressSolo);
+        engine::GameObject& starter = CreateDevStarter("DevBattleStart");
+        starter.AddComponent<DevBattleStarter>(options.pressSolo);
+        if (KorvoPhotonManager* gateway = KorvoPhotonManager::Instance(); gateway && options.stateHash)
+            gateway->gameObject()->AddComponent<CoopStateHash>();
     } catch (const std::exception& error) {
         return "korvo: --dev-battle " + options.presetPath + ": " + error.what();
     }

@@ -12,6 +12,8 @@ struct DevBattleOptions {
     int seed = 0;
     // Press Solo once the start screen is stable (no input script).
     bool pressSolo = true;
+    // Log the per-second hashes of the shared state in a network play (CoopStateHash).
+    bool stateHash = false;
 };
 
 // Reads and checks the preset (its JSON form and version "0.0.2", the quest in master_quests, the

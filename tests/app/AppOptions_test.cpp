@@ -197,6 +197,17 @@ TEST(AppOptionsTest, TheDeveloperStartTakesASeedAndTheEnemiesSwitch) {
               std::string::npos);
 }
 
+TEST(AppOptionsTest, TheStateHashIsAFlagOfTheDeveloperBattle) {
+    const AppOptionsParse parsed = ParseAppOptions({"--dev-battle", "preset.json", "--state-hash"});
+    EXPECT_TRUE(parsed.error.empty()) << parsed.error;
+    EXPECT_TRUE(parsed.options.stateHash);
+    EXPECT_FALSE(ParseAppOptions({"--dev-battle", "preset.json"}).options.stateHash);
+    EXPECT_EQ(ParseAppOptions({"--state-hash"}).error,
+              "korvo: option '--state-hash' needs '--dev-battle FILE'");
+    EXPECT_EQ(ParseAppOptions({"--dev-battle", "preset.json", "--state-hash=on"}).error,
+              "korvo: option '--state-hash' takes no value (see --help)");
+}
+
 TEST(AppOptionsTest, TheErrorNamesTheOffendingArgument) {
     EXPECT_NE(ParseAppOptions({"--bogus"}).error.find("'--bogus'"), std::string::npos);
     EXPECT_NE(ParseAppOptions({"--frames", "x"}).error.find("'x'"), std::string::npos);

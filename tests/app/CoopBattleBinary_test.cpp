@@ -134,6 +134,34 @@ TEST(CoopBattleBinary, AnUnknownOptionIsRefusedNamingItBeforeAnyServerStarts) {
     EXPECT_FALSE(fs::exists(fs::path(out.Path()) / "server.log"));
 }
 
+TEST(CoopBattleBinary, AnOptionOutOfRangeIsRefusedNamingItBeforeAnyServerStarts) {
+    const std::string input = KORVO_SOURCE_DIR "/content/demo/battle-coop-guest.txt";
+    const struct {
+        std::vector<std::string> options;
+        const char* error;
+    } cases[] = {
+        {{"--clients", "1"}, "coop-battle: --clients takes 2 to 4, not '1'"},
+        {{"--clients", "5"}, "coop-battle: --clients takes 2 to 4, not '5'"},
+        {{"--seed", "-3"}, "coop-battle: --seed takes 0 to 4294967295, not '-3'"},
+        {{"--seed", "4294967296"}, "coop-battle: --seed takes 0 to 4294967295, not '4294967296'"},
+        {{"--input-3", input}, "coop-battle: --input-3 names client 3 of 2 (see --clients)"},
+        {{"--clients", "3", "--input-4", input},
+         "coop-battle: --input-4 names client 4 of 3 (see --clients)"},
+        {{"--input-5", input}, "coop-battle: unknown option --input-5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        testsupport::TempDirectory out;
+        std::vector<std::string> arguments = {KORVO_SOURCE_DIR "/scripts/coop-battle.sh", KORVO_BUILD_DIR,
+                                              out.Path()};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        testsupport::ChildProcess battle("/bin/bash", arguments);
+        EXPECT_EQ(battle.Wait(), 2);
+        EXPECT_NE(battle.Error().find(c.error), std::string::npos) << battle.Error();
+        EXPECT_FALSE(fs::exists(fs::path(out.Path()) / "server.log"));
+    }
+}
+
 TEST(CoopBattleBinary, AQuitAfterAMarkTheRunDoesNotReportIsRefused) {
     testsupport::TempDirectory dir;
     const std::string script = dir.Path() + "/quit.txt";

@@ -83,16 +83,21 @@ struct Link {
     bool Done() const { return directions[0].shutDown && directions[1].shutDown; }
 };
 
-NetFaultProxy::NetFaultProxy(int targetPort, Faults faults) : targetPort_(targetPort), faults_(faults) {
+NetFaultProxy::NetFaultProxy(int targetPort, Faults faults, int listenPort)
+    : targetPort_(targetPort), faults_(faults) {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
     const int one = 1;
     setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(listenPort));
     if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(listener_, 16) != 0)
-        throw std::runtime_error("NetFaultProxy: cannot listen on loopback");
+        listen(listener_, 16) != 0) {
+        close(listener_);
+        throw std::runtime_error("NetFaultProxy: cannot listen on loopback port " +
+                                 std::to_string(listenPort));
+    }
     socklen_t length = sizeof address;
     getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
     port_ = ntohs(address.sin_port);

@@ -1,7 +1,7 @@
 #pragma once
-// A TCP proxy on 127.0.0.1 for tests of a network peer's faults: it accepts on a free port,
-// connects each client to the target port and carries the bytes both ways on a thread of its own,
-// with the faults of a real network:
+// A TCP proxy on 127.0.0.1 for tests of a network peer's faults and for korvo-netfault: it accepts
+// on a free port or a given one, connects each client to the target port and carries the bytes
+// both ways on a thread of its own, with the faults of a real network:
 // - delay ± jitter: every chunk read waits delay plus a uniform draw in [-jitter, +jitter] before
 //   it is passed on, never before the chunk read before it (a stream keeps its order);
 // - stalls: with stallChance a chunk is a lost segment that is sent again after stallTime: it and
@@ -26,7 +26,8 @@ class NetFaultProxy {
         unsigned seed = 1;
     };
 
-    NetFaultProxy(int targetPort, Faults faults);
+    // listenPort 0 takes a free port; a port that cannot be taken throws std::runtime_error.
+    NetFaultProxy(int targetPort, Faults faults, int listenPort = 0);
     ~NetFaultProxy();
     NetFaultProxy(const NetFaultProxy&) = delete;
     NetFaultProxy& operator=(const NetFaultProxy&) = delete;

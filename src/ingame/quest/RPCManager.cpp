@@ -11,6 +11,7 @@
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/SkillManager.h"
+#include "ingame/quest/CoopStateHash.h"
 #include "ingame/quest/RPCBattleEvents.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 
@@ -59,6 +60,12 @@ bool RPCManager::IsMine() const {
     return view && view->IsMine();
 }
 
+CoopStateHash* RPCManager::StateHash() const {
+    const NetworkView* view = view_.Get();
+    const KorvoPhotonManager* gateway = view ? view->Gateway() : nullptr;
+    return gateway ? CoopStateHash::Of(*gateway) : nullptr;
+}
+
 void RPCManager::Awake() {
     view_ = gameObject()->GetComponent<NetworkView>();
 }
@@ -98,6 +105,16 @@ void RPCManager::SendBatch() {
         sent = true;
     }
     if (sent) ++sentBatches_;
+    SendStateHashMark(*view);
+}
+
+void RPCManager::SendStateHashMark(NetworkView& view) {
+    CoopStateHash* hash = StateHash();
+    if (!hash) return;
+    if (const std::optional<std::int32_t> second = hash->NextMarkSecond(*view.Gateway())) {
+        const KorvoRoomWire::RoomValue argument = KorvoRoomWire::EncodeValue(PropertyValue{*second});
+        view.RPC(CoopStateHash::kMarkCall, Target::All, &argument);
+    }
 }
 
 void RPCManager::EndQuest() {
@@ -141,6 +158,11 @@ void RPCManager::OnRemoteCall(const RemoteCallInfo& call) {
         endMarked_ = true;
         return;
     }
+    if (call.name == CoopStateHash::kMarkCall) {
+        // Without state hashes on this device the mark means nothing here.
+        if (CoopStateHash* hash = StateHash()) hash->OnMark(call, *view_.Get()->Gateway());
+        return;
+    }
     const auto& calls = RPCCalls();
     const auto spec = std::find_if(calls.begin(), calls.end(),
                                    [&call](const RPCCallSpec& known) { return call.name == known.name; });
@@ -170,6 +192,7 @@ void RPCManager::ReportQuestEnd() {
     }
     engine::Debug::Log(std::string(kTag) + "Quest end: sent " + std::to_string(sentBatches_) +
                        " batches, received " + (received.empty() ? std::string("no calls") : received));
+    if (const CoopStateHash* hash = StateHash()) hash->LogFinal();
     if (const PlayerManager* players = managerHolder.PlayerManager()) players->ReportPeerSync();
     if (const SkillManager* skills = managerHolder.SkillManager()) skills->ReportReplays();
     if (const EnemyManager* enemies = managerHolder.EnemyManager()) enemies->ReportPeerEvents();

@@ -16,6 +16,9 @@
 // has received the mark has applied every batch its owner sent before it. The end report waits
 // until the copy of every other device still in the room has its mark: both devices then hold the
 // same enemies.
+//
+// With state hashes on (CoopStateHash), the master client's batch ends with the second's mark,
+// and the marks that arrive go to the hashes.
 #include <array>
 #include <map>
 #include <memory>
@@ -27,6 +30,8 @@
 #include "ingame/core/ManagerHolder.h"
 #include "multiplayer/gateway/NetworkView.h"
 #include "multiplayer/transport/RoomWire.h"
+
+class CoopStateHash;
 
 // The remote calls of the battle, in send order.
 enum class RPCCall : int {
@@ -101,6 +106,10 @@ class RPCManager : public engine::Behaviour, public INetworkCallReceiver {
 
   private:
     void SendBatch();
+    // The state-hash mark of a new whole second, when this device is the master client.
+    void SendStateHashMark(NetworkView& view);
+    // The state hashes beside this manager's gateway; none when they are off.
+    CoopStateHash* StateHash() const;
     // The quest has ended: the last batch and the end mark leave once, then the report waits for
     // the other devices' marks.
     void EndQuest();

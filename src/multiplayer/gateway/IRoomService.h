@@ -86,6 +86,9 @@ struct RemoteCallInfo {
     int viewId = 0;
     std::string name;
     KorvoRoomWire::RoomValue argument;
+    // The service's number of the message in the room's one order of table changes and calls (the
+    // messages it ordered before this one, plus one).
+    std::uint32_t sequence = 0;
 };
 
 // The service's reports, in the order they happened.

@@ -451,7 +451,8 @@ void KorvoRoomClient::HandleRoom(const engine::colyseus::BytesFrame& frame) {
     } else if (type == "c") {
         KorvoRoomWire::Call call = ReadCall(frame.body);
         if (callHandler_)
-            callHandler_({call.sender, call.viewId, std::move(call.name), std::move(call.argument)});
+            callHandler_(
+                {call.sender, call.viewId, std::move(call.name), std::move(call.argument), call.sequence});
     } else if (type == "ce") {
         ReadCall(frame.body);
         ++echoedCalls_;

@@ -345,7 +345,9 @@ void TestRoom::Call(Device& from, int viewId, const std::string& name, KorvoRoom
             target == KorvoRoomWire::CallTarget::All ||
             (target == KorvoRoomWire::CallTarget::Others && !self) ||
             (target == KorvoRoomWire::CallTarget::MasterClient && device->Actor() == master_);
-        if (reached && device->InRoom()) device->Receive({from.Actor(), viewId, name, value});
+        // The test room numbers its calls only.
+        if (reached && device->InRoom())
+            device->Receive({from.Actor(), viewId, name, value, static_cast<std::uint32_t>(calls_.size())});
     }
 }
 

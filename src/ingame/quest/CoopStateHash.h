@@ -1,0 +1,61 @@
+#pragma once
+// The state hashes of a co-op developer run (korvo --state-hash). At each whole second S of the
+// battle clock (the shared server clock minus the room status' ServerTime) the master client's
+// remote-call manager ends its batch with the call "RPCStateHashMark" (S) to every device, its own
+// included. The service orders the mark among every table change and call of the room, and a
+// device takes what arrives in that order, so when the mark arrives here this device has applied
+// every message ordered before it: it hashes the shared state it holds then and logs
+// "[StateHash] Second S: H (messages M)", M the messages the service ordered before the mark.
+// Once the quest has ended and every device's last batch is drained it logs "[StateHash] Final: H"
+// over the live battle state. H is the 64-bit FNV-1a of the state's canonical bytes, each part
+// sorted (map, spawner, enemy; player; key).
+//
+// It sits beside the device's gateway (on the gateway's object), whose remote-call managers use it.
+// A mark from an actor that is not the master, whose argument is not a second, or whose S is not
+// above the last taken, is refused with one warning and changes nothing.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/object/Behaviour.h"
+#include "ingame/quest/CoopStateBytes.h"
+#include "multiplayer/gateway/IRoomService.h"
+
+class KorvoPhotonManager;
+
+class CoopStateHash : public engine::Behaviour {
+  public:
+    static constexpr const char* kMarkCall = "RPCStateHashMark";
+    // Milliseconds of the battle clock; none while it is unknown.
+    using BattleClock = std::function<std::optional<std::int64_t>(const KorvoPhotonManager&)>;
+
+    // Replaces the battle clock read from the gateway (the shared clock minus the room status'
+    // ServerTime).
+    void SetBattleClock(BattleClock clock) { battleClock_ = std::move(clock); }
+    // On the master client at the end of a batch: the second its mark carries, once for each
+    // whole second above the last marked; none otherwise.
+    std::optional<std::int32_t> NextMarkSecond(const KorvoPhotonManager& gateway);
+    // The hashes beside the gateway; none when they are off.
+    static CoopStateHash* Of(const KorvoPhotonManager& gateway);
+    // A mark as it arrived on the gateway's device.
+    void OnMark(const RemoteCallInfo& call, const KorvoPhotonManager& gateway);
+    // Once the quest has ended and no batch is in flight.
+    void LogFinal() const;
+
+    // The last second taken (0 before the first mark).
+    std::int32_t LastSecond() const { return lastSecond_; }
+    // The shared state this device holds: tables, enemies with shields, players with HP, drop
+    // owners, the game status and the team's skill points.
+    static CoopStateBytes SecondState(const KorvoPhotonManager& gateway);
+    // The live battle state of the end: enemies, players, drop owners.
+    static CoopStateBytes FinalState();
+
+  private:
+    void Refuse(const RemoteCallInfo& call, const std::string& why) const;
+
+    BattleClock battleClock_;
+    std::int32_t lastSecond_ = 0;
+    std::int32_t lastSent_ = 0;
+};
