@@ -163,11 +163,12 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
     // the swirl and the arrow on the arrow's row, ended by their lives; the start flash by its own.
     samples.emplace(Loaded::EnemyAttackRedCrystalStraightBeam, [&](engine::GameObject& made) {
         const Vec across = player->GetCenterPosition() - made.transform()->position();
-        made.GetComponent<EnemyAttackBeamBullet>()->Setup(MathMisc::CalcAngle(across), engine::Vector2(1.0f, 1.0f),
-                                                          owner, ZakoAttack(4), true, {});
+        made.GetComponent<EnemyAttackBeamBullet>()->Setup(
+            MathMisc::CalcAngle(across), engine::Vector2(1.0f, 1.0f), owner, ZakoAttack(4), true, {});
     });
     samples.emplace(Loaded::EnemyAttackBeamSoldierBeam, [&](engine::GameObject& made) {
-        const KorvoMasterData::MasterEnemyAttack& row = enemies->GetEnemyAttack(EnemyDefs::Kind::BossWoodBeamSoldier, 1);
+        const KorvoMasterData::MasterEnemyAttack& row =
+            enemies->GetEnemyAttack(EnemyDefs::Kind::BossWoodBeamSoldier, 1);
         made.GetComponent<EnemyAttackBeamSoldierBeam>()->Setup(90.0f, owner, row, 6.0f, 60.0f, true);
     });
     samples.emplace(Loaded::EnemyAttackWarpEffect, [&](engine::GameObject& made) {

@@ -128,7 +128,8 @@ class BossAttackSweep : public BossTest {
   protected:
     // The sample's built bosses beside 301: the lich 302, the beam soldier 312 and the archer 314.
     std::vector<EnemyDefs::Kind> MoreBossKinds() const override {
-        return {EnemyDefs::Kind::BossFireLich, EnemyDefs::Kind::BossWoodBeamSoldier, EnemyDefs::Kind::BossWoodArcher};
+        return {EnemyDefs::Kind::BossFireLich, EnemyDefs::Kind::BossWoodBeamSoldier,
+                EnemyDefs::Kind::BossWoodArcher};
     }
     void Pause(bool pause) {
         GameManager::Instance()->RequestPauseStatus(pause);
@@ -256,9 +257,12 @@ TEST_F(BossAttackSweep, EverySampleBossRowMeetsItsRequirements) {
         }
     }
     const std::set<int> sampleBosses = {
-        105, 301, 302,
+        105,
+        301,
+        302,
         // The boss drill's beam soldier and archer.
-        312, 314,
+        312,
+        314,
     };
     EXPECT_EQ(bossRows, sampleBosses) << "a new sample boss row is listed here";
 }

@@ -15,8 +15,8 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "ingame/catalogue/signs/AttackSignMarkers.h"
-#include "ingame/core/GameManager.h"
 #include "ingame/core/Coordinate.h"
+#include "ingame/core/GameManager.h"
 #include "ingame/core/InGameLayer.h"
 #include "ingame/enemies/attacks/beams/EnemyAttackBeamSoldierBeam.h"
 #include "ingame/enemies/attacks/framework/EnemyAttack.h"
@@ -131,8 +131,8 @@ TEST_F(BossBeamsTest, TheStraightBeamWarnsToTheWallAndFiresTwoSegments) {
     ASSERT_NE(process->BeamDirection(), -1);
     const float second = process->BeamDirection() == 0 ? 180.0f : -90.0f;
     EXPECT_NEAR(process->BeamLengthRatio().x, 0.2f, 5e-3f);
-    EXPECT_NEAR(process->BeamLengthRatio().y, EnemyAttackProcessStraightBeam::CalcBeamLengthRatio(centre, second),
-                5e-3f);
+    EXPECT_NEAR(process->BeamLengthRatio().y,
+                EnemyAttackProcessStraightBeam::CalcBeamLengthRatio(centre, second), 5e-3f);
     const std::vector<AttackingSignRect*> signs = engine::FindObjectsByType<AttackingSignRect>();
     ASSERT_EQ(signs.size(), 2u);
     std::vector<float> widths = {signs[0]->RectShapeWidth(), signs[1]->RectShapeWidth()};
@@ -172,7 +172,9 @@ class MowingBeamTest : public BossBeamsTest {
         beam->Setup(kOpenAngle, &boss, row, row.VersatileRate3(), row.VersatileRate1() * 60.0f, true);
         return beam;
     }
-    static float Length(const EnemyAttackBeamSoldierBeam& beam) { return beam.animationTarget->localScale().y; }
+    static float Length(const EnemyAttackBeamSoldierBeam& beam) {
+        return beam.animationTarget->localScale().y;
+    }
     static float AngleOf(const EnemyAttackBeamSoldierBeam& beam) {
         return Wrapped(beam.transform()->eulerAngles().z);
     }
@@ -189,9 +191,10 @@ TEST_F(MowingBeamTest, TheBeamGrowsHoldsAndSweepsTwoDegreesAFrame) {
     EXPECT_NEAR(Length(*beam), 0.9f, 1e-3f);
     Steps(15);
     EXPECT_NEAR(Length(*beam), 1.8f, 1e-3f);
-    EXPECT_NEAR((beam->transform()->position() - (boss->GetCenterPosition() + engine::Vector3(0.0f, 1.5f, 0.0f)))
-                    .magnitude(),
-                0.0f, 0.05f);
+    EXPECT_NEAR(
+        (beam->transform()->position() - (boss->GetCenterPosition() + engine::Vector3(0.0f, 1.5f, 0.0f)))
+            .magnitude(),
+        0.0f, 0.05f);
     Steps(29);
     EXPECT_NEAR(AngleOf(*beam), kOpenAngle, 1e-3f) << "still for its 60 frames";
     Steps(10);
@@ -326,8 +329,8 @@ TEST_F(BossBeamsTest, TheCornerWarpAfterTopRightTakesAnotherCorner) {
 }
 
 // The lich's corner warp (row 123): swirls where it leaves and arrives, hidden 1 s, then its centre
-// (within a step's push) 2 units in from a corner of the walkable bounds toward their centre, its colliders on, back in
-// AIMove; the swirls go back with the attack.
+// (within a step's push) 2 units in from a corner of the walkable bounds toward their centre, its colliders
+// on, back in AIMove; the swirls go back with the attack.
 TEST_F(BossBeamsTest, TheCornerWarpMovesTheBossToACorner) {
     EnemySpineMiddleBossObject* boss = StillBoss(kLich, Above(7.0f));
     ASSERT_NE(boss, nullptr);
@@ -405,21 +408,34 @@ TEST_F(BossBeamsTest, TheBeamWarpAndArrowRowsRefuseWhatTheyLack) {
         std::vector<std::string> texts;
     };
     const Case cases[] = {
-        {"a mowing beam without a length", Kind::BossWoodBeamSoldier, 1,
+        {"a mowing beam without a length",
+         Kind::BossWoodBeamSoldier,
+         1,
          [](Attack& row) { row.versatile_value3 = 0; },
          {"row 114 (MowingDownBeam, EnemyAttackProcessMowingDownBeam)", "versatile_value3 0"}},
-        {"a beam warp whose sub-attack is no mowing beam", Kind::BossWoodBeamSoldier, 3,
+        {"a beam warp whose sub-attack is no mowing beam",
+         Kind::BossWoodBeamSoldier,
+         3,
          [](Attack& row) { row.sub_attack_ids = "115"; },
-         {"row 116 (WarpAndBeam, EnemyAttackProcessWarpAndBeam)", "names row 115 of StraightBeam, not MowingDownBeam"}},
-        {"a beam warp without a sub-attack", Kind::BossWoodBeamSoldier, 3,
+         {"row 116 (WarpAndBeam, EnemyAttackProcessWarpAndBeam)",
+          "names row 115 of StraightBeam, not MowingDownBeam"}},
+        {"a beam warp without a sub-attack",
+         Kind::BossWoodBeamSoldier,
+         3,
          [](Attack& row) { row.sub_attack_ids = ""; },
          {"row 116 (WarpAndBeam, EnemyAttackProcessWarpAndBeam)", "sub_attack_ids entry 0 names no row"}},
-        {"multi arrows without the range", Kind::BossWoodArcher, 1,
+        {"multi arrows without the range",
+         Kind::BossWoodArcher,
+         1,
          [](Attack& row) { row.versatile_string_value = "3"; },
-         {"row 120 (MultiArrows, EnemyAttackProcessMultiArrows)", "versatile_string_value entry 1 (attackRange) is missing"}},
-        {"rapid arrows of no arrow", Kind::BossWoodArcher, 2,
+         {"row 120 (MultiArrows, EnemyAttackProcessMultiArrows)",
+          "versatile_string_value entry 1 (attackRange) is missing"}},
+        {"rapid arrows of no arrow",
+         Kind::BossWoodArcher,
+         2,
          [](Attack& row) { row.attack_asset_id = "EnemyAttackBall"; },
-         {"row 121 (RapidArrows, EnemyAttackProcessRapidArrows)", "attack_asset_id 'EnemyAttackBall' names no EnemyAttackMArcherArrow kind"}},
+         {"row 121 (RapidArrows, EnemyAttackProcessRapidArrows)",
+          "attack_asset_id 'EnemyAttackBall' names no EnemyAttackMArcherArrow kind"}},
     };
     KorvoMasterData::MasterDictionary<int, Attack> byId;
     for (const int id : {114, 115, 116, 117, 120, 121})

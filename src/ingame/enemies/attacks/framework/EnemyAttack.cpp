@@ -232,7 +232,8 @@ std::vector<EnemyZakoLentKind> EnemyAttack::LentKinds(const Attack& row) {
         const IngameManagerDefs::LoadedObjects asset =
             row.AttackAssetId() == IngameManagerDefs::LoadedObjects::None ? needs.defaultAssetKind
                                                                           : row.AttackAssetId();
-        if (asset != IngameManagerDefs::LoadedObjects::None) kinds.push_back({asset, needs.attackAssetLentCount});
+        if (asset != IngameManagerDefs::LoadedObjects::None)
+            kinds.push_back({asset, needs.attackAssetLentCount});
     }
     for (const EnemyZakoSubAttack& sub : needs.subAttacks)
         if (const Attack* subRow = row.GetSubAttackMaster(sub.index); subRow && subRow != &row)

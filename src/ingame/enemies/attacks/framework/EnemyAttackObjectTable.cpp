@@ -160,12 +160,14 @@ void RegisterBombAlarm(engine::ComponentRegistry& registry) {
 // The mowing-down beam: the child whose y scale is its length.
 void RegisterBeamSoldierBeam(engine::ComponentRegistry& registry) {
     using T = EnemyAttackBeamSoldierBeam;
-    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>().Field("animationTarget", &T::animationTarget));
+    registry.Register<T>(T::kTypeName,
+                         engine::ComponentFields<T>().Field("animationTarget", &T::animationTarget));
 }
 
 void RegisterWarpEffect(engine::ComponentRegistry& registry) {
     using T = EnemyAttackWarpEffect;
-    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>().Field("animationRoot", &T::animationRoot));
+    registry.Register<T>(T::kTypeName,
+                         engine::ComponentFields<T>().Field("animationRoot", &T::animationRoot));
 }
 
 // A flight needs a speed; a blast a life; a meteor's ring its scale too (its radii are divided by it).

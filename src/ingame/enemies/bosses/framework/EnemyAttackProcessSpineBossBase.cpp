@@ -7,9 +7,9 @@
 #include "core/utility/EnumExtensions.h"
 #include "engine/log/Debug.h"
 #include "engine/task/Waits.h"
+#include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/signs/AttackSignMarkers.h"
 #include "ingame/core/ManagerHolder.h"
-#include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/MyRandom.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 
@@ -49,7 +49,8 @@ void EnemyAttackProcessSpineBossBase::Exit() {
 void EnemyAttackProcessSpineBossBase::PlayInGameEnemySound(int soundKind) const {
     if (const ManagerHolder* holder = Managers())
         if (auto* audio = holder->AudioManager())
-            audio->PlayInGameEnemySound(static_cast<KorvoAudioDefinition::InGameEnemySoundDefs::Kind>(soundKind));
+            audio->PlayInGameEnemySound(
+                static_cast<KorvoAudioDefinition::InGameEnemySoundDefs::Kind>(soundKind));
 }
 
 void EnemyAttackProcessSpineBossBase::PlayAttackSound(const KorvoMasterData::MasterEnemyAttack& row,

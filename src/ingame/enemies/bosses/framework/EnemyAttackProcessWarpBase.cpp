@@ -78,8 +78,9 @@ EnemyAttackProcessWarpBase::WarpPoint EnemyAttackProcessWarpBase::LotWarpPoint(
 
 EnemyAttackWarpEffect* EnemyAttackProcessWarpBase::GanerateEffect(EnemySpineMiddleBossObject& boss,
                                                                   engine::Vector3 pos) {
-    auto* effect = LendAttackObject<EnemyAttackWarpEffect>(IngameManagerDefs::LoadedObjects::EnemyAttackWarpEffect,
-                                                           pos, engine::Quaternion::identity, nullptr, *master);
+    auto* effect =
+        LendAttackObject<EnemyAttackWarpEffect>(IngameManagerDefs::LoadedObjects::EnemyAttackWarpEffect, pos,
+                                                engine::Quaternion::identity, nullptr, *master);
     if (!effect) return nullptr;
     effect->Setup(0.0f, &boss, *master, true, {}, {});
     effect->transform()->SetParent(boss.transform(), true);

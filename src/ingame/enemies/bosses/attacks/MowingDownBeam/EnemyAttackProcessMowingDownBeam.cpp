@@ -13,7 +13,8 @@ constexpr float kFacingTilt = 1.0f;
 }  // namespace
 
 EnemyAttackProcessMowingDownBeam::EnemyAttackProcessMowingDownBeam(EnemySpineMiddleBossObject& context,
-                                                                   float startAngle, bool useStartLoopEndMotion)
+                                                                   float startAngle,
+                                                                   bool useStartLoopEndMotion)
     : fixedAngle(startAngle), use3StateMotion(useStartLoopEndMotion) {
     Associaate(context);
 }
@@ -103,7 +104,8 @@ engine::Task<void> EnemyAttackProcessMowingDownBeam::AttackCoreAsync(
         MathMisc::AngleToDirection(row.Speed() >= 0.0f ? angle + kFacingTilt : angle - kFacingTilt));
     boss.SetSpineAnimTriggerDefault(row.motion_name, 1.0f, false, false);
     if (self->use3StateMotion) PlayMotion(boss, cancellation).Forget();
-    const engine::Vector3 root = boss.GetCenterPosition() + MathMisc::AngleToDirection(angle) * row.VersatileRate2();
+    const engine::Vector3 root =
+        boss.GetCenterPosition() + MathMisc::AngleToDirection(angle) * row.VersatileRate2();
     if (AttackingSignRect* sign = self->TakeSignRect()) {
         sign->transform()->SetPosition(root);
         sign->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, angle));
@@ -115,9 +117,10 @@ engine::Task<void> EnemyAttackProcessMowingDownBeam::AttackCoreAsync(
     co_await boss.DelayFrameByEnemyDeltaTime(row.SignFrame(), boss.StateAdjustTime, cancellation);
     self->ReturnSigns();
     self->PlayAttackSound(row, DefaultBeamSound);
-    const IngameManagerDefs::LoadedObjects kind = row.AttackAssetId() == IngameManagerDefs::LoadedObjects::None
-                                                      ? IngameManagerDefs::LoadedObjects::EnemyAttackBeamSoldierBeam
-                                                      : row.AttackAssetId();
+    const IngameManagerDefs::LoadedObjects kind =
+        row.AttackAssetId() == IngameManagerDefs::LoadedObjects::None
+            ? IngameManagerDefs::LoadedObjects::EnemyAttackBeamSoldierBeam
+            : row.AttackAssetId();
     EnemyAttackBeamSoldierBeam* fired = self->LendAttackObject<EnemyAttackBeamSoldierBeam>(
         kind, engine::Vector3(), engine::Quaternion::identity, nullptr, row);
     if (fired) {

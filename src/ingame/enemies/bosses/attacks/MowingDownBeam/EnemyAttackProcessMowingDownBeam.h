@@ -55,7 +55,8 @@ class EnemyAttackProcessMowingDownBeam final : public EnemyAttackProcessSpineBos
     static engine::Task<void> AttackCoreAsync(EnemySpineMiddleBossObject& boss,
                                               std::shared_ptr<EnemyAttackProcessMowingDownBeam> self,
                                               engine::CancellationToken cancellation);
-    static engine::Task<void> PlayMotion(EnemySpineMiddleBossObject& boss, engine::CancellationToken cancellation);
+    static engine::Task<void> PlayMotion(EnemySpineMiddleBossObject& boss,
+                                         engine::CancellationToken cancellation);
     void ReadRow(const KorvoMasterData::MasterEnemyAttack& row);
 
     const KorvoMasterData::MasterEnemyAttack* master = nullptr;

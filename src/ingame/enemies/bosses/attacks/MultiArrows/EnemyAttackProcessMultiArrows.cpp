@@ -73,9 +73,9 @@ void EnemyAttackProcessMultiArrows::Update() {
 void EnemyAttackProcessMultiArrows::FireVolley(EnemySpineMiddleBossObject& boss) {
     for (const auto& [angle, offset] : IngameUtility::Coordinate::GetWinderDegreesWithOffsettedFiringPoint(
              attackAngle, master->Num(), attackRange, firingPointOffset)) {
-        auto* arrow = LendAttackObject<EnemyAttackMArcherArrow>(IngameManagerDefs::LoadedObjects::EnemyAttackMArcherArrow,
-                                                                boss.GetCenterPosition() + offset,
-                                                                engine::Quaternion::identity, nullptr, *master);
+        auto* arrow = LendAttackObject<EnemyAttackMArcherArrow>(
+            IngameManagerDefs::LoadedObjects::EnemyAttackMArcherArrow, boss.GetCenterPosition() + offset,
+            engine::Quaternion::identity, nullptr, *master);
         if (arrow) arrow->Setup(angle, &boss, *master, true, {}, {});
     }
 }

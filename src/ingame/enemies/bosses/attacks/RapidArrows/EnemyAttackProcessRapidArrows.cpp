@@ -31,8 +31,8 @@ void EnemyAttackProcessRapidArrows::Enter() {
     line->transform()->SetPosition(boss->GetCenterPosition() + shotStartOffset);
     line->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, firstAttackAngle));
     line->Setup(enemyAttackData->Speed() / kRapidFramesPerSecond * enemyAttackData->LifeFrame(),
-                enemyAttackData->Scale(), enemyAttackData->SignFrame(), std::nullopt, std::nullopt, std::nullopt,
-                true, AttackingSignRect::GaugeType::ProgressBar);
+                enemyAttackData->Scale(), enemyAttackData->SignFrame(), std::nullopt, std::nullopt,
+                std::nullopt, true, AttackingSignRect::GaugeType::ProgressBar);
     line->transform()->SetParent(boss->transform(), true);
 }
 
@@ -74,8 +74,9 @@ void EnemyAttackProcessRapidArrows::ShootArrow(EnemySpineMiddleBossObject& boss)
         enemyAttackData->AttackAssetId() == IngameManagerDefs::LoadedObjects::None
             ? IngameManagerDefs::LoadedObjects::EnemyAttackMArcherArrow
             : enemyAttackData->AttackAssetId();
-    auto* arrow = LendAttackObject<EnemyAttackMArcherArrow>(kind, boss.GetCenterPosition() + shotStartOffset,
-                                                            engine::Quaternion::identity, nullptr, *enemyAttackData);
+    auto* arrow =
+        LendAttackObject<EnemyAttackMArcherArrow>(kind, boss.GetCenterPosition() + shotStartOffset,
+                                                  engine::Quaternion::identity, nullptr, *enemyAttackData);
     if (arrow) arrow->Setup(angle, &boss, *enemyAttackData, true, {}, {});
     arrowCount += 1;
     if (arrowCount >= kArrows) {

@@ -93,8 +93,8 @@ void EnemyAttackProcessStraightBeam::GenerateBeamDashLine(EnemySpineMiddleBossOb
                                                           engine::Vector2 dashLineScale) {
     AttackingSignRect* sign = TakeSignRect();
     if (!sign) return;
-    sign->transform()->SetPosition(basePosition +
-                                   MathMisc::AngleToDirection(beamAngle) * masterEnemyAttack->VersatileRate3());
+    sign->transform()->SetPosition(basePosition + MathMisc::AngleToDirection(beamAngle) *
+                                                      masterEnemyAttack->VersatileRate3());
     sign->transform()->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, beamAngle));
     sign->Setup(dashLineScale.x, dashLineScale.y, masterEnemyAttack->SignFrame(), std::nullopt, std::nullopt,
                 std::nullopt, true, AttackingSignRect::GaugeType::VerticalLineToRect);
@@ -141,9 +141,9 @@ EnemyAttackBeamBullet* EnemyAttackProcessStraightBeam::GenerateBeamObject(EnemyS
 }
 
 void EnemyAttackProcessStraightBeam::GenerateFlashEffect(EnemySpineMiddleBossObject& boss) {
-    engine::GameObject* flash = LendAttackGameObject(IngameManagerDefs::LoadedObjects::EnemyRedCrystalAttackFlash,
-                                                     boss.GetCenterPosition(), engine::Quaternion::identity,
-                                                     nullptr, *masterEnemyAttack);
+    engine::GameObject* flash = LendAttackGameObject(
+        IngameManagerDefs::LoadedObjects::EnemyRedCrystalAttackFlash, boss.GetCenterPosition(),
+        engine::Quaternion::identity, nullptr, *masterEnemyAttack);
     if (!flash) return;
     const float scale = boss.GetEnemyScale();
     flash->transform()->SetLocalScale(engine::Vector3(scale, scale, scale));

@@ -28,9 +28,9 @@ void EnemyAttackProcessWarpAndBeam::SetShadowVisible(EnemySpineMiddleBossObject&
     if (CharacterShadow* shadow = boss.Shadow()) shadow->VisibleShadow(visible);
 }
 
-engine::Task<void> EnemyAttackProcessWarpAndBeam::AttackAsync(EnemySpineMiddleBossObject& boss,
-                                                              std::shared_ptr<EnemyAttackProcessWarpAndBeam> self,
-                                                              engine::CancellationToken cancellation) {
+engine::Task<void> EnemyAttackProcessWarpAndBeam::AttackAsync(
+    EnemySpineMiddleBossObject& boss, std::shared_ptr<EnemyAttackProcessWarpAndBeam> self,
+    engine::CancellationToken cancellation) {
     const float hiddenSec = self->master->VersatileRate1();
     const float mapCornerOffset = self->master->VersatileRate2();
     const float aimedAngle = boss.GetAngleForHatePlayer();
@@ -48,9 +48,9 @@ engine::Task<void> EnemyAttackProcessWarpAndBeam::AttackAsync(EnemySpineMiddleBo
     boss.ChangeToAIMoveState();
 }
 
-engine::Task<void> EnemyAttackProcessWarpAndBeam::BeginWarpAsync(EnemySpineMiddleBossObject& boss,
-                                                                 std::shared_ptr<EnemyAttackProcessWarpAndBeam> self,
-                                                                 engine::CancellationToken cancellation) {
+engine::Task<void> EnemyAttackProcessWarpAndBeam::BeginWarpAsync(
+    EnemySpineMiddleBossObject& boss, std::shared_ptr<EnemyAttackProcessWarpAndBeam> self,
+    engine::CancellationToken cancellation) {
     self->beginEffect = self->GanerateEffect(boss, boss.GetCenterPosition());
     SetShadowVisible(boss, false);
     self->PlayInGameEnemySound(WarpOutSound);

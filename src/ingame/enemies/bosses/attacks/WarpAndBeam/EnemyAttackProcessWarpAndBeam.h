@@ -32,7 +32,8 @@ class EnemyAttackProcessWarpAndBeam final : public EnemyAttackProcessWarpBase {
                                              engine::CancellationToken cancellation);
     static engine::Task<WarpPoint> EndWarpAsync(EnemySpineMiddleBossObject& boss,
                                                 std::shared_ptr<EnemyAttackProcessWarpAndBeam> self,
-                                                float mapCornerOffset, engine::CancellationToken cancellation);
+                                                float mapCornerOffset,
+                                                engine::CancellationToken cancellation);
     static void SetShadowVisible(EnemySpineMiddleBossObject& boss, bool visible);
 
     std::shared_ptr<EnemyAttackProcessMowingDownBeam> beamProcess_;

@@ -47,8 +47,8 @@ engine::Task<void> EnemyAttackProcessWarpToMapCorner::EndWarpAsync(
     EnemySpineMiddleBossObject& boss, std::shared_ptr<EnemyAttackProcessWarpToMapCorner> self,
     float mapCornerOffset, engine::CancellationToken cancellation) {
     self->WarpToLottedPoint(boss, mapCornerOffset);
-    boss.UpdateFlipByDirection(
-        MathMisc::AngleToDirection(MathMisc::CalcAngle(boss.GetCenterPosition(), boss.GetPositionForHatePlayer())));
+    boss.UpdateFlipByDirection(MathMisc::AngleToDirection(
+        MathMisc::CalcAngle(boss.GetCenterPosition(), boss.GetPositionForHatePlayer())));
     boss.SetColliderStatus(true, true);
     co_await boss.PlayMotionOneShotAsync(FadeInMotionName, cancellation);
 }
