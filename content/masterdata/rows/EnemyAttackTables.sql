@@ -11,7 +11,7 @@ INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_ki
     (3, 1, 'g1', 1, 160, 0, 2, 0, '', 2, 0, 2, '', 0, 30, 15000, 1, 25000, 15000, 0, 0, 1, 0, 10000, 0, 20000, 40000, 0, 0, 0, 0, 5000, 0, 'circle_slash', '', 'SteeltitanCircleSlash', 0, 0, 0, ''),
     (4, 1, 'g1', 1, 160, 0, 21, 0, '5', 3, 1, 3, '', 0, 20, 10000, 1, 50000, 13000, 0, 0, 1, 80000, 10000, 0, 20000, 40000, 0, 0, 0, 0, 5000, 0, 'dash', '', 'AssassinDash', 0, 0, 0, ''),
     (5, 1, 'g1', 1, 160, 0, 4, 1, '', 0, 0, 0, '', 0, 0, 0, 1, 0, 8000, 0, 0, 5, 40000, 10000, 40000, 20000, 40000, 2, 0, 0, 0, 5000, 0, 'shot', 'EnemyArrow', '', 300000, 0, 0, '5:300000'),
-    (6, 1, 'g1', 1, 160, 0, 46, 0, '', 4, 0, 0, '', 0, 0, 15000, 1, 80000, 20000, 5000, 0, 1, 0, 10000, 20000, 40000, 60000, 0, 1, 0, 1, 5000, 7, 'special', '', 'BeamSoldierBeam', 0, 0, 0, ''),
+    (6, 1, 'g1', 1, 160, 0, 46, 0, '', 4, 0, 0, '', 0, 0, 15000, 1, 80000, 20000, 5000, 0, 1, 0, 10000, 20000, 40000, 60000, 0, 1, 0, 1, 5000, 7, 'special', 'EnemyAttackRedCrystalStraightBeam', 'BeamSoldierBeam', 10000, 5000, 10000, ''),
     (7, 1, 'g1', 2, 0, 16, 29, 1, '', 0, 0, 0, '', 0, 0, 0, 1, 0, 10000, 0, 0, 1, 0, 10000, 5000, 0, 0, 0, 1, 0, 0, 5000, 5, '', 'EnemyAttackPoisonCobraExplosion', '', 0, 0, 0, '');
 
 -- Regular monsters II (behaviour kind, action 1), each of the kind's enemy row 111-124: 11 the
@@ -102,3 +102,24 @@ INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_ki
 INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
     (106, 1, 'g1', 1, 175, 0, 29, 0, '', 1, 0, 1, '', 1, 10, 10000, 1, 60000, 10000, 0, 0, 1, 80000, 5000, 15000, 20000, 40000, 1, 0, 0, 0, 5000, 0, 'attack', '', '', 0, 0, 0, 'EnemyAttackCoelacanthEnergyBullet:attack:10000:8000:20'),
     (107, 1, 'g1', 1, 175, 0, 29, 0, '', 2, 0, 3, '', 1, 10, 10000, 1, 80000, 10000, 0, 0, 1, 80000, 5000, 15000, 20000, 40000, 1, 0, 0, 0, 5000, 0, 'attack', '', '', 0, 0, 0, 'EnemyAttackCoelacanthEnergyBullet:attack:10000:8000:20');
+
+-- The boss drill's beam soldier (kind 30, 312 Wood Beam Soldier): 114 the mowing-down beam (a 1 s
+-- warning, 6 units long from 1.5 out, held 1 s, then turning 2 degrees a frame for the rest of its
+-- 3 s); 115 the straight beams (dash lines to the walls, 1 wide, from 1 out, for 2 s); 116 the warp
+-- and beam (hidden 1 s, 2 units in from the corner, its swirls 1 s long) sweeping the beam 117.
+INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
+    (114, 1, 'g1', 1, 30, 0, 5, 0, '', 1, 0, 1, '', 1, 10, 10000, 3, 60000, 10000, 0, 0, 1, 20000, 10000, 30000, 20000, 40000, 0, 1, 0, 0, 5000, 0, 'attack', '', '', 10000, 15000, 60000, ''),
+    (115, 1, 'g1', 1, 30, 0, 46, 0, '', 2, 0, 3, '', 1, 10, 10000, 3, 80000, 12000, 0, 0, 1, 0, 10000, 20000, 20000, 40000, 0, 1, 0, 0, 5000, 0, 'attack', 'EnemyAttackRedCrystalStraightBeam', '', 10000, 5000, 10000, ''),
+    (116, 1, 'g1', 1, 30, 0, 70, 0, '117', 3, 0, 1, '', 1, 10, 0, 3, 60000, 10000, 0, 0, 1, 0, 10000, 10000, 20000, 40000, 0, 1, 0, 0, 5000, 0, '', '', '', 10000, 20000, 0, ''),
+    (117, 1, 'g1', 1, 30, 0, 5, 1, '', 0, 0, 0, '', 1, 0, 10000, 3, 0, 10000, 0, 0, 1, 20000, 10000, 30000, 0, 0, 0, 1, 0, 0, 5000, 0, 'attack', '', '', 10000, 15000, 60000, '');
+
+-- The boss drill's archer (kind 29, 314 Wood Archer): 120 three volleys of three arrows over 40
+-- degrees half a second apart (6 units/s for 1 s); 121 three rapid arrows 0.3 s apart (10 units/s
+-- for 0.4 s).
+INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
+    (120, 1, 'g1', 1, 29, 0, 18, 0, '', 1, 0, 1, '', 1, 10, 10000, 3, 60000, 10000, 0, 0, 3, 60000, 5000, 10000, 20000, 40000, 1, 0, 0, 0, 5000, 0, 'attack', '', '', 5000, 0, 0, '3:40'),
+    (121, 1, 'g1', 1, 29, 0, 3, 0, '', 2, 0, 3, '', 1, 10, 10000, 3, 80000, 10000, 0, 0, 1, 100000, 5000, 4000, 20000, 40000, 1, 0, 0, 0, 5000, 0, 'attack', '', '', 3000, 0, 0, '');
+
+-- The lich's corner warp (kind 175, action 4): hidden 1 s, 2 units in from the corner.
+INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
+    (123, 1, 'g1', 1, 175, 0, 68, 0, '', 4, 0, 1, '', 1, 10, 0, 1, 60000, 10000, 0, 0, 1, 0, 10000, 10000, 20000, 40000, 0, 1, 0, 0, 5000, 0, '', '', '', 10000, 20000, 0, '');

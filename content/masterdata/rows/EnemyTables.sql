@@ -86,3 +86,13 @@ INSERT INTO master_enemies (id, enable, generation, kind, name, element, categor
     (302, 1, 'g1', 175, 'Fire Lich', 1, 2, 0, 0, 52, 1, 5000, 100000, 50000, 20000, 30, 5000, 7000, 1000, 15000, 0, 0, 0, 0, 0, 12000, 15000, 5000, 0, 30000, 60000, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 1, 0, 0, 0, '', '', '1/2', 0, '', 0);
 INSERT INTO master_boss_enemies (id, enable, generation, kind, face_icon_name, damage_ranking_face_icon_name, cutin_image_name, using_bullet_pool) VALUES
     (3, 1, 'g1', 175, 'FaceIcon_BossFireLich', 'DamageRankingFaceIcon_BossFireLich', '', 0);
+
+-- The boss drill's middle bosses 312 "Wood Beam Soldier" (kind 30, BossWoodBeamSoldier; race 52)
+-- with its beams (attack order 1/2/3, rows 114-117) and 314 "Wood Archer" (kind 29, BossWoodArcher)
+-- with its arrows (1/2, rows 120-121), each 20000 HP.
+INSERT INTO master_enemies (id, enable, generation, kind, name, element, category, zako_ai_kind, zako_action_id, race_id, disappearing_effect_type, disappearing_effect_delay_sec, mass, linear_drag, hp, attack, touching_damage_rate_to_npc, touching_damage_rate_to_autoplaying_npc, player_barrier_reduce_rate, scale, zako_enemy_collider_radius, level_growth_hp, level_growth_attack, shot_damage_reduce_rate, direct_damage_reduce_rate, move_speed, hard_mode_speed_rate, hard_mode_cool_time_rate, life_time, min_chase_time, max_chase_time, blow_up_by_bomb, knockback_by_bomb, burn_by_torch, tatsumaki_action, blow_up_by_burst, blow_up_by_flash, blow_up_by_revolving_slash, blowup_setting_flags, enable_hit_stop, enable_fear, enable_skill_damage_action, versatile_value1, versatile_value2, versatile_value3, versatile_string_value, boss_special_attack_hp, boss_attack_order, boss_special_attack, ignore_in_game_buff_ids, disable_damage_action) VALUES
+    (312, 1, 'g1', 30, 'Wood Beam Soldier', 3, 2, 0, 0, 52, 1, 5000, 100000, 50000, 20000, 30, 5000, 7000, 1000, 15000, 0, 0, 0, 0, 0, 12000, 15000, 5000, 0, 30000, 60000, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 1, 0, 0, 0, '', '', '1/2/3', 0, '', 0),
+    (314, 1, 'g1', 29, 'Wood Archer', 3, 2, 0, 0, 52, 1, 5000, 100000, 50000, 20000, 30, 5000, 7000, 1000, 15000, 0, 0, 0, 0, 0, 12000, 15000, 5000, 0, 30000, 60000, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 1, 0, 0, 0, '', '', '1/2', 0, '', 0);
+INSERT INTO master_boss_enemies (id, enable, generation, kind, face_icon_name, damage_ranking_face_icon_name, cutin_image_name, using_bullet_pool) VALUES
+    (12, 1, 'g1', 30, 'FaceIcon_BossWoodBeamSoldier', 'DamageRankingFaceIcon_BossWoodBeamSoldier', '', 0),
+    (14, 1, 'g1', 29, 'FaceIcon_BossWoodArcher', 'DamageRankingFaceIcon_BossWoodArcher', '', 0);

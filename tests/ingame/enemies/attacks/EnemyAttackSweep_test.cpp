@@ -34,6 +34,11 @@
 #include "ingame/enemies/attacks/shots/EnemyAttackJackalopeMudDumpling.h"
 #include "ingame/enemies/attacks/shots/EnemyPoison.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
+// The bosses' beams, warp swirl and arrow.
+#include "ingame/enemies/attacks/beams/EnemyAttackBeamBullet.h"
+#include "ingame/enemies/attacks/beams/EnemyAttackBeamSoldierBeam.h"
+#include "ingame/enemies/attacks/straight/EnemyAttackMArcherArrow.h"
+#include "ingame/enemies/attacks/straight/EnemyAttackWarpEffect.h"
 
 namespace enemyattacks {
 namespace {
@@ -153,6 +158,26 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
     samples.emplace(Loaded::EnemyAttackJackalopeMudDumpling, [&](engine::GameObject& made) {
         made.GetComponent<EnemyAttackJackalopeMudDumpling>()->Setup(90.0f, owner, ZakoAttack(4), {});
     });
+    // The bosses' beams, warp swirl and arrow: a beam segment across the player, ended by its hit
+    // (the arrow's row does not penetrate); the mowing-down beam of the beam soldier's row 114 and
+    // the swirl and the arrow on the arrow's row, ended by their lives; the start flash by its own.
+    samples.emplace(Loaded::EnemyAttackRedCrystalStraightBeam, [&](engine::GameObject& made) {
+        const Vec across = player->GetCenterPosition() - made.transform()->position();
+        made.GetComponent<EnemyAttackBeamBullet>()->Setup(
+            MathMisc::CalcAngle(across), engine::Vector2(1.0f, 1.0f), owner, ZakoAttack(4), true, {});
+    });
+    samples.emplace(Loaded::EnemyAttackBeamSoldierBeam, [&](engine::GameObject& made) {
+        const KorvoMasterData::MasterEnemyAttack& row =
+            enemies->GetEnemyAttack(EnemyDefs::Kind::BossWoodBeamSoldier, 1);
+        made.GetComponent<EnemyAttackBeamSoldierBeam>()->Setup(90.0f, owner, row, 6.0f, 60.0f, true);
+    });
+    samples.emplace(Loaded::EnemyAttackWarpEffect, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackWarpEffect>()->Setup(0.0f, owner, ZakoAttack(4));
+    });
+    samples.emplace(Loaded::EnemyAttackMArcherArrow, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackMArcherArrow>()->Setup(90.0f, owner, ZakoAttack(4));
+    });
+    samples.emplace(Loaded::EnemyRedCrystalAttackFlash, [](engine::GameObject&) {});
     // The bosses' bind area on the arrow's row (its life ends it) and the special shock waves.
     samples.emplace(Loaded::EnemyAttackBindArea, [&](engine::GameObject& made) {
         made.GetComponent<EnemyAttackBindArea>()->Setup(0.0f, owner, ZakoAttack(4));
@@ -162,6 +187,9 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
         samples.emplace(kind, [&](engine::GameObject& made) {
             made.GetComponent<EnemyAttackBossSpecialShockWave>()->Setup(owner, 10, 1.0f, 1.0f);
         });
+    // A beam segment has no life and no flight: its sample, across the player, ends at its first
+    // step's hit.
+    const std::set<Loaded> endAtTheFirstStep = {Loaded::EnemyAttackRedCrystalStraightBeam};
     std::set<Loaded> swept;
     for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries()) {
         SCOPED_TRACE(entry.className);
@@ -187,7 +215,7 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
         for (; steps < 600 && live(); ++steps)
             Step();
         EXPECT_FALSE(live()) << "it ends by itself";
-        EXPECT_GT(steps, 1);
+        EXPECT_GT(steps, endAtTheFirstStep.contains(entry.kind) ? 0 : 1);
         if (entry.pooled) {
             EXPECT_EQ(LentAttacks(entry.kind), 0) << "back in its pool";
         }

@@ -30,15 +30,12 @@ const std::set<AttackKind> kBulletKinds = {AttackKind::FireBalls, AttackKind::Ch
 const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::SwordSlash,
     AttackKind::SwordCircleSlash,
-    AttackKind::RapidArrows,
     AttackKind::NWayShot,
-    AttackKind::MowingDownBeam,
     AttackKind::Bomb,
     AttackKind::BearSlash,
     AttackKind::MultiBites,
     AttackKind::MultiDash,
     AttackKind::WoodBearBossSpecial,
-    AttackKind::MultiArrows,
     AttackKind::MultiBoundBalls,
     AttackKind::PoisonBomb,
     AttackKind::DashAttack,
@@ -65,7 +62,6 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::DungeonBossThrowingBomb,
     AttackKind::DungeonBossWipDashAttack,
     AttackKind::DungeonBossSpecialAttack,
-    AttackKind::StraightBeam,
     AttackKind::HealMagic,
     AttackKind::SnowMtBossSummonCrystal,
     AttackKind::SnowMtBossCrystalBomb,
@@ -83,9 +79,7 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::Pressure,
     AttackKind::BoundDash,
     AttackKind::DesertShortBossSpecial,
-    AttackKind::WarpToMapCorner,
     AttackKind::HomingBullet,
-    AttackKind::WarpAndBeam,
     AttackKind::Meteor,
     AttackKind::DesertLongBossSpecial,
     AttackKind::CityBossSpTargetBullet,
@@ -132,8 +126,11 @@ TEST(BossAttackKinds, CreateProcesserMakesANewProcessEachTime) {
 
 class BossAttackSweep : public BossTest {
   protected:
-    // The sample's built bosses beside 301: the lich 302.
-    std::vector<EnemyDefs::Kind> MoreBossKinds() const override { return {EnemyDefs::Kind::BossFireLich}; }
+    // The sample's built bosses beside 301: the lich 302, the beam soldier 312 and the archer 314.
+    std::vector<EnemyDefs::Kind> MoreBossKinds() const override {
+        return {EnemyDefs::Kind::BossFireLich, EnemyDefs::Kind::BossWoodBeamSoldier,
+                EnemyDefs::Kind::BossWoodArcher};
+    }
     void Pause(bool pause) {
         GameManager::Instance()->RequestPauseStatus(pause);
         Step();
@@ -242,7 +239,7 @@ TEST_F(BossAttackSweep, EverySampleBossRowMeetsItsRequirements) {
         }
         engine::GameObject* copy =
             enemies->GetLoadedEnemyObject(row.EnemyKind())->Instantiate(registry_, nullptr);
-        // The test tables add row 109 (StraightBeam) to 301's kind: its sample rows are checked one by one.
+        // The test tables add row 109 (Meteor) to 301's kind: its sample rows are checked one by one.
         const std::optional<std::string> unmet = BossEnemyTable::Check(row, *enemies, copy);
         engine::Destroy(copy);
         if (row.EnemyKind() == EnemyDefs::Kind::BossFireGunner) {
@@ -259,7 +256,15 @@ TEST_F(BossAttackSweep, EverySampleBossRowMeetsItsRequirements) {
             EXPECT_EQ(BossEnemyTable::CheckAttackRow(*attack, entry->className), std::nullopt);
         }
     }
-    EXPECT_EQ(bossRows, (std::set<int>{105, 301, 302})) << "a new sample boss row is listed here";
+    const std::set<int> sampleBosses = {
+        105,
+        301,
+        302,
+        // The boss drill's beam soldier and archer.
+        312,
+        314,
+    };
+    EXPECT_EQ(bossRows, sampleBosses) << "a new sample boss row is listed here";
 }
 
 }  // namespace

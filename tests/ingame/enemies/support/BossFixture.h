@@ -30,7 +30,7 @@ using Timing = EnemyAIDefinitionDefs::MoveAIProcessTiming;
 // The sample boss 301 and code-built variants of it: 392 a middle boss, 393 without the row of its
 // special attack (boss_special_attack 19), 394-396 and 398 middle bosses of the Beam, Bomber,
 // Archer and Lich classes (of these kinds only the lich's has attack rows). Attack row 109 (action 9 of the
-// kind, in no attack order) names StraightBeam, a kind without a process.
+// kind, in no attack order) names Meteor, a kind without a process.
 struct BossVariant {
     int id;
     std::function<void(KorvoMasterData::MasterEnemy&)> change;
@@ -77,13 +77,13 @@ class BossTest : public zakokinds::ZakoKindTest {
                 written.lists.masterDataEnemies->push_back(row);
             }
             auto& attacks = *written.lists.masterEnemyAttacks;
-            KorvoMasterData::MasterEnemyAttack beam;
+            KorvoMasterData::MasterEnemyAttack unbuilt;
             for (const auto& sample : attacks)
-                if (sample.id == 101) beam = sample;
-            beam.id = 109;
-            beam.action_id = 9;
-            beam.attack_kind = static_cast<int>(EnemyAttackDefs::Kind::StraightBeam);
-            attacks.push_back(beam);
+                if (sample.id == 101) unbuilt = sample;
+            unbuilt.id = 109;
+            unbuilt.action_id = 9;
+            unbuilt.attack_kind = static_cast<int>(EnemyAttackDefs::Kind::Meteor);
+            attacks.push_back(unbuilt);
             KorvoMasterData::MasterDictionary<int, KorvoMasterData::MasterEnemyAttack> byId;
             for (const auto& row : attacks)
                 byId.emplace(row.id, &row);

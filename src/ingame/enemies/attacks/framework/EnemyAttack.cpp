@@ -7,6 +7,13 @@
 #include "core/utility/EnumExtensions.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/bosses/attacks/StraightBullet/EnemyAttackProcessStraightBullet.h"
+// The beams, the warps and the arrows.
+#include "ingame/enemies/bosses/attacks/MowingDownBeam/EnemyAttackProcessMowingDownBeam.h"
+#include "ingame/enemies/bosses/attacks/MultiArrows/EnemyAttackProcessMultiArrows.h"
+#include "ingame/enemies/bosses/attacks/RapidArrows/EnemyAttackProcessRapidArrows.h"
+#include "ingame/enemies/bosses/attacks/StraightBeam/EnemyAttackProcessStraightBeam.h"
+#include "ingame/enemies/bosses/attacks/WarpAndBeam/EnemyAttackProcessWarpAndBeam.h"
+#include "ingame/enemies/bosses/attacks/WarpToMapCorner/EnemyAttackProcessWarpToMapCorner.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 
 namespace {
@@ -17,6 +24,13 @@ using Read = EnemyAttackColonEntry::Read;
 using Colon = EnemyAttackColonEntry;
 constexpr int kAttackIntMax = std::numeric_limits<int>::max();
 constexpr const char* kStraightBulletClass = "EnemyAttackStraightBullet";
+using Loaded = IngameManagerDefs::LoadedObjects;
+// A shot's flight: a speed and a life.
+const std::vector<EnemyZakoAttackField> kFlightFields = {{"speed", &Attack::speed, 1, kAttackIntMax},
+                                                         {"life_time", &Attack::life_time, 1, kAttackIntMax}};
+// A warp's swirls: their life.
+const std::vector<EnemyZakoAttackField> kWarpFields = {{"life_time", &Attack::life_time, 1, kAttackIntMax}};
+const std::vector<EnemyZakoLentKind> kWarpSwirls = {{Loaded::EnemyAttackWarpEffect, 2}};
 
 // The kinds whose rows name a bullet class of the regular monsters, not a process.
 struct BulletKind {
@@ -82,6 +96,52 @@ const std::vector<EnemyAttackEntry>& EnemyAttack::Entries() {
           .subAttacks = {},
           .attackAssetClass = nullptr,
           .bossClass = nullptr}},
+        // The beams.
+        {Kind::StraightBeam,
+         "EnemyAttackProcessStraightBeam",
+         &Table::New<EnemyAttackProcessStraightBeam>,
+         {.attackFields = {{"life_time", &Attack::life_time, 1, kAttackIntMax}},
+          .attackAssetClass = "EnemyAttackBeamBullet",
+          .attackAssetMayBeEmpty = true,
+          .attackAssetLentCount = 4}},
+        {Kind::MowingDownBeam,
+         "EnemyAttackProcessMowingDownBeam",
+         &Table::New<EnemyAttackProcessMowingDownBeam>,
+         {.attackFields = {{"versatile_value3", &Attack::versatile_value3, 1, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 1, kAttackIntMax},
+                           {"scale", &Attack::scale, 1, kAttackIntMax}},
+          .attackAssetClass = "EnemyAttackBeamSoldierBeam",
+          .attackAssetMayBeEmpty = true,
+          .attackAssetLentCount = 2,
+          .defaultAssetKind = Loaded::EnemyAttackBeamSoldierBeam}},
+        // The warps.
+        {Kind::WarpToMapCorner,
+         "EnemyAttackProcessWarpToMapCorner",
+         &Table::New<EnemyAttackProcessWarpToMapCorner>,
+         {.attackFields = kWarpFields, .fixedLentKinds = kWarpSwirls}},
+        {Kind::WarpAndBeam,
+         "EnemyAttackProcessWarpAndBeam",
+         &Table::New<EnemyAttackProcessWarpAndBeam>,
+         {.attackFields = kWarpFields,
+          .subAttacks = {{0, {}}},
+          .fixedLentKinds = kWarpSwirls,
+          .subAttackKind = Kind::MowingDownBeam}},
+        // The arrows.
+        {Kind::MultiArrows,
+         "EnemyAttackProcessMultiArrows",
+         &Table::New<EnemyAttackProcessMultiArrows>,
+         {.attackFields = kFlightFields,
+          .colonEntries = {Colon::Integer(0, "attackCount", 0, kAttackIntMax),
+                           Colon::Integer(1, "attackRange", 0, 360)},
+          .fixedLentKinds = {{Loaded::EnemyAttackMArcherArrow, 16}}}},
+        {Kind::RapidArrows,
+         "EnemyAttackProcessRapidArrows",
+         &Table::New<EnemyAttackProcessRapidArrows>,
+         {.attackFields = kFlightFields,
+          .attackAssetClass = "EnemyAttackMArcherArrow",
+          .attackAssetMayBeEmpty = true,
+          .attackAssetLentCount = 4,
+          .defaultAssetKind = Loaded::EnemyAttackMArcherArrow}},
     };
     return entries;
 }
@@ -139,7 +199,7 @@ std::optional<std::string> EnemyAttack::Check(const EnemyAttackEntry& entry, con
     if (auto unmet = EnemyZakoProcess::CheckAttackFields(row, needs.attackFields, where)) return unmet;
     for (const EnemyAttackColonEntry& colon : needs.colonEntries)
         if (auto unmet = CheckColonEntry(row, colon, where)) return unmet;
-    if (needs.attackAssetClass) {
+    if (needs.attackAssetClass && !(needs.attackAssetMayBeEmpty && row.attack_asset_id.empty())) {
         const EnemyAttackObjectEntry* line = EnemyAttackObjectTable::Find(row.AttackAssetId());
         if (!line || std::strcmp(line->className, needs.attackAssetClass) != 0)
             return where + "attack_asset_id '" + row.attack_asset_id + "' names no " +
@@ -151,6 +211,13 @@ std::optional<std::string> EnemyAttack::Check(const EnemyAttackEntry& entry, con
         if (auto unmet = EnemyZakoProcess::CheckAttackFields(
                 *subRow, sub.fields, where + "sub-attack row " + std::to_string(subRow->id) + " "))
             return unmet;
+        if (needs.subAttackKind == Kind::None) continue;
+        const EnemyAttackEntry* subEntry = FindEntry(needs.subAttackKind);
+        if (subRow->AttackKind() != needs.subAttackKind || !subEntry)
+            return where + "sub_attack_ids entry " + std::to_string(sub.index) + " names row " +
+                   std::to_string(subRow->id) + " of " + NameOf(subRow->AttackKind()) + ", not " +
+                   NameOf(needs.subAttackKind);
+        if (auto unmet = Check(*subEntry, *subRow, bossClass)) return unmet;
     }
     return std::nullopt;
 }
@@ -158,8 +225,22 @@ std::optional<std::string> EnemyAttack::Check(const EnemyAttackEntry& entry, con
 std::vector<EnemyZakoLentKind> EnemyAttack::LentKinds(const Attack& row) {
     std::vector<EnemyZakoLentKind> kinds;
     const EnemyAttackEntry* entry = FindEntry(row.AttackKind());
-    if (!entry || !row.VersatileParser()) return kinds;
-    for (const EnemyAttackColonEntry& colon : entry->requirements.colonEntries) {
+    if (!entry) return kinds;
+    const EnemyAttackRequirements& needs = entry->requirements;
+    kinds = needs.fixedLentKinds;
+    if (needs.attackAssetLentCount > 0) {
+        const IngameManagerDefs::LoadedObjects asset =
+            row.AttackAssetId() == IngameManagerDefs::LoadedObjects::None ? needs.defaultAssetKind
+                                                                          : row.AttackAssetId();
+        if (asset != IngameManagerDefs::LoadedObjects::None)
+            kinds.push_back({asset, needs.attackAssetLentCount});
+    }
+    for (const EnemyZakoSubAttack& sub : needs.subAttacks)
+        if (const Attack* subRow = row.GetSubAttackMaster(sub.index); subRow && subRow != &row)
+            for (const EnemyZakoLentKind& lent : LentKinds(*subRow))
+                kinds.push_back(lent);
+    if (!row.VersatileParser()) return kinds;
+    for (const EnemyAttackColonEntry& colon : needs.colonEntries) {
         if (colon.read != Read::CatalogueKind || colon.lentCount <= 0 ||
             colon.index >= row.VersatileParser()->Count)
             continue;

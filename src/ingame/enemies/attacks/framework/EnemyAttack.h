@@ -54,13 +54,24 @@ struct EnemyAttackColonEntry {
 };
 
 struct EnemyAttackRequirements {
-    std::vector<EnemyZakoAttackField> attackFields;
-    std::vector<EnemyAttackColonEntry> colonEntries;
-    std::vector<EnemyZakoSubAttack> subAttacks;
+    std::vector<EnemyZakoAttackField> attackFields = {};
+    std::vector<EnemyAttackColonEntry> colonEntries = {};
+    std::vector<EnemyZakoSubAttack> subAttacks = {};
     // The attack-object class the row's attack_asset_id must name; none: not read.
     const char* attackAssetClass = nullptr;
     // The boss class the process needs; none: any boss.
     const char* bossClass = nullptr;
+    // An empty attack_asset_id is fit too (the kind's default object, or none, is lent then).
+    bool attackAssetMayBeEmpty = false;
+    // The row's attack_asset_id (defaultAssetKind when it names none) is lent from a pool this deep;
+    // 0: not lent.
+    int attackAssetLentCount = 0;
+    IngameManagerDefs::LoadedObjects defaultAssetKind = IngameManagerDefs::LoadedObjects::None;
+    // The objects the process lends whatever its row, with their pool counts.
+    std::vector<EnemyZakoLentKind> fixedLentKinds = {};
+    // The kind every sub-attack row of subAttacks must have, which then meets that kind's
+    // requirements; None: any row.
+    EnemyAttackDefs::Kind subAttackKind = EnemyAttackDefs::Kind::None;
 };
 
 struct EnemyAttackEntry {

@@ -18,6 +18,9 @@
 #include "ingame/enemies/attacks/areas/EnemyAttackBossSpecialShockWave.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackMeteorShock.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackTreant.h"
+#include "ingame/enemies/attacks/beams/EnemyAttackBeamBullet.h"
+#include "ingame/enemies/attacks/beams/EnemyAttackBeamSoldierBeam.h"
+#include "ingame/enemies/attacks/beams/EnemyRedCrystalAttackFlash.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackGrimReaperBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackHellHoundBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackKillerAnt.h"
@@ -35,7 +38,9 @@
 #include "ingame/enemies/attacks/shots/EnemyAttackJackalopeMudDumpling.h"
 #include "ingame/enemies/attacks/shots/EnemyLizardManFire.h"
 #include "ingame/enemies/attacks/shots/EnemyPoison.h"
+#include "ingame/enemies/attacks/straight/EnemyAttackMArcherArrow.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
+#include "ingame/enemies/attacks/straight/EnemyAttackWarpEffect.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 
 namespace {
@@ -150,6 +155,19 @@ void RegisterBombAlarm(engine::ComponentRegistry& registry) {
                                            .Field("bombAlarmParticle", &T::bombAlarmParticle)
                                            .Field("blinkingGlowParticles", &T::blinkingGlowParticles)
                                            .Field("offset", &T::offset));
+}
+
+// The mowing-down beam: the child whose y scale is its length.
+void RegisterBeamSoldierBeam(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackBeamSoldierBeam;
+    registry.Register<T>(T::kTypeName,
+                         engine::ComponentFields<T>().Field("animationTarget", &T::animationTarget));
+}
+
+void RegisterWarpEffect(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackWarpEffect;
+    registry.Register<T>(T::kTypeName,
+                         engine::ComponentFields<T>().Field("animationRoot", &T::animationRoot));
 }
 
 // A flight needs a speed; a blast a life; a meteor's ring its scale too (its radii are divided by it).
@@ -298,6 +316,26 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          true, kFlight},
         {Loaded::EnemyAttackJackalopeMudDumpling, EnemyAttackJackalopeMudDumpling::kTypeName,
          "Enemy/Attack/EnemyAttackJackalopeMudDumpling.prefab", &RegisterMudDumpling, true, kFlight},
+        // The bosses' beams, warps and arrows.
+        {Loaded::EnemyAttackRedCrystalStraightBeam,
+         EnemyAttackBeamBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackRedCrystalStraightBeam.prefab",
+         &RegisterPlain<EnemyAttackBeamBullet>,
+         true,
+         {}},
+        {Loaded::EnemyAttackBeamSoldierBeam, EnemyAttackBeamSoldierBeam::kTypeName,
+         "Enemy/Attack/EnemyAttackBeamSoldierBeam.prefab", &RegisterBeamSoldierBeam, true, kScaledLife},
+        {Loaded::EnemyRedCrystalAttackFlash,
+         EnemyRedCrystalAttackFlash::kTypeName,
+         "Enemy/EnemyRedCrystalAttackFlash.prefab",
+         &RegisterPlain<EnemyRedCrystalAttackFlash>,
+         false,
+         {}},
+        {Loaded::EnemyAttackWarpEffect, EnemyAttackWarpEffect::kTypeName,
+         "Enemy/Attack/EnemyAttackWarpEffect.prefab", &RegisterWarpEffect, true, kLife},
+        {Loaded::EnemyAttackMArcherArrow, EnemyAttackMArcherArrow::kTypeName,
+         "Enemy/Attack/EnemyAttackMArcherArrow.prefab", &RegisterStraightBulletAs<EnemyAttackMArcherArrow>,
+         true, kFlight},
     };
     return entries;
 }

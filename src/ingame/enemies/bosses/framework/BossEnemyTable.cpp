@@ -66,6 +66,9 @@ const std::vector<BossEnemyEntry>& BossEnemyTable::Entries() {
         Line<EnemySpineMiddleBossSnowMtBossCrystal>(Kind::BossWaterRedCrystal,
                                                     "Spine/EnemyBossWaterRedCrystal"),
         Line<EnemySpineMiddleBossSteeltitan>(Kind::BossWaterSteeltitan, "Spine/EnemyBossWaterSteeltitan"),
+        // The boss drill's beam soldier and archer.
+        Line<EnemySpineMiddleBossBeam>(Kind::BossWoodBeamSoldier, "Spine/EnemyBossWoodBeamSoldier"),
+        Line<EnemySpineMiddleBossArcher>(Kind::BossWoodArcher, "Spine/EnemyBossWoodArcher"),
     };
     return entries;
 }

@@ -1,12 +1,17 @@
 #include "ingame/enemies/bosses/framework/EnemyAttackProcessSpineBossBase.h"
 
+#include <exception>
 #include <string>
 
+#include "audio/AudioManager.h"
+#include "core/utility/EnumExtensions.h"
 #include "engine/log/Debug.h"
 #include "engine/task/Waits.h"
+#include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/signs/AttackSignMarkers.h"
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/core/MyRandom.h"
+#include "masterdata/tables/EnemyAttackTables.h"
 
 namespace {
 
@@ -39,6 +44,48 @@ void EnemyAttackProcessSpineBossBase::Exit() {
     exited_ = true;
     stateCancellation_.Cancel();
     signPool_.Dispose();
+}
+
+void EnemyAttackProcessSpineBossBase::PlayInGameEnemySound(int soundKind) const {
+    if (const ManagerHolder* holder = Managers())
+        if (auto* audio = holder->AudioManager())
+            audio->PlayInGameEnemySound(
+                static_cast<KorvoAudioDefinition::InGameEnemySoundDefs::Kind>(soundKind));
+}
+
+void EnemyAttackProcessSpineBossBase::PlayAttackSound(const KorvoMasterData::MasterEnemyAttack& row,
+                                                      int fallbackKind) const {
+    const auto kind = row.AttackSoundKind();
+    PlayInGameEnemySound(kind == KorvoAudioDefinition::InGameEnemySoundDefs::Kind::None
+                             ? fallbackKind
+                             : static_cast<int>(kind));
+}
+
+engine::GameObject* EnemyAttackProcessSpineBossBase::LendAttackGameObject(
+    IngameManagerDefs::LoadedObjects kind, engine::Vector3 position, engine::Quaternion rotation,
+    engine::Transform* parent, const KorvoMasterData::MasterEnemyAttack& row) {
+    IngameManagerBase* catalogue = IngameManagerBase::Instance();
+    if (!catalogue) return nullptr;
+    try {
+        return catalogue->LendOrInstantiate(kind, position, rotation, parent);
+    } catch (const std::exception& error) {
+        engine::Debug::LogError("[EnemyAttackProcessSpineBossBase] Row " + std::to_string(row.id) +
+                                " lends no " + NameOf(kind) + ": " + error.what());
+        return nullptr;
+    }
+}
+
+MyRandom EnemyAttackProcessSpineBossBase::CreateAttackRandom(const EnemySpineMiddleBossObject& boss) {
+    if (boss.IsNetworkPlay()) return MyRandom(static_cast<std::uint32_t>(boss.StateChangeTimeStamp()));
+    return MyRandom();
+}
+
+engine::CancellationToken EnemyAttackProcessSpineBossBase::LinkSubProcessToken(
+    engine::CancellationToken outerCancellation) {
+    std::vector<engine::CancellationToken> tokens = {stateCancellation_.Token(), outerCancellation};
+    if (EnemySpineMiddleBossObject* boss = Context()) tokens.push_back(boss->CancelByReleaseOrDestroy());
+    linkedCancellation_.emplace(engine::CancellationTokenSource::CreateLinkedTokenSource(tokens));
+    return linkedCancellation_->Token();
 }
 
 AttackingSignRect* EnemyAttackProcessSpineBossBase::TakeSignRect() {

@@ -23,8 +23,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
@@ -113,6 +115,30 @@ class EnemyAttackProcessSpineBossBase : public IEnemyAttackProcess,
         const std::vector<engine::Vector3>& fixedPositions);
 
   protected:
+    // --- Sounds and lent objects of the attacks.
+    // The in-game enemy sound of the id through the boss's audio manager (nothing without one).
+    void PlayInGameEnemySound(int soundKind) const;
+    // The row's attack_se_kind, or fallbackKind when the row names none.
+    void PlayAttackSound(const KorvoMasterData::MasterEnemyAttack& row, int fallbackKind) const;
+    // The object of the kind lent (or made) at that placement under parent; none, with one error
+    // naming the row, when the kind has no template or the object no T.
+    engine::GameObject* LendAttackGameObject(IngameManagerDefs::LoadedObjects kind, engine::Vector3 position,
+                                             engine::Quaternion rotation, engine::Transform* parent,
+                                             const KorvoMasterData::MasterEnemyAttack& row);
+    template <class T>
+    T* LendAttackObject(IngameManagerDefs::LoadedObjects kind, engine::Vector3 position,
+                        engine::Quaternion rotation, engine::Transform* parent,
+                        const KorvoMasterData::MasterEnemyAttack& row) {
+        engine::GameObject* object = LendAttackGameObject(kind, position, rotation, parent, row);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+    // The attack's generator: seeded with the host's state-change stamp in a network play (every
+    // peer draws alike), else a local one.
+    static MyRandom CreateAttackRandom(const EnemySpineMiddleBossObject& boss);
+    // A token linked from the process's own, the boss's life and outerCancellation: the token of a
+    // sub-attack's run (RunAsSubProcessAsync).
+    engine::CancellationToken LinkSubProcessToken(engine::CancellationToken outerCancellation);
+
     // The shared pointer of this process as its class.
     template <class T>
     std::shared_ptr<T> SharedThis() {

@@ -114,6 +114,7 @@ bool EnemySpineMiddleBossObject::Setup(const SetupParam& param) {
     if (CharacterShadow* own = Shadow()) own->VisibleShadow(false);
     specialAttackCount = 0;
     specialAttackActivateHpList.reset();
+    latestUsedWarpPoint.reset();
     if (const auto& rates = row.SpecialAttackActivateHpRates(); rates && !rates->empty()) {
         specialAttackActivateHpList.emplace();
         for (float rate : *rates)

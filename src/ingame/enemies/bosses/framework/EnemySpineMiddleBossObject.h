@@ -36,6 +36,7 @@
 #include "engine/task/Task.h"
 #include "ingame/core/IBossPeerEvents.h"
 #include "ingame/enemies/bosses/framework/BossEnemyObject.h"
+#include "ingame/enemies/bosses/framework/IWarpAttackable.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 
@@ -48,7 +49,7 @@ class ISlaveBoss;
 
 class EnemyAttackBossSpecialShockWave;
 
-class EnemySpineMiddleBossObject : public BossEnemyObject, public IBossPeerEvents {
+class EnemySpineMiddleBossObject : public BossEnemyObject, public IBossPeerEvents, public IWarpAttackable {
   public:
     using Machine = engine::StateMachine<EnemySpineMiddleBossObject, int>;
     using AttackTable = EnemyManager::BossAttackTable;
@@ -221,6 +222,10 @@ class EnemySpineMiddleBossObject : public BossEnemyObject, public IBossPeerEvent
     bool BurstDamageTaken() const { return burstDamageTaken; }
     void ApplyInGameBuffSturn();
 
+    // --- Warps.
+    std::optional<WarpPoint> LatestUsedWarpPoint() const override { return latestUsedWarpPoint; }
+    void SetLatestUsedWarpPoint(std::optional<WarpPoint> point) override { latestUsedWarpPoint = point; }
+
     // --- Hard mode.
     bool IsHardMode() const { return hardModeHp >= Hp; }
     // rate x maxHp truncated, in 64 bits (a boss's HP may pass 2^31).
@@ -343,6 +348,7 @@ class EnemySpineMiddleBossObject : public BossEnemyObject, public IBossPeerEvent
     bool addedListnerOnChangeDamageBossEnemyDamageRnaking = false;
     engine::Subscription damageRankingBossChange;
     bool isSetChangeDeadStateOnQuestClear = false;
+    std::optional<WarpPoint> latestUsedWarpPoint;
     engine::ObjectRef<engine::GameObject> rageAuraEffectObject;
     IEnemyMapDirectory* mapDirectory = nullptr;
     ISlaveBoss* slaveBoss = nullptr;

@@ -1,0 +1,12 @@
+#pragma once
+// The archer boss's arrow (kind 399): a straight shot set up from its row, flying at the row's
+// speed per second; its picture points backward, so the object turns to its flight's angle + 180.
+#include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
+
+class EnemyAttackMArcherArrow final : public EnemyAttackStraightBullet {
+  public:
+    static constexpr const char* kTypeName = "EnemyAttackMArcherArrow";
+
+  protected:
+    float FacingOffset() const override { return 180.0f; }
+};
