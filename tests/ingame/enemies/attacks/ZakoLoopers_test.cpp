@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -270,6 +271,61 @@ TEST_F(ZakoLooperTest, AHoundBulletsPillarSoundsOnlyAtTheEndOfItsFlight) {
         EXPECT_EQ(audio.PlayingSounds() - before, c.sounds);
         player->statuses.SetCurrentHp(player->statuses.MaxHp);
         Steps(120);
+    }
+}
+
+// Each kind that has a sound of its own plays it with its first shot or slash, and no other kind's
+// (the clips last 10 s, so an earlier kind's may still play or have ended: the new ones are
+// counted); the reaper's bullet bursting on the player plays its burst sound.
+TEST_F(ZakoLooperTest, EachLooperPlaysItsOwnSoundWithItsAttack) {
+    using Sound = KorvoAudioDefinition::InGameEnemySoundDefs::Kind;
+    engine::GameObject* view = engine::GameObject::Create("Main Camera");
+    view->SetTag(engine::Camera::kMainCameraTag);
+    view->AddComponent<engine::Camera>()->SetOrthographicSize(8.0f);
+    view->transform()->SetPosition(Ground() + Vec(0, 0, -10.0f));
+    skillprocesstest::SkillTestAudio audio;
+    const struct {
+        const char* name;
+        int row;
+        Vec offset;
+        Loaded object;
+        Sound sound;
+    } cases[] = {
+        {"drake", 262, Vec(-3, 0, 0), Loaded::EnemyAttackDrakeBullet, Sound::DrakeShotBullet},
+        {"lesser armor", 264, Vec(-1.5f, 0, 0), Loaded::EnemyAttackLesserArmorSlash, Sound::LesserArmorSlash},
+        {"grim reaper", 265, Vec(-3, 0, 0), Loaded::EnemyAttackGrimReaperBullet, Sound::GrimReaperShotBullet},
+        {"hell hound", 266, Vec(-4.5f, 0, 0), Loaded::EnemyAttackHellHoundBullet, Sound::HellHoundShotBullet},
+        {"grand dragon", 267, Vec(-4, 0, 0), Loaded::EnemyAttackGrandDragonBullet, Sound::GrandDragonShotBullet},
+    };
+    for (const auto& c : cases)
+        audio.Register(c.sound);
+    audio.Register(Sound::GrimReaperBulletExplosion);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<Sound, int> before;
+        for (const auto& other : cases)
+            before[other.sound] = audio.PlayingSounds(other.sound);
+        EnemySpriteSmallObject* monster = Standing(c.row, c.offset);
+        ASSERT_NE(monster, nullptr);
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                player->statuses.SetCurrentHp(player->statuses.MaxHp);
+                return LentAttacks(c.object) > 0;
+            },
+            250));
+        EXPECT_EQ(audio.PlayingSounds(c.sound) - before[c.sound], 1);
+        for (const auto& other : cases)
+            if (other.sound != c.sound)
+                EXPECT_LE(audio.PlayingSounds(other.sound), before[other.sound]) << other.name;
+        if (c.sound == Sound::GrimReaperShotBullet)
+            EXPECT_TRUE(StepUntil(
+                [&] {
+                    player->statuses.SetCurrentHp(player->statuses.MaxHp);
+                    return audio.PlayingSounds(Sound::GrimReaperBulletExplosion) > 0;
+                },
+                240))
+                << "its bullet bursts on the player";
+        Clear();
     }
 }
 
