@@ -295,7 +295,8 @@ TEST_F(ZakoLooperTest, EachLooperPlaysItsOwnSoundWithItsAttack) {
         {"lesser armor", 264, Vec(-1.5f, 0, 0), Loaded::EnemyAttackLesserArmorSlash, Sound::LesserArmorSlash},
         {"grim reaper", 265, Vec(-3, 0, 0), Loaded::EnemyAttackGrimReaperBullet, Sound::GrimReaperShotBullet},
         {"hell hound", 266, Vec(-4.5f, 0, 0), Loaded::EnemyAttackHellHoundBullet, Sound::HellHoundShotBullet},
-        {"grand dragon", 267, Vec(-4, 0, 0), Loaded::EnemyAttackGrandDragonBullet, Sound::GrandDragonShotBullet},
+        {"grand dragon", 267, Vec(-4, 0, 0), Loaded::EnemyAttackGrandDragonBullet,
+         Sound::GrandDragonShotBullet},
     };
     for (const auto& c : cases)
         audio.Register(c.sound);

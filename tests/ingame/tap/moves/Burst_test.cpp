@@ -145,8 +145,9 @@ TEST_F(BurstTest, TheIndirectObjectNeverHitsItsCarrierButAnEnemyOfTheSameIdOnAno
         auto* indirect = Lend<PlayerBurstAttackIndirect>(Kind::PlayerBurstAttackIndirect, spot);
         ASSERT_NE(indirect, nullptr);
         indirect->transform()->SetParent(carrier->transform(), true);
-        indirect->Setup(&Params(static_cast<SkillDefs::Kind>(row->skill_id), row->indirect_skill_effect_level),
-                        *carrier, 30.0f);
+        indirect->Setup(
+            &Params(static_cast<SkillDefs::Kind>(row->skill_id), row->indirect_skill_effect_level), *carrier,
+            30.0f);
         Steps(10);
         EXPECT_FALSE(Hit(*carrier));
         EXPECT_TRUE(Hit(*twin));
