@@ -4,12 +4,14 @@
 // dragon's sweep and fireballs, and the rows they refuse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
 #include <vector>
 
 #include "EnemyAttackFixture.h"
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "ingame/core/GameManager.h"
@@ -378,6 +380,27 @@ TEST_F(ZakoLooperTest, TheDragonsFireballsFlyFromItsMuzzleAndEndOnAnyTrigger) {
     EXPECT_TRUE(StepUntil([&] { return ball->IsReleased(); }, 30)) << "ended at the wall";
     EXPECT_LT(ball->transform()->position().x - Ground().x, 1.0f);
     EXPECT_EQ(player->statuses.CurrentHp(), full);
+}
+
+// The sweep's offset comes from the engine random (which --seed seeds): one seed gives the same
+// first volley again, another seed another.
+TEST_F(ZakoLooperTest, TheDragonsSweepFollowsTheEngineRandomSeed) {
+    const auto firstVolley = [&](int seed) {
+        std::vector<float> angles;
+        if (!StepUntil([&] { return Live<EnemyAttackGrandDragonBullet>().empty(); }, 600)) return angles;
+        engine::Random::InitState(seed);
+        EnemySpriteSmallObject* dragon = Standing(267, Vec(-4, 0, 0));
+        if (!dragon || StepUntilLive<EnemyAttackGrandDragonBullet>(80) < 0) return angles;
+        for (auto* ball : Live<EnemyAttackGrandDragonBullet>())
+            angles.push_back(ball->ShotAngle());
+        std::sort(angles.begin(), angles.end());
+        Clear();
+        return angles;
+    };
+    const std::vector<float> seven = firstVolley(7);
+    ASSERT_EQ(seven.size(), 3u);
+    EXPECT_EQ(firstVolley(7), seven);
+    EXPECT_NE(firstVolley(8), seven);
 }
 
 // The three blasts hurt the player standing in them for 5 frames of the action clock only, then

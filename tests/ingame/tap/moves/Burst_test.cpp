@@ -125,9 +125,9 @@ TEST_F(BurstTest, APeersBurstShownHereHitsNothingAndSpendsNothing) {
         << "the echo removes itself";
 }
 
-// The carrier is the sample middle boss (row 105, the one a burst knocks away) or a slime; the
-// object rides on it as the boss's down state lends it. Its twin of the same id on another spawner
-// and its neighbour are hit, the carrier never.
+// The carrier is the sample middle boss (row 105, the one a burst knocks away) or a slime, the
+// object over it (not its child, so that its trigger meets the carrier's collider). Its twin of the
+// same id on another spawner and its neighbour are hit, the carrier never.
 TEST_F(BurstTest, TheIndirectObjectNeverHitsItsCarrierButAnEnemyOfTheSameIdOnAnotherSpawner) {
     const KorvoMasterData::MasterBurstAttack* row = Caster().GetBurstAttackParams();
     ASSERT_NE(row, nullptr);
@@ -144,7 +144,6 @@ TEST_F(BurstTest, TheIndirectObjectNeverHitsItsCarrierButAnEnemyOfTheSameIdOnAno
         Step();
         auto* indirect = Lend<PlayerBurstAttackIndirect>(Kind::PlayerBurstAttackIndirect, spot);
         ASSERT_NE(indirect, nullptr);
-        indirect->transform()->SetParent(carrier->transform(), true);
         indirect->Setup(
             &Params(static_cast<SkillDefs::Kind>(row->skill_id), row->indirect_skill_effect_level), *carrier,
             30.0f);
