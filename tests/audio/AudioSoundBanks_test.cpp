@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -640,6 +641,46 @@ TEST_F(SoundBankTest, ABulkLoadMatchesItsClipsToTheirKindsByAddress) {
     EXPECT_NEAR(shout->audioClipInfo()->length(), 0.2f, 0.01f);
     EXPECT_NEAR(copied->audioClipInfo()->length(), 0.5f, 0.01f);
     EXPECT_NE(shout->audioClipInfo()->audioClip(), copied->audioClipInfo()->audioClip());
+}
+
+// The regular monsters' sounds (band 210000) are filed under the race that plays them: a race's
+// list is what a quest with that race loads, and each clip of it loads and is heard.
+TEST_F(SoundBankTest, EachMonsterRaceLoadsItsOwnSoundsAndEachIsHeard) {
+    using Enemy = InGameEnemySound::Kind;
+    using Race = EnemyDefs::EnemyRace;
+    const struct {
+        Race race;
+        std::vector<Enemy> sounds;
+    } races[] = {
+        {Race::Minotaur, {Enemy::MinotaurThrowAxe}},
+        {Race::GrandDragon, {Enemy::GrandDragonShotBullet}},
+        {Race::Drake, {Enemy::DrakeShotBullet}},
+        {Race::GiantMummy, {Enemy::GiantMummyChase}},
+        {Race::TerriblePhysalia, {Enemy::TerriblePhysaliaElectricShock}},
+        {Race::LesserArmor, {Enemy::LesserArmorSlash}},
+        {Race::HellHound, {Enemy::HellHoundShotBullet, Enemy::HellHoundAppearFirePillar}},
+        {Race::GrimReaper, {Enemy::GrimReaperShotBullet, Enemy::GrimReaperBulletExplosion}},
+        {Race::Jackalope, {Enemy::JackalopeLanding, Enemy::JackalopeShotBullet}},
+        {Race::Slime, {}},
+    };
+    for (const auto& c : races) {
+        SCOPED_TRACE(static_cast<int>(c.race));
+        const auto listed = manager_->GetInGameEnemysoundKindList(c.race);
+        ASSERT_TRUE(listed.has_value());
+        EXPECT_EQ(std::set<Enemy>(listed->begin(), listed->end()),
+                  std::set<Enemy>(c.sounds.begin(), c.sounds.end()));
+        ASSERT_NO_FATAL_FAILURE(Await(manager_->LoadInGameEnemySoundBatchAsync(*listed)));
+        for (const Enemy sound : c.sounds) {
+            SCOPED_TRACE(static_cast<int>(sound));
+            ASSERT_TRUE(manager_->Loaded(sound));
+            device_->StartCapture();
+            EXPECT_EQ(Await(manager_->PlayInGameEnemySoundAsync(sound)), 0);
+            Frames(5);
+            EXPECT_GT(audiotest::Peak(device_->TakeCapture()), 0.01f);
+        }
+        manager_->UnloadInGameEnemySoundBatch(*listed);
+        Frames(30);
+    }
 }
 
 TEST_F(SoundBankTest, SingleLoadsRegisterEachKindOnceWithItsOwnHandleAndUnloadsStopAtOnce) {

@@ -185,6 +185,23 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (310600, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_SetHealField', 0),
     (310610, 1, 'g1', 4, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HealEffect', 0);
 
+-- The regular monsters' own sounds (band 210000), each filed under the race that plays it:
+-- Minotaur, GrandDragon, Drake, GiantMummy, TerriblePhysalia, LesserArmor, HellHound, GrimReaper,
+-- Jackalope.
+INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
+    (210000, 1, 'g1', 2, 9000, 0, 'InGameEnemySound', '', 'MinotaurThrowAxe', 66),
+    (210100, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'GrandDragonShotBullet', 37),
+    (210200, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'DrakeShotBullet', 38),
+    (210300, 1, 'g1', 2, 8000, 0, 'InGameEnemySound', '', 'GiantMummyChase', 39),
+    (210400, 1, 'g1', 2, 9000, 0, 'InGameEnemySound', '', 'TerriblePhysaliaElectricShock', 41),
+    (210500, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'LesserArmorSlash', 43),
+    (210600, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'HellHoundShotBullet', 35),
+    (210610, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'HellHoundAppearFirePillar', 35),
+    (210700, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'GrimReaperShotBullet', 36),
+    (210710, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'GrimReaperBulletExplosion', 36),
+    (210800, 1, 'g1', 2, 9000, 0, 'InGameEnemySound', '', 'JackalopeLanding', 40),
+    (210810, 1, 'g1', 2, 9000, 0, 'InGameEnemySound', '', 'JackalopeShotBullet', 40);
+
 -- The rock skill's appear sounds (reserved by its process class).
 INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
     (331500, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Rock_Appear', 0),

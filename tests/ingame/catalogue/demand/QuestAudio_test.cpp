@@ -164,6 +164,19 @@ TEST_F(QuestVoiceTest, TheUnloadersEmptyTheRememberedLists) {
     EXPECT_EQ(manager->loadedBossMapBgm, Bgm::None);
 }
 
+// Monster Drill II's fourteen monsters bring the sounds of their races: the dragon's, the drake's,
+// the armor's, and the hound's and the reaper's two each; none of the slime's race or of the
+// monsters that are not in it.
+TEST_F(QuestVoiceTest, TheMonsterDrillsRacesBringTheirMonstersSounds) {
+    using Enemy = KorvoAudioDefinition::InGameEnemySound::Kind;
+    const std::vector<Enemy> kinds = manager->GetEnemySoundKinds(AreasOf(90021));
+    EXPECT_EQ(std::set<Enemy>(kinds.begin(), kinds.end()).size(), kinds.size());
+    EXPECT_EQ(std::set<Enemy>(kinds.begin(), kinds.end()),
+              (std::set<Enemy>{Enemy::GrandDragonShotBullet, Enemy::DrakeShotBullet, Enemy::LesserArmorSlash,
+                               Enemy::HellHoundShotBullet, Enemy::HellHoundAppearFirePillar,
+                               Enemy::GrimReaperShotBullet, Enemy::GrimReaperBulletExplosion}));
+}
+
 TEST_F(QuestVoiceTest, AnAreaWithoutSpawnerRowsGivesNoEnemySounds) {
     Area empty;
     empty.quest_id = 99999;

@@ -4,11 +4,14 @@
 // dragon's sweep and fireballs, and the rows they refuse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <vector>
 
 #include "EnemyAttackFixture.h"
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "ingame/core/GameManager.h"
@@ -273,6 +276,62 @@ TEST_F(ZakoLooperTest, AHoundBulletsPillarSoundsOnlyAtTheEndOfItsFlight) {
     }
 }
 
+// Each kind that has a sound of its own plays it with its first shot or slash, and no other kind's
+// (the clips last 10 s, so an earlier kind's may still play or have ended: the new ones are
+// counted); the reaper's bullet bursting on the player plays its burst sound.
+TEST_F(ZakoLooperTest, EachLooperPlaysItsOwnSoundWithItsAttack) {
+    using Sound = KorvoAudioDefinition::InGameEnemySoundDefs::Kind;
+    engine::GameObject* view = engine::GameObject::Create("Main Camera");
+    view->SetTag(engine::Camera::kMainCameraTag);
+    view->AddComponent<engine::Camera>()->SetOrthographicSize(8.0f);
+    view->transform()->SetPosition(Ground() + Vec(0, 0, -10.0f));
+    skillprocesstest::SkillTestAudio audio;
+    const struct {
+        const char* name;
+        int row;
+        Vec offset;
+        Loaded object;
+        Sound sound;
+    } cases[] = {
+        {"drake", 262, Vec(-3, 0, 0), Loaded::EnemyAttackDrakeBullet, Sound::DrakeShotBullet},
+        {"lesser armor", 264, Vec(-1.5f, 0, 0), Loaded::EnemyAttackLesserArmorSlash, Sound::LesserArmorSlash},
+        {"grim reaper", 265, Vec(-3, 0, 0), Loaded::EnemyAttackGrimReaperBullet, Sound::GrimReaperShotBullet},
+        {"hell hound", 266, Vec(-4.5f, 0, 0), Loaded::EnemyAttackHellHoundBullet, Sound::HellHoundShotBullet},
+        {"grand dragon", 267, Vec(-4, 0, 0), Loaded::EnemyAttackGrandDragonBullet,
+         Sound::GrandDragonShotBullet},
+    };
+    for (const auto& c : cases)
+        audio.Register(c.sound);
+    audio.Register(Sound::GrimReaperBulletExplosion);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<Sound, int> before;
+        for (const auto& other : cases)
+            before[other.sound] = audio.PlayingSounds(other.sound);
+        EnemySpriteSmallObject* monster = Standing(c.row, c.offset);
+        ASSERT_NE(monster, nullptr);
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                player->statuses.SetCurrentHp(player->statuses.MaxHp);
+                return LentAttacks(c.object) > 0;
+            },
+            250));
+        EXPECT_EQ(audio.PlayingSounds(c.sound) - before[c.sound], 1);
+        for (const auto& other : cases)
+            if (other.sound != c.sound)
+                EXPECT_LE(audio.PlayingSounds(other.sound), before[other.sound]) << other.name;
+        if (c.sound == Sound::GrimReaperShotBullet)
+            EXPECT_TRUE(StepUntil(
+                [&] {
+                    player->statuses.SetCurrentHp(player->statuses.MaxHp);
+                    return audio.PlayingSounds(Sound::GrimReaperBulletExplosion) > 0;
+                },
+                240))
+                << "its bullet bursts on the player";
+        Clear();
+    }
+}
+
 // Volleys at aim + r - e, aim + r, aim + r + e; balls at -0.5, +0.5 (+1.5) spacings.
 TEST(GrandDragonSweep, VolleysAndBallsSpreadAroundTheAim) {
     EXPECT_EQ(EnemyZakoProcessGrandDragon::VolleyAngles(90.0f, 5.0f, 15.0f, 3),
@@ -321,6 +380,27 @@ TEST_F(ZakoLooperTest, TheDragonsFireballsFlyFromItsMuzzleAndEndOnAnyTrigger) {
     EXPECT_TRUE(StepUntil([&] { return ball->IsReleased(); }, 30)) << "ended at the wall";
     EXPECT_LT(ball->transform()->position().x - Ground().x, 1.0f);
     EXPECT_EQ(player->statuses.CurrentHp(), full);
+}
+
+// The sweep's offset comes from the engine random (which --seed seeds): one seed gives the same
+// first volley again, another seed another.
+TEST_F(ZakoLooperTest, TheDragonsSweepFollowsTheEngineRandomSeed) {
+    const auto firstVolley = [&](int seed) {
+        std::vector<float> angles;
+        if (!StepUntil([&] { return Live<EnemyAttackGrandDragonBullet>().empty(); }, 600)) return angles;
+        engine::Random::InitState(seed);
+        EnemySpriteSmallObject* dragon = Standing(267, Vec(-4, 0, 0));
+        if (!dragon || StepUntilLive<EnemyAttackGrandDragonBullet>(80) < 0) return angles;
+        for (auto* ball : Live<EnemyAttackGrandDragonBullet>())
+            angles.push_back(ball->ShotAngle());
+        std::sort(angles.begin(), angles.end());
+        Clear();
+        return angles;
+    };
+    const std::vector<float> seven = firstVolley(7);
+    ASSERT_EQ(seven.size(), 3u);
+    EXPECT_EQ(firstVolley(7), seven);
+    EXPECT_NE(firstVolley(8), seven);
 }
 
 // The three blasts hurt the player standing in them for 5 frames of the action clock only, then

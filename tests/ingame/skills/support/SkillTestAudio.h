@@ -2,6 +2,7 @@
 // The in-game audio manager on the null audio device for the skill and tap tests: the sound kinds
 // a test registers play a ten-second clip (up to four at once), and the sources playing are
 // counted. Make it after the fixture's set-up and drop it after its tear-down.
+#include <map>
 #include <memory>
 
 #include "AudioFixture.h"
@@ -37,18 +38,32 @@ class SkillTestAudio {
     void Register(Kind kind) {
         auto clip = std::make_shared<KorvoAudioDefinition::AudioClipInfo>(100, false, 1.0f, 4, 0.0f);
         clip->RegisterLoadedAudio(audiotest::ConstantClip(10.0, 0.5f));
+        clips_[static_cast<int>(kind)] = clip->audioClip();
         audio_->Register(kind, std::move(clip));
     }
-    int PlayingSounds() const {
-        int playing = 0;
-        for (auto* player :
-             audio_->gameObject()->GetComponentsInChildren<KorvoAudioDefinition::AudioPlayer>())
-            if (player->audioSource() && player->audioSource()->isPlaying()) ++playing;
-        return playing;
+    int PlayingSounds() const { return CountPlaying(nullptr); }
+    // The sources playing the clip registered for the kind.
+    template <class Kind>
+    int PlayingSounds(Kind kind) const {
+        const auto found = clips_.find(static_cast<int>(kind));
+        return found == clips_.end() ? 0 : CountPlaying(found->second.get());
     }
 
   private:
+    // Every playing source when `clip` is null.
+    int CountPlaying(const engine::AudioClip* clip) const {
+        int playing = 0;
+        for (auto* player :
+             audio_->gameObject()->GetComponentsInChildren<KorvoAudioDefinition::AudioPlayer>())
+            if (const auto* source = player->audioSource();
+                source && source->isPlaying() && (!clip || source->clip().get() == clip))
+                ++playing;
+        return playing;
+    }
+
     ingametest::InGameAudioManager* audio_ = nullptr;
+    // The registered clip of each kind (by value: the kinds of the categories do not overlap).
+    std::map<int, std::shared_ptr<const engine::AudioClip>> clips_;
 };
 
 }  // namespace skillprocesstest

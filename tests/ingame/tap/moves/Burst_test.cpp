@@ -24,11 +24,12 @@ class BurstTest : public movestest::MovesTest {
     void StockBurst() { ASSERT_NO_FATAL_FAILURE(FillStock(*Caster().GetBurstChargeStocker())); }
     bool Hit(const EnemyObject& enemy) const { return enemy.GetHp() < kEnemyHp; }
 
-    // An enemy of row 101 of the spawner, standing at the position, registered on the map.
-    EnemyObject* AddEnemyOf(int spawnerId, std::uint16_t enemyId, Vector3 position) {
+    // An enemy of the master row (the fire slime's body) of the spawner, standing at the position,
+    // registered on the map.
+    EnemyObject* AddEnemyOf(int spawnerId, std::uint16_t enemyId, Vector3 position, int row = 101) {
         static const engine::ObjectTemplate shape = enemyarena::LoadFireSlimeTemplate();
         EnemyObject* enemy =
-            enemyarena::SetUpSampleEnemy(shape, registry_, *arena, 101, position, spawnerId, enemyId);
+            enemyarena::SetUpSampleEnemy(shape, registry_, *arena, row, position, spawnerId, enemyId);
         if (!enemy) return nullptr;
         stand->Hold(*enemy, position);
         enemy->Hp = kEnemyHp;
@@ -124,23 +125,33 @@ TEST_F(BurstTest, APeersBurstShownHereHitsNothingAndSpendsNothing) {
         << "the echo removes itself";
 }
 
+// The carrier is the sample middle boss (row 105, the one a burst knocks away) or a slime, the
+// object over it (not its child, so that its trigger meets the carrier's collider). Its twin of the
+// same id on another spawner and its neighbour are hit, the carrier never.
 TEST_F(BurstTest, TheIndirectObjectNeverHitsItsCarrierButAnEnemyOfTheSameIdOnAnotherSpawner) {
     const KorvoMasterData::MasterBurstAttack* row = Caster().GetBurstAttackParams();
     ASSERT_NE(row, nullptr);
-    const Vector3 spot = Center() + Vector3(8.0f, 0.0f, 0.0f);
-    EnemyObject* carrier = AddEnemyOf(4, 40, spot);
-    EnemyObject* twin = AddEnemyOf(5, 40, spot + Vector3(0.3f, 0.0f, 0.0f));
-    EnemyObject* neighbour = AddEnemyOf(4, 41, spot + Vector3(-0.3f, 0.0f, 0.0f));
-    ASSERT_TRUE(carrier && twin && neighbour);
-    Step();
-    auto* indirect = Lend<PlayerBurstAttackIndirect>(Kind::PlayerBurstAttackIndirect, spot);
-    ASSERT_NE(indirect, nullptr);
-    indirect->Setup(&Params(static_cast<SkillDefs::Kind>(row->skill_id), row->indirect_skill_effect_level),
-                    *carrier, 30.0f);
-    Steps(10);
-    EXPECT_FALSE(Hit(*carrier));
-    EXPECT_TRUE(Hit(*twin));
-    EXPECT_TRUE(Hit(*neighbour));
+    for (const int carrierRow : {105, 101}) {
+        SCOPED_TRACE(carrierRow);
+        const bool boss = carrierRow == 105;
+        const Vector3 spot = Center() + Vector3(8.0f, boss ? 6.0f : -6.0f, 0.0f);
+        const std::uint16_t id = boss ? 50 : 40;
+        EnemyObject* carrier = AddEnemyOf(4, id, spot, carrierRow);
+        EnemyObject* twin = AddEnemyOf(5, id, spot + Vector3(0.3f, 0.0f, 0.0f), carrierRow);
+        EnemyObject* neighbour = AddEnemyOf(4, id + 1, spot + Vector3(-0.3f, 0.0f, 0.0f));
+        ASSERT_TRUE(carrier && twin && neighbour);
+        EXPECT_EQ(carrier->IsMiddleBoss(), boss);
+        Step();
+        auto* indirect = Lend<PlayerBurstAttackIndirect>(Kind::PlayerBurstAttackIndirect, spot);
+        ASSERT_NE(indirect, nullptr);
+        indirect->Setup(
+            &Params(static_cast<SkillDefs::Kind>(row->skill_id), row->indirect_skill_effect_level), *carrier,
+            30.0f);
+        Steps(10);
+        EXPECT_FALSE(Hit(*carrier));
+        EXPECT_TRUE(Hit(*twin));
+        EXPECT_TRUE(Hit(*neighbour));
+    }
 }
 
 // The effect of content that a middle boss knocked by a burst lends at its centre (scaled 8) plays
