@@ -6,7 +6,13 @@
 
 #include "core/utility/EnumExtensions.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
+#include "ingame/enemies/bosses/attacks/DashAttack/EnemyAttackProcessDashAttack.h"
+#include "ingame/enemies/bosses/attacks/LichSickleSlash/EnemyAttackProcessLichSickleSlash.h"
 #include "ingame/enemies/bosses/attacks/StraightBullet/EnemyAttackProcessStraightBullet.h"
+#include "ingame/enemies/bosses/attacks/SurroundArea/EnemyAttackProcessSurroundArea.h"
+#include "ingame/enemies/bosses/attacks/SwordCircleSlash/EnemyAttackProcessSwordCircleSlash.h"
+#include "ingame/enemies/bosses/attacks/SwordSlash/EnemyAttackProcessSwordSlash.h"
+#include "ingame/enemies/bosses/attacks/TargetHealMagic/EnemyAttackProcessTargetHealMagic.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 
 namespace {
@@ -17,6 +23,8 @@ using Read = EnemyAttackColonEntry::Read;
 using Colon = EnemyAttackColonEntry;
 constexpr int kAttackIntMax = std::numeric_limits<int>::max();
 constexpr const char* kStraightBulletClass = "EnemyAttackStraightBullet";
+// The close-range cuts' objects.
+constexpr int kSlashPool = 4;
 
 // The kinds whose rows name a bullet class of the regular monsters, not a process.
 struct BulletKind {
@@ -82,6 +90,52 @@ const std::vector<EnemyAttackEntry>& EnemyAttack::Entries() {
           .subAttacks = {},
           .attackAssetClass = nullptr,
           .bossClass = nullptr}},
+        // The close-range cuts, the surround area, the heal and the dash.
+        {Kind::SwordSlash,
+         "EnemyAttackProcessSwordSlash",
+         &Table::New<EnemyAttackProcessSwordSlash>,
+         {.attackFields = {{"scale", &Attack::scale, 1, kAttackIntMax},
+                           {"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax}},
+          .attackAssetClass = "EnemyAttackSteeltitanSlash",
+          .attackAssetLentCount = kSlashPool}},
+        {Kind::SwordCircleSlash,
+         "EnemyAttackProcessSwordCircleSlash",
+         &Table::New<EnemyAttackProcessSwordCircleSlash>,
+         {.attackFields = {{"scale", &Attack::scale, 1, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 1, kAttackIntMax}},
+          .attackAssetClass = "EnemyAttackSteeltitanCircleSlash",
+          .attackAssetLentCount = kSlashPool}},
+        {Kind::LichSickleSlash,
+         "EnemyAttackProcessLichSickleSlash",
+         &Table::New<EnemyAttackProcessLichSickleSlash>,
+         {.attackFields = {{"scale", &Attack::scale, 1, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 1, kAttackIntMax}},
+          .attackAssetClass = "EnemyAttackLichSickleSlash",
+          .attackAssetLentCount = kSlashPool}},
+        {Kind::SurroundArea,
+         "EnemyAttackProcessSurroundArea",
+         &Table::New<EnemyAttackProcessSurroundArea>,
+         {.attackFields = {{"scale", &Attack::scale, 1, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 1, kAttackIntMax},
+                           {"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax},
+                           {"versatile_value2", &Attack::versatile_value2, 0, kAttackIntMax}},
+          .lentKinds = {{IngameManagerDefs::LoadedObjects::EnemyAttackGreenExplosion, 8}}}},
+        {Kind::TargetHealMagic,
+         "EnemyAttackProcessTargetHealMagic",
+         &Table::New<EnemyAttackProcessTargetHealMagic>,
+         {.attackFields = {{"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax},
+                           {"versatile_value2", &Attack::versatile_value2, 0, kAttackIntMax},
+                           {"num", &Attack::num, 0, kAttackIntMax}}}},
+        {Kind::DashAttack,
+         "EnemyAttackProcessDashAttack",
+         &Table::New<EnemyAttackProcessDashAttack>,
+         {.attackFields = {{"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax}},
+          .colonEntries = {Colon::Integer(0, "StockAccTime", 0, kAttackIntMax),
+                           Colon::Integer(1, "StockAccSpeed", 0, kAttackIntMax),
+                           Colon::Integer(2, "AccTime", 0, kAttackIntMax),
+                           Colon::Integer(3, "AccSpeed", 0, kAttackIntMax),
+                           Colon::Integer(4, "DecTime", 0, kAttackIntMax),
+                           Colon::Integer(5, "DecSpeed", 0, kAttackIntMax)}}},
     };
     return entries;
 }
@@ -158,7 +212,11 @@ std::optional<std::string> EnemyAttack::Check(const EnemyAttackEntry& entry, con
 std::vector<EnemyZakoLentKind> EnemyAttack::LentKinds(const Attack& row) {
     std::vector<EnemyZakoLentKind> kinds;
     const EnemyAttackEntry* entry = FindEntry(row.AttackKind());
-    if (!entry || !row.VersatileParser()) return kinds;
+    if (!entry) return kinds;
+    kinds = entry->requirements.lentKinds;
+    if (entry->requirements.attackAssetLentCount > 0 && row.AttackAssetId() != IngameManagerDefs::LoadedObjects::None)
+        kinds.push_back({row.AttackAssetId(), entry->requirements.attackAssetLentCount});
+    if (!row.VersatileParser()) return kinds;
     for (const EnemyAttackColonEntry& colon : entry->requirements.colonEntries) {
         if (colon.read != Read::CatalogueKind || colon.lentCount <= 0 ||
             colon.index >= row.VersatileParser()->Count)

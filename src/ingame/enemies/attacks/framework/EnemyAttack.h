@@ -61,6 +61,10 @@ struct EnemyAttackRequirements {
     const char* attackAssetClass = nullptr;
     // The boss class the process needs; none: any boss.
     const char* bossClass = nullptr;
+    // The pool capacity the row's attack_asset_id is lent from (0: not lent from a pool).
+    int attackAssetLentCount = 0;
+    // The catalogue kinds the process lends whatever the row, with their pool capacities.
+    std::vector<EnemyZakoLentKind> lentKinds = {};
 };
 
 struct EnemyAttackEntry {
@@ -94,7 +98,7 @@ class EnemyAttack {
     static std::optional<std::string> Check(const EnemyAttackEntry& entry,
                                             const KorvoMasterData::MasterEnemyAttack& row,
                                             const char* bossClass);
-    // The catalogue kinds a row of its kind lends, with their pool counts (none for a kind without
-    // a process or an entry that names no kind).
+    // The catalogue kinds a row of its kind lends, with their pool counts: the kinds its colon
+    // entries and attack_asset_id name, and the process's own (none for a kind without a process).
     static std::vector<EnemyZakoLentKind> LentKinds(const KorvoMasterData::MasterEnemyAttack& row);
 };

@@ -15,6 +15,7 @@
 #include "ingame/catalogue/effects/CommonAdditionalCollider.h"
 #include "ingame/catalogue/signs/ShapeColliderGenerators.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackBindArea.h"
+#include "ingame/enemies/attacks/areas/EnemyAttackChildCollider.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackBossSpecialShockWave.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackMeteorShock.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackTreant.h"
@@ -35,6 +36,8 @@
 #include "ingame/enemies/attacks/shots/EnemyAttackJackalopeMudDumpling.h"
 #include "ingame/enemies/attacks/shots/EnemyLizardManFire.h"
 #include "ingame/enemies/attacks/shots/EnemyPoison.h"
+#include "ingame/enemies/attacks/slashes/EnemyAttackSlashes.h"
+#include "ingame/enemies/attacks/slashes/EnemyAttackSteeltitanSlash.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 
@@ -59,7 +62,7 @@ void RegisterSimpleBullet(engine::ComponentRegistry& registry) {
     registry.Register<EnemyAttackSimpleBulletBaseObject>("EnemyAttackSimpleBulletBaseObject");
 }
 
-// A straight shot or a member of it: its spinning picture.
+// A shot whose picture sits on an offset child (a straight shot's spin, the sickle's mirror).
 template <class T>
 void RegisterStraightBulletAs(engine::ComponentRegistry& registry) {
     registry.Register<T>(T::kTypeName,
@@ -150,6 +153,23 @@ void RegisterBombAlarm(engine::ComponentRegistry& registry) {
                                            .Field("bombAlarmParticle", &T::bombAlarmParticle)
                                            .Field("blinkingGlowParticles", &T::blinkingGlowParticles)
                                            .Field("offset", &T::offset));
+}
+
+// The close-range cuts.
+void RegisterSteeltitanSlash(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackSteeltitanSlash;
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>().Field("boxColliders", &T::boxColliders));
+}
+
+void RegisterSteeltitanCircleSlash(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackSteeltitanCircleSlash;
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>().Field("myCollider", &T::myCollider));
+}
+
+void RegisterChildCollider(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackChildCollider;
+    registry.Register<T>(T::kTypeName,
+                         engine::ComponentFields<T>().Field("parentCollider", &T::parentCollider));
 }
 
 // A flight needs a speed; a blast a life; a meteor's ring its scale too (its radii are divided by it).
@@ -298,6 +318,20 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          true, kFlight},
         {Loaded::EnemyAttackJackalopeMudDumpling, EnemyAttackJackalopeMudDumpling::kTypeName,
          "Enemy/Attack/EnemyAttackJackalopeMudDumpling.prefab", &RegisterMudDumpling, true, kFlight},
+        // The bosses' close-range cuts and the surround area's explosion.
+        {Loaded::EnemyAttackSteeltitanSlash,
+         EnemyAttackSteeltitanSlash::kTypeName,
+         "Enemy/Attack/EnemyAttackSteeltitanSlash.prefab",
+         &RegisterSteeltitanSlash,
+         true,
+         {}},
+        {Loaded::EnemyAttackSteeltitanCircleSlash, EnemyAttackSteeltitanCircleSlash::kTypeName,
+         "Enemy/Attack/EnemyAttackSteeltitanCircleSlash.prefab", &RegisterSteeltitanCircleSlash, true, kLife},
+        {Loaded::EnemyAttackLichSickleSlash, EnemyAttackLichSickleSlash::kTypeName,
+         "Enemy/Attack/EnemyAttackLichSickleSlash.prefab", &RegisterStraightBulletAs<EnemyAttackLichSickleSlash>,
+         true, kLife},
+        {Loaded::EnemyAttackGreenExplosion, "EnemyAttackSimpleBulletBaseObject",
+         "Enemy/Attack/EnemyAttackGreenExplosion.prefab", &RegisterSimpleBullet, true, kLife},
     };
     return entries;
 }
@@ -319,6 +353,8 @@ void EnemyAttackObjectTable::RegisterComponents(engine::ComponentRegistry& regis
     }
     // Without a kind of its own: the templates of the rows that throw it carry it.
     RegisterLobbed<EnemyAttackParabolaBullet>(registry);
+    // On the child colliders of a cut.
+    RegisterChildCollider(registry);
 }
 
 std::optional<std::string> EnemyAttackObjectTable::Check(const KorvoMasterData::MasterEnemyAttack& row) {
