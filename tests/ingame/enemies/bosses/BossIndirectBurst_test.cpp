@@ -8,6 +8,7 @@
 #include "core/singletons/Installed.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "ingame/enemies/bosses/framework/EnemySpineMiddleBossStates.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/player/skills/SkillManagerSeams.h"

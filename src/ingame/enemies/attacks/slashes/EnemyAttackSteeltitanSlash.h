@@ -5,12 +5,10 @@
 // object goes. The player's own re-hit protection keeps it to one hit per player. Paused, it stands.
 #include <vector>
 
+#include "engine/physics2d/BoxCollider2D.h"
 #include "ingame/enemies/attacks/areas/IEnemyAttackParentCollider.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObject.h"
 
-namespace engine {
-class BoxCollider2D;
-}
 namespace KorvoMasterData {
 class MasterEnemyAttack;
 }

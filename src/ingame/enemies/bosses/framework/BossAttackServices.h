@@ -13,7 +13,6 @@
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "masterdata/definitions/InGameEnemySoundDefs.h"
 
-class EnemyAttackProcessSpineBossBase;
 
 template <class T>
 T* LendBossAttackObject(IngameManagerDefs::LoadedObjects kind, engine::Vector3 position,
@@ -29,9 +28,7 @@ T* LendBossAttackObject(IngameManagerDefs::LoadedObjects kind, engine::Vector3 p
     }
 }
 
-// The in-game enemy sound through the process's managers; nothing without an audio manager.
-void PlayBossAttackSound(const EnemyAttackProcessSpineBossBase& process,
-                         KorvoAudioDefinition::InGameEnemySoundDefs::Kind kind);
+// The in-game enemy sound; nothing without an audio manager.
+void PlayBossAttackSound(KorvoAudioDefinition::InGameEnemySoundDefs::Kind kind);
 // The row's sound, or fallback when the row names none.
-void PlayBossAttackSound(const EnemyAttackProcessSpineBossBase& process,
-                         KorvoAudioDefinition::InGameEnemySoundDefs::Kind rowKind, int fallback);
+void PlayBossAttackSound(KorvoAudioDefinition::InGameEnemySoundDefs::Kind rowKind, int fallback);

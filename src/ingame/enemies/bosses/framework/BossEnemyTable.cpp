@@ -16,6 +16,7 @@
 #include "ingame/enemies/bosses/middle/GrowEgg/EnemySpineMiddleBossGrowEgg.h"
 #include "ingame/enemies/bosses/middle/Gunner/EnemySpineMiddleBossGunner.h"
 #include "ingame/enemies/bosses/middle/Lich/EnemySpineMiddleBossLich.h"
+#include "ingame/enemies/bosses/middle/Monk/EnemySpineMiddleBossMonk.h"
 #include "ingame/enemies/bosses/middle/SnowMtBossCrystal/EnemySpineMiddleBossSnowMtBossCrystal.h"
 #include "ingame/enemies/bosses/middle/Steeltitan/EnemySpineMiddleBossSteeltitan.h"
 #include "ingame/enemies/bosses/middle/WaterDragon/EnemySpineMiddleBossWaterDragon.h"
@@ -66,6 +67,9 @@ const std::vector<BossEnemyEntry>& BossEnemyTable::Entries() {
         Line<EnemySpineMiddleBossSnowMtBossCrystal>(Kind::BossWaterRedCrystal,
                                                     "Spine/EnemyBossWaterRedCrystal"),
         Line<EnemySpineMiddleBossSteeltitan>(Kind::BossWaterSteeltitan, "Spine/EnemyBossWaterSteeltitan"),
+        // The middle-boss drill's close fighters.
+        Line<EnemySpineMiddleBossSteeltitan>(Kind::BossFireSteeltitan, "Spine/EnemyBossFireSteeltitan"),
+        Line<EnemySpineMiddleBossMonk>(Kind::BossFireMonk, "Spine/EnemyBossFireMonk"),
     };
     return entries;
 }

@@ -108,7 +108,7 @@ void EnemyAttackProcessDashAttack::Update() {
             timer += dt;
             if (timer > static_cast<float>(genericParam.StockAccTime)) {
                 GenerateDashEffect(*boss, attackAngle);
-                PlayBossAttackSound(*this, enemyAttackData->AttackSoundKind(), DefaultRushSound);
+                PlayBossAttackSound(enemyAttackData->AttackSoundKind(), DefaultRushSound);
                 timer = 0.0f;
                 phase = 3;
             }

@@ -12,6 +12,7 @@
 // acceleration frames : speed gain a frame (x 10000) : braking frames : speed loss a frame
 // (x 10000); all six are required.
 #include "engine/object/ObjectRef.h"
+#include "ingame/catalogue/signs/AttackSignMarkers.h"
 #include "ingame/enemies/bosses/framework/EnemyAttackProcessSpineBossBase.h"
 
 namespace engine {

@@ -47,7 +47,7 @@ engine::Task<void> EnemyAttackProcessLichSickleSlash::DelaySlashAttackAsync(
     const KorvoMasterData::MasterEnemyAttack& row, float attackAngle, float timerAdjustFrame,
     engine::CancellationToken cancellation) {
     co_await boss.DelayFrameByEnemyDeltaTime(AttackStartDelayFrame, timerAdjustFrame, cancellation);
-    PlayBossAttackSound(*self, static_cast<KorvoAudioDefinition::InGameEnemySoundDefs::Kind>(SlashSound));
+    PlayBossAttackSound(static_cast<KorvoAudioDefinition::InGameEnemySoundDefs::Kind>(SlashSound));
     self->GenerateSickleSlash(boss, row, attackAngle);
 }
 

@@ -58,7 +58,7 @@ engine::Task<void> EnemyAttackProcessSurroundArea::AttackAsync(
     co_await boss.DelayFrameByEnemyDeltaTime(row.SignFrame(), timerAdjustFrame, cancellation);
     self->ReturnSigns();
     EnemyLending::ShakeMainCamera(0.15f, 0.01f, 0.8f);
-    PlayBossAttackSound(*self, static_cast<KorvoAudioDefinition::InGameEnemySoundDefs::Kind>(ExplosionSound));
+    PlayBossAttackSound(static_cast<KorvoAudioDefinition::InGameEnemySoundDefs::Kind>(ExplosionSound));
     const EnemyAttackSimpleBulletBaseObject::AttackParam param(row);
     std::vector<engine::ObjectRef<EnemyAttackSimpleBulletBaseObject>> explosions;
     for (const engine::Vector3& position : self->positions_) {

@@ -30,6 +30,6 @@ void EnemyAttackProcessSwordCircleSlash::PlaceSlash(EnemySpineMiddleBossObject& 
         }
         slash_ = slash;
     }
-    PlayBossAttackSound(*this, row.AttackSoundKind(), DefaultSound);
+    PlayBossAttackSound(row.AttackSoundKind(), DefaultSound);
     boss.SetLastAttackAngle(0.0f);
 }

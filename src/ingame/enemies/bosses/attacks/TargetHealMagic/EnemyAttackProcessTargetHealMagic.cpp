@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectFind.h"
@@ -72,13 +73,13 @@ engine::Task<void> EnemyAttackProcessTargetHealMagic::AttackAsync(
         boss.ChangeToAIMoveState();
         co_return;
     }
-    PlayBossAttackSound(*self, static_cast<KorvoAudioDefinition::InGameEnemySoundDefs::Kind>(CastSound));
+    PlayBossAttackSound(static_cast<KorvoAudioDefinition::InGameEnemySoundDefs::Kind>(CastSound));
     self->GenerateCastEffect(boss, row.id);
     HealMainAsync(boss, self, std::move(candidates), row.Num(), static_cast<float>(row.Versatile2()) / 100.0f, row,
                   cancellation)
         .Forget();
-    co_await boss.PlayOneShotMotionToIdleAsync(row.motion_name.empty() ? IdleMotionName : row.motion_name,
-                                               cancellation);
+    const std::string motion = row.motion_name.empty() ? IdleMotionName : row.motion_name;
+    co_await boss.PlayOneShotMotionToIdleAsync(motion, cancellation);
     boss.ChangeToAIMoveState();
 }
 
@@ -91,7 +92,7 @@ engine::Task<void> EnemyAttackProcessTargetHealMagic::HealMainAsync(
     for (const HealTargetParam& candidate : healTargetParamList)
         targets.emplace_back(candidate.enemyObject);
     co_await boss.DelaySecondByEnemyDeltaTime(HealDelaySec, 0.0f, cancellation);
-    PlayBossAttackSound(*self, row.AttackSoundKind(), DefaultHealSound);
+    PlayBossAttackSound(row.AttackSoundKind(), DefaultHealSound);
     const int count = std::min(maxHealTargetCount, static_cast<int>(targets.size()));
     for (int i = 0; i < count; ++i) {
         EnemyObject* target = targets[static_cast<std::size_t>(i)].Get();
