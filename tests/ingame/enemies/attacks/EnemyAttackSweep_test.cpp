@@ -33,6 +33,8 @@
 #include "ingame/enemies/attacks/shots/EnemyAttackGrandDragonBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackJackalopeMudDumpling.h"
 #include "ingame/enemies/attacks/shots/EnemyPoison.h"
+#include "ingame/enemies/attacks/slashes/EnemyAttackSlashes.h"
+#include "ingame/enemies/attacks/slashes/EnemyAttackSteeltitanSlash.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
 
 namespace enemyattacks {
@@ -161,6 +163,17 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
                         Loaded::EnemyAttackSpecialShockWaveT, Loaded::EnemyAttackCommonShockWave})
         samples.emplace(kind, [&](engine::GameObject& made) {
             made.GetComponent<EnemyAttackBossSpecialShockWave>()->Setup(owner, 10, 1.0f, 1.0f);
+        });
+    // The bosses' close cuts and the surround area's explosion on the lesser armor's row (24).
+    samples.emplace(Loaded::EnemyAttackSteeltitanSlash, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackSteeltitanSlash>()->Setup(owner, 10, ZakoAttack(24));
+    });
+    samples.emplace(Loaded::EnemyAttackLichSickleSlash, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackLichSickleSlash>()->Setup(true, 0.0f, owner, ZakoAttack(24));
+    });
+    for (Loaded kind : {Loaded::EnemyAttackSteeltitanCircleSlash, Loaded::EnemyAttackGreenExplosion})
+        samples.emplace(kind, [&](engine::GameObject& made) {
+            made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner, ZakoAttack(24));
         });
     std::set<Loaded> swept;
     for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries()) {

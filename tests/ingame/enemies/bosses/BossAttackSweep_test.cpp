@@ -132,7 +132,8 @@ class BossAttackSweep : public BossTest {
   protected:
     // The sample's built bosses beside 301: the lich 302, the steel titan 311 and the monk 313.
     std::vector<EnemyDefs::Kind> MoreBossKinds() const override {
-        return {EnemyDefs::Kind::BossFireLich, EnemyDefs::Kind::BossFireSteeltitan, EnemyDefs::Kind::BossFireMonk};
+        return {EnemyDefs::Kind::BossFireLich, EnemyDefs::Kind::BossFireSteeltitan,
+                EnemyDefs::Kind::BossFireMonk};
     }
     void Pause(bool pause) {
         GameManager::Instance()->RequestPauseStatus(pause);

@@ -49,7 +49,8 @@ float DegreesBetween(engine::Quaternion a, engine::Quaternion b) {
 class BossCloseAttackTest : public BossTest {
   protected:
     std::vector<EnemyDefs::Kind> MoreBossKinds() const override {
-        return {EnemyDefs::Kind::BossFireLich, EnemyDefs::Kind::BossFireSteeltitan, EnemyDefs::Kind::BossFireMonk};
+        return {EnemyDefs::Kind::BossFireLich, EnemyDefs::Kind::BossFireSteeltitan,
+                EnemyDefs::Kind::BossFireMonk};
     }
     // A boss of the row in AIMove with its centre at `centre`, held still, the player at the start.
     EnemySpineMiddleBossObject* StillBoss(int row, engine::Vector3 centre) {
@@ -121,7 +122,8 @@ TEST_F(BossCloseAttackTest, ASwordSlashOfAShortWarningStillWarnsThirtyFrames) {
 TEST_F(BossCloseAttackTest, TheCutPointsAlongTheAimWhicheverWayTheBossFaces) {
     for (const bool left : {true, false}) {
         SCOPED_TRACE(left ? "facing left" : "facing right");
-        EnemySpineMiddleBossObject* boss = StillBoss(kTitan, PlayerCentre() + engine::Vector3(0.0f, 4.0f, 0.0f));
+        EnemySpineMiddleBossObject* boss =
+            StillBoss(kTitan, PlayerCentre() + engine::Vector3(0.0f, 4.0f, 0.0f));
         ASSERT_NE(boss, nullptr);
         boss->SetFlipLeft(left);
         auto slash = Attack<EnemyAttackProcessSwordSlash>(*boss, 1);
@@ -147,7 +149,8 @@ TEST_F(BossCloseAttackTest, TheCutPointsAlongTheAimWhicheverWayTheBossFaces) {
 TEST_F(BossCloseAttackTest, APlayerEnteringTheSteeltitanSlashAfterItsFourthFrameIsUnhurt) {
     EnemySpineMiddleBossObject* boss = StillBoss(kTitan, PlayerCentre() + engine::Vector3(0.0f, 6.0f, 0.0f));
     ASSERT_NE(boss, nullptr);
-    const KorvoMasterData::MasterEnemyAttack& row = enemies->GetEnemyAttack(EnemyDefs::Kind::BossFireSteeltitan, 1);
+    const KorvoMasterData::MasterEnemyAttack& row =
+        enemies->GetEnemyAttack(EnemyDefs::Kind::BossFireSteeltitan, 1);
     struct Case {
         const char* name;
         int framesAway;
@@ -164,7 +167,8 @@ TEST_F(BossCloseAttackTest, APlayerEnteringTheSteeltitanSlashAfterItsFourthFrame
             Loaded::EnemyAttackSteeltitanSlash, home + engine::Vector3(-0.6f, 0.0f, 0.0f),
             engine::Quaternion::identity, nullptr);
         ASSERT_NE(cut, nullptr);
-        ASSERT_EQ(cut->boxColliders.size(), static_cast<std::size_t>(EnemyAttackSteeltitanSlash::NumBoxColliders));
+        ASSERT_EQ(cut->boxColliders.size(),
+                  static_cast<std::size_t>(EnemyAttackSteeltitanSlash::NumBoxColliders));
         cut->Setup(boss, 100, row);
         Steps(c.framesAway);
         if (c.framesAway > 0) PlacePlayer(player, home);
@@ -210,7 +214,8 @@ TEST_F(BossCloseAttackTest, TheCircleSlashHitsOnlyInItsFirstFourFrames) {
 TEST_F(BossCloseAttackTest, ALichFacingLeftTurnsItsSweepByHundredEighty) {
     for (const bool left : {false, true}) {
         SCOPED_TRACE(left ? "facing left" : "facing right");
-        EnemySpineMiddleBossObject* boss = StillBoss(kLich, PlayerCentre() + engine::Vector3(3.0f, 0.0f, 0.0f));
+        EnemySpineMiddleBossObject* boss =
+            StillBoss(kLich, PlayerCentre() + engine::Vector3(3.0f, 0.0f, 0.0f));
         ASSERT_NE(boss, nullptr);
         boss->SetFlipLeft(left);
         const engine::Vector3 home = PlayerCentre();
@@ -224,7 +229,8 @@ TEST_F(BossCloseAttackTest, ALichFacingLeftTurnsItsSweepByHundredEighty) {
         ASSERT_NE(slash->offsetTransform, nullptr);
         EXPECT_NEAR(DegreesBetween(slash->transform()->eulerAngles().z, sickle->AttackAngle()), 0.0f, 1e-2f)
             << "the aim of the start";
-        const engine::Quaternion sweep = left ? engine::Quaternion::Euler(180.0f, 0.0f, 0.0f) : engine::Quaternion::identity;
+        const engine::Quaternion sweep =
+            left ? engine::Quaternion::Euler(180.0f, 0.0f, 0.0f) : engine::Quaternion::identity;
         EXPECT_NEAR(DegreesBetween(slash->offsetTransform->localRotation(), sweep), 0.0f, 1e-2f);
         EXPECT_TRUE(StepUntilEvent(*boss, Event::Move, 60));
         PlacePlayer(player, home);
@@ -246,10 +252,12 @@ TEST_F(BossCloseAttackTest, TheSickleMirrorKeepsTheSweepsOtherAnglesAndIsLaidOnP
     ASSERT_NE(slash, nullptr);
     slash->offsetTransform->SetLocalRotation(engine::Quaternion::Euler(45.0f, 0.0f, 30.0f));
     slash->Setup(true, 0.0f, boss, row);
-    EXPECT_NEAR(DegreesBetween(slash->offsetTransform->localRotation(), engine::Quaternion::Euler(180.0f, 0.0f, 30.0f)),
+    EXPECT_NEAR(DegreesBetween(slash->offsetTransform->localRotation(),
+                               engine::Quaternion::Euler(180.0f, 0.0f, 30.0f)),
                 0.0f, 1e-2f);
     slash->Setup(false, 0.0f, boss, row);
-    EXPECT_NEAR(DegreesBetween(slash->offsetTransform->localRotation(), engine::Quaternion::Euler(45.0f, 0.0f, 30.0f)),
+    EXPECT_NEAR(DegreesBetween(slash->offsetTransform->localRotation(),
+                               engine::Quaternion::Euler(45.0f, 0.0f, 30.0f)),
                 0.0f, 1e-2f);
     slash->Release();
     Step();
@@ -267,8 +275,8 @@ TEST_F(BossCloseAttackTest, FourSurroundAreasRingThePlayerEastNorthWestSouth) {
     testsupport::LogCapture log;
     auto surround = Attack<EnemyAttackProcessSurroundArea>(*boss, 2);
     ASSERT_NE(surround, nullptr);
-    const std::vector<engine::Vector3> expected = {{2.0f, 0.0f, 0.0f}, {0.0f, 2.0f, 0.0f}, {-2.0f, 0.0f, 0.0f},
-                                                   {0.0f, -2.0f, 0.0f}};
+    const std::vector<engine::Vector3> expected = {
+        {2.0f, 0.0f, 0.0f}, {0.0f, 2.0f, 0.0f}, {-2.0f, 0.0f, 0.0f}, {0.0f, -2.0f, 0.0f}};
     ASSERT_EQ(surround->Positions().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
@@ -301,7 +309,8 @@ TEST_F(BossCloseAttackTest, FourSurroundAreasRingThePlayerEastNorthWestSouth) {
 // With num 0 (row 131): no sign and no explosion; the attack still waits the sign's 90 frames and
 // then goes back to AIMove at once.
 TEST_F(BossCloseAttackTest, ASurroundAreaOfNoCircleWaitsTheSignThenMoves) {
-    EnemySpineMiddleBossObject* boss = StillBoss(kBossRow, PlayerCentre() + engine::Vector3(-6.0f, 0.0f, 0.0f));
+    EnemySpineMiddleBossObject* boss =
+        StillBoss(kBossRow, PlayerCentre() + engine::Vector3(-6.0f, 0.0f, 0.0f));
     ASSERT_NE(boss, nullptr);
     auto surround = Attack<EnemyAttackProcessSurroundArea>(*boss, 11);
     ASSERT_NE(surround, nullptr);
@@ -326,7 +335,8 @@ TEST(BossSurroundRing, PositionZeroIsOnTheFarSideAndTheOthersFollowCounterClockw
                           {1, 2, 90.0f, {10.0f, 17.0f, 0.0f}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.i << " of " << c.num << " at " << c.aim);
-        EXPECT_LT((EnemyAttackProcessSurroundArea::RingPosition(centre, c.i, c.num, c.aim, 3.0f) - c.at).magnitude(),
+        EXPECT_LT((EnemyAttackProcessSurroundArea::RingPosition(centre, c.i, c.num, c.aim, 3.0f) - c.at)
+                      .magnitude(),
                   1e-4f);
     }
 }
@@ -415,8 +425,9 @@ TEST(BossDashDistance, TheTravelCountsTheBrakingOnlyUntilTheStop) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const float m = c.frames;
-        const float travel = (-0.2f * 20 * 30 + 0.4f * 900 / 2 - 0.2f * 400 / 2 + 8.0f * m - c.param.DecSpeed * m * m / 2) /
-                             60.0f;
+        const float travel =
+            (-0.2f * 20 * 30 + 0.4f * 900 / 2 - 0.2f * 400 / 2 + 8.0f * m - c.param.DecSpeed * m * m / 2) /
+            60.0f;
         EXPECT_NEAR(Dash::CalcDashDistance(c.param), travel, 1e-4f);
     }
 }
@@ -449,7 +460,8 @@ TEST_F(BossCloseAttackTest, TheDashShowsItsStripRushesBrakesAndStands) {
     EXPECT_EQ(StepsUntil([&] { return dash->Phase() == 3; }), 21);
     EXPECT_LT(dash->RunSpeed(), 0.0f) << "it stepped back";
     ASSERT_NE(dash->DashEffect(), nullptr);
-    EXPECT_EQ(dash->DashEffect()->name().rfind("EnemySteeltitanDashEffect", 0), 0u) << dash->DashEffect()->name();
+    EXPECT_EQ(dash->DashEffect()->name().rfind("EnemySteeltitanDashEffect", 0), 0u)
+        << dash->DashEffect()->name();
     EXPECT_EQ(audio.PlayingSounds() - before, 1);
     EXPECT_EQ(StepsUntil([&] { return dash->Phase() == 4; }), 31);
     StepsUntil([&] { return dash->RunSpeed() == 0.0f; });
@@ -475,7 +487,8 @@ TEST_F(BossCloseAttackTest, TheDashShowsItsStripRushesBrakesAndStands) {
 
 // StockAccTime 0 (row 133): the back-step lasts one step, then the rush starts.
 TEST_F(BossCloseAttackTest, ADashWithoutBackStepBacksOneStep) {
-    EnemySpineMiddleBossObject* boss = StillBoss(kBossRow, PlayerCentre() + engine::Vector3(-7.0f, 0.0f, 0.0f));
+    EnemySpineMiddleBossObject* boss =
+        StillBoss(kBossRow, PlayerCentre() + engine::Vector3(-7.0f, 0.0f, 0.0f));
     ASSERT_NE(boss, nullptr);
     auto dash = Attack<Dash>(*boss, 13);
     ASSERT_NE(dash, nullptr);
@@ -499,21 +512,27 @@ TEST_F(BossCloseAttackTest, TheCloseAttackRowsRefuseWhatTheirKindsCannotUse) {
     const Case cases[] = {
         {"a dash of five entries", Kind::BossFireSteeltitan, 3,
          [](Attack& row) { row.versatile_string_value = "20:2000:30:4000:40"; },
-         "row 113 (DashAttack, EnemyAttackProcessDashAttack): versatile_string_value entry 5 (DecSpeed) is missing"},
+         "row 113 (DashAttack, EnemyAttackProcessDashAttack): versatile_string_value entry 5 (DecSpeed) is "
+         "missing"},
         {"a dash entry of no number", Kind::BossFireSteeltitan, 3,
          [](Attack& row) { row.versatile_string_value = "20:fast:30:4000:40:3000"; },
          "entry 1 (StockAccSpeed) 'fast' is not an integer"},
         {"a slash of the circle's object", Kind::BossFireSteeltitan, 1,
          [](Attack& row) { row.attack_asset_id = "EnemyAttackSteeltitanCircleSlash"; },
-         "row 111 (SwordSlash, EnemyAttackProcessSwordSlash): attack_asset_id 'EnemyAttackSteeltitanCircleSlash' "
+         "row 111 (SwordSlash, EnemyAttackProcessSwordSlash): attack_asset_id "
+         "'EnemyAttackSteeltitanCircleSlash' "
          "names no EnemyAttackSteeltitanSlash kind"},
-        {"a circle slash of no object", Kind::BossFireSteeltitan, 2, [](Attack& row) { row.attack_asset_id = ""; },
+        {"a circle slash of no object", Kind::BossFireSteeltitan, 2,
+         [](Attack& row) { row.attack_asset_id = ""; },
          "attack_asset_id '' names no EnemyAttackSteeltitanCircleSlash kind"},
-        {"a sickle of an arrow", Kind::BossFireLich, 3, [](Attack& row) { row.attack_asset_id = "EnemyArrow"; },
-         "row 122 (LichSickleSlash, EnemyAttackProcessLichSickleSlash): attack_asset_id 'EnemyArrow' names no "
+        {"a sickle of an arrow", Kind::BossFireLich, 3,
+         [](Attack& row) { row.attack_asset_id = "EnemyArrow"; },
+         "row 122 (LichSickleSlash, EnemyAttackProcessLichSickleSlash): attack_asset_id 'EnemyArrow' names "
+         "no "
          "EnemyAttackLichSickleSlash kind"},
         {"a surround area whose explosions have no life", Kind::BossFireMonk, 2,
-         [](Attack& row) { row.life_time = 0; }, "row 119 (SurroundArea, EnemyAttackProcessSurroundArea): life_time"},
+         [](Attack& row) { row.life_time = 0; },
+         "row 119 (SurroundArea, EnemyAttackProcessSurroundArea): life_time"},
         {"a negative heal", Kind::BossFireMonk, 1, [](Attack& row) { row.versatile_value2 = -1; },
          "row 118 (TargetHealMagic, EnemyAttackProcessTargetHealMagic): versatile_value2"},
     };
@@ -537,17 +556,20 @@ TEST_F(BossCloseAttackTest, TheRowsNameTheKindsTheyLend) {
         int actionId;
         Loaded lent;
     };
-    for (const Case& c : {Case{EnemyDefs::Kind::BossFireSteeltitan, 1, Loaded::EnemyAttackSteeltitanSlash},
-                          Case{EnemyDefs::Kind::BossFireSteeltitan, 2, Loaded::EnemyAttackSteeltitanCircleSlash},
-                          Case{EnemyDefs::Kind::BossFireLich, 3, Loaded::EnemyAttackLichSickleSlash},
-                          Case{EnemyDefs::Kind::BossFireMonk, 2, Loaded::EnemyAttackGreenExplosion}}) {
+    for (const Case& c :
+         {Case{EnemyDefs::Kind::BossFireSteeltitan, 1, Loaded::EnemyAttackSteeltitanSlash},
+          Case{EnemyDefs::Kind::BossFireSteeltitan, 2, Loaded::EnemyAttackSteeltitanCircleSlash},
+          Case{EnemyDefs::Kind::BossFireLich, 3, Loaded::EnemyAttackLichSickleSlash},
+          Case{EnemyDefs::Kind::BossFireMonk, 2, Loaded::EnemyAttackGreenExplosion}}) {
         SCOPED_TRACE(NameOf(c.lent));
-        const std::vector<EnemyZakoLentKind> lent = EnemyAttack::LentKinds(enemies->GetEnemyAttack(c.kind, c.actionId));
+        const std::vector<EnemyZakoLentKind> lent =
+            EnemyAttack::LentKinds(enemies->GetEnemyAttack(c.kind, c.actionId));
         ASSERT_EQ(lent.size(), 1u);
         EXPECT_EQ(lent.front().kind, c.lent);
         EXPECT_GT(lent.front().defaultCount, 0);
     }
-    EXPECT_TRUE(EnemyAttack::LentKinds(enemies->GetEnemyAttack(EnemyDefs::Kind::BossFireSteeltitan, 3)).empty())
+    EXPECT_TRUE(
+        EnemyAttack::LentKinds(enemies->GetEnemyAttack(EnemyDefs::Kind::BossFireSteeltitan, 3)).empty())
         << "the dash's dust is made, not pooled";
 }
 

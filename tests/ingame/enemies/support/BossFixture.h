@@ -70,7 +70,9 @@ inline std::vector<KorvoMasterData::MasterEnemyAttack> CloseAttackVariants(
         {131, 119, 11, [](KorvoMasterData::MasterEnemyAttack& row) { row.versatile_value1 = 0; }},
         {132, 118, 12, [](KorvoMasterData::MasterEnemyAttack& row) { row.num = 1; }},
         {133, 113, 13,
-         [](KorvoMasterData::MasterEnemyAttack& row) { row.versatile_string_value = "0:2000:30:4000:40:3000"; }},
+         [](KorvoMasterData::MasterEnemyAttack& row) {
+             row.versatile_string_value = "0:2000:30:4000:40:3000";
+         }},
     };
     std::vector<KorvoMasterData::MasterEnemyAttack> rows;
     for (const Variant& variant : variants)

@@ -297,10 +297,11 @@ TEST_F(ZakoSweep, TheShootingKindsRefuseARowWithoutItsAttackRow) {
 // list only shrinks: a kind built leaves it.
 TEST_F(ZakoSweep, EverySampleRowMeetsItsKindsRequirements) {
     const std::set<int> unbuilt = {};
-    const std::map<int, int> kindOfRow = {
-        {101, 1},  {102, 2},  {103, 1},  {104, 16}, {105, 0},  {106, 16}, {111, 3},  {112, 4},  {113, 10},
-        {114, 12}, {115, 13}, {116, 14}, {117, 22}, {118, 26}, {119, 11}, {120, 18}, {121, 24}, {122, 19},
-        {123, 20}, {124, 21}, {191, 1},  {192, 1},  {193, 1},  {194, 1},  {301, 0},  {302, 0}};
+    const std::map<int, int> kindOfRow = {{101, 1},  {102, 2},  {103, 1},  {104, 16}, {105, 0},  {106, 16},
+                                          {111, 3},  {112, 4},  {113, 10}, {114, 12}, {115, 13}, {116, 14},
+                                          {117, 22}, {118, 26}, {119, 11}, {120, 18}, {121, 24}, {122, 19},
+                                          {123, 20}, {124, 21}, {191, 1},  {192, 1},  {193, 1},  {194, 1},
+                                          {301, 0},  {302, 0},  {311, 0},  {313, 0}};
     std::map<int, int> sample;
     for (const auto& row : *Sample().GetEnemies())
         sample[row.id] = row.zako_ai_kind;

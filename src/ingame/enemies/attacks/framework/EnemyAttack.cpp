@@ -228,7 +228,8 @@ std::vector<EnemyZakoLentKind> EnemyAttack::LentKinds(const Attack& row) {
     const EnemyAttackEntry* entry = FindEntry(row.AttackKind());
     if (!entry) return kinds;
     kinds = entry->requirements.lentKinds;
-    if (entry->requirements.attackAssetLentCount > 0 && row.AttackAssetId() != IngameManagerDefs::LoadedObjects::None)
+    if (entry->requirements.attackAssetLentCount > 0 &&
+        row.AttackAssetId() != IngameManagerDefs::LoadedObjects::None)
         kinds.push_back({row.AttackAssetId(), entry->requirements.attackAssetLentCount});
     if (!row.VersatileParser()) return kinds;
     for (const EnemyAttackColonEntry& colon : entry->requirements.colonEntries) {

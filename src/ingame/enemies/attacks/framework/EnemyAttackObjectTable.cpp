@@ -15,8 +15,8 @@
 #include "ingame/catalogue/effects/CommonAdditionalCollider.h"
 #include "ingame/catalogue/signs/ShapeColliderGenerators.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackBindArea.h"
-#include "ingame/enemies/attacks/areas/EnemyAttackChildCollider.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackBossSpecialShockWave.h"
+#include "ingame/enemies/attacks/areas/EnemyAttackChildCollider.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackMeteorShock.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackTreant.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackGrimReaperBullet.h"
@@ -328,8 +328,8 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
         {Loaded::EnemyAttackSteeltitanCircleSlash, EnemyAttackSteeltitanCircleSlash::kTypeName,
          "Enemy/Attack/EnemyAttackSteeltitanCircleSlash.prefab", &RegisterSteeltitanCircleSlash, true, kLife},
         {Loaded::EnemyAttackLichSickleSlash, EnemyAttackLichSickleSlash::kTypeName,
-         "Enemy/Attack/EnemyAttackLichSickleSlash.prefab", &RegisterStraightBulletAs<EnemyAttackLichSickleSlash>,
-         true, kLife},
+         "Enemy/Attack/EnemyAttackLichSickleSlash.prefab",
+         &RegisterStraightBulletAs<EnemyAttackLichSickleSlash>, true, kLife},
         {Loaded::EnemyAttackGreenExplosion, "EnemyAttackSimpleBulletBaseObject",
          "Enemy/Attack/EnemyAttackGreenExplosion.prefab", &RegisterSimpleBullet, true, kLife},
     };

@@ -6,15 +6,15 @@
 #include "engine/object/Transform.h"
 #include "engine/physics2d/Collider2D.h"
 
-void EnemyAttackSteeltitanCircleSlash::Setup(float shotAngle, int power, float npcRate, float autoPlayingNpcRate,
-                                             float speed, float life, ElementDefs::Type element, WallAction wall,
-                                             bool penetrationFlg, InGameBuffDefs::Kind buff, float sizeRate,
-                                             int eraseSetting, bool barrier, std::optional<float> mutekiFrame,
-                                             bool autoLife, PositionCallback onDestroy,
-                                             PositionCallback onHitWall) {
-    EnemyAttackSimpleBulletBaseObject::Setup(shotAngle, power, npcRate, autoPlayingNpcRate, speed, life, element,
-                                             wall, penetrationFlg, buff, sizeRate, eraseSetting, barrier,
-                                             mutekiFrame, autoLife, std::move(onDestroy), std::move(onHitWall));
+void EnemyAttackSteeltitanCircleSlash::Setup(float shotAngle, int power, float npcRate,
+                                             float autoPlayingNpcRate, float speed, float life,
+                                             ElementDefs::Type element, WallAction wall, bool penetrationFlg,
+                                             InGameBuffDefs::Kind buff, float sizeRate, int eraseSetting,
+                                             bool barrier, std::optional<float> mutekiFrame, bool autoLife,
+                                             PositionCallback onDestroy, PositionCallback onHitWall) {
+    EnemyAttackSimpleBulletBaseObject::Setup(
+        shotAngle, power, npcRate, autoPlayingNpcRate, speed, life, element, wall, penetrationFlg, buff,
+        sizeRate, eraseSetting, barrier, mutekiFrame, autoLife, std::move(onDestroy), std::move(onHitWall));
     if (!myCollider) return;
     myCollider->SetEnabled(true);
     ColliderOffAsync(UseToken()).Forget();
@@ -35,5 +35,6 @@ void EnemyAttackLichSickleSlash::Setup(bool isLeft, float shotAngle, EnemyObject
     if (!isLeft) return;
     const engine::Vector3 euler = offsetTransform->localEulerAngles();
     const auto positive = [](float degrees) { return degrees - std::floor(degrees / 360.0f) * 360.0f; };
-    offsetTransform->SetLocalRotation(engine::Quaternion::Euler(180.0f, positive(euler.y), positive(euler.z)));
+    offsetTransform->SetLocalRotation(
+        engine::Quaternion::Euler(180.0f, positive(euler.y), positive(euler.z)));
 }

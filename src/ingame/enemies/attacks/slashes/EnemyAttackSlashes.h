@@ -24,10 +24,10 @@ class EnemyAttackSteeltitanCircleSlash final : public EnemyAttackSimpleBulletBas
     // The base set-up, then the collider on for HitFrames action frames.
     void Setup(float angle, int attackPower, float npcDamageAdjustRate, float autoPlayingNpcDamageAdjustRate,
                float moveSpeed, float lifeTime, ElementDefs::Type elementType, WallAction wallAction,
-               bool penetrationFlg, InGameBuffDefs::Kind inGameBuffId, float scale, int eraseEnemyBulletSetting,
-               bool isPossibleDisappearInBarrier, std::optional<float> overridePlayerMutekiFrame,
-               bool lifeTimeAutoUpdate, PositionCallback onDestroyCallback,
-               PositionCallback onHitWallCallback) override;
+               bool penetrationFlg, InGameBuffDefs::Kind inGameBuffId, float scale,
+               int eraseEnemyBulletSetting, bool isPossibleDisappearInBarrier,
+               std::optional<float> overridePlayerMutekiFrame, bool lifeTimeAutoUpdate,
+               PositionCallback onDestroyCallback, PositionCallback onHitWallCallback) override;
 
     // Template field.
     engine::Collider2D* myCollider = nullptr;
@@ -42,7 +42,8 @@ class EnemyAttackLichSickleSlash final : public EnemyAttackSimpleBulletBaseObjec
 
     // The row's set-up at the angle with the owner, the life ending by itself and no callbacks;
     // then, for a lich facing left, the sweep's x rotation set to 180 degrees (y and z kept).
-    void Setup(bool isLeft, float angle, EnemyObject* context, const KorvoMasterData::MasterEnemyAttack& master);
+    void Setup(bool isLeft, float angle, EnemyObject* context,
+               const KorvoMasterData::MasterEnemyAttack& master);
 
     // Template field: the child carrying the sickle's picture and collider.
     engine::Transform* offsetTransform = nullptr;

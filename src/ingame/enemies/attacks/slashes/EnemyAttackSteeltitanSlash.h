@@ -22,7 +22,8 @@ class EnemyAttackSteeltitanSlash final : public EnemyAttackObject, public IEnemy
 
     // A new use: the owner, its power and the row (element, buff, NPC rates); a fresh attack id,
     // the colliders on, the slash sound.
-    void Setup(EnemyObject* owner, int attackPower, const KorvoMasterData::MasterEnemyAttack& masterEnemyAttack);
+    void Setup(EnemyObject* owner, int attackPower,
+               const KorvoMasterData::MasterEnemyAttack& masterEnemyAttack);
     void OnChildTriggerStay2D(engine::Collider2D& other) override;
 
     int Phase() const { return phase; }

@@ -13,7 +13,6 @@
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "masterdata/definitions/InGameEnemySoundDefs.h"
 
-
 template <class T>
 T* LendBossAttackObject(IngameManagerDefs::LoadedObjects kind, engine::Vector3 position,
                         engine::Quaternion rotation, const char* tag, int rowId) {
@@ -22,8 +21,8 @@ T* LendBossAttackObject(IngameManagerDefs::LoadedObjects kind, engine::Vector3 p
     try {
         return catalogue->LendOrInstantiate<T>(kind, position, rotation, nullptr);
     } catch (const std::exception& error) {
-        engine::Debug::LogError(std::string(tag) + "Row " + std::to_string(rowId) + " lends no object: " +
-                                error.what());
+        engine::Debug::LogError(std::string(tag) + "Row " + std::to_string(rowId) +
+                                " lends no object: " + error.what());
         return nullptr;
     }
 }

@@ -80,8 +80,9 @@ void EnemyAttackProcessDashAttack::Update() {
             sign = TakeSignRect();
             if (sign.Get()) {
                 const float scale = boss->GetEnemyScale();
-                sign.Get()->Setup(dashDistance + scale * 0.5f, scale, static_cast<float>(genericParam.SearchTime),
-                            std::nullopt, std::nullopt, std::nullopt, true, AttackingSignRect::GaugeType::ProgressBar);
+                sign.Get()->Setup(dashDistance + scale * 0.5f, scale,
+                                  static_cast<float>(genericParam.SearchTime), std::nullopt, std::nullopt,
+                                  std::nullopt, true, AttackingSignRect::GaugeType::ProgressBar);
             }
             attackAngle = boss->GetAngleForHatePlayer();
             timer = 0.0f;
@@ -162,9 +163,9 @@ void EnemyAttackProcessDashAttack::GenerateDashEffect(EnemySpineMiddleBossObject
         enemyAttackData->AttackAssetId() != IngameManagerDefs::LoadedObjects::None
             ? enemyAttackData->AttackAssetId()
             : IngameManagerDefs::LoadedObjects::EnemySteeltitanDashEffect;
-    auto* effect = LendBossAttackObject<engine::Transform>(kind, boss.GetCenterPosition(),
-                                                           engine::Quaternion::Euler(0.0f, 0.0f, angle - 90.0f),
-                                                           kDashTag, enemyAttackData->id);
+    auto* effect = LendBossAttackObject<engine::Transform>(
+        kind, boss.GetCenterPosition(), engine::Quaternion::Euler(0.0f, 0.0f, angle - 90.0f), kDashTag,
+        enemyAttackData->id);
     if (!effect) return;
     const float scale = boss.GetEnemyScale();
     effect->SetLocalScale(engine::Vector3(scale, scale, scale));

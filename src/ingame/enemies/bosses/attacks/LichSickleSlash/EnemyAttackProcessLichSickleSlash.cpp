@@ -31,7 +31,8 @@ engine::Task<void> EnemyAttackProcessLichSickleSlash::AttackAsync(
 
 engine::Task<void> EnemyAttackProcessLichSickleSlash::AttackingSignAsync(
     EnemySpineMiddleBossObject& boss, std::shared_ptr<EnemyAttackProcessLichSickleSlash> self,
-    const KorvoMasterData::MasterEnemyAttack& row, float timerAdjustFrame, engine::CancellationToken cancellation) {
+    const KorvoMasterData::MasterEnemyAttack& row, float timerAdjustFrame,
+    engine::CancellationToken cancellation) {
     if (EnemyAttackAreaCircle* sign = self->TakeSignCircle()) {
         sign->transform()->SetPosition(boss.GetCenterPosition());
         sign->Setup(row.Scale() * 0.5f, 0.0f, false, 360.0f, row.SignFrame(), std::nullopt, std::nullopt,

@@ -31,7 +31,8 @@ class EnemyAttackProcessLichSickleSlash final : public EnemyAttackProcessSpineBo
     static engine::Task<void> AttackingSignAsync(EnemySpineMiddleBossObject& boss,
                                                  std::shared_ptr<EnemyAttackProcessLichSickleSlash> self,
                                                  const KorvoMasterData::MasterEnemyAttack& row,
-                                                 float timerAdjustFrame, engine::CancellationToken cancellation);
+                                                 float timerAdjustFrame,
+                                                 engine::CancellationToken cancellation);
     static engine::Task<void> DelaySlashAttackAsync(EnemySpineMiddleBossObject& boss,
                                                     std::shared_ptr<EnemyAttackProcessLichSickleSlash> self,
                                                     const KorvoMasterData::MasterEnemyAttack& row,

@@ -46,12 +46,13 @@ engine::Task<void> EnemyAttackProcessSurroundArea::AttackAsync(
     boss.UpdateFlipByDirection(MathMisc::AngleToDirection(aimAngle));
     self->positions_.clear();
     for (int i = 0; i < num; ++i)
-        self->positions_.push_back(RingPosition(boss.GetPositionForHatePlayer(), i, num, aimAngle, distanceToPlayer));
+        self->positions_.push_back(
+            RingPosition(boss.GetPositionForHatePlayer(), i, num, aimAngle, distanceToPlayer));
     for (const engine::Vector3& position : self->positions_) {
         EnemyAttackAreaCircle* sign = self->TakeSignCircle();
         if (!sign) continue;
-        sign->Setup(row.Scale() * attackRadius, 0.0f, false, 360.0f, row.SignFrame(), std::nullopt, std::nullopt,
-                    std::nullopt);
+        sign->Setup(row.Scale() * attackRadius, 0.0f, false, 360.0f, row.SignFrame(), std::nullopt,
+                    std::nullopt, std::nullopt);
         sign->transform()->SetPosition(position);
     }
     AttackMotionAsync(boss, row.SignFrame(), cancellation).Forget();
@@ -63,8 +64,8 @@ engine::Task<void> EnemyAttackProcessSurroundArea::AttackAsync(
     std::vector<engine::ObjectRef<EnemyAttackSimpleBulletBaseObject>> explosions;
     for (const engine::Vector3& position : self->positions_) {
         auto* explosion = LendBossAttackObject<EnemyAttackSimpleBulletBaseObject>(
-            IngameManagerDefs::LoadedObjects::EnemyAttackGreenExplosion, position, engine::Quaternion::identity,
-            kSurroundTag, row.id);
+            IngameManagerDefs::LoadedObjects::EnemyAttackGreenExplosion, position,
+            engine::Quaternion::identity, kSurroundTag, row.id);
         if (!explosion) continue;
         explosion->Setup(0.0f, &boss, param, true);
         explosions.emplace_back(explosion);
@@ -73,9 +74,8 @@ engine::Task<void> EnemyAttackProcessSurroundArea::AttackAsync(
     boss.SetLastAttackAngle(aimAngle);
     co_await engine::WaitUntil(
         [&explosions] {
-            return std::all_of(explosions.begin(), explosions.end(), [](const auto& ref) {
-                return !ref.Get() || ref.Get()->IsReleased();
-            });
+            return std::all_of(explosions.begin(), explosions.end(),
+                               [](const auto& ref) { return !ref.Get() || ref.Get()->IsReleased(); });
         },
         engine::PlayerLoopTiming::FixedUpdate, cancellation);
     boss.ChangeToAIMoveState();

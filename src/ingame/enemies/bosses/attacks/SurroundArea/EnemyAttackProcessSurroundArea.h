@@ -27,7 +27,8 @@ class EnemyAttackProcessSurroundArea final : public EnemyAttackProcessSpineBossB
     int ExplosionCount() const { return explosionCount_; }
 
     // Position i of num on the ring of radius distance around centre, starting at aimAngle degrees.
-    static engine::Vector3 RingPosition(engine::Vector3 centre, int i, int num, float aimAngle, float distance);
+    static engine::Vector3 RingPosition(engine::Vector3 centre, int i, int num, float aimAngle,
+                                        float distance);
 
   private:
     static engine::Task<void> AttackAsync(EnemySpineMiddleBossObject& boss,

@@ -19,8 +19,8 @@ void EnemyAttackProcessSwordCircleSlash::PlaySlashMotion(EnemySpineMiddleBossObj
 void EnemyAttackProcessSwordCircleSlash::PlaceSlash(EnemySpineMiddleBossObject& boss,
                                                     const KorvoMasterData::MasterEnemyAttack& row) {
     auto* slash = LendBossAttackObject<EnemyAttackSteeltitanCircleSlash>(
-        row.AttackAssetId(), boss.GetCenterPosition(),
-        engine::Quaternion::identity, "[EnemyAttackProcessSwordCircleSlash] ", row.id);
+        row.AttackAssetId(), boss.GetCenterPosition(), engine::Quaternion::identity,
+        "[EnemyAttackProcessSwordCircleSlash] ", row.id);
     if (slash) {
         slash->Setup(0.0f, &boss, row, true);
         if (!boss.FlipLeft()) {

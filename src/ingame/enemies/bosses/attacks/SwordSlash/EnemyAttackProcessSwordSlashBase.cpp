@@ -18,8 +18,8 @@ void EnemyAttackProcessSwordSlashBase::Enter() {
     const Warning warning = SetupWarning(*boss, *master);
     warningTime = warning.timeLimit;
     if (EnemyAttackAreaCircle* sign = TakeSignCircle()) {
-        sign->Setup(warning.maxRadius, 0.0f, false, warning.range, warning.timeLimit, std::nullopt, std::nullopt,
-                    std::nullopt);
+        sign->Setup(warning.maxRadius, 0.0f, false, warning.range, warning.timeLimit, std::nullopt,
+                    std::nullopt, std::nullopt);
         sign->transform()->SetPosition(boss->GetCenterPosition());
         sign->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, slashAngle - 90.0f));
         sign->transform()->SetParent(boss->transform(), true);

@@ -27,9 +27,12 @@ class EnemyAttackProcessSwordSlashBase : public EnemyAttackProcessSpineBossBase 
         float timeLimit;
     };
     // Reads what the kind needs of the row and answers its warning.
-    virtual Warning SetupWarning(EnemySpineMiddleBossObject& boss, const KorvoMasterData::MasterEnemyAttack& row) = 0;
-    virtual void PlaySlashMotion(EnemySpineMiddleBossObject& boss, const KorvoMasterData::MasterEnemyAttack& row) = 0;
-    virtual void PlaceSlash(EnemySpineMiddleBossObject& boss, const KorvoMasterData::MasterEnemyAttack& row) = 0;
+    virtual Warning SetupWarning(EnemySpineMiddleBossObject& boss,
+                                 const KorvoMasterData::MasterEnemyAttack& row) = 0;
+    virtual void PlaySlashMotion(EnemySpineMiddleBossObject& boss,
+                                 const KorvoMasterData::MasterEnemyAttack& row) = 0;
+    virtual void PlaceSlash(EnemySpineMiddleBossObject& boss,
+                            const KorvoMasterData::MasterEnemyAttack& row) = 0;
 
     float timer = 0.0f;
     int phase = 0;

@@ -16,8 +16,8 @@ constexpr float kRateTolerance = 1e-6f;
 
 // The object lent at the parent's transform, at its origin and unit scale.
 void AttachEffect(IngameManagerDefs::LoadedObjects kind, engine::Transform& parent, int rowId) {
-    auto* effect = LendBossAttackObject<engine::Transform>(kind, parent.position(), engine::Quaternion::identity,
-                                                           kHealTag, rowId);
+    auto* effect = LendBossAttackObject<engine::Transform>(kind, parent.position(),
+                                                           engine::Quaternion::identity, kHealTag, rowId);
     if (!effect) return;
     effect->SetParent(&parent, false);
     effect->SetLocalPosition(engine::Vector3(0.0f, 0.0f, 0.0f));
@@ -26,13 +26,14 @@ void AttachEffect(IngameManagerDefs::LoadedObjects kind, engine::Transform& pare
 }  // namespace
 
 bool EnemyAttackProcessTargetHealMagic::HealTargetComparer::operator()(const HealTargetParam& a,
-                                                                      const HealTargetParam& b) const {
+                                                                       const HealTargetParam& b) const {
     if (a.damagedRate != b.damagedRate) return a.damagedRate > b.damagedRate;
     return a.sqrtDistanceToCenter < b.sqrtDistanceToCenter;
 }
 
-std::vector<EnemyAttackProcessTargetHealMagic::HealTargetParam> EnemyAttackProcessTargetHealMagic::FindHealTargetEnemy(
-    int mapId, engine::Vector3 centerPosition, float limitRadius) {
+std::vector<EnemyAttackProcessTargetHealMagic::HealTargetParam>
+EnemyAttackProcessTargetHealMagic::FindHealTargetEnemy(int mapId, engine::Vector3 centerPosition,
+                                                       float limitRadius) {
     std::vector<HealTargetParam> list;
     for (EnemyObject* enemy : engine::FindObjectsByType<EnemyObject>()) {
         if (enemy->GetMapId() != mapId || enemy->IsReleased() || enemy->IsDead() || !enemy->GetIsBossKind())
@@ -42,8 +43,7 @@ std::vector<EnemyAttackProcessTargetHealMagic::HealTargetParam> EnemyAttackProce
         const float dy = centre.y - centerPosition.y;
         const float sqr = dx * dx + dy * dy;
         if (sqr > limitRadius * limitRadius || enemy->GetMaxHp() <= 0) continue;
-        const float rate =
-            1.0f - static_cast<float>(enemy->GetHp()) / static_cast<float>(enemy->GetMaxHp());
+        const float rate = 1.0f - static_cast<float>(enemy->GetHp()) / static_cast<float>(enemy->GetMaxHp());
         if (std::fabs(rate) <= kRateTolerance) continue;
         list.push_back({enemy, sqr, rate});
     }
@@ -75,8 +75,8 @@ engine::Task<void> EnemyAttackProcessTargetHealMagic::AttackAsync(
     }
     PlayBossAttackSound(static_cast<KorvoAudioDefinition::InGameEnemySoundDefs::Kind>(CastSound));
     self->GenerateCastEffect(boss, row.id);
-    HealMainAsync(boss, self, std::move(candidates), row.Num(), static_cast<float>(row.Versatile2()) / 100.0f, row,
-                  cancellation)
+    HealMainAsync(boss, self, std::move(candidates), row.Num(), static_cast<float>(row.Versatile2()) / 100.0f,
+                  row, cancellation)
         .Forget();
     const std::string motion = row.motion_name.empty() ? IdleMotionName : row.motion_name;
     co_await boss.PlayOneShotMotionToIdleAsync(motion, cancellation);
@@ -104,13 +104,15 @@ engine::Task<void> EnemyAttackProcessTargetHealMagic::HealMainAsync(
 }
 
 void EnemyAttackProcessTargetHealMagic::GenerateCastEffect(EnemySpineMiddleBossObject& boss, int rowId) {
-    AttachEffect(IngameManagerDefs::LoadedObjects::EnemyMiddleBossMonkMagicCastEffect, *boss.transform(), rowId);
+    AttachEffect(IngameManagerDefs::LoadedObjects::EnemyMiddleBossMonkMagicCastEffect, *boss.transform(),
+                 rowId);
 }
 
 void EnemyAttackProcessTargetHealMagic::GenerateHealEffect(EnemyObject& target,
                                                            const KorvoMasterData::MasterEnemyAttack& row) {
-    const IngameManagerDefs::LoadedObjects kind = row.AttackAssetId() != IngameManagerDefs::LoadedObjects::None
-                                                      ? row.AttackAssetId()
-                                                      : IngameManagerDefs::LoadedObjects::EnemyMiddleBossMonkHealMagicEffect;
+    const IngameManagerDefs::LoadedObjects kind =
+        row.AttackAssetId() != IngameManagerDefs::LoadedObjects::None
+            ? row.AttackAssetId()
+            : IngameManagerDefs::LoadedObjects::EnemyMiddleBossMonkHealMagicEffect;
     AttachEffect(kind, *target.transform(), row.id);
 }
