@@ -164,14 +164,17 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
         samples.emplace(kind, [&](engine::GameObject& made) {
             made.GetComponent<EnemyAttackBossSpecialShockWave>()->Setup(owner, 10, 1.0f, 1.0f);
         });
-    // The bosses' close cuts and the surround area's explosion on the lesser armor's row (24).
+    // The bosses' close cuts, the surround area's explosion, the stab and the owner-bound fire on
+    // the lesser armor's row (24).
     samples.emplace(Loaded::EnemyAttackSteeltitanSlash, [&](engine::GameObject& made) {
         made.GetComponent<EnemyAttackSteeltitanSlash>()->Setup(owner, 10, ZakoAttack(24));
     });
     samples.emplace(Loaded::EnemyAttackLichSickleSlash, [&](engine::GameObject& made) {
         made.GetComponent<EnemyAttackLichSickleSlash>()->Setup(true, 0.0f, owner, ZakoAttack(24));
     });
-    for (Loaded kind : {Loaded::EnemyAttackSteeltitanCircleSlash, Loaded::EnemyAttackGreenExplosion})
+    for (Loaded kind : {Loaded::EnemyAttackSteeltitanCircleSlash, Loaded::EnemyAttackGreenExplosion,
+                        Loaded::EnemyAttackSpearStub, Loaded::EnemyAttackLavaGolemRollingFire,
+                        Loaded::EnemyYellowCrystalRollingFireBar})
         samples.emplace(kind, [&](engine::GameObject& made) {
             made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner, ZakoAttack(24));
         });

@@ -36,6 +36,7 @@
 #include "ingame/enemies/attacks/shots/EnemyAttackJackalopeMudDumpling.h"
 #include "ingame/enemies/attacks/shots/EnemyLizardManFire.h"
 #include "ingame/enemies/attacks/shots/EnemyPoison.h"
+#include "ingame/enemies/attacks/slashes/EnemyAttackOwnerBoundFire.h"
 #include "ingame/enemies/attacks/slashes/EnemyAttackSlashes.h"
 #include "ingame/enemies/attacks/slashes/EnemyAttackSteeltitanSlash.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
@@ -164,6 +165,12 @@ void RegisterSteeltitanSlash(engine::ComponentRegistry& registry) {
 void RegisterSteeltitanCircleSlash(engine::ComponentRegistry& registry) {
     using T = EnemyAttackSteeltitanCircleSlash;
     registry.Register<T>(T::kTypeName, engine::ComponentFields<T>().Field("myCollider", &T::myCollider));
+}
+
+void RegisterSpearStub(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackSpearStub;
+    registry.Register<T>(T::kTypeName,
+                         engine::ComponentFields<T>().Field("targetCollider", &T::targetCollider));
 }
 
 void RegisterChildCollider(engine::ComponentRegistry& registry) {
@@ -332,6 +339,15 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          &RegisterStraightBulletAs<EnemyAttackLichSickleSlash>, true, kLife},
         {Loaded::EnemyAttackGreenExplosion, "EnemyAttackSimpleBulletBaseObject",
          "Enemy/Attack/EnemyAttackGreenExplosion.prefab", &RegisterSimpleBullet, true, kLife},
+        // The combo's stab and the fire pieces that go with their owner.
+        {Loaded::EnemyAttackSpearStub, EnemyAttackSpearStub::kTypeName,
+         "Enemy/Attack/EnemyAttackSpearStub.prefab", &RegisterSpearStub, true, kLife},
+        {Loaded::EnemyAttackLavaGolemRollingFire, EnemyAttackLavaGolemRollingFire::kTypeName,
+         "Enemy/Attack/EnemyAttackLavaGolemRollingFire.prefab",
+         &RegisterPlain<EnemyAttackLavaGolemRollingFire>, true, kLife},
+        {Loaded::EnemyYellowCrystalRollingFireBar, EnemyAttackYellowCrystalRollingFire::kTypeName,
+         "Enemy/Attack/EnemyYellowCrystalRollingFireBar.prefab",
+         &RegisterPlain<EnemyAttackYellowCrystalRollingFire>, true, kLife},
     };
     return entries;
 }

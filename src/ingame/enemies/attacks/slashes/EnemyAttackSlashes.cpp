@@ -1,5 +1,6 @@
 #include "ingame/enemies/attacks/slashes/EnemyAttackSlashes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/Quaternion.h"
@@ -37,4 +38,28 @@ void EnemyAttackLichSickleSlash::Setup(bool isLeft, float shotAngle, EnemyObject
     const auto positive = [](float degrees) { return degrees - std::floor(degrees / 360.0f) * 360.0f; };
     offsetTransform->SetLocalRotation(
         engine::Quaternion::Euler(180.0f, positive(euler.y), positive(euler.z)));
+}
+
+void EnemyAttackSpearStub::Setup(float shotAngle, int power, float npcRate, float autoPlayingNpcRate,
+                                 float speed, float life, ElementDefs::Type element, WallAction wall,
+                                 bool penetrationFlg, InGameBuffDefs::Kind buff, float sizeRate,
+                                 int eraseSetting, bool barrier, std::optional<float> mutekiFrame,
+                                 bool autoLife, PositionCallback onDestroy, PositionCallback onHitWall) {
+    EnemyAttackSimpleBulletBaseObject::Setup(
+        shotAngle, power, npcRate, autoPlayingNpcRate, speed, life, element, wall, penetrationFlg, buff,
+        sizeRate, eraseSetting, barrier, mutekiFrame, autoLife, std::move(onDestroy), std::move(onHitWall));
+    reach_ = speed;
+    duration_ = life;
+    time_ = 0.0f;
+    if (!targetCollider) return;
+    if (!startPosition_) startPosition_ = targetCollider->localPosition();
+    targetCollider->SetLocalPosition(*startPosition_);
+}
+
+void EnemyAttackSpearStub::Update() {
+    EnemyAttackSimpleBulletBaseObject::Update();
+    if (IsReleased() || !targetCollider || !startPosition_) return;
+    time_ += GetActionDT();
+    const float t = duration_ > 0.0f ? std::clamp(time_ / duration_, 0.0f, 1.0f) : 1.0f;
+    targetCollider->SetLocalPosition(*startPosition_ + engine::Vector3(0.0f, 1.0f, 0.0f) * (t * reach_));
 }
