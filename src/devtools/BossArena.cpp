@@ -112,7 +112,7 @@ class BossArenaFlow final : public Behaviour {
     bool entranceLogged_ = false;
 };
 
-// Every straight-bullet kind, the boss effects and marks the quest may lend and the players' hurt
+// Every attack-object kind, the boss effects and marks the quest may lend and the players' hurt
 // box.
 std::vector<Loaded> BossPieces() {
     std::vector<Loaded> pieces = {Loaded::EnemyBossRageAuraEffect,
@@ -122,10 +122,12 @@ std::vector<Loaded> BossPieces() {
                                   Loaded::EnemyHpGauge,
                                   Loaded::EnemyHateLine,
                                   Loaded::EnemyLichAuraEffect,
-                                  Loaded::BurstDamageEffect};
+                                  Loaded::BurstDamageEffect,
+                                  Loaded::EnemySteeltitanDashEffect,
+                                  Loaded::EnemyMiddleBossMonkMagicCastEffect,
+                                  Loaded::EnemyMiddleBossMonkHealMagicEffect};
     for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
-        if (std::string(entry.className) == EnemyAttackStraightBullet::kTypeName)
-            pieces.push_back(entry.kind);
+        pieces.push_back(entry.kind);
     return pieces;
 }
 

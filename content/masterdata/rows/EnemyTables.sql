@@ -99,10 +99,10 @@ INSERT INTO master_boss_enemies (id, enable, generation, kind, face_icon_name, d
     (2, 1, 'g1', 186, 'FaceIcon_BossFireGunner', 'DamageRankingFaceIcon_BossFireGunner', 'CutIn_BossFireGunner', 0);
 
 -- The boss drill's middle boss 302 "Fire Lich" (Enemy.Kind 175, BossFireLich; race 52,
--- MiddleBossLich): 20000 HP, the attack order of action ids 1/2 (weights 10 and 10), no special
--- attack; its attacks straight bullets (rows 106-107) until its own attacks come.
+-- MiddleBossLich): 20000 HP, the attack order of action ids 1/2/3 (weights 10 each), no special
+-- attack; its attacks two straight bullets (rows 106-107) and its sickle (122).
 INSERT INTO master_enemies (id, enable, generation, kind, name, element, category, zako_ai_kind, zako_action_id, race_id, disappearing_effect_type, disappearing_effect_delay_sec, mass, linear_drag, hp, attack, touching_damage_rate_to_npc, touching_damage_rate_to_autoplaying_npc, player_barrier_reduce_rate, scale, zako_enemy_collider_radius, level_growth_hp, level_growth_attack, shot_damage_reduce_rate, direct_damage_reduce_rate, move_speed, hard_mode_speed_rate, hard_mode_cool_time_rate, life_time, min_chase_time, max_chase_time, blow_up_by_bomb, knockback_by_bomb, burn_by_torch, tatsumaki_action, blow_up_by_burst, blow_up_by_flash, blow_up_by_revolving_slash, blowup_setting_flags, enable_hit_stop, enable_fear, enable_skill_damage_action, versatile_value1, versatile_value2, versatile_value3, versatile_string_value, boss_special_attack_hp, boss_attack_order, boss_special_attack, ignore_in_game_buff_ids, disable_damage_action) VALUES
-    (302, 1, 'g1', 175, 'Fire Lich', 1, 2, 0, 0, 52, 1, 5000, 100000, 50000, 20000, 30, 5000, 7000, 1000, 15000, 0, 0, 0, 0, 0, 12000, 15000, 5000, 0, 30000, 60000, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 1, 0, 0, 0, '', '', '1/2', 0, '', 0);
+    (302, 1, 'g1', 175, 'Fire Lich', 1, 2, 0, 0, 52, 1, 5000, 100000, 50000, 20000, 30, 5000, 7000, 1000, 15000, 0, 0, 0, 0, 0, 12000, 15000, 5000, 0, 30000, 60000, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 1, 0, 0, 0, '', '', '1/2/3', 0, '', 0);
 INSERT INTO master_boss_enemies (id, enable, generation, kind, face_icon_name, damage_ranking_face_icon_name, cutin_image_name, using_bullet_pool) VALUES
     (3, 1, 'g1', 175, 'FaceIcon_BossFireLich', 'DamageRankingFaceIcon_BossFireLich', '', 0);
 
@@ -115,3 +115,15 @@ INSERT INTO master_enemies (id, enable, generation, kind, name, element, categor
 INSERT INTO master_boss_enemies (id, enable, generation, kind, face_icon_name, damage_ranking_face_icon_name, cutin_image_name, using_bullet_pool) VALUES
     (12, 1, 'g1', 30, 'FaceIcon_BossWoodBeamSoldier', 'DamageRankingFaceIcon_BossWoodBeamSoldier', '', 0),
     (14, 1, 'g1', 29, 'FaceIcon_BossWoodArcher', 'DamageRankingFaceIcon_BossWoodArcher', '', 0);
+-- The middle-boss drill's close fighters: 311 "Fire Steeltitan" (Enemy.Kind 28, race 48,
+-- MiddleBossSteeltitan; its cuts and dash, rows 111-113) and 313 "Fire Monk" (Enemy.Kind 224,
+-- race 73, MiddleBossMonk; its heal and surround area, rows 118-119); 20000 HP, no special attack.
+INSERT INTO master_enemy_races (id, enable, generation, movement_kind, appear_kind) VALUES
+    (48, 1, 'g1', 1, 2),
+    (73, 1, 'g1', 1, 2);
+INSERT INTO master_enemies (id, enable, generation, kind, name, element, category, zako_ai_kind, zako_action_id, race_id, disappearing_effect_type, disappearing_effect_delay_sec, mass, linear_drag, hp, attack, touching_damage_rate_to_npc, touching_damage_rate_to_autoplaying_npc, player_barrier_reduce_rate, scale, zako_enemy_collider_radius, level_growth_hp, level_growth_attack, shot_damage_reduce_rate, direct_damage_reduce_rate, move_speed, hard_mode_speed_rate, hard_mode_cool_time_rate, life_time, min_chase_time, max_chase_time, blow_up_by_bomb, knockback_by_bomb, burn_by_torch, tatsumaki_action, blow_up_by_burst, blow_up_by_flash, blow_up_by_revolving_slash, blowup_setting_flags, enable_hit_stop, enable_fear, enable_skill_damage_action, versatile_value1, versatile_value2, versatile_value3, versatile_string_value, boss_special_attack_hp, boss_attack_order, boss_special_attack, ignore_in_game_buff_ids, disable_damage_action) VALUES
+    (311, 1, 'g1', 28, 'Fire Steeltitan', 1, 2, 0, 0, 48, 1, 5000, 100000, 50000, 20000, 30, 5000, 7000, 1000, 15000, 0, 0, 0, 0, 0, 12000, 15000, 5000, 0, 30000, 60000, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 1, 0, 0, 0, '', '', '1/2/3', 0, '', 0),
+    (313, 1, 'g1', 224, 'Fire Monk', 1, 2, 0, 0, 73, 1, 5000, 100000, 50000, 20000, 30, 5000, 7000, 1000, 15000, 0, 0, 0, 0, 0, 12000, 15000, 5000, 0, 30000, 60000, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 1, 0, 0, 0, '', '', '1/2', 0, '', 0);
+INSERT INTO master_boss_enemies (id, enable, generation, kind, face_icon_name, damage_ranking_face_icon_name, cutin_image_name, using_bullet_pool) VALUES
+    (11, 1, 'g1', 28, 'FaceIcon_BossFireSteeltitan', 'DamageRankingFaceIcon_BossFireSteeltitan', '', 0),
+    (13, 1, 'g1', 224, 'FaceIcon_BossFireMonk', 'DamageRankingFaceIcon_BossFireMonk', '', 0);

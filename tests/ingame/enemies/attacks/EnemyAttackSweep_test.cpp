@@ -33,6 +33,8 @@
 #include "ingame/enemies/attacks/shots/EnemyAttackGrandDragonBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackJackalopeMudDumpling.h"
 #include "ingame/enemies/attacks/shots/EnemyPoison.h"
+#include "ingame/enemies/attacks/slashes/EnemyAttackSlashes.h"
+#include "ingame/enemies/attacks/slashes/EnemyAttackSteeltitanSlash.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
 // The bosses' beams, warp swirl and arrow.
 #include "ingame/enemies/attacks/beams/EnemyAttackBeamBullet.h"
@@ -190,6 +192,20 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
     // A beam segment has no life and no flight: its sample, across the player, ends at its first
     // step's hit.
     const std::set<Loaded> endAtTheFirstStep = {Loaded::EnemyAttackRedCrystalStraightBeam};
+    // The bosses' close cuts, the surround area's explosion, the stab and the owner-bound fire on
+    // the lesser armor's row (24).
+    samples.emplace(Loaded::EnemyAttackSteeltitanSlash, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackSteeltitanSlash>()->Setup(owner, 10, ZakoAttack(24));
+    });
+    samples.emplace(Loaded::EnemyAttackLichSickleSlash, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackLichSickleSlash>()->Setup(true, 0.0f, owner, ZakoAttack(24));
+    });
+    for (Loaded kind : {Loaded::EnemyAttackSteeltitanCircleSlash, Loaded::EnemyAttackGreenExplosion,
+                        Loaded::EnemyAttackSpearStub, Loaded::EnemyAttackLavaGolemRollingFire,
+                        Loaded::EnemyYellowCrystalRollingFireBar})
+        samples.emplace(kind, [&](engine::GameObject& made) {
+            made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner, ZakoAttack(24));
+        });
     std::set<Loaded> swept;
     for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries()) {
         SCOPED_TRACE(entry.className);

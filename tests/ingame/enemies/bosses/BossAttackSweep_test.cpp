@@ -28,8 +28,6 @@ const std::set<AttackKind> kBulletKinds = {AttackKind::FireBalls, AttackKind::Ch
 
 // The kinds without a process yet: a kind leaves the list when its process lands.
 const std::set<AttackKind> kNotBuiltYet = {
-    AttackKind::SwordSlash,
-    AttackKind::SwordCircleSlash,
     AttackKind::NWayShot,
     AttackKind::Bomb,
     AttackKind::BearSlash,
@@ -38,7 +36,6 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::WoodBearBossSpecial,
     AttackKind::MultiBoundBalls,
     AttackKind::PoisonBomb,
-    AttackKind::DashAttack,
     AttackKind::JumpAndFallingRocks,
     AttackKind::WoodBearBossMultiSlash,
     AttackKind::JumpAndBoundBalls,
@@ -47,7 +44,6 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::GravityBullet,
     AttackKind::DashAndSlash,
     AttackKind::BindArea,
-    AttackKind::SurroundArea,
     AttackKind::OddToEvenArea,
     AttackKind::CityBossOmniDirectionBullet,
     AttackKind::CityBossSimultaneousFiring,
@@ -70,7 +66,6 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::SnowMtBossTimeStop,
     AttackKind::SnowMtBossIceMachinegun,
     AttackKind::SnowMtBossSpecialAttack,
-    AttackKind::LichSickleSlash,
     AttackKind::RollingCrossBar,
     AttackKind::RollingBall,
     AttackKind::HomingAreaAttack,
@@ -84,11 +79,14 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::DesertLongBossSpecial,
     AttackKind::CityBossSpTargetBullet,
     AttackKind::HatchedGrowEgg,
-    AttackKind::TargetHealMagic,
     AttackKind::SnowMtBossSummonGeyser,
     AttackKind::GeyserEruption,
     AttackKind::PandaBossJumpAndCrossTire,
 };
+
+// The kinds that hurt by the boss's body or help the bosses: they lend no shot. The heal casts only
+// for a damaged boss: the sweep halves its caster's HP first.
+const std::set<AttackKind> kLendNoShots = {AttackKind::DashAttack, AttackKind::TargetHealMagic};
 
 // The sample bosses without their class yet, with their attack rows: Fire Red Cap (105) comes with
 // the general boss attacks.
@@ -126,9 +124,11 @@ TEST(BossAttackKinds, CreateProcesserMakesANewProcessEachTime) {
 
 class BossAttackSweep : public BossTest {
   protected:
-    // The sample's built bosses beside 301: the lich 302, the beam soldier 312 and the archer 314.
+    // The sample's built bosses beside 301: the lich 302, the steel titan 311, the beam soldier 312,
+    // the monk 313 and the archer 314.
     std::vector<EnemyDefs::Kind> MoreBossKinds() const override {
-        return {EnemyDefs::Kind::BossFireLich, EnemyDefs::Kind::BossWoodBeamSoldier,
+        return {EnemyDefs::Kind::BossFireLich, EnemyDefs::Kind::BossFireSteeltitan,
+                EnemyDefs::Kind::BossWoodBeamSoldier, EnemyDefs::Kind::BossFireMonk,
                 EnemyDefs::Kind::BossWoodArcher};
     }
     void Pause(bool pause) {
@@ -178,6 +178,8 @@ TEST_F(BossAttackSweep, EveryBuiltKindAttacksOnItsSampleRows) {
             boss->coolTime = 100000.0f;
             Step();
             boss->gameObject()->GetComponent<engine::Rigidbody2D>()->SetVelocity(engine::Vector2(0.0f, 0.0f));
+            if (attack->AttackKind() == AttackKind::TargetHealMagic)
+                boss->ReduceHpByDamage(static_cast<int>(boss->GetHp() / 2), 0.0f, false);
             boss->ChangeAttackState(static_cast<std::int16_t>(actionId));
             Step();
             ASSERT_EQ(boss->CurrentStateName(), "EnemySpineMiddleBossObject::AttackState");
@@ -202,8 +204,12 @@ TEST_F(BossAttackSweep, EveryBuiltKindAttacksOnItsSampleRows) {
                 mostLent = std::max(mostLent, LentShots());
             }
             EXPECT_TRUE(boss->IsMoving()) << "back to AIMove";
-            EXPECT_GT(mostLent, 0) << "it lends its shots";
-            Steps(2);
+            if (kLendNoShots.contains(attack->AttackKind()))
+                EXPECT_EQ(mostLent, 0) << "it lends no shot";
+            else
+                EXPECT_GT(mostLent, 0) << "it lends its shots";
+            // A cut ends its own short life after the boss has moved on (at most 30 frames).
+            Steps(40);
             EXPECT_EQ(LentShots(), 0) << "its shots are back in their pools";
             boss->Disappear();
             Step();
@@ -256,14 +262,7 @@ TEST_F(BossAttackSweep, EverySampleBossRowMeetsItsRequirements) {
             EXPECT_EQ(BossEnemyTable::CheckAttackRow(*attack, entry->className), std::nullopt);
         }
     }
-    const std::set<int> sampleBosses = {
-        105,
-        301,
-        302,
-        // The boss drill's beam soldier and archer.
-        312,
-        314,
-    };
+    const std::set<int> sampleBosses = {105, 301, 302, 311, 312, 313, 314};
     EXPECT_EQ(bossRows, sampleBosses) << "a new sample boss row is listed here";
 }
 

@@ -56,6 +56,38 @@ inline const std::vector<BossVariant>& BossVariants() {
     return variants;
 }
 
+// Variants of the close fighters' sample rows on 301's kind (actions 11-13, in no attack order):
+// 131 the surround area with no circle, 132 the heal of one boss, 133 the dash without back-step.
+inline std::vector<KorvoMasterData::MasterEnemyAttack> CloseAttackVariants(
+    const std::vector<KorvoMasterData::MasterEnemyAttack>& sample) {
+    struct Variant {
+        int id;
+        int baseId;
+        int actionId;
+        std::function<void(KorvoMasterData::MasterEnemyAttack&)> change;
+    };
+    const Variant variants[] = {
+        {131, 119, 11, [](KorvoMasterData::MasterEnemyAttack& row) { row.versatile_value1 = 0; }},
+        {132, 118, 12, [](KorvoMasterData::MasterEnemyAttack& row) { row.num = 1; }},
+        {133, 113, 13,
+         [](KorvoMasterData::MasterEnemyAttack& row) {
+             row.versatile_string_value = "0:2000:30:4000:40:3000";
+         }},
+    };
+    std::vector<KorvoMasterData::MasterEnemyAttack> rows;
+    for (const Variant& variant : variants)
+        for (const auto& base : sample)
+            if (base.id == variant.baseId) {
+                KorvoMasterData::MasterEnemyAttack row = base;
+                row.id = variant.id;
+                row.enemy_kind = static_cast<int>(EnemyDefs::Kind::BossFireGunner);
+                row.action_id = variant.actionId;
+                variant.change(row);
+                rows.push_back(row);
+            }
+    return rows;
+}
+
 class BossTest : public zakokinds::ZakoKindTest {
   protected:
     static constexpr int kBossRow = 301;
@@ -84,6 +116,8 @@ class BossTest : public zakokinds::ZakoKindTest {
             unbuilt.action_id = 9;
             unbuilt.attack_kind = static_cast<int>(EnemyAttackDefs::Kind::Meteor);
             attacks.push_back(unbuilt);
+            for (KorvoMasterData::MasterEnemyAttack row : CloseAttackVariants(attacks))
+                attacks.push_back(row);
             KorvoMasterData::MasterDictionary<int, KorvoMasterData::MasterEnemyAttack> byId;
             for (const auto& row : attacks)
                 byId.emplace(row.id, &row);

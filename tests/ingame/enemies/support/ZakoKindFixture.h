@@ -224,6 +224,10 @@ inline std::vector<IngameManagerDefs::LoadedObjects> WithAttackObjects(
         kinds.push_back(entry.kind);
     // The boar's dust.
     kinds.push_back(IngameManagerDefs::LoadedObjects::EnemyBoarDashEffect);
+    // The bosses' dash and heal effects.
+    kinds.push_back(IngameManagerDefs::LoadedObjects::EnemySteeltitanDashEffect);
+    kinds.push_back(IngameManagerDefs::LoadedObjects::EnemyMiddleBossMonkMagicCastEffect);
+    kinds.push_back(IngameManagerDefs::LoadedObjects::EnemyMiddleBossMonkHealMagicEffect);
     return kinds;
 }
 

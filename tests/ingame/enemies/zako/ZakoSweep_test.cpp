@@ -323,8 +323,10 @@ TEST_F(ZakoSweep, EverySampleRowMeetsItsKindsRequirements) {
                                           {194, 1},
                                           {301, 0},
                                           {302, 0},
-                                          // The boss drill's beam soldier and archer.
+                                          // The middle-boss drills.
+                                          {311, 0},
                                           {312, 0},
+                                          {313, 0},
                                           {314, 0}};
     std::map<int, int> sample;
     for (const auto& row : *Sample().GetEnemies())

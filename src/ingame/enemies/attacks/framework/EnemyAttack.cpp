@@ -6,6 +6,8 @@
 
 #include "core/utility/EnumExtensions.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
+#include "ingame/enemies/bosses/attacks/DashAttack/EnemyAttackProcessDashAttack.h"
+#include "ingame/enemies/bosses/attacks/LichSickleSlash/EnemyAttackProcessLichSickleSlash.h"
 #include "ingame/enemies/bosses/attacks/StraightBullet/EnemyAttackProcessStraightBullet.h"
 // The beams, the warps and the arrows.
 #include "ingame/enemies/bosses/attacks/MowingDownBeam/EnemyAttackProcessMowingDownBeam.h"
@@ -14,6 +16,10 @@
 #include "ingame/enemies/bosses/attacks/StraightBeam/EnemyAttackProcessStraightBeam.h"
 #include "ingame/enemies/bosses/attacks/WarpAndBeam/EnemyAttackProcessWarpAndBeam.h"
 #include "ingame/enemies/bosses/attacks/WarpToMapCorner/EnemyAttackProcessWarpToMapCorner.h"
+#include "ingame/enemies/bosses/attacks/SurroundArea/EnemyAttackProcessSurroundArea.h"
+#include "ingame/enemies/bosses/attacks/SwordCircleSlash/EnemyAttackProcessSwordCircleSlash.h"
+#include "ingame/enemies/bosses/attacks/SwordSlash/EnemyAttackProcessSwordSlash.h"
+#include "ingame/enemies/bosses/attacks/TargetHealMagic/EnemyAttackProcessTargetHealMagic.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 
 namespace {
@@ -31,6 +37,8 @@ const std::vector<EnemyZakoAttackField> kFlightFields = {{"speed", &Attack::spee
 // A warp's swirls: their life.
 const std::vector<EnemyZakoAttackField> kWarpFields = {{"life_time", &Attack::life_time, 1, kAttackIntMax}};
 const std::vector<EnemyZakoLentKind> kWarpSwirls = {{Loaded::EnemyAttackWarpEffect, 2}};
+// The close-range cuts' objects.
+constexpr int kSlashPool = 4;
 
 // The kinds whose rows name a bullet class of the regular monsters, not a process.
 struct BulletKind {
@@ -142,6 +150,66 @@ const std::vector<EnemyAttackEntry>& EnemyAttack::Entries() {
           .attackAssetMayBeEmpty = true,
           .attackAssetLentCount = 4,
           .defaultAssetKind = Loaded::EnemyAttackMArcherArrow}},
+        // The close-range cuts, the surround area, the heal and the dash.
+        {Kind::SwordSlash,
+         "EnemyAttackProcessSwordSlash",
+         &Table::New<EnemyAttackProcessSwordSlash>,
+         {.attackFields = {{"scale", &Attack::scale, 1, kAttackIntMax},
+                           {"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax}},
+          .colonEntries = {},
+          .subAttacks = {},
+          .attackAssetClass = "EnemyAttackSteeltitanSlash",
+          .bossClass = nullptr,
+          .attackAssetLentCount = kSlashPool}},
+        {Kind::SwordCircleSlash,
+         "EnemyAttackProcessSwordCircleSlash",
+         &Table::New<EnemyAttackProcessSwordCircleSlash>,
+         {.attackFields = {{"scale", &Attack::scale, 1, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 1, kAttackIntMax}},
+          .colonEntries = {},
+          .subAttacks = {},
+          .attackAssetClass = "EnemyAttackSteeltitanCircleSlash",
+          .bossClass = nullptr,
+          .attackAssetLentCount = kSlashPool}},
+        {Kind::LichSickleSlash,
+         "EnemyAttackProcessLichSickleSlash",
+         &Table::New<EnemyAttackProcessLichSickleSlash>,
+         {.attackFields = {{"scale", &Attack::scale, 1, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 1, kAttackIntMax}},
+          .colonEntries = {},
+          .subAttacks = {},
+          .attackAssetClass = "EnemyAttackLichSickleSlash",
+          .bossClass = nullptr,
+          .attackAssetLentCount = kSlashPool}},
+        {Kind::SurroundArea,
+         "EnemyAttackProcessSurroundArea",
+         &Table::New<EnemyAttackProcessSurroundArea>,
+         {.attackFields = {{"scale", &Attack::scale, 1, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 1, kAttackIntMax},
+                           {"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax},
+                           {"versatile_value2", &Attack::versatile_value2, 0, kAttackIntMax}},
+          .colonEntries = {},
+          .subAttacks = {},
+          .fixedLentKinds = {{IngameManagerDefs::LoadedObjects::EnemyAttackGreenExplosion, 8}}}},
+        {Kind::TargetHealMagic,
+         "EnemyAttackProcessTargetHealMagic",
+         &Table::New<EnemyAttackProcessTargetHealMagic>,
+         {.attackFields = {{"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax},
+                           {"versatile_value2", &Attack::versatile_value2, 0, kAttackIntMax},
+                           {"num", &Attack::num, 0, kAttackIntMax}},
+          .colonEntries = {},
+          .subAttacks = {}}},
+        {Kind::DashAttack,
+         "EnemyAttackProcessDashAttack",
+         &Table::New<EnemyAttackProcessDashAttack>,
+         {.attackFields = {{"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax}},
+          .colonEntries = {Colon::Integer(0, "StockAccTime", 0, kAttackIntMax),
+                           Colon::Integer(1, "StockAccSpeed", 0, kAttackIntMax),
+                           Colon::Integer(2, "AccTime", 0, kAttackIntMax),
+                           Colon::Integer(3, "AccSpeed", 0, kAttackIntMax),
+                           Colon::Integer(4, "DecTime", 0, kAttackIntMax),
+                           Colon::Integer(5, "DecSpeed", 0, kAttackIntMax)},
+          .subAttacks = {}}},
     };
     return entries;
 }

@@ -105,7 +105,7 @@ class EnemyAttack {
     static std::optional<std::string> Check(const EnemyAttackEntry& entry,
                                             const KorvoMasterData::MasterEnemyAttack& row,
                                             const char* bossClass);
-    // The catalogue kinds a row of its kind lends, with their pool counts (none for a kind without
-    // a process or an entry that names no kind).
+    // The catalogue kinds a row of its kind lends, with their pool counts: the kinds its colon
+    // entries and attack_asset_id name, and the process's own (none for a kind without a process).
     static std::vector<EnemyZakoLentKind> LentKinds(const KorvoMasterData::MasterEnemyAttack& row);
 };

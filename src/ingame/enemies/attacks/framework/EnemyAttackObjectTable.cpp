@@ -16,6 +16,7 @@
 #include "ingame/catalogue/signs/ShapeColliderGenerators.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackBindArea.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackBossSpecialShockWave.h"
+#include "ingame/enemies/attacks/areas/EnemyAttackChildCollider.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackMeteorShock.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackTreant.h"
 #include "ingame/enemies/attacks/beams/EnemyAttackBeamBullet.h"
@@ -39,6 +40,9 @@
 #include "ingame/enemies/attacks/shots/EnemyLizardManFire.h"
 #include "ingame/enemies/attacks/shots/EnemyPoison.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackMArcherArrow.h"
+#include "ingame/enemies/attacks/slashes/EnemyAttackOwnerBoundFire.h"
+#include "ingame/enemies/attacks/slashes/EnemyAttackSlashes.h"
+#include "ingame/enemies/attacks/slashes/EnemyAttackSteeltitanSlash.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackWarpEffect.h"
 #include "masterdata/tables/EnemyAttackTables.h"
@@ -64,7 +68,7 @@ void RegisterSimpleBullet(engine::ComponentRegistry& registry) {
     registry.Register<EnemyAttackSimpleBulletBaseObject>("EnemyAttackSimpleBulletBaseObject");
 }
 
-// A straight shot or a member of it: its spinning picture.
+// A shot whose picture sits on an offset child (a straight shot's spin, the sickle's mirror).
 template <class T>
 void RegisterStraightBulletAs(engine::ComponentRegistry& registry) {
     registry.Register<T>(T::kTypeName,
@@ -168,6 +172,29 @@ void RegisterWarpEffect(engine::ComponentRegistry& registry) {
     using T = EnemyAttackWarpEffect;
     registry.Register<T>(T::kTypeName,
                          engine::ComponentFields<T>().Field("animationRoot", &T::animationRoot));
+}
+
+// The close-range cuts.
+void RegisterSteeltitanSlash(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackSteeltitanSlash;
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>().Field("boxColliders", &T::boxColliders));
+}
+
+void RegisterSteeltitanCircleSlash(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackSteeltitanCircleSlash;
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>().Field("myCollider", &T::myCollider));
+}
+
+void RegisterSpearStub(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackSpearStub;
+    registry.Register<T>(T::kTypeName,
+                         engine::ComponentFields<T>().Field("targetCollider", &T::targetCollider));
+}
+
+void RegisterChildCollider(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackChildCollider;
+    registry.Register<T>(T::kTypeName,
+                         engine::ComponentFields<T>().Field("parentCollider", &T::parentCollider));
 }
 
 // A flight needs a speed; a blast a life; a meteor's ring its scale too (its radii are divided by it).
@@ -336,6 +363,29 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
         {Loaded::EnemyAttackMArcherArrow, EnemyAttackMArcherArrow::kTypeName,
          "Enemy/Attack/EnemyAttackMArcherArrow.prefab", &RegisterStraightBulletAs<EnemyAttackMArcherArrow>,
          true, kFlight},
+        // The bosses' close-range cuts and the surround area's explosion.
+        {Loaded::EnemyAttackSteeltitanSlash,
+         EnemyAttackSteeltitanSlash::kTypeName,
+         "Enemy/Attack/EnemyAttackSteeltitanSlash.prefab",
+         &RegisterSteeltitanSlash,
+         true,
+         {}},
+        {Loaded::EnemyAttackSteeltitanCircleSlash, EnemyAttackSteeltitanCircleSlash::kTypeName,
+         "Enemy/Attack/EnemyAttackSteeltitanCircleSlash.prefab", &RegisterSteeltitanCircleSlash, true, kLife},
+        {Loaded::EnemyAttackLichSickleSlash, EnemyAttackLichSickleSlash::kTypeName,
+         "Enemy/Attack/EnemyAttackLichSickleSlash.prefab",
+         &RegisterStraightBulletAs<EnemyAttackLichSickleSlash>, true, kLife},
+        {Loaded::EnemyAttackGreenExplosion, "EnemyAttackSimpleBulletBaseObject",
+         "Enemy/Attack/EnemyAttackGreenExplosion.prefab", &RegisterSimpleBullet, true, kLife},
+        // The combo's stab and the fire pieces that go with their owner.
+        {Loaded::EnemyAttackSpearStub, EnemyAttackSpearStub::kTypeName,
+         "Enemy/Attack/EnemyAttackSpearStub.prefab", &RegisterSpearStub, true, kLife},
+        {Loaded::EnemyAttackLavaGolemRollingFire, EnemyAttackLavaGolemRollingFire::kTypeName,
+         "Enemy/Attack/EnemyAttackLavaGolemRollingFire.prefab",
+         &RegisterPlain<EnemyAttackLavaGolemRollingFire>, true, kLife},
+        {Loaded::EnemyYellowCrystalRollingFireBar, EnemyAttackYellowCrystalRollingFire::kTypeName,
+         "Enemy/Attack/EnemyYellowCrystalRollingFireBar.prefab",
+         &RegisterPlain<EnemyAttackYellowCrystalRollingFire>, true, kLife},
     };
     return entries;
 }
@@ -357,6 +407,8 @@ void EnemyAttackObjectTable::RegisterComponents(engine::ComponentRegistry& regis
     }
     // Without a kind of its own: the templates of the rows that throw it carry it.
     RegisterLobbed<EnemyAttackParabolaBullet>(registry);
+    // On the child colliders of a cut.
+    RegisterChildCollider(registry);
 }
 
 std::optional<std::string> EnemyAttackObjectTable::Check(const KorvoMasterData::MasterEnemyAttack& row) {

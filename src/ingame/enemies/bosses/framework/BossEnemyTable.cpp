@@ -16,6 +16,7 @@
 #include "ingame/enemies/bosses/middle/GrowEgg/EnemySpineMiddleBossGrowEgg.h"
 #include "ingame/enemies/bosses/middle/Gunner/EnemySpineMiddleBossGunner.h"
 #include "ingame/enemies/bosses/middle/Lich/EnemySpineMiddleBossLich.h"
+#include "ingame/enemies/bosses/middle/Monk/EnemySpineMiddleBossMonk.h"
 #include "ingame/enemies/bosses/middle/SnowMtBossCrystal/EnemySpineMiddleBossSnowMtBossCrystal.h"
 #include "ingame/enemies/bosses/middle/Steeltitan/EnemySpineMiddleBossSteeltitan.h"
 #include "ingame/enemies/bosses/middle/WaterDragon/EnemySpineMiddleBossWaterDragon.h"
@@ -69,6 +70,9 @@ const std::vector<BossEnemyEntry>& BossEnemyTable::Entries() {
         // The boss drill's beam soldier and archer.
         Line<EnemySpineMiddleBossBeam>(Kind::BossWoodBeamSoldier, "Spine/EnemyBossWoodBeamSoldier"),
         Line<EnemySpineMiddleBossArcher>(Kind::BossWoodArcher, "Spine/EnemyBossWoodArcher"),
+        // The middle-boss drill's close fighters.
+        Line<EnemySpineMiddleBossSteeltitan>(Kind::BossFireSteeltitan, "Spine/EnemyBossFireSteeltitan"),
+        Line<EnemySpineMiddleBossMonk>(Kind::BossFireMonk, "Spine/EnemyBossFireMonk"),
     };
     return entries;
 }
