@@ -37,7 +37,6 @@ using WarpPoint = IWarpAttackable::WarpPoint;
 using Attack = KorvoMasterData::MasterEnemyAttack;
 constexpr int kBeamSoldier = 312;
 constexpr int kArcher = 314;
-constexpr int kLich = 302;
 // Far outside the map: no wall within a ray's 50 units but the tests' own.
 const engine::Vector3 kFarAway(1000.0f, 1000.0f, 0.0f);
 // Upward from the open ground (Ground) the map's walls stand 12 units or more away.

@@ -33,7 +33,6 @@ namespace {
 using Loaded = IngameManagerDefs::LoadedObjects;
 using Sound = KorvoAudioDefinition::InGameEnemySoundDefs::Kind;
 using Dash = EnemyAttackProcessDashAttack;
-constexpr int kLich = 302;
 constexpr int kTitan = 311;
 constexpr int kMonk = 313;
 

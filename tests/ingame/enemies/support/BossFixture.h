@@ -91,6 +91,8 @@ inline std::vector<KorvoMasterData::MasterEnemyAttack> CloseAttackVariants(
 class BossTest : public zakokinds::ZakoKindTest {
   protected:
     static constexpr int kBossRow = 301;
+    // The sample's lich.
+    static constexpr int kLich = 302;
     static constexpr int kBossPoolCapacity = 4;
 
     // The regular monsters' tables with the boss variants among the enemies.
