@@ -49,7 +49,6 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::OmnidirectionalBullet,
     AttackKind::GravityBullet,
     AttackKind::DashAndSlash,
-    AttackKind::BindArea,
     AttackKind::SurroundArea,
     AttackKind::OddToEvenArea,
     AttackKind::CityBossOmniDirectionBullet,

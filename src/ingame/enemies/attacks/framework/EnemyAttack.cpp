@@ -6,6 +6,7 @@
 
 #include "core/utility/EnumExtensions.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
+#include "ingame/enemies/bosses/attacks/BindArea/EnemyAttackProcessBindArea.h"
 #include "ingame/enemies/bosses/attacks/StraightBullet/EnemyAttackProcessStraightBullet.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 
@@ -80,6 +81,18 @@ const std::vector<EnemyAttackEntry>& EnemyAttack::Entries() {
                            Colon::Integer(3, "ShotFrontOffset", -kAttackIntMax, kAttackIntMax),
                            Colon::Integer(4, "ShotDelayFrame", 0, kAttackIntMax)},
           .subAttacks = {},
+          .attackAssetClass = nullptr,
+          .bossClass = nullptr}},
+        // The area's circle needs a size; the area, the binding and the finishing hit a life.
+        {Kind::BindArea,
+         "EnemyAttackProcessBindArea",
+         &Table::New<EnemyAttackProcessBindArea>,
+         {.attackFields = {{"scale", &Attack::scale, 1, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 1, kAttackIntMax},
+                           {"versatile_value1", &Attack::versatile_value1, 0, 10000}},
+          .colonEntries = {},
+          .subAttacks = {{0, {{"life_time", &Attack::life_time, 1, kAttackIntMax}}},
+                         {1, {{"life_time", &Attack::life_time, 1, kAttackIntMax}}}},
           .attackAssetClass = nullptr,
           .bossClass = nullptr}},
     };
