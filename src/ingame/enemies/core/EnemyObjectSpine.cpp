@@ -122,7 +122,8 @@ float EnemyObject::GetSpineAnimationDuration(const std::string& animName) const 
 
 engine::Vector3 EnemyObject::BodyBoneWorldPosition() const {
     const engine::SkeletonAnimation* skeleton = skeletonAnimation.Get();
-    if (rendererType != RendererType::Spine || !skeleton || !skeleton->skeletonData()) return GetCenterPosition();
+    if (rendererType != RendererType::Spine || !skeleton || !skeleton->skeletonData())
+        return GetCenterPosition();
     const engine::SkeletonData& data = *skeleton->skeletonData();
     if (bodyBoneData.lock() != skeleton->skeletonData()) {
         bodyBoneData = skeleton->skeletonData();

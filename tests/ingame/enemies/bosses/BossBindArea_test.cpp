@@ -3,7 +3,8 @@
 // (this device is the host), the area shrinks onto it, the binding sits on the player for its 2 s
 // and the finishing hit follows at the player's centre; then AIMove. An area that catches no one
 // ends by its life; a bound player's death ends the bind without the finishing hit; the boss losing
-// a fifth of its HP is stunned. The host answers the first catch report only.
+// a fifth of its HP is stunned. The host answers the first catch report only; a guest leaves the
+// pick to the host.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -189,6 +190,34 @@ TEST_F(BossBindAreaTest, TheHostAnswersTheFirstCatchReportOnly) {
     EXPECT_EQ(sent[0].enemyId, boss->GetEnemyId());
     EXPECT_EQ(bind->TargetPlayer(), player) << "applied here at once";
     players->SetMultiPlayFlag(false, false, 0);
+}
+
+// A guest plays the attack from the host's record: it ignores a catch report (only the host picks),
+// waits for the host's pick after its area is gone, and the host's next state ends the wait.
+TEST_F(BossGuestTest, AGuestLeavesThePickToTheHostAndWaitsForIt) {
+    room->SetServerTime(100000);
+    RPCBossEnemyStateNetworkObject attack = Record(Event::Attack, 1, 100000);
+    attack.ActionId = kBindAction;
+    ASSERT_TRUE(boss->ReflectRPCBossState(attack));
+    Step();
+    auto bind = std::dynamic_pointer_cast<Bind>(boss->ActionProcesser());
+    ASSERT_NE(bind, nullptr);
+    enemies->PulloutRPCEnemyAttackProcessInfos();
+    bind->OnRPCPlayerAction(0, 1, static_cast<int>(Bind::RPCParameterKind::FirstPlayerHit));
+    EXPECT_TRUE(enemies->PulloutRPCEnemyAttackProcessInfos().empty()) << "not the host's";
+    for (int i = 0; i < 60; ++i)
+        Step();
+    EXPECT_EQ(LentAttacks(Loaded::EnemyAttackBindArea), 1);
+    for (int i = 0; i < 130; ++i)
+        Step();
+    EXPECT_EQ(LentAttacks(Loaded::EnemyAttackBindArea), 0) << "gone by its life";
+    EXPECT_EQ(boss->CurrentStateName(), "EnemySpineMiddleBossObject::AttackState") << "waiting for the pick";
+    EXPECT_EQ(bind->TargetPlayer(), nullptr);
+    ASSERT_TRUE(boss->ReflectRPCBossState(Record(Event::Move, 2, 100100)));
+    Step();
+    EXPECT_TRUE(bind->IsExited());
+    EXPECT_TRUE(boss->IsMoving());
+    EXPECT_EQ(LentAttacks(Loaded::EnemyAttackBinding), 0);
 }
 
 }  // namespace

@@ -123,11 +123,7 @@ TEST_F(BossDownTest, AShieldPictureFollowsTheBodyBoneWhileABurstHasTheBossDown) 
     if (HasFatalFailure()) return;
     EnemySpineMiddleBossObject* boss = BossInAIMove(Above(9.0f), kDownMiddleBossRow);
     ASSERT_NE(boss, nullptr);
-    EnemyShield shield;
-    shield.elementType = Element::Type::Water;
-    shield.level = 1;
-    shield.appearType = EnemyShield::AppearType::Beginning;
-    shield.durationTime = 100000.0f;
+    EnemyShield shield = enemytest::BeginningShield(Element::Type::Water, 100000.0f);
     ChangeSkeleton(*boss, [](engine::SkeletonData& data) {
         for (engine::SkeletonData::Bone& bone : data.bones)
             if (bone.name == EnemyObject::BodyBoneName) bone.y += 0.4f;

@@ -34,7 +34,8 @@ void EnemyAttackGeyserEruption::StartEruption() {
             engine::Vector3(1.0f, eruptionHeight / EruptionVisualLength * 5.0f, 1.0f));
     SetTrigger(StartEruptionTrigger);
     if (auto* audio = KorvoAudioDefinition::AudioManager::Instance())
-        audio->PlayInGameEnemySound(KorvoAudioDefinition::InGameEnemySoundDefs::Kind::GeyserGeyserEruptionStart);
+        audio->PlayInGameEnemySound(
+            KorvoAudioDefinition::InGameEnemySoundDefs::Kind::GeyserGeyserEruptionStart);
     if (eruptionAttackCollider) eruptionAttackCollider->SetEnabled(true);
 }
 

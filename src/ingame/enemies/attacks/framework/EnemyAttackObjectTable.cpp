@@ -152,7 +152,8 @@ void RegisterGeyserEruption(engine::ComponentRegistry& registry) {
 
 void RegisterChildCollider(engine::ComponentRegistry& registry) {
     using T = EnemyAttackChildCollider;
-    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>().Field("parentCollider", &T::parentCollider));
+    registry.Register<T>(T::kTypeName,
+                         engine::ComponentFields<T>().Field("parentCollider", &T::parentCollider));
 }
 
 void RegisterBossSpecialShockWave(engine::ComponentRegistry& registry) {
@@ -243,8 +244,8 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          true,
          {}},
         // What a bind holds its player with, and its finishing hit.
-        {Loaded::EnemyAttackBinding, "EnemyAttackSimpleBulletBaseObject", "Enemy/Attack/EnemyAttackBinding.prefab",
-         &RegisterSimpleBullet, true, kLife},
+        {Loaded::EnemyAttackBinding, "EnemyAttackSimpleBulletBaseObject",
+         "Enemy/Attack/EnemyAttackBinding.prefab", &RegisterSimpleBullet, true, kLife},
         {Loaded::EnemyAttackBindFinish, "EnemyAttackSimpleBulletBaseObject",
          "Enemy/Attack/EnemyAttackBindFinish.prefab", &RegisterSimpleBullet, true, kLife},
         {Loaded::EnemyAttackGeyserEruption,

@@ -84,9 +84,13 @@ engine::Task<void> EnemyAttackProcessBindArea::AttackAsync(Boss& boss, Self self
     if (auto* audio = Audio(boss)) audio->PlayInGameEnemySound(self->startRestraintSound);
     boss.SetLastAttackAngle(aimedAngle);
     co_await BindAreaAsync(boss, *self, position, bindParam, cancellation);
-    if (!boss.IsHostDevice())
-        co_await engine::WaitUntil([self] { return self->targetPlayer.Get() != nullptr; },
+    // The waits' predicates hold the process by pointer: the frame's own `self` keeps it alive, and
+    // GCC 12 releases a shared pointer captured in a co_await's temporary twice.
+    if (!boss.IsHostDevice()) {
+        EnemyAttackProcessBindArea* process = self.get();
+        co_await engine::WaitUntil([process] { return process->targetPlayer.Get() != nullptr; },
                                    engine::PlayerLoopTiming::FixedUpdate, cancellation);
+    }
     const engine::ObjectRef<Player> bound = self->targetPlayer;
     if (!bound.Get()) {
         boss.ChangeToAIMoveState();
@@ -129,7 +133,8 @@ T* EnemyAttackProcessBindArea::LendObject(Boss& boss, Loaded kind, engine::Vecto
 }
 
 engine::Task<void> EnemyAttackProcessBindArea::BindAreaAsync(Boss& boss, EnemyAttackProcessBindArea& self,
-                                                             engine::Vector3 position, const AttackParam& param,
+                                                             engine::Vector3 position,
+                                                             const AttackParam& param,
                                                              engine::CancellationToken cancellation) {
     self.aliveBindAreaObject = true;
     auto* area = LendObject<EnemyAttackBindArea>(boss, Loaded::EnemyAttackBindArea, position, param);
@@ -139,9 +144,10 @@ engine::Task<void> EnemyAttackProcessBindArea::BindAreaAsync(Boss& boss, EnemyAt
     }
     area->SetEnemyProcessInfo(boss.GetMapId(), boss.GetSpawnerId(), boss.GetEnemyId(),
                               boss.EventStateSequenceId());
-    area->SetDestroyAction([weak = std::weak_ptr<EnemyAttackProcessBindArea>(self.SharedThis<EnemyAttackProcessBindArea>())] {
-        if (const Self process = weak.lock()) process->OnDestroyBindAreaAction();
-    });
+    area->SetDestroyAction(
+        [weak = std::weak_ptr<EnemyAttackProcessBindArea>(self.SharedThis<EnemyAttackProcessBindArea>())] {
+            if (const Self process = weak.lock()) process->OnDestroyBindAreaAction();
+        });
     co_await engine::WaitUntil(
         [&self] { return !self.aliveBindAreaObject || self.targetPlayer.Get() != nullptr; },
         engine::PlayerLoopTiming::FixedUpdate, cancellation);
@@ -157,10 +163,9 @@ void EnemyAttackProcessBindArea::OnRPCPlayerAction(int timestamp, int playerId, 
             if (!boss->IsHostDevice() || alreadySent) return;
             alreadySent = true;
             if (EnemyManager* enemies = EnemyManager::Instance())
-                enemies->RPCEnemyAttackProcessInfo(boss->GetMapId(), boss->GetSpawnerId(),
-                                                   boss->GetEnemyId(), boss->EventStateSequenceId(),
-                                                   static_cast<int>(RPCParameterKind::BindPlayerByHost),
-                                                   playerId);
+                enemies->RPCEnemyAttackProcessInfo(
+                    boss->GetMapId(), boss->GetSpawnerId(), boss->GetEnemyId(), boss->EventStateSequenceId(),
+                    static_cast<int>(RPCParameterKind::BindPlayerByHost), playerId);
             return;
         case RPCParameterKind::BindPlayerByHost:
             if (const PlayerManager* players = PlayerManager::Instance())
@@ -171,9 +176,10 @@ void EnemyAttackProcessBindArea::OnRPCPlayerAction(int timestamp, int playerId, 
     }
 }
 
-engine::Task<EnemyAttackProcessBindArea::BindAttackObserverResult> EnemyAttackProcessBindArea::BindAttackAsync(
-    Boss& boss, EnemyAttackProcessBindArea& self, const engine::ObjectRef<Player>& player, const AttackParam& param,
-    engine::CancellationToken cancellation) {
+engine::Task<EnemyAttackProcessBindArea::BindAttackObserverResult>
+EnemyAttackProcessBindArea::BindAttackAsync(Boss& boss, EnemyAttackProcessBindArea& self,
+                                            const engine::ObjectRef<Player>& player, const AttackParam& param,
+                                            engine::CancellationToken cancellation) {
     BindAttackMotionAsync(boss, cancellation).Forget();
     auto* binding = LendObject<EnemyAttackSimpleBulletBaseObject>(boss, Loaded::EnemyAttackBinding,
                                                                   engine::Vector3::zero, param);
@@ -185,10 +191,11 @@ engine::Task<EnemyAttackProcessBindArea::BindAttackObserverResult> EnemyAttackPr
         }
         self.bindArea = binding;
     }
-    if (auto* audio = Audio(boss)) self.restraintSeIndex = co_await audio->PlayInGameEnemySoundAsync(self.restraintSound);
-    const std::int64_t thresholdHp =
-        std::max<std::int64_t>(0, boss.GetHp() - static_cast<std::int64_t>(self.bindCancelHpRate *
-                                                                            static_cast<double>(boss.GetMaxHp())));
+    if (auto* audio = Audio(boss))
+        self.restraintSeIndex = co_await audio->PlayInGameEnemySoundAsync(self.restraintSound);
+    const std::int64_t thresholdHp = std::max<std::int64_t>(
+        0, boss.GetHp() -
+               static_cast<std::int64_t>(self.bindCancelHpRate * static_cast<double>(boss.GetMaxHp())));
     for (;;) {
         const EnemyAttackSimpleBulletBaseObject* held = self.bindArea.Get();
         if (!held || held->IsReleased()) co_return BindAttackObserverResult::FinishedBindAttack;
@@ -210,7 +217,8 @@ engine::Task<void> EnemyAttackProcessBindArea::BindAttackMotionAsync(Boss& boss,
     boss.SetSpineAnimTrigger(loopMotionName, 1.0f, true, false);
 }
 
-engine::Task<void> EnemyAttackProcessBindArea::BindFinishAsync(Boss& boss, const engine::ObjectRef<Player>& player,
+engine::Task<void> EnemyAttackProcessBindArea::BindFinishAsync(Boss& boss,
+                                                               const engine::ObjectRef<Player>& player,
                                                                const AttackParam& param,
                                                                engine::CancellationToken cancellation) {
     boss.SetSpineAnimTrigger(endMotionName, 1.0f, true, false);
@@ -232,7 +240,9 @@ void EnemyAttackProcessBindArea::Exit() {
     if (restraintSeIndex >= 0)
         if (Boss* boss = Context())
             if (auto* audio = Audio(*boss))
-                audio->StopInGameEnemySoundAsync(restraintSound, static_cast<std::uint16_t>(restraintSeIndex), 0.0f)
+                audio
+                    ->StopInGameEnemySoundAsync(restraintSound, static_cast<std::uint16_t>(restraintSeIndex),
+                                                0.0f)
                     .Forget();
     restraintSeIndex = -1;
     EnemyAttackProcessSpineBossBase::Exit();

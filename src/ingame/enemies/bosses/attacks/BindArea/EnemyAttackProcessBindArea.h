@@ -32,7 +32,12 @@ class EnemyAttackProcessBindArea final : public EnemyAttackProcessSpineBossBase 
     static constexpr const char* loopMotionName = "attack_ivy_bondage_loop";
     static constexpr const char* endMotionName = "attack_ivy_bondage_end";
     enum class SubAttackIndex : int { Binding = 0, Finish = 1 };
-    enum class BindAttackObserverResult : int { None = 0, PlayerDead = 1, DryadStun = 2, FinishedBindAttack = 3 };
+    enum class BindAttackObserverResult : int {
+        None = 0,
+        PlayerDead = 1,
+        DryadStun = 2,
+        FinishedBindAttack = 3
+    };
     enum class RPCParameterKind : int { None = 0, FirstPlayerHit = 1, BindPlayerByHost = 2 };
 
     void Enter() override;
@@ -56,19 +61,23 @@ class EnemyAttackProcessBindArea final : public EnemyAttackProcessSpineBossBase 
     using Boss = EnemySpineMiddleBossObject;
     using Self = std::shared_ptr<EnemyAttackProcessBindArea>;
 
-    static engine::Task<void> AttackAsync(Boss& boss, Self self, AttackParam bindParam, AttackParam finishParam,
-                                          AttackParam bindingPram, engine::CancellationToken cancellation);
+    static engine::Task<void> AttackAsync(Boss& boss, Self self, AttackParam bindParam,
+                                          AttackParam finishParam, AttackParam bindingPram,
+                                          engine::CancellationToken cancellation);
     static engine::Task<void> BindAreaMotionAsync(Boss& boss, float startFrame,
                                                   engine::CancellationToken cancellation);
-    static engine::Task<void> BindAreaAsync(Boss& boss, EnemyAttackProcessBindArea& self, engine::Vector3 position,
-                                            const AttackParam& param, engine::CancellationToken cancellation);
-    static engine::Task<BindAttackObserverResult> BindAttackAsync(Boss& boss, EnemyAttackProcessBindArea& self,
+    static engine::Task<void> BindAreaAsync(Boss& boss, EnemyAttackProcessBindArea& self,
+                                            engine::Vector3 position, const AttackParam& param,
+                                            engine::CancellationToken cancellation);
+    static engine::Task<BindAttackObserverResult> BindAttackAsync(Boss& boss,
+                                                                  EnemyAttackProcessBindArea& self,
                                                                   const engine::ObjectRef<Player>& player,
                                                                   const AttackParam& param,
                                                                   engine::CancellationToken cancellation);
     static engine::Task<void> BindAttackMotionAsync(Boss& boss, engine::CancellationToken cancellation);
     static engine::Task<void> BindFinishAsync(Boss& boss, const engine::ObjectRef<Player>& player,
-                                              const AttackParam& param, engine::CancellationToken cancellation);
+                                              const AttackParam& param,
+                                              engine::CancellationToken cancellation);
     // The object of the kind lent at `position` and set up from the row with its own life; none
     // without its template (one error).
     template <class T>
