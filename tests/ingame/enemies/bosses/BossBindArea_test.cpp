@@ -18,6 +18,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "ingame/catalogue/signs/AttackSignMarkers.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackBindArea.h"
+#include "ingame/enemies/attacks/framework/EnemyAttack.h"
 #include "ingame/enemies/bosses/attacks/BindArea/EnemyAttackProcessBindArea.h"
 #include "ingame/enemies/core/EnemyPeerRecords.h"
 #include "ingame/player/Player.h"
@@ -169,6 +170,16 @@ TEST_F(BossBindAreaTest, ABindEndsEarlyAtThePlayersDeathOrAtTheBosssLoss) {
         boss->Disappear();
         Steps(200);
     }
+}
+
+// The three objects the attack lends are warmed in pools at the quest's preload.
+TEST_F(BossBindAreaTest, ItsAreaBindingAndFinishingHitArePooledAtThePreload) {
+    std::vector<Loaded> lent;
+    for (const EnemyZakoLentKind& kind : EnemyAttack::LentKinds(BossAttack(kBindAction)))
+        lent.push_back(kind.kind);
+    const std::vector<Loaded> expected = {Loaded::EnemyAttackBindArea, Loaded::EnemyAttackBinding,
+                                          Loaded::EnemyAttackBindFinish};
+    EXPECT_EQ(lent, expected);
 }
 
 // In a room, the host answers the first catch report with one bind record of the same player and

@@ -94,7 +94,10 @@ const std::vector<EnemyAttackEntry>& EnemyAttack::Entries() {
           .subAttacks = {{0, {{"life_time", &Attack::life_time, 1, kAttackIntMax}}},
                          {1, {{"life_time", &Attack::life_time, 1, kAttackIntMax}}}},
           .attackAssetClass = nullptr,
-          .bossClass = nullptr}},
+          .bossClass = nullptr,
+          .lentKinds = {{IngameManagerDefs::LoadedObjects::EnemyAttackBindArea, 2},
+                        {IngameManagerDefs::LoadedObjects::EnemyAttackBinding, 4},
+                        {IngameManagerDefs::LoadedObjects::EnemyAttackBindFinish, 4}}}},
     };
     return entries;
 }
@@ -169,9 +172,10 @@ std::optional<std::string> EnemyAttack::Check(const EnemyAttackEntry& entry, con
 }
 
 std::vector<EnemyZakoLentKind> EnemyAttack::LentKinds(const Attack& row) {
-    std::vector<EnemyZakoLentKind> kinds;
     const EnemyAttackEntry* entry = FindEntry(row.AttackKind());
-    if (!entry || !row.VersatileParser()) return kinds;
+    if (!entry) return {};
+    std::vector<EnemyZakoLentKind> kinds = entry->requirements.lentKinds;
+    if (!row.VersatileParser()) return kinds;
     for (const EnemyAttackColonEntry& colon : entry->requirements.colonEntries) {
         if (colon.read != Read::CatalogueKind || colon.lentCount <= 0 ||
             colon.index >= row.VersatileParser()->Count)

@@ -61,6 +61,8 @@ struct EnemyAttackRequirements {
     const char* attackAssetClass = nullptr;
     // The boss class the process needs; none: any boss.
     const char* bossClass = nullptr;
+    // The catalogue kinds the process always lends, warmed in pools at the quest's preload.
+    std::vector<EnemyZakoLentKind> lentKinds = {};
 };
 
 struct EnemyAttackEntry {
