@@ -16,6 +16,7 @@
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/pools/AttackSkillPools.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
+#include "ingame/enemies/attacks/framework/EnemyAttack.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
 #include "ingame/enemies/bosses/attacks/StraightBullet/EnemyAttackProcessStraightBullet.h"
@@ -112,8 +113,8 @@ class BossArenaFlow final : public Behaviour {
     bool entranceLogged_ = false;
 };
 
-// Every attack-object kind, the boss effects and marks the quest may lend and the players' hurt
-// box.
+// Every attack-object kind, what the boss attacks always lend, the boss effects and marks the
+// quest may lend and the players' hurt box.
 std::vector<Loaded> BossPieces() {
     std::vector<Loaded> pieces = {Loaded::EnemyBossRageAuraEffect,
                                   Loaded::PlayerDamageCollision,
@@ -128,6 +129,9 @@ std::vector<Loaded> BossPieces() {
                                   Loaded::EnemyMiddleBossMonkHealMagicEffect};
     for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
         pieces.push_back(entry.kind);
+    for (const EnemyAttackEntry& attack : EnemyAttack::Entries())
+        for (const EnemyZakoLentKind& lent : attack.requirements.fixedLentKinds)
+            pieces.push_back(lent.kind);
     return pieces;
 }
 

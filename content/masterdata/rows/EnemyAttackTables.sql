@@ -97,6 +97,14 @@ INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_ki
     (104, 1, 'g1', 1, 186, 0, 29, 0, '', 4, 0, 5, '12000:6000', 1, 10, 10000, 1, 60000, 10000, 0, 0, 1, 80000, 5000, 15000, 20000, 20000, 1, 0, 0, 0, 5000, 0, 'attack', '', '', 0, 0, 0, 'EnemyAttackCoelacanthEnergyBullet:attack:10000:8000:20'),
     (105, 1, 'g1', 1, 186, 0, 29, 0, '', 5, 0, 6, '20000:220000:20000:140000', 1, 0, 5000, 1, 100000, 20000, 0, 0, 1, 120000, 8000, 15000, 20000, 40000, 1, 0, 0, 0, 5000, 0, 'attack', '', '', 0, 0, 0, 'EnemyAttackCoelacanthEnergyBullet:attack:15000:8000:10');
 
+-- The bind attack of 301's kind (action 6, in no lottery group: the tests start it): a circle of
+-- 3 units at the hate player for 1 s, then an ivy area of 2 s; its binding holds for 2 s (the
+-- bind breaks when the boss loses a fifth of its HP) and ends in a finishing hit of 0.5 s.
+INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
+    (110, 1, 'g1', 1, 186, 0, 30, 0, '111:112', 6, 0, 3, '', 1, 0, 10000, 1, 80000, 10000, 0, 0, 1, 0, 30000, 20000, 20000, 40000, 0, 1, 0, 0, 5000, 0, 'attack', '', '', 2000, 0, 0, ''),
+    (111, 1, 'g1', 0, 0, 0, 0, 1, '', 0, 0, 0, '', 0, 0, 0, 1, 0, 2000, 0, 0, 1, 0, 10000, 20000, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 0, 0, 0, ''),
+    (112, 1, 'g1', 0, 0, 0, 0, 1, '', 0, 0, 0, '', 0, 0, 0, 1, 0, 20000, 0, 0, 1, 0, 15000, 5000, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 0, 0, 0, '');
+
 -- The straight bullets of the boss kind 175 (302 Fire Lich) until its own attacks come: action 1
 -- chases (A), action 2 stands (C); the same energy bullet as 301's.
 INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES

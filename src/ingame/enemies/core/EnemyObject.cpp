@@ -304,6 +304,7 @@ void EnemyObject::SetEnemyDebugable(std::unique_ptr<IEnemyDebugable> debugable) 
 void EnemyObject::Reset() {
     IsStable = false;
     isDead = false;
+    IsDownedVisualByBurst = false;
     WithoutWipeoutCheck = false;
     Hp = MaxHp = 0;
     BaseAttackPower = 0;

@@ -53,6 +53,7 @@ class MasterInGameBuffEffectSet;
 }  // namespace KorvoMasterData
 namespace engine {
 class SkeletonAnimation;
+struct SkeletonData;
 class MeshRenderer;
 class Rigidbody2D;
 class Collider2D;
@@ -330,6 +331,13 @@ class EnemyObject : public EnemyActionObject,
     // The bone's world position; the centre without such a bone (or a skeleton).
     engine::Vector3 GetSpineBoneWorldPosition(const std::string& boneName) const;
     bool FindSpineBone(const std::string& boneName) const;
+    // The bone the pictures on a downed enemy follow.
+    static constexpr const char* BodyBoneName = "visual_center";
+    // The body bone's world position; the centre without that bone (or a skeleton).
+    engine::Vector3 BodyBoneWorldPosition() const;
+    // Lying down after a burst (a boss's BurstDamage state): what follows the enemy follows its
+    // body bone meanwhile.
+    bool IsDownedVisualByBurst = false;
     // No one-shot skeletal animation is playing.
     bool IsStoppedSpineAnim() const { return !playingOneShotAnimation; }
     const std::string& LastSpineAnimName() const { return lastSpineAnimName; }
@@ -772,6 +780,9 @@ class EnemyObject : public EnemyActionObject,
     engine::ObjectRef<engine::MeshRenderer> skeletonRenderer;
     std::string lastSpineAnimName;
     bool playingOneShotAnimation = false;
+    // The body bone of the skeleton data it was found in (found again when the data changes).
+    mutable std::weak_ptr<const engine::SkeletonData> bodyBoneData;
+    mutable int bodyBone = -1;
     // Lives as long as this enemy's skeleton state: a completion of an entry set before a new
     // lending does nothing.
     std::shared_ptr<char> spineAlive = std::make_shared<char>();

@@ -120,6 +120,20 @@ float EnemyObject::GetSpineAnimationDuration(const std::string& animName) const 
     return animation ? animation->duration : 0.0f;
 }
 
+engine::Vector3 EnemyObject::BodyBoneWorldPosition() const {
+    const engine::SkeletonAnimation* skeleton = skeletonAnimation.Get();
+    if (rendererType != RendererType::Spine || !skeleton || !skeleton->skeletonData())
+        return GetCenterPosition();
+    const engine::SkeletonData& data = *skeleton->skeletonData();
+    if (bodyBoneData.lock() != skeleton->skeletonData()) {
+        bodyBoneData = skeleton->skeletonData();
+        const engine::SkeletonData::Bone* bone = data.FindBone(BodyBoneName);
+        bodyBone = bone ? static_cast<int>(bone - data.bones.data()) : -1;
+    }
+    return bodyBone >= 0 ? skeleton->BoneWorldPosition(data.bones[static_cast<std::size_t>(bodyBone)])
+                         : GetCenterPosition();
+}
+
 bool EnemyObject::FindSpineBone(const std::string& boneName) const {
     const engine::SkeletonAnimation* skeleton = skeletonAnimation.Get();
     return rendererType == RendererType::Spine && skeleton && skeleton->FindBone(boneName);

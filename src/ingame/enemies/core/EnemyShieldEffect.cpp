@@ -78,7 +78,8 @@ void EnemyShieldEffect::LateUpdate() {
     EnemyObject* enemy = FindEnemy();
     if (enemy && enemy->isDead) enemy = nullptr;
     if (enemy && currentPhase != Phase::None && currentPhase != Phase::End)
-        transform()->SetPosition(enemy->GetCenterPosition());
+        transform()->SetPosition(enemy->IsDownedVisualByBurst ? enemy->BodyBoneWorldPosition()
+                                                              : enemy->GetCenterPosition());
     switch (currentPhase) {
         case Phase::Active: {
             const EnemyObject::ShieldState* shield = enemy ? enemy->GetShieldState() : nullptr;

@@ -1,10 +1,10 @@
 #pragma once
 // The picture of an enemy's elemental shield (templates EnemyShieldFireEffect, ...WaterEffect,
-// ...WoodEffect), made by the shield when it becomes active. It follows the enemy's centre and
-// answers the shield's status: "boot" at its start, "hit" at each damage, "end" at a break (with
-// the shield-break notice, except on a map-boss kind), "delete" when the shield expires or the
-// enemy dies or goes; it destroys itself when that last motion has run, or at once when the map
-// is no longer the one it was made on.
+// ...WoodEffect), made by the shield when it becomes active. It follows the enemy's centre (its body bone
+// while a burst has it lying down) and answers the shield's status: "boot" at its start, "hit" at each
+// damage, "end" at a break (with the shield-break notice, except on a map-boss kind), "delete" when the
+// shield expires or the enemy dies or goes; it destroys itself when that last motion has run, or at once when
+// the map is no longer the one it was made on.
 #include <cstdint>
 #include <string>
 

@@ -19,6 +19,7 @@
 #include "ingame/catalogue/signs/SignMeshes.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackBindArea.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackBossSpecialShockWave.h"
+#include "ingame/enemies/attacks/areas/EnemyAttackGeyserEruption.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackMeteorShock.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackTreant.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackGrimReaperBullet.h"
@@ -47,6 +48,16 @@ namespace {
 
 using Vec = engine::Vector3;
 using Loaded = IngameManagerDefs::LoadedObjects;
+
+// A geyser's attack: its warning, the eruption, its end and its removal, 10 frames apart.
+engine::Task<void> EruptAndDisappear(EnemyAttackGeyserEruption& geyser) {
+    geyser.PlayEruptionSign();
+    co_await geyser.DelayFrameByActionDeltaTime(10.0f);
+    geyser.StartEruption();
+    co_await geyser.DelayFrameByActionDeltaTime(10.0f);
+    co_await geyser.StopEruptionAsync({});
+    geyser.Disappear();
+}
 
 TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
     // A slime owns the objects: it makes none of its own.
@@ -206,6 +217,17 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
         samples.emplace(kind, [&](engine::GameObject& made) {
             made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner, ZakoAttack(24));
         });
+    // A bind's holding object and finishing hit on the same row (their life ends them); a geyser
+    // driven through its attack.
+    for (Loaded kind : {Loaded::EnemyAttackBinding, Loaded::EnemyAttackBindFinish})
+        samples.emplace(kind, [&](engine::GameObject& made) {
+            made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner, ZakoAttack(4));
+        });
+    samples.emplace(Loaded::EnemyAttackGeyserEruption, [&](engine::GameObject& made) {
+        auto* geyser = made.GetComponent<EnemyAttackGeyserEruption>();
+        geyser->Setup(owner, ZakoAttack(4), 1.5f, 8.0f);
+        EruptAndDisappear(*geyser).Forget();
+    });
     std::set<Loaded> swept;
     for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries()) {
         SCOPED_TRACE(entry.className);

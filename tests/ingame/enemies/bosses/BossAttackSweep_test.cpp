@@ -43,7 +43,6 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::OmnidirectionalBullet,
     AttackKind::GravityBullet,
     AttackKind::DashAndSlash,
-    AttackKind::BindArea,
     AttackKind::OddToEvenArea,
     AttackKind::CityBossOmniDirectionBullet,
     AttackKind::CityBossSimultaneousFiring,

@@ -1,7 +1,8 @@
 // The burst down and the defeat of the middle-boss variant 392 of the sample boss: the hit stop's
 // shake, the slide, "down_loop" for what is left of boss_down_second, and the general defeat of a
 // boss without "dead2" (gone after 180 enemy frames, before its 4 s motion ends), which takes no
-// damage though its Dead state sets EnableDamage. The same boss as a desert slave's body: its fake
+// damage though its Dead state sets EnableDamage; a shield's picture on the boss over its body bone
+// while it lies downed. The same boss as a desert slave's body: its fake
 // death, the waiting effect and the rise.
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/object/ObjectFind.h"
 #include "ingame/enemies/bosses/framework/EnemySpineMiddleBossStates.h"
+#include "ingame/enemies/core/EnemyShield.h"
+#include "ingame/enemies/core/EnemyShieldEffect.h"
 #include "ingame/enemies/core/EnemyStatusEffects.h"
 #include "ingame/player/Player.h"
 #include "masterdata/tables/SkillTables.h"
@@ -111,6 +114,41 @@ TEST_F(BossDownTest, ALateGuestLiesInDownLoopForWhatIsLeftOfTheDownTime) {
     ASSERT_TRUE(StepUntilEvent(*boss, Event::Move, 100));
     EXPECT_FALSE(boss->IsDownedVisualByBurst);
     EXPECT_FALSE(boss->BurstDamageTaken());
+}
+
+// A water shield's picture follows the boss's centre, its body bone ("visual_center", moved off
+// the centre here) while the burst has it down, and the centre again once it is up.
+TEST_F(BossDownTest, AShieldPictureFollowsTheBodyBoneWhileABurstHasTheBossDown) {
+    LoadEffectTemplates({IngameManagerDefs::LoadedObjects::EnemyShieldWaterEffect});
+    if (HasFatalFailure()) return;
+    EnemySpineMiddleBossObject* boss = BossInAIMove(Above(9.0f), kDownMiddleBossRow);
+    ASSERT_NE(boss, nullptr);
+    EnemyShield shield = enemytest::BeginningShield(Element::Type::Water, 100000.0f);
+    ChangeSkeleton(*boss, [](engine::SkeletonData& data) {
+        for (engine::SkeletonData::Bone& bone : data.bones)
+            if (bone.name == EnemyObject::BodyBoneName) bone.y += 0.4f;
+    });
+    boss->SetupShield(&shield);
+    Steps(3);
+    const auto pictures = engine::FindObjectsByType<EnemyShieldEffect>();
+    ASSERT_EQ(pictures.size(), 1u);
+    const EnemyShieldEffect* picture = pictures.front();
+    EXPECT_EQ(picture->transform()->position(), boss->GetCenterPosition());
+    engine::SkeletonAnimation* skeleton = boss->SkeletonAnimationOf();
+    ASSERT_NE(skeleton, nullptr);
+    const engine::SkeletonData::Bone* bone = skeleton->FindBone(EnemyObject::BodyBoneName);
+    ASSERT_NE(bone, nullptr);
+    EXPECT_EQ(boss->BodyBoneWorldPosition(), skeleton->BoneWorldPosition(*bone));
+    ASSERT_GT((boss->BodyBoneWorldPosition() - boss->GetCenterPosition()).magnitude(), 0.01f);
+
+    boss->RegisterBurstDamage(player->PlayerId, 0.0f);
+    Steps(40);
+    ASSERT_TRUE(boss->IsDownedVisualByBurst);
+    EXPECT_EQ(picture->transform()->position(), boss->BodyBoneWorldPosition());
+    ASSERT_TRUE(StepUntilEvent(*boss, Event::Move, 600));
+    Step();
+    EXPECT_FALSE(boss->IsDownedVisualByBurst);
+    EXPECT_EQ(picture->transform()->position(), boss->GetCenterPosition());
 }
 
 // Without "dead2" and with a 4 s "dead", a middle boss plays the general defeat and is gone after

@@ -24,14 +24,6 @@ struct LoadedSkillResources final : ISkillCommonResources {
     bool IsLoadedCommonResources() const override { return true; }
 };
 
-// A seed whose first engine draw of [0, 10000) is below `limit` (a buff's chance takes hold).
-int SeedForDrawBelow(int limit) {
-    for (int seed = 0;; ++seed) {
-        engine::Random::InitState(seed);
-        if (engine::Random::Range(0, 10000) < limit) return seed;
-    }
-}
-
 TEST(BossStateRecord, TheBlowUpAngleTravelsAsABytePerOnePointFourFourDegrees) {
     struct Case {
         float angle;

@@ -258,11 +258,7 @@ class EnemyShieldSoundTest : public EnemyHitTest {
 
 TEST_F(EnemyShieldSoundTest, AZeroShieldDamageHitTakesOneAndPlaysTheShieldHitSound) {
     audio->Register(KorvoAudioDefinition::InGameCommonSound::Kind::ShieldHit);
-    EnemyShield raised;
-    raised.elementType = Element::Type::Water;
-    raised.level = 1;
-    raised.appearType = EnemyShield::AppearType::Beginning;
-    raised.durationTime = 600.0f;
+    EnemyShield raised = enemytest::BeginningShield(Element::Type::Water, 600.0f);
     EnemyObject* slime = Enemy(101);
     slime->SetupShield(&raised);
     EnemyObject::ShieldState& state = *slime->GetShieldState();
@@ -297,11 +293,7 @@ TEST_P(EnemyStatusSoundTest, PlaysItsSoundOnce) {
     audio->Register(c.sound);
     EnemyObject* enemy = Enemy(c.enemy);
     ASSERT_NE(enemy, nullptr);
-    EnemyShield raised;
-    raised.elementType = Element::Type::Water;
-    raised.level = 1;
-    raised.appearType = EnemyShield::AppearType::Beginning;
-    raised.durationTime = 600.0f;
+    EnemyShield raised = enemytest::BeginningShield(Element::Type::Water, 600.0f);
     if (c.cause == SoundCause::ShieldBreak) {
         enemy->SetupShield(&raised);
         ASSERT_TRUE(enemy->GetShieldState()->IsEffective());

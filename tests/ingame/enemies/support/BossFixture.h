@@ -13,6 +13,7 @@
 
 #include "ZakoKindFixture.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/math/Random.h"
 #include "ingame/enemies/bosses/framework/EnemyAIMoveProcessers.h"
 #include "ingame/enemies/bosses/framework/EnemySpineMiddleBossObject.h"
 #include "masterdata/tables/EnemyAttackTables.h"
@@ -35,6 +36,14 @@ struct BossVariant {
     int id;
     std::function<void(KorvoMasterData::MasterEnemy&)> change;
 };
+
+// A seed whose first engine draw of [0, 10000) is below `limit` (a buff's chance takes hold).
+inline int SeedForDrawBelow(int limit) {
+    for (int seed = 0;; ++seed) {
+        engine::Random::InitState(seed);
+        if (engine::Random::Range(0, 10000) < limit) return seed;
+    }
+}
 
 inline std::function<void(KorvoMasterData::MasterEnemy&)> MiddleOfKind(EnemyDefs::Kind kind) {
     return [kind](KorvoMasterData::MasterEnemy& row) {

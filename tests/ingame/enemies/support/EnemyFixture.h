@@ -22,11 +22,22 @@
 #include "ingame/enemies/EnemyComponents.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/enemies/core/EnemyShield.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/SpawnerTables.h"
 
 namespace enemytest {
+
+// A level-1 shield of the element, up from the enemy's first step for `duration`.
+inline EnemyShield BeginningShield(Element::Type element, float duration) {
+    EnemyShield shield;
+    shield.elementType = element;
+    shield.level = 1;
+    shield.appearType = EnemyShield::AppearType::Beginning;
+    shield.durationTime = duration;
+    return shield;
+}
 
 class EnemyTest : public fieldtest::FieldTest {
   protected:

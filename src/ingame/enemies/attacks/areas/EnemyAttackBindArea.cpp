@@ -45,6 +45,11 @@ engine::Task<void> EnemyAttackBindArea::ScaleDownAsync(engine::Vector3 targetPos
     }
 }
 
+void EnemyAttackBindArea::ResetObject() {
+    EnemyAttackSimpleBulletBaseObject::ResetObject();
+    if (myCollider) myCollider->SetEnabled(true);
+}
+
 void EnemyAttackBindArea::OnRequestDestroyObject() {
     std::function<void()> action = IsReleased() ? std::function<void()>() : std::exchange(destroyActon, {});
     EnemyAttackSimpleBulletBaseObject::OnRequestDestroyObject();

@@ -26,6 +26,8 @@ class EnemyAttackBindArea final : public EnemyAttackSimpleBulletBaseObject {
     void EraseArea(engine::Vector3 targetPosition);
     bool HitPlayer() const { return hitPlayer; }
     void OnRequestDestroyObject() override;
+    // The pool's lending: the collider an erase switched off is on again.
+    void ResetObject() override;
 
     // Template field.
     engine::Collider2D* myCollider = nullptr;

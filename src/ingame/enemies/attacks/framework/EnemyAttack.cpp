@@ -12,6 +12,7 @@
 #include "ingame/enemies/bosses/attacks/MultiArrows/EnemyAttackProcessMultiArrows.h"
 #include "ingame/enemies/bosses/attacks/RapidArrows/EnemyAttackProcessRapidArrows.h"
 #include "ingame/enemies/bosses/attacks/StraightBeam/EnemyAttackProcessStraightBeam.h"
+#include "ingame/enemies/bosses/attacks/BindArea/EnemyAttackProcessBindArea.h"
 #include "ingame/enemies/bosses/attacks/StraightBullet/EnemyAttackProcessStraightBullet.h"
 #include "ingame/enemies/bosses/attacks/SurroundArea/EnemyAttackProcessSurroundArea.h"
 #include "ingame/enemies/bosses/attacks/SwordCircleSlash/EnemyAttackProcessSwordCircleSlash.h"
@@ -209,6 +210,21 @@ const std::vector<EnemyAttackEntry>& EnemyAttack::Entries() {
                            Colon::Integer(4, "DecTime", 0, kAttackIntMax),
                            Colon::Integer(5, "DecSpeed", 0, kAttackIntMax)},
           .subAttacks = {}}},
+        // The area's circle needs a size; the area, the binding and the finishing hit a life.
+        {Kind::BindArea,
+         "EnemyAttackProcessBindArea",
+         &Table::New<EnemyAttackProcessBindArea>,
+         {.attackFields = {{"scale", &Attack::scale, 1, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 1, kAttackIntMax},
+                           {"versatile_value1", &Attack::versatile_value1, 0, 10000}},
+          .colonEntries = {},
+          .subAttacks = {{0, {{"life_time", &Attack::life_time, 1, kAttackIntMax}}},
+                         {1, {{"life_time", &Attack::life_time, 1, kAttackIntMax}}}},
+          .attackAssetClass = nullptr,
+          .bossClass = nullptr,
+          .fixedLentKinds = {{IngameManagerDefs::LoadedObjects::EnemyAttackBindArea, 2},
+                        {IngameManagerDefs::LoadedObjects::EnemyAttackBinding, 4},
+                        {IngameManagerDefs::LoadedObjects::EnemyAttackBindFinish, 4}}}},
     };
     return entries;
 }
@@ -290,7 +306,6 @@ std::optional<std::string> EnemyAttack::Check(const EnemyAttackEntry& entry, con
 }
 
 std::vector<EnemyZakoLentKind> EnemyAttack::LentKinds(const Attack& row) {
-    std::vector<EnemyZakoLentKind> kinds;
     const EnemyAttackEntry* entry = FindEntry(row.AttackKind());
     if (!entry) return kinds;
     const EnemyAttackRequirements& needs = entry->requirements;

@@ -7,6 +7,7 @@
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/ColoredMeshRenderer.h"
@@ -17,6 +18,7 @@
 #include "ingame/enemies/attacks/areas/EnemyAttackBindArea.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackBossSpecialShockWave.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackChildCollider.h"
+#include "ingame/enemies/attacks/areas/EnemyAttackGeyserEruption.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackMeteorShock.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackTreant.h"
 #include "ingame/enemies/attacks/beams/EnemyAttackBeamBullet.h"
@@ -148,6 +150,14 @@ void RegisterBindArea(engine::ComponentRegistry& registry) {
     registry.Register<T>(T::kTypeName, engine::ComponentFields<T>().Field("myCollider", &T::myCollider));
 }
 
+void RegisterGeyserEruption(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackGeyserEruption;
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>()
+                                           .Field("effectAnimator", &T::effectAnimator)
+                                           .Field("eruptionEffectTransfrom", &T::eruptionEffectTransfrom)
+                                           .Field("eruptionAttackCollider", &T::eruptionAttackCollider));
+}
+
 void RegisterBossSpecialShockWave(engine::ComponentRegistry& registry) {
     using T = EnemyAttackBossSpecialShockWave;
     registry.Register<T>(T::kTypeName, engine::ComponentFields<T>().Field("myCollider", &T::myCollider));
@@ -269,6 +279,17 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          EnemyAttackBindArea::kTypeName,
          "Enemy/Attack/EnemyAttackBindArea.prefab",
          &RegisterBindArea,
+         true,
+         {}},
+        // What a bind holds its player with, and its finishing hit.
+        {Loaded::EnemyAttackBinding, "EnemyAttackSimpleBulletBaseObject",
+         "Enemy/Attack/EnemyAttackBinding.prefab", &RegisterSimpleBullet, true, kLife},
+        {Loaded::EnemyAttackBindFinish, "EnemyAttackSimpleBulletBaseObject",
+         "Enemy/Attack/EnemyAttackBindFinish.prefab", &RegisterSimpleBullet, true, kLife},
+        {Loaded::EnemyAttackGeyserEruption,
+         EnemyAttackGeyserEruption::kTypeName,
+         "Enemy/Attack/EnemyAttackGeyserEruption.prefab",
+         &RegisterGeyserEruption,
          true,
          {}},
         // A boss special's ring, one template per element.

@@ -128,8 +128,6 @@ class EnemySpineMiddleBossObject : public BossEnemyObject, public IBossPeerEvent
     std::function<void(EnemySpineMiddleBossObject&)> OnDeadAction;
     // Invoked when the defeat presentation has ended (the quest clear shows its panel then).
     std::function<void()> OnDeadAnimationComplete;
-    // Lying down after a burst (BurstDamage).
-    bool IsDownedVisualByBurst = false;
     // A desert slave boss lying in FakeDead.
     bool IsFakeDead = false;
     // The slave's side of a desert slave boss (the slave classes hand themselves over); none for
