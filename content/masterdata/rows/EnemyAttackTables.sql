@@ -101,9 +101,9 @@ INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_ki
 -- 3 units at the hate player for 1 s, then an ivy area of 2 s; its binding holds for 2 s (the
 -- bind breaks when the boss loses a fifth of its HP) and ends in a finishing hit of 0.5 s.
 INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
-    (110, 1, 'g1', 1, 186, 0, 30, 0, '111:112', 6, 0, 3, '', 1, 0, 10000, 1, 80000, 10000, 0, 0, 1, 0, 30000, 20000, 20000, 40000, 0, 1, 0, 0, 5000, 0, 'attack', '', '', 2000, 0, 0, ''),
-    (111, 1, 'g1', 0, 0, 0, 0, 1, '', 0, 0, 0, '', 0, 0, 0, 1, 0, 2000, 0, 0, 1, 0, 10000, 20000, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 0, 0, 0, ''),
-    (112, 1, 'g1', 0, 0, 0, 0, 1, '', 0, 0, 0, '', 0, 0, 0, 1, 0, 20000, 0, 0, 1, 0, 15000, 5000, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 0, 0, 0, '');
+    (140, 1, 'g1', 1, 186, 0, 30, 0, '141:142', 6, 0, 3, '', 1, 0, 10000, 1, 80000, 10000, 0, 0, 1, 0, 30000, 20000, 20000, 40000, 0, 1, 0, 0, 5000, 0, 'attack', '', '', 2000, 0, 0, ''),
+    (141, 1, 'g1', 0, 0, 0, 0, 1, '', 0, 0, 0, '', 0, 0, 0, 1, 0, 2000, 0, 0, 1, 0, 10000, 20000, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 0, 0, 0, ''),
+    (142, 1, 'g1', 0, 0, 0, 0, 1, '', 0, 0, 0, '', 0, 0, 0, 1, 0, 20000, 0, 0, 1, 0, 15000, 5000, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 0, 0, 0, '');
 
 -- The straight bullets of the boss kind 175 (302 Fire Lich) until its own attacks come: action 1
 -- chases (A), action 2 stands (C); the same energy bullet as 301's.

@@ -1,4 +1,4 @@
-// The bind attack (kind 30) of the sample boss 301, row 110 (action 6): a circle of 3 units at the
+// The bind attack (kind 30) of the sample boss 301, row 140 (action 6): a circle of 3 units at the
 // hate player for the row's 1 s sign, then the ivy area there for 2 s. A caught player is taken as bound
 // (this device is the host), the area shrinks onto it, the binding sits on the player for its 2 s
 // and the finishing hit follows at the player's centre; then AIMove. An area that catches no one

@@ -6,13 +6,13 @@
 
 #include "core/utility/EnumExtensions.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
+#include "ingame/enemies/bosses/attacks/BindArea/EnemyAttackProcessBindArea.h"
 #include "ingame/enemies/bosses/attacks/DashAttack/EnemyAttackProcessDashAttack.h"
 #include "ingame/enemies/bosses/attacks/LichSickleSlash/EnemyAttackProcessLichSickleSlash.h"
 #include "ingame/enemies/bosses/attacks/MowingDownBeam/EnemyAttackProcessMowingDownBeam.h"
 #include "ingame/enemies/bosses/attacks/MultiArrows/EnemyAttackProcessMultiArrows.h"
 #include "ingame/enemies/bosses/attacks/RapidArrows/EnemyAttackProcessRapidArrows.h"
 #include "ingame/enemies/bosses/attacks/StraightBeam/EnemyAttackProcessStraightBeam.h"
-#include "ingame/enemies/bosses/attacks/BindArea/EnemyAttackProcessBindArea.h"
 #include "ingame/enemies/bosses/attacks/StraightBullet/EnemyAttackProcessStraightBullet.h"
 #include "ingame/enemies/bosses/attacks/SurroundArea/EnemyAttackProcessSurroundArea.h"
 #include "ingame/enemies/bosses/attacks/SwordCircleSlash/EnemyAttackProcessSwordCircleSlash.h"
@@ -223,8 +223,8 @@ const std::vector<EnemyAttackEntry>& EnemyAttack::Entries() {
           .attackAssetClass = nullptr,
           .bossClass = nullptr,
           .fixedLentKinds = {{IngameManagerDefs::LoadedObjects::EnemyAttackBindArea, 2},
-                        {IngameManagerDefs::LoadedObjects::EnemyAttackBinding, 4},
-                        {IngameManagerDefs::LoadedObjects::EnemyAttackBindFinish, 4}}}},
+                             {IngameManagerDefs::LoadedObjects::EnemyAttackBinding, 4},
+                             {IngameManagerDefs::LoadedObjects::EnemyAttackBindFinish, 4}}}},
     };
     return entries;
 }
@@ -307,9 +307,9 @@ std::optional<std::string> EnemyAttack::Check(const EnemyAttackEntry& entry, con
 
 std::vector<EnemyZakoLentKind> EnemyAttack::LentKinds(const Attack& row) {
     const EnemyAttackEntry* entry = FindEntry(row.AttackKind());
-    if (!entry) return kinds;
+    if (!entry) return {};
     const EnemyAttackRequirements& needs = entry->requirements;
-    kinds = needs.fixedLentKinds;
+    std::vector<EnemyZakoLentKind> kinds = needs.fixedLentKinds;
     if (needs.attackAssetLentCount > 0) {
         const IngameManagerDefs::LoadedObjects asset =
             row.AttackAssetId() == IngameManagerDefs::LoadedObjects::None ? needs.defaultAssetKind

@@ -8,9 +8,8 @@
 // both waits.
 #include <memory>
 
+#include "ingame/enemies/attacks/slashes/EnemyAttackSlashes.h"
 #include "ingame/enemies/bosses/framework/EnemyAttackProcessSpineBossBase.h"
-
-class EnemyAttackLichSickleSlash;
 
 class EnemyAttackProcessLichSickleSlash final : public EnemyAttackProcessSpineBossBase {
   public:

@@ -3,9 +3,8 @@
 // boss, warned for the row's sign frames, then the row's motion at speed 2 and the circle slash of
 // the row's attack_asset_id set up from the row (mirrored in x when the boss faces right), with the
 // row's sound or SteeltitanCircleSlash.
+#include "ingame/enemies/attacks/slashes/EnemyAttackSlashes.h"
 #include "ingame/enemies/bosses/attacks/SwordSlash/EnemyAttackProcessSwordSlashBase.h"
-
-class EnemyAttackSteeltitanCircleSlash;
 
 class EnemyAttackProcessSwordCircleSlash final : public EnemyAttackProcessSwordSlashBase {
   public:

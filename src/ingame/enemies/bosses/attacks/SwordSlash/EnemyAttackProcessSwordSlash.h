@@ -4,9 +4,8 @@
 // motion and the steel titan slash of the row's attack_asset_id, with the boss's power times the
 // row's attack rate. The cut points along the aim: turned by 180 degrees and mirrored in x when the
 // boss faces right.
+#include "ingame/enemies/attacks/slashes/EnemyAttackSteeltitanSlash.h"
 #include "ingame/enemies/bosses/attacks/SwordSlash/EnemyAttackProcessSwordSlashBase.h"
-
-class EnemyAttackSteeltitanSlash;
 
 class EnemyAttackProcessSwordSlash final : public EnemyAttackProcessSwordSlashBase {
   public:
