@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A co-op developer battle of two to four clients on this machine:
-#   scripts/coop-battle.sh BUILD OUT [--clients N] [--seed S] [--input-K FILE]... [--fault-K SPEC]...
+#   scripts/coop-battle.sh BUILD OUT [--clients N] [--seed S] [--input-K FILE]... [--fault-K PLAN]...
 # BUILD is a build folder with korvo and korvo-server (build/debug after `make run`, build/test
 # after `make test`); OUT receives the logs and pictures. It starts korvo-server (content and back
 # end, a fresh store in OUT/backend) and the room service (scripts/roomservice.sh, checking joins
@@ -23,12 +23,12 @@
 # --input-K FILE: client K (1 to N) plays FILE instead of its own script (battle-coop-host.txt for
 # the host, battle-coop-guest.txt for the guests); a script that quits ends that client there, as
 # content/demo/battle-coop-guest-quits.txt does.
-# --fault-K SPEC: client K reaches the room service through BUILD's korvo-netfault with the faults
-# of SPEC (delay=MS,jitter=MS,stall=P,cut-at=S, as tools/netfault/NetFaultSpec.h describes); a spec
+# --fault-K PLAN: client K reaches the room service through BUILD's korvo-netfault with the faults
+# of PLAN (delay=MS,jitter=MS,stall=P,cut-at=S, as tools/netfault/NetFaultPlan.h describes); a plan
 # the proxy refuses exits 2 naming it.
 set -euo pipefail
 usage() {
-  echo "usage: scripts/coop-battle.sh BUILD OUT [--clients N] [--seed S] [--input-K FILE]... [--fault-K SPEC]..." >&2
+  echo "usage: scripts/coop-battle.sh BUILD OUT [--clients N] [--seed S] [--input-K FILE]... [--fault-K PLAN]..." >&2
   exit 2
 }
 refuse() {
@@ -73,7 +73,7 @@ while [ $# -gt 0 ]; do
       ;;
     --fault-[1-4])
       [ $# -ge 2 ] || usage
-      [ -n "$2" ] || refuse "$1 needs a fault spec (delay=MS,jitter=MS,stall=P,cut-at=S)"
+      [ -n "$2" ] || refuse "$1 needs a fault plan (delay=MS,jitter=MS,stall=P,cut-at=S)"
       k=${1#--fault-}
       faults[k - 1]=$2
       named+=("$1")
@@ -93,7 +93,7 @@ korvo="$build/src/app/korvo"
 server="$build/tools/localserver/korvo-server"
 netfault="$build/tools/netfault/korvo-netfault"
 needed=("$korvo" "$server")
-for spec in "${faults[@]}"; do [ -z "$spec" ] || { needed+=("$netfault"); break; }; done
+for plan in "${faults[@]}"; do [ -z "$plan" ] || { needed+=("$netfault"); break; }; done
 for binary in "${needed[@]}"; do
   [ -x "$binary" ] || { echo "coop-battle: $binary is missing (build $build first)" >&2; exit 2; }
 done
@@ -143,7 +143,7 @@ pids+=($!)
 roomPort=$(wait_port "$out/roomservice.log" 'roomservice listening on 127\.0\.0\.1:[0-9]+' "${pids[1]}")
 echo "coop-battle: korvo-server on $contentPort (back end $backendPort), the room service on $roomPort"
 
-# A client with a fault spec reaches the room service through korvo-netfault (OUT/netfault-K.log).
+# A client with a fault plan reaches the room service through korvo-netfault (OUT/netfault-K.log).
 roomPorts=("$roomPort" "$roomPort" "$roomPort" "$roomPort")
 for ((k = 0; k < clients; k++)); do
   [ -n "${faults[k]}" ] || continue

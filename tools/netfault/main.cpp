@@ -1,7 +1,7 @@
 // korvo-netfault: a loopback TCP proxy with the faults of a real network, in front of a service
 // a client is pointed at:
-//   korvo-netfault --listen P --to 127.0.0.1:PORT [--faults SPEC] [--seed N]
-// P 0 takes a free port. SPEC as NetFaultSpec.h describes (delay, jitter, stall, cut-at); without
+//   korvo-netfault --listen P --to 127.0.0.1:PORT [--faults PLAN] [--seed N]
+// P 0 takes a free port. PLAN as NetFaultPlan.h describes (delay, jitter, stall, cut-at); without
 // it the bytes pass unchanged. Prints "netfault listening on 127.0.0.1:P" once serving, and
 // "netfault cut every connection at S s" when cut-at comes; SIGTERM or SIGINT stops it (exit 0).
 // A bad argument exits 2 with a line naming it.
@@ -17,8 +17,8 @@
 #include <string_view>
 #include <thread>
 
+#include "NetFaultPlan.h"
 #include "NetFaultProxy.h"
-#include "NetFaultSpec.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void RequestStop(int) {
 
 int Refuse(const std::string& line) {
     std::fprintf(stderr, "korvo-netfault: %s\n", line.c_str());
-    std::fprintf(stderr, "usage: korvo-netfault --listen P --to 127.0.0.1:PORT [--faults SPEC] [--seed N]\n");
+    std::fprintf(stderr, "usage: korvo-netfault --listen P --to 127.0.0.1:PORT [--faults PLAN] [--seed N]\n");
     return 2;
 }
 
@@ -48,7 +48,7 @@ std::optional<long long> Number(std::string_view text, long long low, long long 
 int main(int argc, char** argv) {
     std::optional<long long> listen;
     std::optional<long long> target;
-    netfault::FaultSpec spec;
+    netfault::FaultPlan plan;
     unsigned seed = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
@@ -65,9 +65,9 @@ int main(int argc, char** argv) {
             target = Number(value.substr(colon + 1), 1, 65535);
             if (!target) return Refuse("--to takes 127.0.0.1:PORT with a port of 1 to 65535");
         } else if (name == "--faults") {
-            const netfault::FaultSpecParse parsed = netfault::ParseFaultSpec(value);
+            const netfault::FaultPlanParse parsed = netfault::ParseFaultPlan(value);
             if (!parsed.error.empty()) return Refuse("--faults: " + parsed.error);
-            spec = parsed.spec;
+            plan = parsed.plan;
         } else if (name == "--seed") {
             const std::optional<long long> number = Number(value, 0, 4294967295LL);
             if (!number) return Refuse("--seed takes 0 to 4294967295");
@@ -79,9 +79,9 @@ int main(int argc, char** argv) {
     if (!listen || !target) return Refuse("--listen and --to are needed");
 
     testsupport::NetFaultProxy::Faults faults;
-    faults.delay = std::chrono::milliseconds(spec.delayMs);
-    faults.jitter = std::chrono::milliseconds(spec.jitterMs);
-    faults.stallChance = spec.stallPercent / 100.0;
+    faults.delay = std::chrono::milliseconds(plan.delayMs);
+    faults.jitter = std::chrono::milliseconds(plan.jitterMs);
+    faults.stallChance = plan.stallPercent / 100.0;
     faults.seed = seed;
     std::unique_ptr<testsupport::NetFaultProxy> proxy;
     try {
@@ -102,11 +102,11 @@ int main(int argc, char** argv) {
     while (!stopRequested) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         if (!firstConnection && proxy->Connections() > 0) firstConnection = Clock::now();
-        if (cut || !spec.cutAtSeconds || !firstConnection) continue;
-        if (Clock::now() - *firstConnection >= std::chrono::seconds(*spec.cutAtSeconds)) {
+        if (cut || !plan.cutAtSeconds || !firstConnection) continue;
+        if (Clock::now() - *firstConnection >= std::chrono::seconds(*plan.cutAtSeconds)) {
             proxy->Cut();
             cut = true;
-            std::printf("netfault cut every connection at %d s\n", *spec.cutAtSeconds);
+            std::printf("netfault cut every connection at %d s\n", *plan.cutAtSeconds);
             std::fflush(stdout);
         }
     }

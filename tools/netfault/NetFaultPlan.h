@@ -1,5 +1,5 @@
 #pragma once
-// The fault spec of korvo-netfault: comma-separated KEY=VALUE items, each key at most once:
+// The fault plan of korvo-netfault: comma-separated KEY=VALUE items, each key at most once:
 //   delay=MS    every chunk waits MS milliseconds (0 to 60000)
 //   jitter=MS   plus or minus up to MS milliseconds (0 to 60000, not above the delay)
 //   stall=P     P percent of the chunks are lost segments sent again later (0 to 100)
@@ -11,7 +11,7 @@
 
 namespace netfault {
 
-struct FaultSpec {
+struct FaultPlan {
     int delayMs = 0;
     int jitterMs = 0;
     int stallPercent = 0;
@@ -19,12 +19,12 @@ struct FaultSpec {
     std::optional<int> cutAtSeconds;
 };
 
-struct FaultSpecParse {
-    FaultSpec spec;
-    // Empty when the spec parsed.
+struct FaultPlanParse {
+    FaultPlan plan;
+    // Empty when the plan parsed.
     std::string error;
 };
 
-FaultSpecParse ParseFaultSpec(std::string_view text);
+FaultPlanParse ParseFaultPlan(std::string_view text);
 
 }  // namespace netfault

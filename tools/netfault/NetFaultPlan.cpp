@@ -1,4 +1,4 @@
-#include "NetFaultSpec.h"
+#include "NetFaultPlan.h"
 
 #include <algorithm>
 #include <array>
@@ -41,10 +41,10 @@ std::string Shown(std::string_view item) {
 
 }  // namespace
 
-FaultSpecParse ParseFaultSpec(std::string_view text) {
-    FaultSpecParse result;
+FaultPlanParse ParseFaultPlan(std::string_view text) {
+    FaultPlanParse result;
     if (text.empty()) {
-        result.error = "the fault spec is empty";
+        result.error = "the fault plan is empty";
         return result;
     }
     std::set<std::string_view> seen;
@@ -73,17 +73,17 @@ FaultSpecParse ParseFaultSpec(std::string_view text) {
             return result;
         }
         if (key->name == "delay")
-            result.spec.delayMs = value;
+            result.plan.delayMs = value;
         else if (key->name == "jitter")
-            result.spec.jitterMs = value;
+            result.plan.jitterMs = value;
         else if (key->name == "stall")
-            result.spec.stallPercent = value;
+            result.plan.stallPercent = value;
         else
-            result.spec.cutAtSeconds = value;
+            result.plan.cutAtSeconds = value;
     }
-    if (result.spec.jitterMs > result.spec.delayMs)
-        result.error = "the jitter (" + std::to_string(result.spec.jitterMs) + " ms) is above the delay (" +
-                       std::to_string(result.spec.delayMs) + " ms)";
+    if (result.plan.jitterMs > result.plan.delayMs)
+        result.error = "the jitter (" + std::to_string(result.plan.jitterMs) + " ms) is above the delay (" +
+                       std::to_string(result.plan.delayMs) + " ms)";
     return result;
 }
 

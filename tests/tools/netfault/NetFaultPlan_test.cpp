@@ -1,6 +1,6 @@
-// korvo-netfault's fault spec, and the built program: refusals exit 2 naming the argument, bytes
+// korvo-netfault's fault plan, and the built program: refusals exit 2 naming the argument, bytes
 // pass through to the target, a cut ends the connection.
-#include "NetFaultSpec.h"
+#include "NetFaultPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-TEST(NetFaultSpec, AWellFormedSpecGivesItsValuesAndTheAbsentOnesStayOff) {
+TEST(NetFaultPlan, AWellFormedPlanGivesItsValuesAndTheAbsentOnesStayOff) {
     const struct {
         const char* text;
         int delay, jitter, stall;
@@ -27,21 +27,21 @@ TEST(NetFaultSpec, AWellFormedSpecGivesItsValuesAndTheAbsentOnesStayOff) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const netfault::FaultSpecParse parsed = netfault::ParseFaultSpec(c.text);
+        const netfault::FaultPlanParse parsed = netfault::ParseFaultPlan(c.text);
         ASSERT_EQ(parsed.error, "");
-        EXPECT_EQ(parsed.spec.delayMs, c.delay);
-        EXPECT_EQ(parsed.spec.jitterMs, c.jitter);
-        EXPECT_EQ(parsed.spec.stallPercent, c.stall);
-        EXPECT_EQ(parsed.spec.cutAtSeconds, c.cutAt);
+        EXPECT_EQ(parsed.plan.delayMs, c.delay);
+        EXPECT_EQ(parsed.plan.jitterMs, c.jitter);
+        EXPECT_EQ(parsed.plan.stallPercent, c.stall);
+        EXPECT_EQ(parsed.plan.cutAtSeconds, c.cutAt);
     }
 }
 
-TEST(NetFaultSpec, ASpecThatDoesNotParseIsRefusedNamingTheItem) {
+TEST(NetFaultPlan, APlanThatDoesNotParseIsRefusedNamingTheItem) {
     const struct {
         const char* text;
         const char* error;
     } cases[] = {
-        {"", "the fault spec is empty"},
+        {"", "the fault plan is empty"},
         {"loss=5", "'loss=5' is not one of delay=MS, jitter=MS, stall=P, cut-at=S"},
         {"delay", "'delay' is not one of delay=MS, jitter=MS, stall=P, cut-at=S"},
         {"delay=100,", "'' is not one of delay=MS, jitter=MS, stall=P, cut-at=S"},
@@ -59,7 +59,7 @@ TEST(NetFaultSpec, ASpecThatDoesNotParseIsRefusedNamingTheItem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(netfault::ParseFaultSpec(c.text).error, c.error);
+        EXPECT_EQ(netfault::ParseFaultPlan(c.text).error, c.error);
     }
 }
 
