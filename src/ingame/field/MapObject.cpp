@@ -10,6 +10,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "ingame/core/MathMisc.h"
+#include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/EnemySpawner.h"
 #include "ingame/field/BreakableObjectManager.h"
@@ -343,7 +344,12 @@ bool MapObject::IsCompleteConditionCurrentWave() {
 }
 
 void MapObject::FinishToCurrentWave() {
-    if (IsHost()) SetTimeatampTotWaveBattle(MapManager::WaveTiming::End);
+    if (IsHost()) {
+        // A guest ends the wave at the stamp: the last kill has to reach it first.
+        if (EnemyManager* enemies = EnemyManager::Instance(); enemies && IsNetworkPlay())
+            enemies->SendPendingBatch();
+        SetTimeatampTotWaveBattle(MapManager::WaveTiming::End);
+    }
     for (const auto& [id, spawner] : enemySpawnerDictionary)
         if (spawner->wave == currentWave) spawner->StopSpawn();
     if (currentWave >= maxWave) {

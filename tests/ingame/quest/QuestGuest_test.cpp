@@ -17,6 +17,7 @@
 #include "NetworkQuestFixture.h"
 #include "engine/object/ObjectFind.h"
 #include "ingame/core/AchievementCollector.h"
+#include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
 #include "ingame/hud/InGameStartCharaDirection.h"
@@ -255,6 +256,41 @@ TEST_F(QuestGuestTest, TheGuestsWaitForTheHostsWaveStartEndsWhenTheRoomIsLost) {
     EXPECT_FALSE(map->IsNowWaveBattle());
     EXPECT_FALSE(log.Contains(engine::LogType::Log, "Wave 1 started"));
     EndQuest();
+}
+
+// The host's end stamp of a wave goes out after the batch of what its pools hold: a guest ends the
+// wave at the stamp, and would otherwise end it before the host's last kill reaches it.
+TEST_F(QuestGuestTest, TheHostSendsItsPendingBatchBeforeItStampsAWavesEnd) {
+    WriteNetworkRoom(10001, 7);
+    photon_->UpdateHostRoomStatus(KorvoPhotonManager::RoomPhase::InitializeInGame,
+                                  KorvoPhotonManager::QuestKind::Multi, 2, 3, 1, 10001, 1, 1, 7);
+    room_->SetServerTime(kServerTime);
+    BuildIngameScene();
+    ASSERT_TRUE(StepUntil([this] { return Manager() && Manager()->IsRunning(); }));
+    ASSERT_TRUE(PlayerManager::Instance()->IsHost());
+    MapObject* map = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&map] {
+            map = MapManager::Instance() ? MapManager::Instance()->GetCurrentMapObject() : nullptr;
+            return map && map->IsNowWaveBattle();
+        },
+        1200));
+    ASSERT_TRUE(map->IsCurrentWaveStamped());
+    const auto endStamped = [this, map] {
+        const auto found = room_->RoomProperties().find(WaveTimingKey(*map));
+        if (found == room_->RoomProperties().end()) return false;
+        const auto& timings = std::get<std::vector<std::int32_t>>(found->second);
+        return timings.at(static_cast<std::size_t>(MapObject::WaveTimings::WaveEndIndex(1))) != 0;
+    };
+    ASSERT_FALSE(endStamped());
+    std::vector<bool> stampedAtBatch;
+    EnemyManager::Instance()->SetEarlyBatchSender([&] { stampedAtBatch.push_back(endStamped()); });
+    map->FinishToCurrentWave();
+    Step();
+    EXPECT_EQ(stampedAtBatch, std::vector<bool>{false});
+    EXPECT_TRUE(endStamped());
+    EnemyManager::Instance()->SetEarlyBatchSender(nullptr);
+    DestroyIngameScene();
 }
 
 // The host publishes its counts at once; a solo quest publishes nothing and waits for nothing.

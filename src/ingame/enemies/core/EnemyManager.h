@@ -217,6 +217,11 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     bool CanTakeDamage() const { return damageRing.CanTakeDamage(); }
     // Sends a batch at once (the room's remote-call manager of this device); none outside a room.
     void SetEarlyBatchSender(std::function<void()> sender) { earlyBatchSender = std::move(sender); }
+    // What the pools hold goes to the peers now: before the host stamps a wave's end, so that a peer
+    // applies the wave's last hits before it ends the wave.
+    void SendPendingBatch() {
+        if (earlyBatchSender) earlyBatchSender();
+    }
     const EnemyDamageRing& DamageRing() const { return damageRing; }
     int LostDamageCount() const { return lostDamages; }
     // EnemyDamageRing::PullOut.
