@@ -578,6 +578,8 @@ class EnemyObject : public EnemyActionObject,
     virtual void Stun() {}
     virtual void Frozen() {}
     float FrozenAnimationRate() const { return frozenAnimationRate; }
+    // The frozen picture lent while frozen (null otherwise).
+    engine::GameObject* FrozenEffectObject() const { return frozenEffectObject.Get(); }
     // Sets the enemy on fire: flames object, burn sound; dead after more than 15 frames.
     void Burn(int playerId);
     void BurnProgress();

@@ -146,17 +146,35 @@ engine::Task<void> EnemyObject::FrozenObserverAsync() {
         Frozen();
         EnemyLending::PlayCommonSound(Sound::Buff_AddFrozen);
         frozenAnimationRate = 0.0f;
-        if (!frozenEffectObject.Get())
-            if (engine::GameObject* effect = EnemyLending::Lend(Loaded::InGameBuffFrozenEffect)) {
-                effect->transform()->SetParent(transform(), false);
-                effect->transform()->SetLocalPosition(engine::Vector3::zero);
-                effect->transform()->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
-                frozenEffectObject = effect;
-            }
         auto thawed = [this] { return !inGameBuffProcesser.GetCalcParams().Frozen; };
-        const bool canceled =
-            co_await engine::WaitUntil(thawed, engine::PlayerLoopTiming::FixedUpdate, token).OrCanceled() ==
-            engine::WaitResult::Canceled;
+        bool canceled = false;
+        if (rendererType == RendererType::Spine) {
+            // Not parented: it follows the body bone while a burst holds the enemy down.
+            const float scale = enemyData ? enemyData->Scale() : 1.0f;
+            if (!frozenEffectObject.Get())
+                if (engine::GameObject* effect = EnemyLending::Lend(Loaded::InGameBuffFrozenEffect)) {
+                    effect->transform()->SetLocalScale(engine::Vector3(scale, scale, scale));
+                    frozenEffectObject = effect;
+                }
+            while (!canceled && !thawed()) {
+                if (engine::GameObject* effect = frozenEffectObject.Get())
+                    effect->transform()->SetPosition(IsDownedVisualByBurst ? BodyBoneWorldPosition()
+                                                                           : GetCenterPosition());
+                canceled = co_await engine::NextFrame(token).OrCanceled() == engine::WaitResult::Canceled;
+            }
+        } else {
+            if (!frozenEffectObject.Get())
+                if (engine::GameObject* effect = EnemyLending::Lend(Loaded::InGameBuffFrozenEffect)) {
+                    const float scale = GetEnemyScale();
+                    const engine::Vector3 centre = GetCenterPosition() - transform()->position();
+                    effect->transform()->SetParent(transform(), false);
+                    effect->transform()->SetLocalPosition(scale > 0.0f ? centre * (1.0f / scale) : centre);
+                    effect->transform()->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
+                    frozenEffectObject = effect;
+                }
+            canceled = co_await engine::WaitUntil(thawed, engine::PlayerLoopTiming::FixedUpdate, token)
+                           .OrCanceled() == engine::WaitResult::Canceled;
+        }
         frozenAnimationRate = 1.0f;
         if (engine::GameObject* effect = frozenEffectObject.Get()) {
             effect->transform()->SetParent(nullptr, true);

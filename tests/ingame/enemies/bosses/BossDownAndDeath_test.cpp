@@ -151,6 +151,57 @@ TEST_F(BossDownTest, AShieldPictureFollowsTheBodyBoneWhileABurstHasTheBossDown) 
     EXPECT_EQ(picture->transform()->position(), boss->GetCenterPosition());
 }
 
+// A frozen boss's picture, not parented, at its scale: at the centre, and on the body bone when
+// the boss is frozen while a burst has it down; it goes back at the thaw.
+TEST_F(BossDownTest, AFrozenPictureFollowsTheBodyBoneWhileABurstHasTheBossDown) {
+    LoadEffectTemplates({IngameManagerDefs::LoadedObjects::InGameBuffFrozenEffect});
+    if (HasFatalFailure()) return;
+    EnemySpineMiddleBossObject* boss = BossInAIMove(Above(9.0f), kDownMiddleBossRow);
+    ASSERT_NE(boss, nullptr);
+    ChangeSkeleton(*boss, [](engine::SkeletonData& data) {
+        for (engine::SkeletonData::Bone& bone : data.bones)
+            if (bone.name == EnemyObject::BodyBoneName) bone.y += 0.4f;
+    });
+    // A freeze on the boss's processer (its row resists the buff's lottery), thawed by clearing it.
+    KorvoMasterData::MasterInGameBuff freeze;
+    freeze.id = 41;
+    freeze.enable = 1;
+    freeze.duration_time = 5000;
+    freeze.percentage = 10000;
+    freeze.buff_debuff = 2;
+    KorvoMasterData::MasterInGameBuffEffectSet effect;
+    effect.id = 1;
+    effect.in_game_buff_id = freeze.id;
+    effect.buff_kind = static_cast<int>(InGameBuffEffectDetailDefs::Kind::Frozen);
+    effect.Initialize();
+    const auto thawed = [boss] { return !boss->BuffProcesser().GetCalcParams().Frozen; };
+
+    boss->BuffProcesser().AddInGameBuffEffect(nullptr, freeze, effect, false, nullptr);
+    Steps(3);
+    const engine::GameObject* picture = boss->FrozenEffectObject();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->transform()->parent(), nullptr);
+    EXPECT_EQ(picture->transform()->position(), boss->GetCenterPosition());
+    EXPECT_FLOAT_EQ(picture->transform()->localScale().x, boss->EnemyData()->Scale());
+    boss->BuffProcesser().ClearInGameBuff(effect.InGameBuffKind(), InGameBuffEffectDetailDefs::Kind::Frozen);
+    ASSERT_TRUE(StepUntil(thawed, 30));
+    Steps(2);
+    EXPECT_EQ(boss->FrozenEffectObject(), nullptr);
+
+    boss->RegisterBurstDamage(player->PlayerId, 0.0f);
+    Steps(40);
+    ASSERT_TRUE(boss->IsDownedVisualByBurst);
+    ASSERT_GT((boss->BodyBoneWorldPosition() - boss->GetCenterPosition()).magnitude(), 0.01f);
+    boss->BuffProcesser().AddInGameBuffEffect(nullptr, freeze, effect, false, nullptr);
+    Steps(3);
+    ASSERT_NE(boss->FrozenEffectObject(), nullptr);
+    EXPECT_EQ(boss->FrozenEffectObject()->transform()->position(), boss->BodyBoneWorldPosition());
+    boss->BuffProcesser().ClearInGameBuff(effect.InGameBuffKind(), InGameBuffEffectDetailDefs::Kind::Frozen);
+    ASSERT_TRUE(StepUntil(thawed, 30));
+    Steps(2);
+    EXPECT_EQ(boss->FrozenEffectObject(), nullptr);
+}
+
 // Without "dead2" and with a 4 s "dead", a middle boss plays the general defeat and is gone after
 // 180 enemy frames; dead, it takes no damage though EnableDamage is set.
 TEST_F(BossDownTest, AMiddleBossWithoutDead2VanishesAfter180Frames) {
