@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -425,6 +426,36 @@ TEST_F(GatewayTest, TheBuffsArePublishedFlatAndAnAbsentListIsLeftOut) {
     EXPECT_EQ(std::get<std::vector<std::int32_t>>(table.at("asl")),
               (std::vector<std::int32_t>{500, 60, 11, 12, 13, 2}));
     EXPECT_EQ(gateway->TotalAssistCharacterHp(), 500);
+}
+
+// Buffs applied again unchanged send nothing; a changed list goes alone.
+TEST_F(GatewayTest, BuffsAppliedAgainUnchangedAreNotSentAgain) {
+    KorvoPhotonManager* gateway = Device(1);
+    const std::vector<BuffInfo> treasures{BuffInfo(1, 2, 3, 4, 5, 6)};
+    const std::vector<AssistCharacterInfo> assists{{11, 12, 13, 2}};
+    const auto sendsOfDevice1 = [this] {
+        return std::count_if(
+            room->Sends().begin(), room->Sends().end(),
+            [](const roomtest::TestRoom::Send& send) { return send.actorNumber == 1 && !send.toRoom; });
+    };
+    gateway->ApplyBuffInfo(treasures, std::nullopt, assists, 500, 60);
+    Frame();
+    const auto first = sendsOfDevice1();
+    ASSERT_GE(first, 1);
+    for (int i = 0; i < 5; ++i) {
+        gateway->ApplyBuffInfo(treasures, std::nullopt, assists, 500, 60);
+        Frame();
+    }
+    EXPECT_EQ(sendsOfDevice1(), first);
+    gateway->ApplyBuffInfo(std::vector<BuffInfo>{BuffInfo(7, 8, 9, 10, 11, 12)}, std::nullopt, assists, 500,
+                           60);
+    Frame();
+    ASSERT_EQ(sendsOfDevice1(), first + 1);
+    const roomtest::TestRoom::Send& last = room->Sends().back();
+    EXPECT_TRUE(last.table.contains("tbl"));
+    EXPECT_FALSE(last.table.contains("asl"));
+    EXPECT_EQ(std::get<std::vector<std::int32_t>>(room->PlayerProperties(1).at("tbl")),
+              (std::vector<std::int32_t>{7, 8, 9, 10, 11, 12}));
 }
 
 TEST_F(GatewayTest, TheHostStampsThePrivateRoomCountDownOnceAndAGuestNever) {

@@ -463,14 +463,37 @@ void KorvoPhotonManager::ApplyBuffInfo(
 }
 
 void KorvoPhotonManager::SyncLocalBuffInfo() {
-    PropertyTable table;
-    if (treasureBuffList_) table["tbl"] = InGameBattlePowerUtility::SerializeBuffInfoList(*treasureBuffList_);
-    if (allCharaBuffList_) table["abl"] = InGameBattlePowerUtility::SerializeBuffInfoList(*allCharaBuffList_);
+    std::vector<std::pair<std::string, std::vector<std::int32_t>>> lists;
+    if (treasureBuffList_)
+        lists.emplace_back("tbl", InGameBattlePowerUtility::SerializeBuffInfoList(*treasureBuffList_));
+    if (allCharaBuffList_)
+        lists.emplace_back("abl", InGameBattlePowerUtility::SerializeBuffInfoList(*allCharaBuffList_));
     if (assistCharacterInfoList_) {
-        table["asl"] = InGameBattlePowerUtility::SerializeAssistCharacterInfoList(
-            *assistCharacterInfoList_, totalAssistCharacterHp_, totalAssistCharacterAttack_);
+        lists.emplace_back(
+            "asl", InGameBattlePowerUtility::SerializeAssistCharacterInfoList(
+                       *assistCharacterInfoList_, totalAssistCharacterHp_, totalAssistCharacterAttack_));
     }
-    SetPlayerCustomProperties(table);
+    // A list the service already holds for this device, or one already waiting to go, is not sent
+    // again: a screen that applies its buffs every frame sends them once.
+    const PropertyTable* published = nullptr;
+    if (InRoom())
+        for (const RoomMember& member : roomService_->Players())
+            if (member.actorNumber == roomService_->LocalActorNumber()) published = member.properties;
+    const auto holds = [](const PropertyTable* table, const std::string& key,
+                          const std::vector<std::int32_t>& list) {
+        if (!table) return false;
+        const auto found = table->find(key);
+        const auto* held =
+            found == table->end() ? nullptr : std::get_if<std::vector<std::int32_t>>(&found->second);
+        return held && *held == list;
+    };
+    PropertyTable table;
+    for (auto& [key, list] : lists) {
+        const bool waiting = playerCustomPropertiesStock.contains(key);
+        if (waiting ? holds(&playerCustomPropertiesStock, key, list) : holds(published, key, list)) continue;
+        table[key] = std::move(list);
+    }
+    if (!table.empty()) SetPlayerCustomProperties(table);
 }
 
 void KorvoPhotonManager::SyncMathingCountByHost(int realPlayerCount, int fakeMaxCount) {
