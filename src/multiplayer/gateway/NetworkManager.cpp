@@ -60,3 +60,7 @@ void NetworkManager::OnRoomListUpdate(const std::vector<RoomListEntry>& rooms) {
         }
     }
 }
+
+void NetworkManager::SetGateway(KorvoPhotonManager* gateway) {
+    gateway_ = gateway;
+}

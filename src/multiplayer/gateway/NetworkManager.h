@@ -22,7 +22,7 @@ class NetworkManager : public engine::Behaviour, public IRoomServiceCallbacks {
     enum class JoinRoomResult : int { None = 0, OK = 1, NG = 2 };
 
     // The gateway whose local player properties are cleared when a room is joined.
-    void SetGateway(KorvoPhotonManager* gateway) { gateway_ = gateway; }
+    void SetGateway(KorvoPhotonManager* gateway);
 
     ConnectResult connectResult = ConnectResult::None;
     JoinLobbyResult joinRobbyResult = JoinLobbyResult::None;

@@ -21,3 +21,7 @@ void NetworkView::Receive(const RemoteCallInfo& call) {
     for (INetworkCallReceiver* receiver : gameObject()->GetComponents<INetworkCallReceiver>())
         receiver->OnRemoteCall(call);
 }
+
+KorvoPhotonManager* NetworkView::Gateway() const {
+    return gateway_.Get();
+}

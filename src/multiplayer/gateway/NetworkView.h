@@ -27,7 +27,7 @@ class NetworkView : public engine::Behaviour {
     int OwnerActorNumber() const { return owner_; }
     // This device owns the object (a copy otherwise).
     bool IsMine() const { return isMine_; }
-    KorvoPhotonManager* Gateway() const { return gateway_.Get(); }
+    KorvoPhotonManager* Gateway() const;
     // A named call with one argument or none, through the gateway's room service (nothing
     // outside a room).
     void RPC(const std::string& name, KorvoRoomWire::CallTarget target,

@@ -2,6 +2,8 @@
 // A home-library fixture (Base: an OutGameTest) over the real korvo-server on loopback, which reads
 // the same master data as the client: the facade on the server, a player seeded by SeedRecord(),
 // logged in with Home read.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <optional>
 #include <string>

@@ -19,3 +19,7 @@ void EnemyShieldBreakUI::Update() {
     }
     transform()->SetPosition(enemy->GetCenterPosition());
 }
+
+EnemyObject* EnemyShieldBreakUI::Owner() const {
+    return owner.Get();
+}

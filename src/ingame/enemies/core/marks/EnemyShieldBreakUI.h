@@ -14,7 +14,7 @@ class EnemyShieldBreakUI final : public ActionObject {
     static constexpr const char* kTypeName = "EnemyShieldBreakUI";
 
     void Setup(EnemyObject& owner);
-    EnemyObject* Owner() const { return owner.Get(); }
+    EnemyObject* Owner() const;
 
     // Template field.
     engine::ObjectRef<engine::SpriteAnimator> animator;

@@ -247,3 +247,7 @@ void EnemyAttackProcessBindArea::Exit() {
     restraintSeIndex = -1;
     EnemyAttackProcessSpineBossBase::Exit();
 }
+
+Player* EnemyAttackProcessBindArea::TargetPlayer() const {
+    return targetPlayer.Get();
+}

@@ -48,7 +48,7 @@ class EnemyAttackProcessBindArea final : public EnemyAttackProcessSpineBossBase 
     void OnRPCPlayerAction(int timestamp, int playerId, int kind) override;
 
     // Read by tests.
-    Player* TargetPlayer() const { return targetPlayer.Get(); }
+    Player* TargetPlayer() const;
     bool AliveBindAreaObject() const { return aliveBindAreaObject; }
     EnemyAttackSimpleBulletBaseObject* BindingObject() const { return bindArea.Get(); }
     float BindCancelHpRate() const { return bindCancelHpRate; }
