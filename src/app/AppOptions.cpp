@@ -57,6 +57,9 @@ std::string AppUsage() {
            "                    with --dev-scene SkillArena, these skills (kind names of\n"
            "                    content/masterdata/kinds.enums, at most four) beside the weapon's\n"
            "                    FireWand instead of Rock; an unknown kind exits with 2\n"
+           "  --dev-boss-attacks all\n"
+           "                    with --dev-scene BossArena, every boss runs each of its attack\n"
+           "                    kinds in turn (one line each) instead of its lottery\n"
            "  --seed N          the room's random seed of that start, and the first state of a\n"
            "                    headless run's engine random numbers (default 0)\n"
            "  --dev-enemies on|off\n"
@@ -182,6 +185,13 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.devArenaSkills = std::string(value);
+        } else if (name == "--dev-boss-attacks") {
+            std::string_view value;
+            if (!takeValue(value) || value != "all") {
+                result.error = "korvo: option '--dev-boss-attacks' takes 'all'";
+                return result;
+            }
+            options.devBossAttacksAll = true;
         } else if (name == "--seed") {
             std::string_view value;
             long long seed = 0;
@@ -270,6 +280,8 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
     if (!options.devArenaSkills.empty() && options.devScene != "SkillArena" && result.error.empty() &&
         !options.help)
         result.error = "korvo: option '--dev-arena-skills' needs '--dev-scene SkillArena'";
+    if (options.devBossAttacksAll && options.devScene != "BossArena" && result.error.empty() && !options.help)
+        result.error = "korvo: option '--dev-boss-attacks' needs '--dev-scene BossArena'";
     if (options.renderDevice == AppOptions::RenderDevice::Null && result.error.empty() && !options.help) {
         if (!options.headless)
             result.error = "korvo: '--render-device null' needs '--headless' (it opens no window)";

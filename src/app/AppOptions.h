@@ -39,6 +39,9 @@ struct AppOptions {
     // Developer option: the skills of the developer scene SkillArena, "Kind:level,..." as given
     // (main checks the names and levels); empty: the arena's own.
     std::string devArenaSkills;
+    // Developer option: --dev-boss-attacks all, every boss of BossArena runs each of its attack
+    // kinds in turn instead of its lottery.
+    bool devBossAttacksAll = false;
     // Developer option: the room's random seed of the developer start (default 0).
     std::optional<int> seed;
     // Developer option: enemies on in the developer start (default off).

@@ -343,6 +343,7 @@ int main(int argc, char** argv) {
         SetSkillArenaSkills(std::move(skills));
     }
     if (options.devQuest) DevQuest() = *options.devQuest;
+    SetBossArenaAllAttacks(options.devBossAttacksAll);
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);
     if (options.devPrintDeviceId || !options.devDeviceId.empty()) return RunDevDeviceId(options.devDeviceId);
 

@@ -41,6 +41,15 @@ constexpr long kDeveloperHitFrame = 1800;
 constexpr float kDeveloperHitHpRate = 0.4f;
 constexpr long kCallOffFrame = 3300;
 constexpr long kDeveloperKillFrame = 3600;
+// With every attack kind: the bosses start no attack from this frame on and are called off to Idle
+// at the next, so that their last objects are back in their pools at 7200.
+constexpr long kAllAttacksLastStartFrame = 6000;
+constexpr long kAllAttacksCallOffFrame = 6600;
+
+bool& AllAttacks() {
+    static bool all = false;
+    return all;
+}
 using Loaded = IngameManagerDefs::LoadedObjects;
 
 class BossArenaIngameManager final : public IngameManagerBase {};
@@ -82,6 +91,14 @@ class BossArenaFlow final : public Behaviour {
         bool special = false;
     };
 
+    // A boss whose attacks are logged, and in the every-kind run the action ids still to run.
+    struct Followed {
+        ObjectRef<EnemySpineMiddleBossObject> boss;
+        std::optional<Attack> attack;
+        int lastSpecialCount = 0;
+        std::vector<int> queue;
+    };
+
     Task<void> RunAsync();
     // The quest's enemies checked, loaded and pooled as a quest start does, and the pools of what
     // they lend.
@@ -90,7 +107,9 @@ class BossArenaFlow final : public Behaviour {
     void LogFound(const EnemySpineMiddleBossObject& boss) const;
     // The middle boss's gauge once it shows, its developer burst and its down.
     void FollowMiddleBoss(EnemySpineMiddleBossObject& boss);
-    void FollowAttack(EnemySpineMiddleBossObject& boss);
+    void FollowAttack(Followed& followed);
+    // The every-kind run: a moving boss starts its next kind, or stands once every kind ran.
+    static void StartNextKind(Followed& followed);
     // Straight bullets lent by the attacks, and how many of them are back.
     void FollowBullets(EnemySpineMiddleBossObject& boss);
     int LentNow() const;
@@ -101,10 +120,10 @@ class BossArenaFlow final : public Behaviour {
     ObjectRef<MapObject> map_;
     ObjectRef<EnemySpineMiddleBossObject> boss_;
     ObjectRef<EnemySpineMiddleBossObject> middle_;
+    // The map boss (the every-kind run: every boss).
+    std::vector<Followed> followed_;
     bool gaugeLogged_ = false;
     std::optional<long> burstFrom_;
-    std::optional<Attack> attack_;
-    int lastSpecialCount_ = 0;
     int attacks_ = 0;
     std::vector<ObjectRef<EnemyAttackStraightBullet>> bullets_;
     std::vector<std::pair<Loaded, int>> pools_;
@@ -177,17 +196,37 @@ Task<void> BossArenaFlow::LoadQuestEnemiesAsync(MapManager& maps, CancellationTo
     if (EnemyBulletManager* bullets = EnemyBulletManager::Instance()) bullets->StartIngame();
 }
 
-// The map boss and the first middle boss, each logged once when it comes.
+// The map boss and the first middle boss, each logged once when it comes (the every-kind run:
+// every boss, with the first row of each of its attack kinds queued).
 void BossArenaFlow::FindBosses() {
     MapObject* map = map_.Get();
-    if (!map || (boss_.Get() && middle_.Get())) return;
+    if (!map || (!AllAttacks() && boss_.Get() && middle_.Get())) return;
     for (const auto& [spawnerId, table] : map->GetEnemyDictionary())
         for (const auto& [enemyId, enemy] : table) {
             auto* boss = dynamic_cast<EnemySpineMiddleBossObject*>(enemy.Get());
             if (!boss || boss->IsDead()) continue;
+            if (AllAttacks()) {
+                const bool known = std::any_of(followed_.begin(), followed_.end(),
+                                               [boss](const Followed& f) { return f.boss.Get() == boss; });
+                if (known) continue;
+                Followed followed{boss, std::nullopt, 0, {}};
+                std::vector<EnemyAttackDefs::Kind> kinds;
+                if (const auto* attacks = boss->AttackDictionary())
+                    for (const auto& [actionId, row] : *attacks) {
+                        if (actionId == 0 ||
+                            std::find(kinds.begin(), kinds.end(), row->AttackKind()) != kinds.end())
+                            continue;
+                        kinds.push_back(row->AttackKind());
+                        followed.queue.push_back(actionId);
+                    }
+                followed_.push_back(std::move(followed));
+                LogFound(*boss);
+                continue;
+            }
             ObjectRef<EnemySpineMiddleBossObject>& slot = boss->IsMiddleBoss() ? middle_ : boss_;
             if (slot.Get() || (!boss->IsMiddleBoss() && !boss->IsMapBoss())) continue;
             slot = boss;
+            if (!boss->IsMiddleBoss()) followed_.push_back(Followed{boss, std::nullopt, 0, {}});
             LogFound(*boss);
         }
 }
@@ -222,24 +261,38 @@ void BossArenaFlow::FollowMiddleBoss(EnemySpineMiddleBossObject& boss) {
     }
 }
 
-void BossArenaFlow::FollowAttack(EnemySpineMiddleBossObject& boss) {
+void BossArenaFlow::FollowAttack(Followed& followed) {
+    EnemySpineMiddleBossObject& boss = *followed.boss.Get();
     const bool attacking =
         boss.LastEventId() == BossEnemyObject::Id(BossEnemyObject::CommenStateEventId::Attack);
-    if (attacking && !attack_) {
+    if (attacking && !followed.attack) {
         const KorvoMasterData::MasterEnemyAttack* row = boss.GetEnemyAttackDataByActionId(boss.GetActionId());
-        attack_ = Attack{Time::frameCount(), row ? row->id : 0, boss.GetActionId(),
-                         row ? NameOf(row->AttackKind()) : std::string("none"),
-                         boss.SpecialAttackCount() > lastSpecialCount_};
-        lastSpecialCount_ = boss.SpecialAttackCount();
-    } else if (!attacking && attack_) {
+        followed.attack = Attack{Time::frameCount(), row ? row->id : 0, boss.GetActionId(),
+                                 row ? NameOf(row->AttackKind()) : std::string("none"),
+                                 boss.SpecialAttackCount() > followed.lastSpecialCount};
+        followed.lastSpecialCount = boss.SpecialAttackCount();
+    } else if (!attacking && followed.attack) {
         ++attacks_;
+        const Attack& attack = *followed.attack;
         Debug::Log(std::string(kBossArenaTag) + "Boss " + std::to_string(boss.EnemyData()->id) +
-                   (attack_->special ? " special attack " : " attack ") + attack_->kind + " (row " +
-                   std::to_string(attack_->row) + ", action " + std::to_string(attack_->action) +
-                   ") from frame " + std::to_string(attack_->startFrame) + " to " +
+                   (attack.special ? " special attack " : " attack ") + attack.kind + " (row " +
+                   std::to_string(attack.row) + ", action " + std::to_string(attack.action) +
+                   ") from frame " + std::to_string(attack.startFrame) + " to " +
                    std::to_string(Time::frameCount()));
-        attack_.reset();
+        followed.attack.reset();
     }
+}
+
+void BossArenaFlow::StartNextKind(Followed& followed) {
+    EnemySpineMiddleBossObject* boss = followed.boss.Get();
+    if (!boss || followed.attack || !boss->IsMoving()) return;
+    // Every kind ran: the boss stands, so that each kind has one line.
+    if (followed.queue.empty()) {
+        boss->ChangeToIdleState();
+        return;
+    }
+    boss->ChangeAttackState(static_cast<std::int16_t>(followed.queue.front()));
+    followed.queue.erase(followed.queue.begin());
 }
 
 void BossArenaFlow::FollowBullets(EnemySpineMiddleBossObject& boss) {
@@ -263,6 +316,17 @@ int BossArenaFlow::LentNow() const {
 void BossArenaFlow::FixedUpdate() {
     FindBosses();
     const long frame = Time::frameCount();
+    for (Followed& followed : followed_) {
+        EnemySpineMiddleBossObject* boss = followed.boss.Get();
+        if (!boss) continue;
+        if (AllAttacks() && frame < kAllAttacksLastStartFrame) StartNextKind(followed);
+        FollowAttack(followed);
+        if (AllAttacks()) {
+            FollowBullets(*boss);
+            if (frame == kAllAttacksCallOffFrame) boss->ChangeToIdleState();
+        }
+    }
+    if (AllAttacks()) return;
     if (EnemySpineMiddleBossObject* middle = middle_.Get()) {
         FollowMiddleBoss(*middle);
         FollowBullets(*middle);
@@ -270,7 +334,6 @@ void BossArenaFlow::FixedUpdate() {
     }
     EnemySpineMiddleBossObject* boss = boss_.Get();
     if (!boss) return;
-    FollowAttack(*boss);
     FollowBullets(*boss);
     if (frame == kDeveloperHitFrame) {
         const auto target =
@@ -330,6 +393,10 @@ void BossArenaFlow::OnDestroy() {
 }
 
 }  // namespace
+
+void SetBossArenaAllAttacks(bool all) {
+    AllAttacks() = all;
+}
 
 void BuildBossArena(Scene&, int questId) {
     GameObject* stick = nullptr;

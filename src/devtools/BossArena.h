@@ -18,6 +18,10 @@
 //   ("special attack" for a special),
 //   "[BossArena] Boss 301 died at frame F: explosion ended at frame G", and when the scene ends
 //   "[BossArena] Frame 4800: attacks N, lent L, returned L; pools balanced".
+// With --dev-boss-attacks all (SetBossArenaAllAttacks) every boss of the quest is followed: when it
+// moves it starts the first row of the next of its attack kinds (one attack line each) and, once
+// every kind ran, stands in Idle; no attack starts from frame 6000; nothing is burst, hit or killed, and all
+// are called off to Idle at frame 6600 (a run of 7200 frames, for 90011 Middle Boss Drill).
 namespace engine {
 class Scene;
 }
@@ -25,3 +29,4 @@ class Scene;
 inline constexpr int kBossArenaDefaultQuest = 90010;
 
 void BuildBossArena(engine::Scene& scene, int questId);
+void SetBossArenaAllAttacks(bool all);

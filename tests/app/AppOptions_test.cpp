@@ -162,6 +162,21 @@ TEST(AppOptionsTest, DevQuestTakesAQuestIdOfOneOrMore) {
             << bad;
 }
 
+TEST(AppOptionsTest, DevBossAttacksTakesOnlyAllAndNeedsTheBossArena) {
+    EXPECT_TRUE(
+        ParseAppOptions({"--dev-scene", "BossArena", "--dev-boss-attacks", "all"}).options.devBossAttacksAll);
+    EXPECT_FALSE(ParseAppOptions({"--dev-scene", "BossArena"}).options.devBossAttacksAll);
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"--dev-scene", "BossArena", "--dev-boss-attacks"},
+          std::vector<std::string>{"--dev-scene", "BossArena", "--dev-boss-attacks", "All"},
+          std::vector<std::string>{"--dev-scene", "BossArena", "--dev-boss-attacks="}})
+        EXPECT_NE(ParseAppOptions(bad).error.find("'--dev-boss-attacks' takes 'all'"), std::string::npos)
+            << Joined(bad);
+    EXPECT_NE(ParseAppOptions({"--dev-scene", "SkillArena", "--dev-boss-attacks", "all"})
+                  .error.find("'--dev-boss-attacks' needs '--dev-scene BossArena'"),
+              std::string::npos);
+}
+
 TEST(AppOptionsTest, DevArenaSkillsTakesItsListAsGivenAndNeedsTheSkillArena) {
     EXPECT_EQ(ParseAppOptions({"--dev-scene", "SkillArena", "--dev-arena-skills", "Rock:3,Thunder:1"})
                   .options.devArenaSkills,

@@ -1607,6 +1607,42 @@ TEST(KorvoBinaryTest, TheSpearArenaCirclesFireBallsStrikesThunderAndGivesEveryOb
     EXPECT_GT(strikes, 1000) << "a thunder strike";
 }
 
+// Quest 90011's five middle bosses with --dev-boss-attacks all: each runs every attack kind of its
+// rows once, one line each, and stands; every object is back in its pool at the end.
+TEST(KorvoBinaryTest, TheMiddleBossDrillRunsEveryAttackKindOnceAndGivesEverythingBack) {
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "BossArena", "--dev-quest", "90011",
+                                    "--dev-boss-attacks", "all", "--frames", "7200"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::map<int, std::set<std::string>> kinds = {
+        {311, {"SwordSlash", "SwordCircleSlash", "DashAttack"}},
+        {312, {"MowingDownBeam", "StraightBeam", "WarpAndBeam"}},
+        {313, {"TargetHealMagic", "SurroundArea"}},
+        {314, {"MultiArrows", "RapidArrows"}},
+        {302, {"StraightBullet", "LichSickleSlash", "WarpToMapCorner"}}};
+    std::map<int, std::vector<std::string>> ran;
+    const std::regex line(
+        R"(\[BossArena\] Boss (\d+) attack (\w+) \(row \d+, action \d+\) from frame (\d+) to (\d+))");
+    int lines = 0;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it) {
+        ran[std::stoi((*it)[1])].push_back((*it)[2]);
+        EXPECT_LT(std::stoi((*it)[3]), 6000) << it->str();
+        ++lines;
+    }
+    for (const auto& [boss, expected] : kinds) {
+        SCOPED_TRACE(boss);
+        const std::vector<std::string>& seen = ran[boss];
+        EXPECT_EQ(std::set<std::string>(seen.begin(), seen.end()), expected);
+        EXPECT_EQ(seen.size(), expected.size()) << "one line per kind";
+    }
+    EXPECT_EQ(ran.size(), kinds.size()) << log;
+    const std::size_t end = log.find("[BossArena] Frame 7200: attacks " + std::to_string(lines) + ", ");
+    ASSERT_NE(end, std::string::npos) << log;
+    EXPECT_NE(log.find("; pools balanced", end), std::string::npos) << log.substr(end);
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+}
+
 // The boss arena: quest 90010's map boss enters, draws its straight-bullet attacks one after the
 // other, runs its special attack after the developer hit of frame 1800 and gives every bullet back;
 // its entrance walks the cut-in statuses in order (1 s of warning, 1 s and its 1.5 s "entry", the
