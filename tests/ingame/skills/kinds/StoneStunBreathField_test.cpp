@@ -2,6 +2,7 @@
 // (Stone), 11101 and 11201 (Stun, EvolvedStun), 6401 (WaterBreath), 1701 (ForceField) and 2301
 // (EvolvedDField), lent and set up as their processes do.
 #include <cmath>
+#include <vector>
 
 #include "SkillProcessFixture.h"
 #include "engine/object/Transform.h"
@@ -198,6 +199,60 @@ TEST_F(FieldTest, AFieldVanishesAtOnceAtZeroHpAndComesBackWholeOnRecovery) {
     EXPECT_EQ(field->mode, AttackSkillForceFieldBase::Mode::Open);
     EXPECT_FLOAT_EQ(field->currentScale, full);
     EXPECT_TRUE(collider->enabled());
+    field->Disappear();
+}
+
+// Half way through its growth (timer 0.5, a quarter of the full size) the owner falls to zero HP:
+// the field drops to about half of that at once and shrinks linearly to nothing as the timer runs
+// on to 1, ten frames more.
+TEST_F(FieldTest, AFieldHalfGrownWhenItsOwnerFallsShrinksLinearlyToNothingOverTheRestOfItsTimer) {
+    AttackSkillForceField* field =
+        LendField<AttackSkillForceField>(Kind::AttackSkillForceField, SkillKind::ForceField);
+    ASSERT_NE(field, nullptr);
+    // The step it shows in is the first of its growth.
+    ASSERT_TRUE(StepUntil([&] { return field->gameObject()->activeSelf(); }, 5));
+    Steps(9);
+    ASSERT_NEAR(field->scaleTimer, 0.5f, 1e-4f);
+    const float atSwitch = field->currentScale;
+    ASSERT_NEAR(atSwitch, field->targetScale * 0.25f, 1e-4f);
+    SetOwnerHp(0);
+    std::vector<float> sizes;
+    for (int frame = 0; frame < 12; ++frame) {
+        Step();
+        sizes.push_back(field->currentScale);
+    }
+    EXPECT_EQ(field->mode, AttackSkillForceFieldBase::Mode::Close);
+    // sizes[k]: the timer at 0.5 + 0.05 (k + 1).
+    EXPECT_NEAR(sizes[0], atSwitch * 0.45f, 1e-4f) << "about half at once";
+    for (std::size_t k = 1; k < 9; ++k)
+        EXPECT_NEAR(sizes[k - 1] - sizes[k], atSwitch * 0.05f, 1e-4f) << "linear, frame " << k;
+    EXPECT_GT(sizes[8], 0.0f);
+    EXPECT_NEAR(sizes[9], 0.0f, 1e-5f) << "nothing once the timer reaches 1";
+    EXPECT_NEAR(sizes[11], 0.0f, 1e-5f);
+    field->Disappear();
+}
+
+// A new attack power from the process makes the grown field read its parameters again: hidden for
+// a step, then growing again from nothing, at the new power and with a new attack id.
+TEST_F(FieldTest, AFieldReadsAgainAndGrowsFromNothingWhenItsProcessHandsItANewPower) {
+    AttackSkillForceField* field =
+        LendField<AttackSkillForceField>(Kind::AttackSkillForceField, SkillKind::ForceField);
+    ASSERT_NE(field, nullptr);
+    Steps(30);
+    const float full = field->targetScale;
+    ASSERT_FLOAT_EQ(field->currentScale, full);
+    const int uid = field->attackInstanceUid;
+    const float power = field->currentAttackPower + 25.0f;
+    field->SetAttackPower(power);
+    Step();
+    EXPECT_FLOAT_EQ(field->currentAttackPower, power);
+    EXPECT_NE(field->attackInstanceUid, uid);
+    ASSERT_TRUE(StepUntil([&] { return field->gameObject()->activeSelf(); }, 5));
+    Steps(5);
+    EXPECT_GT(field->currentScale, 0.0f);
+    EXPECT_LT(field->currentScale, full * 0.25f) << "growing again from nothing";
+    Steps(20);
+    EXPECT_FLOAT_EQ(field->currentScale, full);
     field->Disappear();
 }
 
