@@ -143,6 +143,31 @@ TEST_F(HammersAndWhipsTest, FourLashesSitOneAboveTheCenterTwiceThenLevelAndTheOd
     }
 }
 
+// A lash of row 1901 (ScaleRate 1) with the lash count of the case: its height over the owner's
+// centre, the first pair highest, a lash lower for each pair before it.
+TEST_F(HammersAndWhipsTest, ALashSitsHalfTheLashPairsAboveTheCenterLessOneForEachPairBeforeIt) {
+    struct Case {
+        int skillNum, lash;
+        float height;
+    };
+    for (const Case& c : {Case{1, 0, 0.0f}, Case{2, 0, 0.5f}, Case{2, 1, 0.5f}, Case{4, 1, 1.0f},
+                          Case{4, 2, 0.0f}, Case{6, 5, -0.5f}}) {
+        SCOPED_TRACE("lash " + std::to_string(c.lash) + " of " + std::to_string(c.skillNum));
+        KorvoMasterData::MasterSkillEffect row = SampleRow(1901);
+        row.skill_num = c.skillNum;
+        const Skill::LevelParams& params = RowParams(row, SkillKind::Whip);
+        auto* lash = Lend<AttackSkillWhip>(Kind::AttackSkillWhip, Center());
+        ASSERT_NE(lash, nullptr);
+        lash->Setup(1, 10.0f, 1.0f, &params, c.lash, AttackSkillWhip::Direction::Right);
+        Steps(2);
+        ASSERT_FALSE(lash->IsReleased());
+        EXPECT_NEAR(lash->transform()->position().y - Center().y, c.height, 1e-4f);
+        EXPECT_NEAR(lash->transform()->position().x, Center().x, 1e-4f);
+        lash->Disappear();
+        Step();
+    }
+}
+
 TEST_F(HammersAndWhipsTest, AnOwnerTurningDuringACycleKeepsTheSideOfItsFirstLash) {
     AddEnemy(Center() + Vector3(6.0f, 0.0f, 0.0f));
     PlayerOf()->UpdateCharacterHorizontalDirection(Vector3(1.0f, 0.0f, 0.0f));
