@@ -1,10 +1,12 @@
 // The stone, the stun bullet, the water breath and the force fields on the sample rows 1801
 // (Stone), 11101 and 11201 (Stun, EvolvedStun), 6401 (WaterBreath), 1701 (ForceField) and 2301
-// (EvolvedDField), lent and set up as their processes do.
+// (EvolvedDField), lent and set up as their processes do; the stun process aiming a cycle.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "SkillProcessFixture.h"
+#include "engine/object/ObjectFind.h"
 #include "engine/object/Transform.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "ingame/field/BreakableObject.h"
@@ -85,6 +87,35 @@ TEST_F(StoneStunBreathFieldTest, AnEvolvedStunBulletEndsOnTheBreakableItBreaksAn
             bullet->Disappear();
         }
     }
+}
+
+// Row 11104: three bullets a cycle at the targets found when it began. The only enemy moves away
+// after the first: the other two still fly at the place it had.
+TEST_F(StoneStunBreathFieldTest, TheBulletsOfACycleFlyAtTheTargetsPlaceCapturedAtItsStart) {
+    EnemyObject* enemy = AddEnemy(Center() + Vector3(3.0f, 0.0f, 0.0f));
+    Skills().SetAttackSkillLevel(SkillKind::Stun, 4);
+    Host()->BeginProcessorsSync();
+    std::vector<std::pair<AttackSkillStunBullet*, int>> seen;
+    std::vector<float> angles;
+    int firstFrame = -1, lastFrame = -1;
+    for (int frame = 0; frame < 300 && angles.size() < 3; ++frame) {
+        Step();
+        for (AttackSkillStunBullet* bullet : engine::FindObjectsByType<AttackSkillStunBullet>()) {
+            const std::pair<AttackSkillStunBullet*, int> key{bullet, bullet->attackInstanceUid};
+            if (bullet->IsReleased() || std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+            seen.push_back(key);
+            angles.push_back(bullet->damageHitAngle);
+            lastFrame = frame;
+            if (angles.size() == 1) {
+                firstFrame = frame;
+                MoveEnemy(*enemy, Center() + Vector3(0.0f, 3.0f, 0.0f));
+            }
+        }
+    }
+    ASSERT_EQ(angles.size(), 3u);
+    EXPECT_GT(lastFrame, firstFrame + 10) << "the later bullets after the move";
+    for (float angle : angles)
+        EXPECT_NEAR(std::remainder(angle, 360.0f), 0.0f, 1e-3f) << "straight right, where the enemy stood";
 }
 
 TEST_F(StoneStunBreathFieldTest, ABreathShorterThan40FramesNeverHitsALongerOneHitsFromItsFortiethOn) {
