@@ -170,6 +170,38 @@ TEST_F(StoneStunBreathFieldTest, ABreathTurnsWithItsOwnerInTheSameFixedStep) {
     breath->Disappear();
 }
 
+// Row 6405: three breaths a cycle, one at a time, each RepeatTime frames after the last vanished.
+TEST_F(StoneStunBreathFieldTest, TheBreathsOfACycleComeOneAtATimeEachRepeatTimeAfterTheLastVanished) {
+    AddEnemy(Center() + Vector3(6.0f, 0.0f, 0.0f));
+    Skills().SetAttackSkillLevel(SkillKind::WaterBreath, 5);
+    Host()->BeginProcessorsSync();
+    const float repeat = Params(SkillKind::WaterBreath, 5).RepeatTime();
+    ASSERT_GT(repeat, 5.0f);
+    std::vector<int> starts, ends;
+    AttackSkillWaterBreath* current = nullptr;
+    int uid = 0;
+    for (int frame = 0; frame < 1000 && ends.size() < 3; ++frame) {
+        Step();
+        std::vector<AttackSkillWaterBreath*> live;
+        for (AttackSkillWaterBreath* breath : engine::FindObjectsByType<AttackSkillWaterBreath>())
+            if (!breath->IsReleased()) live.push_back(breath);
+        ASSERT_LE(live.size(), 1u) << "one breath at a time, frame " << frame;
+        if (current && (current->IsReleased() || current->attackInstanceUid != uid)) {
+            ends.push_back(frame);
+            current = nullptr;
+        }
+        if (!current && !live.empty()) {
+            current = live.front();
+            uid = current->attackInstanceUid;
+            starts.push_back(frame);
+        }
+    }
+    ASSERT_EQ(ends.size(), 3u);
+    ASSERT_GE(starts.size(), 3u);
+    for (std::size_t i = 1; i < 3; ++i)
+        EXPECT_NEAR(starts[i] - ends[i - 1], repeat, 2.0f) << "breath " << i;
+}
+
 // A field lent for player 1, who owns its skill (its parameters come from the player's process host).
 class FieldTest : public SkillProcessTest {
   protected:
