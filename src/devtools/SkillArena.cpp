@@ -70,6 +70,13 @@ bool IsShieldKind(SkillDefs::Kind kind) {
     return kind == SkillDefs::Kind::MitigationShield || kind == SkillDefs::Kind::EvolvedMitigationShield;
 }
 
+// The whips' lashes and the breaths' jets reach 3 from the owner's centre, short of the ring.
+bool IsCloseRangeKind(SkillDefs::Kind kind) {
+    using Kind = SkillDefs::Kind;
+    return kind == Kind::Whip || kind == Kind::WindWhip || kind == Kind::WaterBreath ||
+           kind == Kind::EvolvedWaterBreath || kind == Kind::AssistEvolvedWaterBreath;
+}
+
 // The skills of --dev-arena-skills; empty: the arena's own.
 std::vector<ArenaSkill>& ChosenArenaSkills() {
     static std::vector<ArenaSkill> skills;
@@ -97,6 +104,8 @@ constexpr int kRingSize = 8;
 constexpr float kRingRadius = 3.5f;
 // The spear's balls circle at 2: its ring stands within their reach.
 constexpr float kSpearRingRadius = 2.4f;
+// The ring of the whips and breaths, within their reach.
+constexpr float kCloseRingRadius = 2.5f;
 constexpr int kSpawnerId = 1;
 // The frame at which the area clears (the picture of a 1800-frame run is taken 65 frames later,
 // while the next rocks stand), and the fixed steps after it before the pools are counted.
@@ -261,6 +270,9 @@ Task<void> SkillArenaFlow::RunAsync() {
         const bool shield = std::any_of(setup_.skills.begin(), setup_.skills.end(),
                                         [](const ArenaSkill& skill) { return IsShieldKind(skill.kind); });
         ring_.resize(kRingSize + (shield ? 1 : 0));
+        if (std::any_of(setup_.skills.begin(), setup_.skills.end(),
+                        [](const ArenaSkill& skill) { return IsCloseRangeKind(skill.kind); }))
+            setup_.ringRadius = std::min(setup_.ringRadius, kCloseRingRadius);
         for (int slot = 0; slot < static_cast<int>(ring_.size()); ++slot)
             Respawn(slot);
         enemies->StartIngame();

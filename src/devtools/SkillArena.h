@@ -12,7 +12,8 @@
 // four beside the weapon's FireWand (named, it takes the level given): each gets its tally line, in
 // the order given after the weapon's (a shield's counts the damage it absorbed: "[SkillArena]
 // MitigationShield 129: lent N, absorbed A", and with a shield among the kinds a monster of the ring
-// stands on the player). A kind without a row at its level stops the start with an error.
+// stands on the player; with a whip or a breath among them the ring stands at 2.5, within their
+// reach). A kind without a row at its level stops the start with an error.
 //
 // "SpearArena" (the same run): a ring within the fire balls' reach with the sample weapon's ExSpear
 // and Thunder, both at level 5; its log ends with "[SkillArena] ExSpear 32: lent N, hits M", "[SkillArena]

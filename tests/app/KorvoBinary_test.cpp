@@ -23,6 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ArenaLog.h"
 #include "ChildProcess.h"
 #include "KorvoRun.h"
 #include "LocalServerProcess.h"
@@ -1416,12 +1417,7 @@ TEST(KorvoBinaryTest, TheSkillArenaRaisesRocksAndGivesEveryObjectBack) {
     ASSERT_EQ(std::sscanf(log.c_str() + rock, "[SkillArena] Rock 30: lent %d, hits %d", &lent, &hits), 2);
     EXPECT_GT(lent, 10);
     EXPECT_GE(hits, lent);
-    const std::size_t balanced = log.find("[SkillArena] Pools balanced");
-    ASSERT_NE(balanced, std::string::npos) << log;
-    EXPECT_LT(rock, balanced);
-    EXPECT_EQ(log.find("[SkillArena]", balanced + 1), std::string::npos) << "the pools' line is the last";
-    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
-    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    apptest::ExpectTheArenaEndsBalanced(run, rock);
     const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
     ASSERT_TRUE(image.has_value());
     int rocks = 0;
@@ -1505,12 +1501,7 @@ TEST(KorvoBinaryTest, TheSkillArenaRunsTheShieldTheFireArrowAndTheMines) {
         EXPECT_GT(tally.effect, 0);
     }
     EXPECT_GT(tallies[1].lent, 30) << "charges, arrows and their patches";
-    const std::size_t balanced = log.find("[SkillArena] Pools balanced");
-    ASSERT_NE(balanced, std::string::npos) << log;
-    EXPECT_LT(previous, balanced);
-    EXPECT_EQ(log.find("[SkillArena]", balanced + 1), std::string::npos) << "the pools' line is the last";
-    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
-    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    apptest::ExpectTheArenaEndsBalanced(run, previous);
     const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
     ASSERT_TRUE(image.has_value());
     int shield = 0, road = 0;
@@ -1588,12 +1579,7 @@ TEST(KorvoBinaryTest, TheSpearArenaCirclesFireBallsStrikesThunderAndGivesEveryOb
         EXPECT_GT(tally.hits, tally.lent) << tally.line;
     }
     EXPECT_LT(tallies[0].at, tallies[1].at);
-    const std::size_t balanced = log.find("[SkillArena] Pools balanced");
-    ASSERT_NE(balanced, std::string::npos) << log;
-    EXPECT_LT(tallies[1].at, balanced);
-    EXPECT_EQ(log.find("[SkillArena]", balanced + 1), std::string::npos) << "the pools' line is the last";
-    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
-    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    apptest::ExpectTheArenaEndsBalanced(run, tallies[1].at);
     const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
     ASSERT_TRUE(image.has_value());
     int balls = 0, strikes = 0;

@@ -12,6 +12,7 @@
 #include "engine/object/Transform.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/skills/framework/AttackSkillCommonBullet.h"
+#include "ingame/skills/framework/AttackSkillCommonStational.h"
 #include "ingame/skills/kinds/SpreadAim/AttackSkillEvolvedSpreadAimBullet.h"
 #include "ingame/skills/kinds/SpreadAim/PlayerSkillProcessSpreadAim.h"
 #include "ingame/skills/kinds/ZenhouiKakusan/AttackSkillEvolvedZenhouiKakusan.h"
@@ -231,6 +232,33 @@ TEST_F(FastRingTest, AFastBulletCrossingItsGoalWithinAStepStillSetsOffTheExplosi
     EXPECT_TRUE(StepUntil([&] { return Idle(Kind::AttackSkillEvolvedZenhouiKakusanExplosion) == 4; }, 10))
         << "the explosion of the first bullet's arrival";
     EXPECT_EQ(Idle(Kind::AttackSkillEvolvedZenhouiKakusan), 5) << "every bullet arrived and went back";
+}
+
+// Row 5901 at its own speed (6 a second from 3 out: half a second to the centre), one volley.
+class MovingOwnerRingTest : public SkillProcessTest {
+  protected:
+    std::string Patch() const override {
+        return "UPDATE master_skill_effects SET skill_num = 1, cool_time = 1000000 WHERE id = 5901;";
+    }
+};
+
+TEST_F(MovingOwnerRingTest, AnEvolvedRingConvergesAndExplodesAtTheCentreOfItsVolleyWhenTheOwnerMovesOff) {
+    AddEnemy(Center() + Vector3(0.0f, 6.0f, 0.0f));
+    Skills().SetAttackSkillLevel(SkillKind::EvolvedZenhouiKakusan, 1);
+    Host()->BeginProcessorsSync();
+    ASSERT_TRUE(StepUntil([&] { return Idle(Kind::AttackSkillEvolvedZenhouiKakusan) < 5; }, 30));
+    const Vector3 centre = Center();
+    PlayerOf()->transform()->SetPosition(PlayerOf()->transform()->position() + Vector3(3.0f, 0.0f, 0.0f));
+    ASSERT_TRUE(StepUntil([&] { return Idle(Kind::AttackSkillEvolvedZenhouiKakusanExplosion) < 5; }, 60));
+    // It shows a step after its set-up.
+    Step();
+    const AttackSkillCommonStational* explosion = nullptr;
+    for (AttackSkillCommonStational* lent : engine::FindObjectsByType<AttackSkillCommonStational>())
+        if (!lent->IsReleased() && lent->LoadedObjects() == Kind::AttackSkillEvolvedZenhouiKakusanExplosion)
+            explosion = lent;
+    ASSERT_NE(explosion, nullptr);
+    EXPECT_NEAR((explosion->transform()->position() - centre).magnitude(), 0.0f, 1e-3f);
+    EXPECT_GT((Center() - centre).magnitude(), 2.9f) << "the owner stands off";
 }
 
 class SilentRingTest : public FastRingTest {

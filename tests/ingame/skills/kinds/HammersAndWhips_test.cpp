@@ -8,7 +8,9 @@
 #include "SkillTestAudio.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/timeline/TimelineTracks.h"
+#include "ingame/player/PlayerCamera.h"
 #include "ingame/skills/kinds/ThunderHammer/AttackSkillThunderHammer.h"
 #include "ingame/skills/kinds/ThunderHammer/PlayerSkillProcessThunderHammer.h"
 #include "ingame/skills/kinds/Whip/AttackSkillWhip.h"
@@ -116,6 +118,44 @@ TEST_F(HammerSoundTest, ThreeHammersStrikingInOneStepPlayOneShockwaveSound) {
     EXPECT_EQ(process->ShockwaveGenerateCount(), 3);
 }
 
+// A main camera with the battle camera on it, which the hammers shake.
+class HammerShakeTest : public HammersAndWhipsTest {
+  protected:
+    void SetUp() override {
+        HammersAndWhipsTest::SetUp();
+        if (HasFatalFailure()) return;
+        engine::GameObject* object = engine::GameObject::Create("Main Camera");
+        object->SetTag(engine::Camera::kMainCameraTag);
+        object->AddComponent<engine::Camera>();
+        camera = object->AddComponent<PlayerCamera>();
+    }
+    PlayerCamera* camera = nullptr;
+};
+
+// A hammer of no wait and a swing of 0 frames strikes on the step after its wait (t = 1 at once),
+// leaves on the next, and shakes the camera only when its owner is this device's player (1).
+TEST_F(HammerShakeTest, AHammerOfNoSwingStrikesAtOnceAndShakesTheCameraOnlyForItsOwnersDevice) {
+    using Sequence = AttackSkillThunderHammer::SequenceID;
+    for (const int owner : {2, 1}) {
+        SCOPED_TRACE("owner " + std::to_string(owner));
+        ASSERT_FLOAT_EQ(camera->ShakePowerNow(), 0.0f);
+        auto* hammer = Lend<AttackSkillThunderHammer>(Kind::AttackSkillThunderHammer, Center(owner));
+        ASSERT_NE(hammer, nullptr);
+        hammer->Setup(false, 1.5f, 2.0f, 30.0f, 0.0f, 0.0f, PlayerCamera::ShakePower::Medium, owner,
+                      &Params(SkillKind::ThunderHammer, 1, owner), 10.0f, 1.0f, 0.0f, false, nullptr);
+        ASSERT_TRUE(StepUntil([&] { return hammer->CurrentSequence() == Sequence::SwingDown; }, 3));
+        Step();
+        EXPECT_EQ(hammer->CurrentSequence(), Sequence::End) << "the swing ends on its first step";
+        if (owner == 1) {
+            EXPECT_GT(camera->ShakePowerNow(), 0.5f) << "a medium shake";
+        } else {
+            EXPECT_FLOAT_EQ(camera->ShakePowerNow(), 0.0f) << "another device's hammer";
+        }
+        Step();
+        EXPECT_TRUE(hammer->IsReleased());
+    }
+}
+
 TEST_F(HammersAndWhipsTest, FourLashesSitOneAboveTheCenterTwiceThenLevelAndTheOddOnesTurnedRound) {
     AddEnemy(Center() + Vector3(6.0f, 0.0f, 0.0f));
     // Row 1904: four lashes, ScaleRate 1; the owner faces left.
@@ -140,6 +180,31 @@ TEST_F(HammersAndWhipsTest, FourLashesSitOneAboveTheCenterTwiceThenLevelAndTheOd
             0.0f, 1e-3f);
         EXPECT_EQ(lash->BaseDirection(), AttackSkillWhip::Direction::Left);
         EXPECT_FLOAT_EQ(lash->damageHitAngle, i % 2 == 1 ? 360.0f : 180.0f);
+    }
+}
+
+// A lash of row 1901 (ScaleRate 1) with the lash count of the case: its height over the owner's
+// centre, the first pair highest, a lash lower for each pair before it.
+TEST_F(HammersAndWhipsTest, ALashSitsHalfTheLashPairsAboveTheCenterLessOneForEachPairBeforeIt) {
+    struct Case {
+        int skillNum, lash;
+        float height;
+    };
+    for (const Case& c : {Case{1, 0, 0.0f}, Case{2, 0, 0.5f}, Case{2, 1, 0.5f}, Case{4, 1, 1.0f},
+                          Case{4, 2, 0.0f}, Case{6, 5, -0.5f}}) {
+        SCOPED_TRACE("lash " + std::to_string(c.lash) + " of " + std::to_string(c.skillNum));
+        KorvoMasterData::MasterSkillEffect row = SampleRow(1901);
+        row.skill_num = c.skillNum;
+        const Skill::LevelParams& params = RowParams(row, SkillKind::Whip);
+        auto* lash = Lend<AttackSkillWhip>(Kind::AttackSkillWhip, Center());
+        ASSERT_NE(lash, nullptr);
+        lash->Setup(1, 10.0f, 1.0f, &params, c.lash, AttackSkillWhip::Direction::Right);
+        Steps(2);
+        ASSERT_FALSE(lash->IsReleased());
+        EXPECT_NEAR(lash->transform()->position().y - Center().y, c.height, 1e-4f);
+        EXPECT_NEAR(lash->transform()->position().x, Center().x, 1e-4f);
+        lash->Disappear();
+        Step();
     }
 }
 

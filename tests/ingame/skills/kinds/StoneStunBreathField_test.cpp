@@ -1,9 +1,12 @@
 // The stone, the stun bullet, the water breath and the force fields on the sample rows 1801
 // (Stone), 11101 and 11201 (Stun, EvolvedStun), 6401 (WaterBreath), 1701 (ForceField) and 2301
-// (EvolvedDField), lent and set up as their processes do.
+// (EvolvedDField), lent and set up as their processes do; the stun process aiming a cycle.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "SkillProcessFixture.h"
+#include "engine/object/ObjectFind.h"
 #include "engine/object/Transform.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "ingame/field/BreakableObject.h"
@@ -86,6 +89,35 @@ TEST_F(StoneStunBreathFieldTest, AnEvolvedStunBulletEndsOnTheBreakableItBreaksAn
     }
 }
 
+// Row 11104: three bullets a cycle at the targets found when it began. The only enemy moves away
+// after the first: the other two still fly at the place it had.
+TEST_F(StoneStunBreathFieldTest, TheBulletsOfACycleFlyAtTheTargetsPlaceCapturedAtItsStart) {
+    EnemyObject* enemy = AddEnemy(Center() + Vector3(3.0f, 0.0f, 0.0f));
+    Skills().SetAttackSkillLevel(SkillKind::Stun, 4);
+    Host()->BeginProcessorsSync();
+    std::vector<std::pair<AttackSkillStunBullet*, int>> seen;
+    std::vector<float> angles;
+    int firstFrame = -1, lastFrame = -1;
+    for (int frame = 0; frame < 300 && angles.size() < 3; ++frame) {
+        Step();
+        for (AttackSkillStunBullet* bullet : engine::FindObjectsByType<AttackSkillStunBullet>()) {
+            const std::pair<AttackSkillStunBullet*, int> key{bullet, bullet->attackInstanceUid};
+            if (bullet->IsReleased() || std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+            seen.push_back(key);
+            angles.push_back(bullet->damageHitAngle);
+            lastFrame = frame;
+            if (angles.size() == 1) {
+                firstFrame = frame;
+                MoveEnemy(*enemy, Center() + Vector3(0.0f, 3.0f, 0.0f));
+            }
+        }
+    }
+    ASSERT_EQ(angles.size(), 3u);
+    EXPECT_GT(lastFrame, firstFrame + 10) << "the later bullets after the move";
+    for (float angle : angles)
+        EXPECT_NEAR(std::remainder(angle, 360.0f), 0.0f, 1e-3f) << "straight right, where the enemy stood";
+}
+
 TEST_F(StoneStunBreathFieldTest, ABreathShorterThan40FramesNeverHitsALongerOneHitsFromItsFortiethOn) {
     struct Case {
         int lifeFrames;
@@ -136,6 +168,38 @@ TEST_F(StoneStunBreathFieldTest, ABreathTurnsWithItsOwnerInTheSameFixedStep) {
         EXPECT_FLOAT_EQ(breath->damageHitAngle, angle);
     }
     breath->Disappear();
+}
+
+// Row 6405: three breaths a cycle, one at a time, each RepeatTime frames after the last vanished.
+TEST_F(StoneStunBreathFieldTest, TheBreathsOfACycleComeOneAtATimeEachRepeatTimeAfterTheLastVanished) {
+    AddEnemy(Center() + Vector3(6.0f, 0.0f, 0.0f));
+    Skills().SetAttackSkillLevel(SkillKind::WaterBreath, 5);
+    Host()->BeginProcessorsSync();
+    const float repeat = Params(SkillKind::WaterBreath, 5).RepeatTime();
+    ASSERT_GT(repeat, 5.0f);
+    std::vector<int> starts, ends;
+    AttackSkillWaterBreath* current = nullptr;
+    int uid = 0;
+    for (int frame = 0; frame < 1000 && ends.size() < 3; ++frame) {
+        Step();
+        std::vector<AttackSkillWaterBreath*> live;
+        for (AttackSkillWaterBreath* breath : engine::FindObjectsByType<AttackSkillWaterBreath>())
+            if (!breath->IsReleased()) live.push_back(breath);
+        ASSERT_LE(live.size(), 1u) << "one breath at a time, frame " << frame;
+        if (current && (current->IsReleased() || current->attackInstanceUid != uid)) {
+            ends.push_back(frame);
+            current = nullptr;
+        }
+        if (!current && !live.empty()) {
+            current = live.front();
+            uid = current->attackInstanceUid;
+            starts.push_back(frame);
+        }
+    }
+    ASSERT_EQ(ends.size(), 3u);
+    ASSERT_GE(starts.size(), 3u);
+    for (std::size_t i = 1; i < 3; ++i)
+        EXPECT_NEAR(starts[i] - ends[i - 1], repeat, 2.0f) << "breath " << i;
 }
 
 // A field lent for player 1, who owns its skill (its parameters come from the player's process host).
@@ -198,6 +262,60 @@ TEST_F(FieldTest, AFieldVanishesAtOnceAtZeroHpAndComesBackWholeOnRecovery) {
     EXPECT_EQ(field->mode, AttackSkillForceFieldBase::Mode::Open);
     EXPECT_FLOAT_EQ(field->currentScale, full);
     EXPECT_TRUE(collider->enabled());
+    field->Disappear();
+}
+
+// Half way through its growth (timer 0.5, a quarter of the full size) the owner falls to zero HP:
+// the field drops to about half of that at once and shrinks linearly to nothing as the timer runs
+// on to 1, ten frames more.
+TEST_F(FieldTest, AFieldHalfGrownWhenItsOwnerFallsShrinksLinearlyToNothingOverTheRestOfItsTimer) {
+    AttackSkillForceField* field =
+        LendField<AttackSkillForceField>(Kind::AttackSkillForceField, SkillKind::ForceField);
+    ASSERT_NE(field, nullptr);
+    // The step it shows in is the first of its growth.
+    ASSERT_TRUE(StepUntil([&] { return field->gameObject()->activeSelf(); }, 5));
+    Steps(9);
+    ASSERT_NEAR(field->scaleTimer, 0.5f, 1e-4f);
+    const float atSwitch = field->currentScale;
+    ASSERT_NEAR(atSwitch, field->targetScale * 0.25f, 1e-4f);
+    SetOwnerHp(0);
+    std::vector<float> sizes;
+    for (int frame = 0; frame < 12; ++frame) {
+        Step();
+        sizes.push_back(field->currentScale);
+    }
+    EXPECT_EQ(field->mode, AttackSkillForceFieldBase::Mode::Close);
+    // sizes[k]: the timer at 0.5 + 0.05 (k + 1).
+    EXPECT_NEAR(sizes[0], atSwitch * 0.45f, 1e-4f) << "about half at once";
+    for (std::size_t k = 1; k < 9; ++k)
+        EXPECT_NEAR(sizes[k - 1] - sizes[k], atSwitch * 0.05f, 1e-4f) << "linear, frame " << k;
+    EXPECT_GT(sizes[8], 0.0f);
+    EXPECT_NEAR(sizes[9], 0.0f, 1e-5f) << "nothing once the timer reaches 1";
+    EXPECT_NEAR(sizes[11], 0.0f, 1e-5f);
+    field->Disappear();
+}
+
+// A new attack power from the process makes the grown field read its parameters again: hidden for
+// a step, then growing again from nothing, at the new power and with a new attack id.
+TEST_F(FieldTest, AFieldReadsAgainAndGrowsFromNothingWhenItsProcessHandsItANewPower) {
+    AttackSkillForceField* field =
+        LendField<AttackSkillForceField>(Kind::AttackSkillForceField, SkillKind::ForceField);
+    ASSERT_NE(field, nullptr);
+    Steps(30);
+    const float full = field->targetScale;
+    ASSERT_FLOAT_EQ(field->currentScale, full);
+    const int uid = field->attackInstanceUid;
+    const float power = field->currentAttackPower + 25.0f;
+    field->SetAttackPower(power);
+    Step();
+    EXPECT_FLOAT_EQ(field->currentAttackPower, power);
+    EXPECT_NE(field->attackInstanceUid, uid);
+    ASSERT_TRUE(StepUntil([&] { return field->gameObject()->activeSelf(); }, 5));
+    Steps(5);
+    EXPECT_GT(field->currentScale, 0.0f);
+    EXPECT_LT(field->currentScale, full * 0.25f) << "growing again from nothing";
+    Steps(20);
+    EXPECT_FLOAT_EQ(field->currentScale, full);
     field->Disappear();
 }
 
