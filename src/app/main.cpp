@@ -83,6 +83,7 @@
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/core/OutGameCoreComponents.h"
 #include "outgame/core/OutGameScreenTable.h"
+#include "outgame/characters/CharacterPopups.h"
 #include "outgame/home/HomeScreens.h"
 #include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupTable.h"
@@ -151,6 +152,7 @@ const Components& AllComponents() {
         RegisterHomeComponents(registry);
         RegisterHomeScreens(components.screens);
         RegisterHomePopups(components.popups);
+        RegisterCharacterPopups(components.popups);
         WelcomeScreen::Register(registry);
         NetworkManagerUI::Register(registry);
         RegisterRewardWidgets(registry);
