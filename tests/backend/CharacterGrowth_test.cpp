@@ -26,18 +26,23 @@ class CharacterGrowthTest : public backendtest::BackendClientTest {
         BackendClientTest::SetUp();
         StartLocalServer();
         if (HasFatalFailure()) return;
-        userId_ = server_->Seed(
-            {{"deviceId", DeviceManager::Instance()->GetDeviceID()},
-             {"tutorialProgress", 1},
-             {"level", 5},
-             {"gold", 5000},
-             {"gems", Gems()},
-             {"characters", json::array({{{"id", 1}, {"awakening", 1}}, {{"id", 2}}})},
-             {"assists", json::array({{{"id", 1}}})},
-             {"decks", json::array({{{"deckNumber", 1}, {"characters", {1, 2}}}})},
-             {"items",
-              {{"400001", 6}, {"400011", 1}, {"400021", 1}, {"100011", 25}, {"100013", 50}, {"410001", 3},
-               {"410002", 1}, {"420001", 40}}}});
+        userId_ = server_->Seed({{"deviceId", DeviceManager::Instance()->GetDeviceID()},
+                                 {"tutorialProgress", 1},
+                                 {"level", 5},
+                                 {"gold", 5000},
+                                 {"gems", Gems()},
+                                 {"characters", json::array({{{"id", 1}, {"awakening", 1}}, {{"id", 2}}})},
+                                 {"assists", json::array({{{"id", 1}}})},
+                                 {"decks", json::array({{{"deckNumber", 1}, {"characters", {1, 2}}}})},
+                                 {"items",
+                                  {{"400001", 6},
+                                   {"400011", 1},
+                                   {"400021", 1},
+                                   {"100011", 25},
+                                   {"100013", 50},
+                                   {"410001", 3},
+                                   {"410002", 1},
+                                   {"420001", 40}}}});
         auto login = facade_->LoginAsync();
         ASSERT_TRUE(Finish(login));
         ASSERT_TRUE(login.GetResult().first);
@@ -125,8 +130,8 @@ TEST_F(CharacterGrowthTest, RefusedCallsNameTheCharacterRowAndBalanceAndChangeNo
          "fewer than the 1 needed"},
         {"a character not owned", [this] { facade_->CharacterLevelUpAsync(3, 2); }, "CharacterLevelup",
          "CharacterLevelup : CharacterLevelup: character 3 is not owned"},
-        {"an assist not owned", [this] { facade_->AssistCharacterLevelUpAsync(2, 2); }, "AssistCharacterLevelup",
-         "AssistCharacterLevelup : AssistCharacterLevelup: assist 2 is not owned"},
+        {"an assist not owned", [this] { facade_->AssistCharacterLevelUpAsync(2, 2); },
+         "AssistCharacterLevelup", "AssistCharacterLevelup : AssistCharacterLevelup: assist 2 is not owned"},
     };
     const json before = Player();
     const auto characters = Cache().CharacterListData;
@@ -155,17 +160,21 @@ TEST_F(CharacterGrowthTest, AnEvolutionSpendsTheNextStepsPiecesAndKeepsTheAnswer
     EXPECT_EQ(Player()["characters"][0]["awakening"], 2);
     EXPECT_EQ(Player()["items"]["100011"], 5);
 
-    ExpectRefused(facade_->CharacterEvolutionAsync(1),
-                  "CharacterEvolution : CharacterEvolution: character 1: evolution row 3: item 100011 owned 5, "
-                  "fewer than the 40 needed");
-    ExpectRefused(facade_->CharacterEvolutionAsync(2),
-                  "CharacterEvolution : CharacterEvolution: character 2: evolution row 4: item 100012 owned 0, "
-                  "fewer than the 10 needed");
-    EXPECT_EQ(Cache().CharacterEvolutionData->characterData->awakened, 2) << "a failure keeps the last answer";
+    ExpectRefused(
+        facade_->CharacterEvolutionAsync(1),
+        "CharacterEvolution : CharacterEvolution: character 1: evolution row 3: item 100011 owned 5, "
+        "fewer than the 40 needed");
+    ExpectRefused(
+        facade_->CharacterEvolutionAsync(2),
+        "CharacterEvolution : CharacterEvolution: character 2: evolution row 4: item 100012 owned 0, "
+        "fewer than the 10 needed");
+    EXPECT_EQ(Cache().CharacterEvolutionData->characterData->awakened, 2)
+        << "a failure keeps the last answer";
 }
 
 TEST_F(CharacterGrowthTest, AReleaseByPiecesMakesTheCharacterAtLevelOneAndQueuesItsPresentationOnce) {
-    auto release = facade_->CharacterReleaseRequestAsync(3, static_cast<int>(API::CharacterReleaseType::Item), false);
+    auto release =
+        facade_->CharacterReleaseRequestAsync(3, static_cast<int>(API::CharacterReleaseType::Item), false);
     ASSERT_TRUE(Finish(release));
     const auto answer = release.GetResult();
     ASSERT_NE(answer, nullptr);
@@ -186,7 +195,8 @@ TEST_F(CharacterGrowthTest, AReleaseByPiecesMakesTheCharacterAtLevelOneAndQueues
     EXPECT_TRUE(Cache().NewCharaEffectList().empty()) << "a presentation is queued once";
 
     Published().clear();
-    auto owned = facade_->CharacterReleaseRequestAsync(3, static_cast<int>(API::CharacterReleaseType::Item), false);
+    auto owned =
+        facade_->CharacterReleaseRequestAsync(3, static_cast<int>(API::CharacterReleaseType::Item), false);
     ASSERT_TRUE(Finish(owned));
     EXPECT_EQ(owned.GetResult(), nullptr);
     ASSERT_EQ(Published().size(), 1u);
@@ -199,7 +209,8 @@ TEST_F(CharacterGrowthTest, AReleaseByGemsSpendsTheUnpaidFirstAndOddReleasesAreR
                   "releases by (Stone 2, Item 3)");
     ExpectRefused(facade_->CharacterReleaseRequestAsync(9, 2, false),
                   "CharacterRelease : CharacterRelease: character 9 has no character row");
-    auto release = facade_->CharacterReleaseRequestAsync(3, static_cast<int>(API::CharacterReleaseType::Stone), true);
+    auto release =
+        facade_->CharacterReleaseRequestAsync(3, static_cast<int>(API::CharacterReleaseType::Stone), true);
     ASSERT_TRUE(Finish(release));
     ASSERT_NE(release.GetResult(), nullptr);
     // Fennic's stone_num is 300: the 100 unpaid gems, then 200 paid.
@@ -219,8 +230,9 @@ class CharacterGrowthPoorTest : public CharacterGrowthTest {
 }  // namespace
 
 TEST_F(CharacterGrowthPoorTest, AReleaseWithGemsShortOrAPriceOfNoneIsRefused) {
-    ExpectRefused(facade_->CharacterReleaseRequestAsync(3, 2, false),
-                  "CharacterRelease : CharacterRelease: character 3: balance 250 gems is below the stone_num 300");
+    ExpectRefused(
+        facade_->CharacterReleaseRequestAsync(3, 2, false),
+        "CharacterRelease : CharacterRelease: character 3: balance 250 gems is below the stone_num 300");
     EXPECT_EQ(CachedCharacter(3), nullptr);
 }
 
@@ -247,9 +259,10 @@ TEST_F(CharacterGrowthTest, AnAssistLevelsByItsRowsAndAwakensByOneExperiencePerI
     EXPECT_EQ(CachedItem(410002), 0);
 
     // Mira (rarity 2) reaches awakening 1 at 10 experience, 2 at 30.
-    ExpectRefused(facade_->AssistCharacterAddAwakeningExpAsync(1, 11),
-                  "AssistCharacterAddAwakeningExp : AssistCharacterAddAwakeningExp: assist 1: awakening row 3: "
-                  "itemUseNum 11 is beyond the 10 the step still needs");
+    ExpectRefused(
+        facade_->AssistCharacterAddAwakeningExpAsync(1, 11),
+        "AssistCharacterAddAwakeningExp : AssistCharacterAddAwakeningExp: assist 1: awakening row 3: "
+        "itemUseNum 11 is beyond the 10 the step still needs");
     auto part = facade_->AssistCharacterAddAwakeningExpAsync(1, 4);
     ASSERT_TRUE(Finish(part));
     ASSERT_TRUE(facade_->IsSuccess());
@@ -264,9 +277,10 @@ TEST_F(CharacterGrowthTest, AnAssistLevelsByItsRowsAndAwakensByOneExperiencePerI
     EXPECT_EQ(awakening->afterAssistCharacterData->awakened, 1);
     EXPECT_EQ(CachedItem(420001), 30);
     EXPECT_EQ(Player()["assists"][0]["awakening"], 1);
-    ExpectRefused(facade_->AssistCharacterAddAwakeningExpAsync(1, 21),
-                  "AssistCharacterAddAwakeningExp : AssistCharacterAddAwakeningExp: assist 1: awakening row 4: "
-                  "itemUseNum 21 is beyond the 20 the step still needs");
+    ExpectRefused(
+        facade_->AssistCharacterAddAwakeningExpAsync(1, 21),
+        "AssistCharacterAddAwakeningExp : AssistCharacterAddAwakeningExp: assist 1: awakening row 4: "
+        "itemUseNum 21 is beyond the 20 the step still needs");
 }
 
 TEST_F(CharacterGrowthTest, ALevelUpWhoseAnswerIsCutIsAppliedOnceWhenRetried) {

@@ -26,7 +26,8 @@ class LocalFunctions {
     // tag names the temporary folder; seed: the player (BackendFunctions::Seed) at now.
     LocalFunctions(const char* tag, const nlohmann::json& seed, std::int64_t now) : now_(now) {
         std::string pattern =
-            (std::filesystem::temp_directory_path() / ("korvo-fuzz-" + std::string(tag) + "-XXXXXX")).string();
+            (std::filesystem::temp_directory_path() / ("korvo-fuzz-" + std::string(tag) + "-XXXXXX"))
+                .string();
         folder_ = mkdtemp(pattern.data());
         std::string error;
         std::optional<localserver::LoginTokenDecoder> decoder =

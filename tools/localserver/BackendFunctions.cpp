@@ -71,7 +71,8 @@ constexpr MemberRule kSelectBoxItemUseMembers[] = {
 // character, the row and the balance.
 constexpr MemberRule kCharacterLevelupMembers[] = {{"characterUniqueId", MemberKind::Integer, 1, kMaxCount},
                                                    {"characterLevelTo", MemberKind::Integer, 0, kMaxCount}};
-constexpr MemberRule kCharacterEvolutionMembers[] = {{"characterUniqueId", MemberKind::Integer, 1, kMaxCount}};
+constexpr MemberRule kCharacterEvolutionMembers[] = {
+    {"characterUniqueId", MemberKind::Integer, 1, kMaxCount}};
 constexpr MemberRule kCharacterReleaseMembers[] = {{"characterId", MemberKind::Integer, 1, kMaxCount},
                                                    {"releaseType", MemberKind::Integer, 0, kMaxCount},
                                                    {"tutorial", MemberKind::Integer, 0, 1}};
@@ -105,7 +106,8 @@ constexpr std::array<BackendFunctions::Entry, 26> kFunctions = {{
     {"ItemUse", true, true, kInvalidRequest, kItemUseMembers, &Functions::ItemUse},
     {"SelectBoxItemUse", true, true, kInvalidRequest, kSelectBoxItemUseMembers, &Functions::SelectBoxItemUse},
     {"CharacterLevelup", true, true, kInvalidRequest, kCharacterLevelupMembers, &Functions::CharacterLevelup},
-    {"CharacterEvolution", true, true, kInvalidRequest, kCharacterEvolutionMembers, &Functions::CharacterEvolution},
+    {"CharacterEvolution", true, true, kInvalidRequest, kCharacterEvolutionMembers,
+     &Functions::CharacterEvolution},
     {"CharacterRelease", true, true, kInvalidRequest, kCharacterReleaseMembers, &Functions::CharacterRelease},
     {"CharacterList", true, false, kInvalidRequest, {}, &Functions::CharacterList},
     {"AssistCharacterLevelup", true, true, kInvalidRequest, kAssistCharacterLevelupMembers,

@@ -616,8 +616,8 @@ void BackendStore::SetSeen(const std::string& userId, const std::string& flag, s
 
 std::vector<int> BackendStore::NewCharacters(const std::string& userId) {
     std::vector<int> ids;
-    Statement statement(db_, "SELECT character_id FROM player_new_characters WHERE user_id = ? ORDER BY position",
-                        {userId});
+    Statement statement(
+        db_, "SELECT character_id FROM player_new_characters WHERE user_id = ? ORDER BY position", {userId});
     while (statement.Step())
         ids.push_back(statement.Int(0));
     return ids;

@@ -81,7 +81,8 @@ std::string PayLevels(Wallet& wallet, const OwnedCharacter& owned, std::int64_t 
         if (!step) return at + " is missing";
         gold += step->coin;
         if (gold > wallet.player.gold)
-            return at + ": gold " + to_string(wallet.player.gold) + " is below the " + to_string(gold) + " needed";
+            return at + ": gold " + to_string(wallet.player.gold) + " is below the " + to_string(gold) +
+                   " needed";
         for (const auto* material : materialsOf(level)) {
             const std::int64_t needed = need[material->item_id] += material->num;
             const int held = OwnedCount(wallet.holdings, material->item_id);
@@ -148,8 +149,9 @@ FunctionAnswer BackendFunctions::CharacterEvolution(const FunctionCall& call) {
     if (!step) return Invalid(named + ": awakening " + to_string(owned->awakening) + " is the last step");
     const int held = OwnedCount(wallet.holdings, step->item_id);
     if (held < step->num)
-        return Invalid(named + ": evolution row " + to_string(step->id) + ": item " + to_string(step->item_id) +
-                       " owned " + to_string(held) + ", fewer than the " + to_string(step->num) + " needed");
+        return Invalid(named + ": evolution row " + to_string(step->id) + ": item " +
+                       to_string(step->item_id) + " owned " + to_string(held) + ", fewer than the " +
+                       to_string(step->num) + " needed");
     Spend(wallet.holdings, step->item_id, step->num);
     ++owned->awakening;
     Write(store_, call.userId, wallet, call.now);
@@ -175,7 +177,8 @@ FunctionAnswer BackendFunctions::CharacterRelease(const FunctionCall& call) {
     if (OwnedOf(wallet.holdings.characters, id)) return Invalid(named + " is already owned");
     if (type == kReleaseByStone) {
         const std::int64_t balance = std::int64_t{wallet.player.stonePaid} + wallet.player.stoneUnpaid;
-        if (row->stone_num <= 0) return Invalid(named + " has no gem price (stone_num " + to_string(row->stone_num) + ")");
+        if (row->stone_num <= 0)
+            return Invalid(named + " has no gem price (stone_num " + to_string(row->stone_num) + ")");
         if (balance < row->stone_num)
             return Invalid(named + ": balance " + to_string(balance) + " gems is below the stone_num " +
                            to_string(row->stone_num));
@@ -242,8 +245,7 @@ FunctionAnswer BackendFunctions::AssistCharacterLevelup(const FunctionCall& call
     records::AssistCharacterLevelupData data;
     data.before = before;
     data.assistCharacterList = AssistCharacterListOf(wallet.holdings.assists);
-    data.assistCharacterData =
-        EntryOf(data.assistCharacterList->assistCharacters, owned->id);
+    data.assistCharacterData = EntryOf(data.assistCharacterList->assistCharacters, owned->id);
     data.itemList = ItemList(wallet.holdings.items);
     data.virtualCurrency = CurrencyOf(wallet.player);
     data.deckData = DeckList(wallet.holdings.decks, *CharacterListOf(wallet.holdings.characters));
@@ -273,11 +275,10 @@ FunctionAnswer BackendFunctions::AssistCharacterAddAwakeningExp(const FunctionCa
                        " the step still needs");
     const int held = OwnedCount(wallet.holdings, step->item_id);
     if (held < useNum)
-        return Invalid(at + "item " + to_string(step->item_id) + " owned " + to_string(held) + ", fewer than the " +
-                       to_string(useNum) + " used");
+        return Invalid(at + "item " + to_string(step->item_id) + " owned " + to_string(held) +
+                       ", fewer than the " + to_string(useNum) + " used");
     const auto assistData = [&] {
-        return EntryOf(AssistCharacterListOf(wallet.holdings.assists)->assistCharacters,
-                                                           owned->id);
+        return EntryOf(AssistCharacterListOf(wallet.holdings.assists)->assistCharacters, owned->id);
     };
     records::AssistCharacterAddAwakeningExpData data;
     data.beforeAssistCharacterData = assistData();

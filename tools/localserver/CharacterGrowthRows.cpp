@@ -48,7 +48,8 @@ void CharacterGrowthRows::Read(Orvex::SqlCipherDatabase& database) {
     assistLevels_ = growth_tables::ReadMasterTable<growth_tables::MasterAssistCharacterLevel>(database);
     assistLevelMaterials_ =
         growth_tables::ReadMasterTable<growth_tables::MasterAssistCharacterLevelMaterial>(database);
-    assistEvolutions_ = growth_tables::ReadMasterTable<growth_tables::MasterAssistCharacterEvolution>(database);
+    assistEvolutions_ =
+        growth_tables::ReadMasterTable<growth_tables::MasterAssistCharacterEvolution>(database);
 }
 
 const growth_tables::MasterCharacter* CharacterGrowthRows::Character(int id) const {
@@ -69,10 +70,12 @@ std::vector<const growth_tables::MasterCharacterLevelMaterial*> CharacterGrowthR
 
 std::vector<const growth_tables::MasterAssistCharacterLevelMaterial*> CharacterGrowthRows::MaterialsOf(
     const growth_tables::MasterAssistCharacter& assist, int level) const {
-    return MaterialsIn(assistLevelMaterials_, level, {{kMaterialForAll, 0}, {kMaterialForRarity, assist.rarity}});
+    return MaterialsIn(assistLevelMaterials_, level,
+                       {{kMaterialForAll, 0}, {kMaterialForRarity, assist.rarity}});
 }
 
-const growth_tables::MasterCharacterEvolution* CharacterGrowthRows::Evolution(int characterId, int level) const {
+const growth_tables::MasterCharacterEvolution* CharacterGrowthRows::Evolution(int characterId,
+                                                                              int level) const {
     for (const growth_tables::MasterCharacterEvolution& row : evolutions_)
         if (row.character_id == characterId && row.level == level) return &row;
     return nullptr;

@@ -24,7 +24,9 @@ class CharacterGrowthRows {
     const growth_tables::MasterAssistCharacter* Assist(int id) const;
     // The level steps in table order (a step's id is the level it reaches).
     const std::vector<growth_tables::MasterCharacterLevel>& Levels() const { return levels_; }
-    const std::vector<growth_tables::MasterAssistCharacterLevel>& AssistLevels() const { return assistLevels_; }
+    const std::vector<growth_tables::MasterAssistCharacterLevel>& AssistLevels() const {
+        return assistLevels_;
+    }
     // The materials of the step to `level` that the character uses: those for all characters,
     // then those of its element, then those of its class, each in table order.
     std::vector<const growth_tables::MasterCharacterLevelMaterial*> MaterialsOf(

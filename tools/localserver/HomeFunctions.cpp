@@ -62,7 +62,8 @@ std::shared_ptr<records::CharacterListData> CharacterListOf(const std::vector<Ow
     return OwnedList(owned, &records::CharacterListData::characters, &CharacterOf);
 }
 
-std::shared_ptr<records::AssistCharacterListData> AssistCharacterListOf(const std::vector<OwnedCharacter>& owned) {
+std::shared_ptr<records::AssistCharacterListData> AssistCharacterListOf(
+    const std::vector<OwnedCharacter>& owned) {
     return OwnedList(owned, &records::AssistCharacterListData::assistCharacters, &AssistOf);
 }
 

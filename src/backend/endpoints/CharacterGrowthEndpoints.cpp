@@ -62,7 +62,8 @@ engine::Task<void> AssistCharacterLevelUp::Request(FailedAction failedAction, co
     if (answer) PlayerDataManager::Instance()->SetupAssistCharacterLevelupData(answer->data);
 }
 
-engine::Task<void> AssistCharacterAddAwakeningExp::Request(FailedAction failedAction, const IRequestParameter&,
+engine::Task<void> AssistCharacterAddAwakeningExp::Request(FailedAction failedAction,
+                                                           const IRequestParameter&,
                                                            engine::CancellationToken cancellationToken) {
     AssistCharacterAddAwakeningExpRequest request;
     request.assistCharacterUniqueId = assistUniqueId;

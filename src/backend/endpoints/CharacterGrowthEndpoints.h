@@ -25,7 +25,8 @@ class CharacterGrowthRequester : public ::Requester {
                                                        FailedAction failedAction,
                                                        engine::CancellationToken cancellationToken) {
         ExecuteFunctionResult<TResponse> result = co_await RequestCoreAsync<TRequest, TResponse>(
-            std::move(request), std::string(functionName), std::move(failedAction), std::move(cancellationToken));
+            std::move(request), std::string(functionName), std::move(failedAction),
+            std::move(cancellationToken));
         co_return result.IsSucceeded ? result.Response : nullptr;
     }
 };

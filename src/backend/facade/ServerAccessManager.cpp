@@ -9,9 +9,9 @@
 #include "backend/core/IRequestIndicator.h"
 #include "backend/endpoints/AccountLogin.h"
 #include "backend/endpoints/AccountTransfer.h"
+#include "backend/endpoints/CharacterGrowthEndpoints.h"
 #include "backend/endpoints/Home.h"
 #include "backend/endpoints/ImageWatchedEndpoints.h"
-#include "backend/endpoints/CharacterGrowthEndpoints.h"
 #include "backend/endpoints/ItemUseEndpoints.h"
 #include "backend/endpoints/LogIn.h"
 #include "backend/endpoints/MultiQuestDisconnection.h"
@@ -187,7 +187,7 @@ engine::Task<void> ServerAccessManager::CharacterEvolutionAsync(std::int32_t cha
 }
 
 engine::Task<void> ServerAccessManager::AssistCharacterAddAwakeningExpAsync(std::int32_t assistUniqueId,
-                                                                           std::int32_t itemCount) {
+                                                                            std::int32_t itemCount) {
     return RunAsync<KorvoFunctionApp::API::AssistCharacterAddAwakeningExp>(assistUniqueId, itemCount);
 }
 

@@ -159,7 +159,8 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public
     // IsSuccess() tells the outcome; on success the answer is PlayerDataManager's
     // CharacterEvolutionData (AssistCharacterAddAwakeningExpData).
     engine::Task<void> CharacterEvolutionAsync(std::int32_t characterUniqueId);
-    engine::Task<void> AssistCharacterAddAwakeningExpAsync(std::int32_t assistUniqueId, std::int32_t itemCount);
+    engine::Task<void> AssistCharacterAddAwakeningExpAsync(std::int32_t assistUniqueId,
+                                                           std::int32_t itemCount);
     // Releases the master character characterid by a CharacterReleaseType: the answer, stored in
     // the cache before it is handed back; null when the call failed.
     engine::Task<std::shared_ptr<KorvoFunctionApp::CharacterReleaseApiResponse>> CharacterReleaseRequestAsync(

@@ -68,7 +68,8 @@ void Enable(const engine::ObjectRef<KorvoButton>& button, bool enabled) {
 void LevelUpPopupController::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
     PopupControllerBase::Setup(param);
     const auto refresh = [this] { Refresh(); };
-    if (KorvoButton* button = levelUpButton.Get()) button->CustomOnClickCallBack = [this] { OnClickLevelUp(); };
+    if (KorvoButton* button = levelUpButton.Get())
+        button->CustomOnClickCallBack = [this] { OnClickLevelUp(); };
     if (KorvoButton* button = minButton.Get()) button->CustomOnClickCallBack = [this] { OnClickMinButton(); };
     if (KorvoButton* button = maxButton.Get()) button->CustomOnClickCallBack = [this] { OnClickMaxButton(); };
     for (auto [button, step] : {std::pair{minusButton.Get(), &LevelUpPopupController::OnClickMinusButton},
@@ -94,10 +95,12 @@ void LevelUpPopupController::Setup(std::shared_ptr<OutGamePopupParamBase> param)
 
 void LevelUpPopupController::ReadState() {
     PlayerDataManager& cache = *PlayerDataManager::Instance();
-    playerItemList = cache.ItemListData ? cache.ItemListData->items.value_or(std::vector<KorvoFunctionApp::ItemInfo>{})
-                                        : std::vector<KorvoFunctionApp::ItemInfo>{};
+    playerItemList = cache.ItemListData
+                         ? cache.ItemListData->items.value_or(std::vector<KorvoFunctionApp::ItemInfo>{})
+                         : std::vector<KorvoFunctionApp::ItemInfo>{};
     nowLevelValue = characterData->level;
-    playerRankLevelLimit = cache.PlayerData && cache.PlayerData->userInfo ? cache.PlayerData->userInfo->userLevel : 0;
+    playerRankLevelLimit =
+        cache.PlayerData && cache.PlayerData->userInfo ? cache.PlayerData->userInfo->userLevel : 0;
 }
 
 void LevelUpPopupController::ResetLevelUpCount() {
@@ -130,7 +133,8 @@ int LevelUpPopupController::GetLevelMaxValue() const {
         if (goldTotal > gold) break;
         bool materialShort = false;
         for (const MasterCharacterLevelMaterial* material : MaterialsOf(row))
-            if ((need[material->item_id] += material->num) > OwnedCount(material->item_id)) materialShort = true;
+            if ((need[material->item_id] += material->num) > OwnedCount(material->item_id))
+                materialShort = true;
         if (materialShort) break;
         result = std::min(playerRankLevelLimit, result) + 1;
     }
@@ -164,8 +168,9 @@ void LevelUpPopupController::SetItemsByLevel() {
     for (const MasterCharacterLevel& row : LevelRows()) {
         if (row.id <= nowLevelValue || row.id > nowLevelValue + levelUpCount) continue;
         for (const MasterCharacterLevelMaterial* material : MaterialsOf(row)) {
-            const bool existed = std::ranges::any_of(
-                needItemCountCellList, [&](NeedItemCountCell* cell) { return cell->ItemId() == material->item_id; });
+            const bool existed = std::ranges::any_of(needItemCountCellList, [&](NeedItemCountCell* cell) {
+                return cell->ItemId() == material->item_id;
+            });
             NeedItemCountCell* cell = CellOf(material->item_id);
             if (!cell) continue;
             if (existed)
@@ -176,22 +181,22 @@ void LevelUpPopupController::SetItemsByLevel() {
         goldTotal += row.coin;
     }
     if (goldTotal != 0) {
-        const bool existed = std::ranges::any_of(needItemCountCellList,
-                                                 [](NeedItemCountCell* cell) { return cell->ItemId() == kCoinId; });
+        const bool existed = std::ranges::any_of(
+            needItemCountCellList, [](NeedItemCountCell* cell) { return cell->ItemId() == kCoinId; });
         if (NeedItemCountCell* gold = CellOf(kCoinId)) {
             if (!existed) gold->Setup(kCoinId, goldTotal, PlayerGold());
             gold->UpdateCount(goldTotal, PlayerGold());
         }
     }
-    std::ranges::stable_sort(needItemCountCellList, [](const NeedItemCountCell* a, const NeedItemCountCell* b) {
-        const bool aGold = a->ItemId() == kCoinId;
-        const bool bGold = b->ItemId() == kCoinId;
-        return aGold != bGold ? bGold : a->ItemId() < b->ItemId();
-    });
+    std::ranges::stable_sort(needItemCountCellList,
+                             [](const NeedItemCountCell* a, const NeedItemCountCell* b) {
+                                 const bool aGold = a->ItemId() == kCoinId;
+                                 const bool bGold = b->ItemId() == kCoinId;
+                                 return aGold != bGold ? bGold : a->ItemId() < b->ItemId();
+                             });
     // The shown cells side by side, centred in the parent.
-    const auto shown = std::ranges::count_if(needItemCountCellList, [](const NeedItemCountCell* cell) {
-        return cell->NeedCount() > 0;
-    });
+    const auto shown = std::ranges::count_if(
+        needItemCountCellList, [](const NeedItemCountCell* cell) { return cell->NeedCount() > 0; });
     int place = 0;
     for (std::size_t index = 0; index < needItemCountCellList.size(); ++index) {
         NeedItemCountCell* cell = needItemCountCellList[index];
@@ -278,7 +283,8 @@ void LevelUpPopupController::Update() {
         return;
     }
     if (phase != 2 || facade->IsLoding() || !facade->IsSuccess()) return;
-    UiSound::PlayOneShotOutGameSound(static_cast<int>(KorvoAudioDefinition::OutGameSoundDefs::Kind::CharaLevelUp));
+    UiSound::PlayOneShotOutGameSound(
+        static_cast<int>(KorvoAudioDefinition::OutGameSoundDefs::Kind::CharaLevelUp));
     phase = 0;
     RefreshAfterLevelUp();
 }

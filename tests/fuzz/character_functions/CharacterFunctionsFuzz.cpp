@@ -27,7 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          {"characters", nlohmann::json::array({{{"id", 1}, {"awakening", 1}}, {{"id", 2}}})},
          {"assists", nlohmann::json::array({{{"id", 1}}})},
          {"items",
-          {{"400001", 6}, {"400011", 1}, {"400021", 1}, {"100011", 25}, {"100013", 50}, {"410001", 3},
+          {{"400001", 6},
+           {"400011", 1},
+           {"400021", 1},
+           {"100011", 25},
+           {"100013", 50},
+           {"410001", 3},
            {"420001", 40}}}},
         kNow);
     return server.Apply(kFunctions, data, size);

@@ -74,7 +74,8 @@ class LevelUpPopupTest : public HomeServerTest<OutGameTest> {
     static std::vector<std::vector<int>> ShownCells(const LevelUpPopupController& popup) {
         std::vector<std::vector<int>> cells;
         for (const NeedItemCountCell* cell : popup.ItemCountCells())
-            if (cell->gameObject()->activeSelf()) cells.push_back({cell->ItemId(), cell->NeedCount(), cell->HasCount()});
+            if (cell->gameObject()->activeSelf())
+                cells.push_back({cell->ItemId(), cell->NeedCount(), cell->HasCount()});
         return cells;
     }
     static void SetGold(int gold) { PlayerDataManager::Instance()->PlayerData->virtualCurrency->gold = gold; }
@@ -115,7 +116,8 @@ TEST_F(LevelUpPopupTest, TheReachableLevelIsHeldByTheRankTheGoldOrAMaterial) {
         popup->OnClickMaxButton();
         EXPECT_EQ(popup->LevelUpCount(), c.reachable == 1 ? 1 : c.reachable - 1);
         popup->OnClickPlusButton();
-        EXPECT_EQ(popup->LevelUpCount(), c.reachable == 1 ? 1 : c.reachable - 1) << "plus stops at the reachable";
+        EXPECT_EQ(popup->LevelUpCount(), c.reachable == 1 ? 1 : c.reachable - 1)
+            << "plus stops at the reachable";
         EXPECT_FALSE(Enabled(popup->plusButton));
         EXPECT_FALSE(Enabled(popup->maxButton));
         EXPECT_EQ(Enabled(popup->minusButton), c.reachable > 2);
@@ -151,8 +153,8 @@ TEST_F(LevelUpPopupTest, AtTheTopRowOrTheRankTheButtonsAreOff) {
     EXPECT_EQ(popup->LevelUpCount(), 0);
     EXPECT_FALSE(popup->hpUpgradeValue->gameObject()->activeSelf());
     EXPECT_FALSE(popup->attackUpgradeValue->gameObject()->activeSelf());
-    for (const auto* button : {&popup->levelUpButton, &popup->minButton, &popup->minusButton, &popup->plusButton,
-                               &popup->maxButton})
+    for (const auto* button : {&popup->levelUpButton, &popup->minButton, &popup->minusButton,
+                               &popup->plusButton, &popup->maxButton})
         EXPECT_FALSE(Enabled(*button));
     EXPECT_FALSE(popup->levelLimitTextObject->activeSelf()) << "the table, not the rank, holds it";
     CloseAll();
