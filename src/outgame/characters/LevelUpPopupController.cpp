@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "backend/cache/IPlayerDataScreens.h"
 #include "backend/cache/PlayerDataManager.h"
 #include "backend/facade/ServerAccessManager.h"
 #include "core/configuration/ProjectDefinition.h"
@@ -21,7 +22,6 @@
 #include "masterdata/definitions/OutGameSoundDefs.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "outgame/common/rewards/NeedItemCountCell.h"
-#include "outgame/core/OutGameManager.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "stats/CharacterUtility.h"
 
@@ -304,7 +304,7 @@ void LevelUpPopupController::RefreshAfterLevelUp() {
                        std::to_string(beforeGold_) + " → " + std::to_string(PlayerGold()));
     ResetLevelUpCount();
     Refresh();
-    if (OutGameManager* manager = OutGameManager::Instance()) manager->SetupHeader();
+    if (IPlayerDataScreens* screens = Installed<IPlayerDataScreens>::Get()) screens->SetupHeader();
     if (param_->onLevelUpCompleteAction) param_->onLevelUpCompleteAction();
 }
 
