@@ -80,6 +80,7 @@
 #include "engine/ui/SdlInput.h"
 #include "ingame/core/InGameDataAssets.h"
 #include "ingame/quest/IngameSceneComponents.h"
+#include "outgame/characters/CharacterPopups.h"
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/core/OutGameCoreComponents.h"
 #include "outgame/core/OutGameScreenTable.h"
@@ -151,6 +152,7 @@ const Components& AllComponents() {
         RegisterHomeComponents(registry);
         RegisterHomeScreens(components.screens);
         RegisterHomePopups(components.popups);
+        RegisterCharacterPopups(components.popups);
         WelcomeScreen::Register(registry);
         NetworkManagerUI::Register(registry);
         RegisterRewardWidgets(registry);

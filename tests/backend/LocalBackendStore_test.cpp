@@ -208,8 +208,8 @@ TEST_F(LocalBackendStoreTest, AVersion2StoreMigratesKeepingItsAccountsAndSession
     EXPECT_EQ(testsupport::LocalServerProcess(KORVO_SERVER_BINARY, fresh).Stop(), 0);
     StoreFile migrated(StorePath(old));
     StoreFile created(StorePath(fresh));
-    EXPECT_EQ(migrated.Version(), 4);
-    EXPECT_EQ(created.Version(), 4);
+    EXPECT_EQ(migrated.Version(), 5);
+    EXPECT_EQ(created.Version(), 5);
     EXPECT_EQ(migrated.Tables(), created.Tables());
     for (const char* table :
          {"player_characters", "player_assists", "player_decks", "player_deck_members",

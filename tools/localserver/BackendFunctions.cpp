@@ -67,8 +67,24 @@ constexpr MemberRule kSelectBoxItemUseMembers[] = {
     {"selectItemId", MemberKind::Integer, 1, std::numeric_limits<std::int32_t>::max()},
     {"selectItems", MemberKind::List, 1, kMaxSelectItems}};
 
+// Ids and levels out of the rules of the sample rows are refused by the handlers, which name the
+// character, the row and the balance.
+constexpr MemberRule kCharacterLevelupMembers[] = {{"characterUniqueId", MemberKind::Integer, 1, kMaxCount},
+                                                   {"characterLevelTo", MemberKind::Integer, 0, kMaxCount}};
+constexpr MemberRule kCharacterEvolutionMembers[] = {
+    {"characterUniqueId", MemberKind::Integer, 1, kMaxCount}};
+constexpr MemberRule kCharacterReleaseMembers[] = {{"characterId", MemberKind::Integer, 1, kMaxCount},
+                                                   {"releaseType", MemberKind::Integer, 0, kMaxCount},
+                                                   {"tutorial", MemberKind::Integer, 0, 1}};
+constexpr MemberRule kAssistCharacterLevelupMembers[] = {
+    {"assistCharacterUniqueId", MemberKind::Integer, 1, kMaxCount},
+    {"assistCharacterLevelTo", MemberKind::Integer, 0, kMaxCount}};
+constexpr MemberRule kAssistCharacterAddAwakeningExpMembers[] = {
+    {"assistCharacterUniqueId", MemberKind::Integer, 1, kMaxCount},
+    {"itemUseNum", MemberKind::Integer, std::numeric_limits<std::int32_t>::min(), kMaxCount}};
+
 using Functions = BackendFunctions;
-constexpr std::array<BackendFunctions::Entry, 20> kFunctions = {{
+constexpr std::array<BackendFunctions::Entry, 26> kFunctions = {{
     {"AccountLogin", false, false, kAccountLoginError, kAccountLoginMembers, &Functions::AccountLogin},
     {"RegisterPlayer", true, true, kInvalidRequest, kRegisterPlayerMembers, &Functions::RegisterPlayer},
     {"LoginPlayer", true, true, kInvalidRequest, {}, &Functions::LoginPlayer},
@@ -89,6 +105,15 @@ constexpr std::array<BackendFunctions::Entry, 20> kFunctions = {{
     {kSeenFlags[5].function, true, true, kInvalidRequest, {}, &Functions::SetSeenFlag<5>},
     {"ItemUse", true, true, kInvalidRequest, kItemUseMembers, &Functions::ItemUse},
     {"SelectBoxItemUse", true, true, kInvalidRequest, kSelectBoxItemUseMembers, &Functions::SelectBoxItemUse},
+    {"CharacterLevelup", true, true, kInvalidRequest, kCharacterLevelupMembers, &Functions::CharacterLevelup},
+    {"CharacterEvolution", true, true, kInvalidRequest, kCharacterEvolutionMembers,
+     &Functions::CharacterEvolution},
+    {"CharacterRelease", true, true, kInvalidRequest, kCharacterReleaseMembers, &Functions::CharacterRelease},
+    {"CharacterList", true, false, kInvalidRequest, {}, &Functions::CharacterList},
+    {"AssistCharacterLevelup", true, true, kInvalidRequest, kAssistCharacterLevelupMembers,
+     &Functions::AssistCharacterLevelup},
+    {"AssistCharacterAddAwakeningExp", true, true, kInvalidRequest, kAssistCharacterAddAwakeningExpMembers,
+     &Functions::AssistCharacterAddAwakeningExp},
 }};
 static_assert(std::size(kSeenFlags) == 6, "one row of the table per seen flag");
 

@@ -15,6 +15,8 @@
 //   StaminaRecover     adds the stamina of a recovery by gems (Stone) or by an advert (AdCm),
 //                      within its day limit, the AP cap 999 and, for gems, the balance
 //   ItemUse, SelectBoxItemUse   spend bag items for what their rows grant (ItemFunctions.cpp)
+//   CharacterLevelup, CharacterEvolution, CharacterRelease, CharacterList, AssistCharacterLevelup,
+//   AssistCharacterAddAwakeningExp   the growth of characters and assists (CharacterFunctions.cpp)
 // and the admin operations of the tests: seeding players and reading their state (PlayerForm.h).
 // The handlers live in one source file per area (AccountFunctions, PlayerFlagFunctions,
 // QuestFunctions, HomeFunctions, StaminaFunctions, ItemFunctions, AdminFunctions; PlayerSections
@@ -136,6 +138,13 @@ class BackendFunctions {
     FunctionAnswer StaminaRecover(const FunctionCall& call);
     FunctionAnswer ItemUse(const FunctionCall& call);
     FunctionAnswer SelectBoxItemUse(const FunctionCall& call);
+    // Character and assist growth (CharacterFunctions.cpp).
+    FunctionAnswer CharacterLevelup(const FunctionCall& call);
+    FunctionAnswer CharacterEvolution(const FunctionCall& call);
+    FunctionAnswer CharacterRelease(const FunctionCall& call);
+    FunctionAnswer CharacterList(const FunctionCall& call);
+    FunctionAnswer AssistCharacterLevelup(const FunctionCall& call);
+    FunctionAnswer AssistCharacterAddAwakeningExp(const FunctionCall& call);
     // The seen-flag function of kSeenFlags[Index] (FunctionSupport.h): the player's flag is set
     // (again: it stays set).
     template <std::size_t Index>
@@ -170,6 +179,8 @@ class BackendFunctions {
     std::shared_ptr<KorvoFunctionApp::QuestContinueData> QuestContinueOf(const PendingQuest& quest,
                                                                          std::int64_t now) const;
     std::int64_t Today(std::int64_t now) const;
+    // The characters released since the last call, taken off their queue.
+    std::optional<std::vector<std::int32_t>> TakeNewCharacters(const std::string& userId);
     // A player with the starter set's values (holdings apart), created on now.
     PlayerRecord NewPlayer(const std::string& userId, const PlayerForm& form, std::int64_t now);
     // The player's stamina brought up to now (Unix seconds) by the refill rule.

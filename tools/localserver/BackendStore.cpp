@@ -204,6 +204,14 @@ CREATE TABLE player_seen_flags (
 ALTER TABLE players ADD COLUMN ap_recharge_at INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE pending_quests ADD COLUMN count_day INTEGER NOT NULL DEFAULT 0;
 )sql",
+    // 5: the characters released and not yet presented, in the order released.
+    R"sql(
+CREATE TABLE player_new_characters (
+    user_id TEXT NOT NULL REFERENCES accounts(user_id) ON DELETE CASCADE,
+    position INTEGER PRIMARY KEY AUTOINCREMENT,
+    character_id INTEGER NOT NULL
+);
+)sql",
 };
 constexpr int kSchemaVersion = static_cast<int>(std::size(kMigrations));
 
@@ -604,6 +612,24 @@ std::vector<std::string> BackendStore::SeenFlags(const std::string& userId) {
 void BackendStore::SetSeen(const std::string& userId, const std::string& flag, std::int64_t now) {
     Run(db_, "INSERT OR IGNORE INTO player_seen_flags (user_id, flag, seen_at) VALUES (?, ?, ?)",
         {userId, flag, now});
+}
+
+std::vector<int> BackendStore::NewCharacters(const std::string& userId) {
+    std::vector<int> ids;
+    Statement statement(
+        db_, "SELECT character_id FROM player_new_characters WHERE user_id = ? ORDER BY position", {userId});
+    while (statement.Step())
+        ids.push_back(statement.Int(0));
+    return ids;
+}
+
+void BackendStore::QueueNewCharacter(const std::string& userId, int characterId) {
+    Run(db_, "INSERT INTO player_new_characters (user_id, character_id) VALUES (?, ?)",
+        {userId, std::int64_t{characterId}});
+}
+
+void BackendStore::ClearNewCharacters(const std::string& userId) {
+    Run(db_, "DELETE FROM player_new_characters WHERE user_id = ?", {userId});
 }
 
 std::optional<PendingQuest> BackendStore::PendingQuestOf(const std::string& userId) {

@@ -180,6 +180,11 @@ class BackendStore {
     std::vector<std::string> SeenFlags(const std::string& userId);
     void SetSeen(const std::string& userId, const std::string& flag, std::int64_t now);
 
+    // The characters released and not yet presented, in the order released.
+    std::vector<int> NewCharacters(const std::string& userId);
+    void QueueNewCharacter(const std::string& userId, int characterId);
+    void ClearNewCharacters(const std::string& userId);
+
     std::optional<PendingQuest> PendingQuestOf(const std::string& userId);
     void SetPendingQuest(const std::string& userId, const PendingQuest& quest);
     void ClearPendingQuest(const std::string& userId);

@@ -1,5 +1,6 @@
 #pragma once
 // What the handler files of the back-end functions share: codes, flag names and small answers.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -64,6 +65,37 @@ inline FunctionAnswer Invalid(std::string why) {
 
 inline FunctionAnswer UnknownAccount() {
     return FunctionAnswer::Failure("400", kUnknownAccount, "UnknownAccount");
+}
+
+// A player's state while a call is checked: written only when every step has passed.
+struct Wallet {
+    PlayerRecord player;
+    PlayerHoldings holdings;
+};
+
+// Spends count of the item; the entry goes at 0.
+inline void Spend(PlayerHoldings& holdings, int itemId, std::int64_t count) {
+    int& owned = holdings.items[itemId];
+    owned = static_cast<int>(owned - count);
+    if (owned == 0) holdings.items.erase(itemId);
+}
+
+// The count of the item the holdings own (0 for none).
+inline int OwnedCount(const PlayerHoldings& holdings, int itemId) {
+    const auto it = holdings.items.find(itemId);
+    return it == holdings.items.end() ? 0 : it->second;
+}
+
+// Spends price gems, the unpaid ones first; the caller has checked the balance.
+inline void SpendGems(PlayerRecord& player, std::int64_t price) {
+    const int fromUnpaid = static_cast<int>(std::min<std::int64_t>(price, player.stoneUnpaid));
+    player.stoneUnpaid -= fromUnpaid;
+    player.stonePaid -= static_cast<int>(price - fromUnpaid);
+}
+
+inline void Write(BackendStore& store, const std::string& userId, const Wallet& wallet, std::int64_t now) {
+    store.SetHoldings(userId, wallet.holdings, now);
+    store.SetCurrencies(userId, wallet.player.stonePaid, wallet.player.stoneUnpaid, wallet.player.gold);
 }
 
 // Bytes of the secure random source as lower-case hex.

@@ -62,6 +62,11 @@ std::shared_ptr<records::CharacterListData> CharacterListOf(const std::vector<Ow
     return OwnedList(owned, &records::CharacterListData::characters, &CharacterOf);
 }
 
+std::shared_ptr<records::AssistCharacterListData> AssistCharacterListOf(
+    const std::vector<OwnedCharacter>& owned) {
+    return OwnedList(owned, &records::AssistCharacterListData::assistCharacters, &AssistOf);
+}
+
 std::shared_ptr<records::ItemListData> ItemList(const std::map<int, int>& counts) {
     auto list = make_shared<records::ItemListData>();
     list->items.emplace().reserve(counts.size());
@@ -152,8 +157,7 @@ FunctionAnswer BackendFunctions::Home(const FunctionCall& call) {
     records::HomeData home;
     home.playerData = PlayerDataOf(*player, HomeCharacterOf(holdings));
     home.characterList = CharacterListOf(holdings.characters);
-    home.assistCharacterList =
-        OwnedList(holdings.assists, &records::AssistCharacterListData::assistCharacters, &AssistOf);
+    home.assistCharacterList = AssistCharacterListOf(holdings.assists);
     home.itemList = ItemList(holdings.items);
     home.equipmentList = EquipmentListOf(holdings.equipment);
     home.staminaRechargeData = RechargeDataOf(*player, refill);
@@ -180,7 +184,7 @@ FunctionAnswer BackendFunctions::Home(const FunctionCall& call) {
     home.presentData = make_shared<records::GetPresentResponse>();
     home.presentReceiveData = make_shared<records::GetPresentResponse>();
     home.chanceLotteryDatas.emplace();
-    home.newCharaEffectList.emplace();
+    home.newCharaEffectList = TakeNewCharacters(call.userId);
     home.damageRankingEventInfo = make_shared<records::DamageRankingEventInfo>();
     home.myRoomCharacterIds.emplace();
     home.nftCharacters.emplace();

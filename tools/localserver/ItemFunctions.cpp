@@ -41,24 +41,11 @@ constexpr int kPaidGemId = 150000;
 constexpr int kUnpaidGemId = 150001;
 constexpr std::int64_t kMaxHeldCount = std::numeric_limits<std::int32_t>::max();
 
-// A player's state while a use is checked: written only when every step has passed.
-struct Wallet {
-    PlayerRecord player;
-    PlayerHoldings holdings;
-};
-
 // Adds count to value; false (value unchanged) when the sum would pass the largest count.
 bool AddCount(int& value, std::int64_t count) {
     if (count < 0 || value + count > kMaxHeldCount) return false;
     value = static_cast<int>(value + count);
     return true;
-}
-
-// Spends count of the item; the entry goes at 0.
-void Spend(PlayerHoldings& holdings, int itemId, std::int64_t count) {
-    int& owned = holdings.items[itemId];
-    owned = static_cast<int>(owned - count);
-    if (owned == 0) holdings.items.erase(itemId);
 }
 
 // Grants count of (unitType, itemId) at the rarity; why not, empty when granted.
@@ -91,11 +78,6 @@ std::string Grant(Wallet& wallet, const ServerMasterData& master, int unitType, 
         default:
             return what + ": this server holds no unit type " + std::to_string(unitType);
     }
-}
-
-void Write(BackendStore& store, const std::string& userId, const Wallet& wallet, std::int64_t now) {
-    store.SetHoldings(userId, wallet.holdings, now);
-    store.SetCurrencies(userId, wallet.player.stonePaid, wallet.player.stoneUnpaid, wallet.player.gold);
 }
 
 // The current count of a select box's row in the call.

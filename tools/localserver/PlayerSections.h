@@ -17,6 +17,8 @@ namespace localserver {
 
 std::shared_ptr<KorvoFunctionApp::CharacterListData> CharacterListOf(
     const std::vector<OwnedCharacter>& owned);
+std::shared_ptr<KorvoFunctionApp::AssistCharacterListData> AssistCharacterListOf(
+    const std::vector<OwnedCharacter>& owned);
 std::shared_ptr<KorvoFunctionApp::ItemListData> ItemList(const std::map<int, int>& counts);
 std::shared_ptr<KorvoFunctionApp::EquipmentList> EquipmentListOf(const std::vector<OwnedEquipment>& pieces);
 // The decks with their members' entries of characters.

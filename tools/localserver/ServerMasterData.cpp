@@ -168,6 +168,7 @@ bool ServerMasterData::Open(const std::string& path, const std::string& password
             items_.insert(row.id);
         itemUses_ = tables::ReadMasterTable<MasterItemUse>(database);
         selectBoxDetails_ = tables::ReadMasterTable<MasterSelectBoxDetail>(database);
+        characterGrowth_.Read(database);
         equipment_ = IdsOf<tables::MasterEquipment>(database);
         staminaRecoveries_ = ReadStaminaRecoveries(database);
         gemRecoveryPrice_.reset();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CharacterGrowthRows.h"
 #include "backend/records/master/MasterTableRecords.h"
 
 namespace localserver {
@@ -82,6 +83,8 @@ class ServerMasterData {
     const MasterItemUse* ItemUse(int id) const;
     // The content row of that id; null when there is none.
     const MasterSelectBoxDetail* SelectBoxDetail(int id) const;
+    // The rows of character and assist growth.
+    const CharacterGrowthRows& CharacterGrowth() const { return characterGrowth_; }
 
   private:
     StaminaSettings stamina_;
@@ -101,6 +104,7 @@ class ServerMasterData {
     std::vector<MasterItem> itemRows_;
     std::vector<MasterItemUse> itemUses_;
     std::vector<MasterSelectBoxDetail> selectBoxDetails_;
+    CharacterGrowthRows characterGrowth_;
 };
 
 }  // namespace localserver

@@ -92,9 +92,7 @@ FunctionAnswer BackendFunctions::StaminaRecover(const FunctionCall& call) {
         if (balance < price)
             return Invalid(named + ": balance " + std::to_string(balance) + " gems is below the price " +
                            std::to_string(price));
-        const int fromUnpaid = static_cast<int>(std::min<std::int64_t>(price, player->stoneUnpaid));
-        player->stoneUnpaid -= fromUnpaid;
-        player->stonePaid -= static_cast<int>(price) - fromUnpaid;
+        SpendGems(*player, price);
         store_.SetGems(call.userId, player->stonePaid, player->stoneUnpaid);
     }
     player->ap += recovery->stamina;

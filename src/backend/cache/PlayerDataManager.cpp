@@ -401,6 +401,17 @@ void PlayerDataManager::SetupCharacterEvolutionData(
     UpdateBadgeData(answer.badgeData);
 }
 
+void PlayerDataManager::SetupCharacterReleaseData(const CharacterReleaseResponseData& data) {
+    if (data.virtualCurrency) SetupCurrency(data.virtualCurrency);
+    if (data.characterList) CharacterListData = data.characterList;
+    if (data.itemList) SetupItemListData(data.itemList->items);
+}
+
+void PlayerDataManager::SetupCharacterListResponse(const CharacterListResponseData& data) {
+    if (data.characterList) CharacterListData = data.characterList;
+    if (data.itemList) SetupItemListData(data.itemList->items);
+}
+
 void PlayerDataManager::SetupAssistCharacterAddAwakeningExpData(
     std::shared_ptr<KorvoFunctionApp::AssistCharacterAddAwakeningExpData> data) {
     AssistCharacterAddAwakeningExpData = data;

@@ -235,6 +235,11 @@ class PlayerDataManager : public Singleton<PlayerDataManager>, public PlayerData
     void SetupAssistCharacterLevelupData(
         const std::shared_ptr<KorvoFunctionApp::AssistCharacterLevelupData>& data);
     void SetupCharacterEvolutionData(std::shared_ptr<KorvoFunctionApp::CharacterEvolutionData> data);
+    // A release's currencies, characters and items, each section the answer carries.
+    void SetupCharacterReleaseData(const KorvoFunctionApp::CharacterReleaseResponseData& data);
+    // The character list's characters and items, each section the answer carries (its equipment
+    // pairs are not kept).
+    void SetupCharacterListResponse(const KorvoFunctionApp::CharacterListResponseData& data);
     void SetupAssistCharacterAddAwakeningExpData(
         std::shared_ptr<KorvoFunctionApp::AssistCharacterAddAwakeningExpData> data);
     // Stores the revival record; the item list and the wallet it carries replace the cached ones.

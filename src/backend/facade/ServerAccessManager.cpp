@@ -9,6 +9,7 @@
 #include "backend/core/IRequestIndicator.h"
 #include "backend/endpoints/AccountLogin.h"
 #include "backend/endpoints/AccountTransfer.h"
+#include "backend/endpoints/CharacterGrowthEndpoints.h"
 #include "backend/endpoints/Home.h"
 #include "backend/endpoints/ImageWatchedEndpoints.h"
 #include "backend/endpoints/ItemUseEndpoints.h"
@@ -165,6 +166,37 @@ template <class Endpoint>
 engine::Task<void> ServerAccessManager::RunAsync() {
     Endpoint api;
     co_await RequestAsync(api);
+}
+
+template <class Endpoint, class... Args>
+engine::Task<void> ServerAccessManager::RunAsync(Args... args) {
+    Endpoint api(args...);
+    co_await RequestAsync(api);
+}
+
+void ServerAccessManager::CharacterLevelUpAsync(std::int32_t characterUniqueId, std::int32_t levelUpTo) {
+    RunAsync<KorvoFunctionApp::API::CharacterLevelUp>(characterUniqueId, levelUpTo).Forget();
+}
+
+void ServerAccessManager::AssistCharacterLevelUpAsync(std::int32_t assistUniqueId, std::int32_t levelUpTo) {
+    RunAsync<KorvoFunctionApp::API::AssistCharacterLevelUp>(assistUniqueId, levelUpTo).Forget();
+}
+
+engine::Task<void> ServerAccessManager::CharacterEvolutionAsync(std::int32_t characterUniqueId) {
+    return RunAsync<KorvoFunctionApp::API::CharacterEvolution>(characterUniqueId);
+}
+
+engine::Task<void> ServerAccessManager::AssistCharacterAddAwakeningExpAsync(std::int32_t assistUniqueId,
+                                                                            std::int32_t itemCount) {
+    return RunAsync<KorvoFunctionApp::API::AssistCharacterAddAwakeningExp>(assistUniqueId, itemCount);
+}
+
+engine::Task<std::shared_ptr<KorvoFunctionApp::CharacterReleaseApiResponse>>
+ServerAccessManager::CharacterReleaseRequestAsync(std::int32_t characterid, std::int32_t releaseid,
+                                                  bool isTutorial) {
+    KorvoFunctionApp::API::CharacterRelease api(characterid, releaseid, isTutorial);
+    co_await RequestAsync(api);
+    co_return api.response;
 }
 
 engine::Task<void> ServerAccessManager::SetTermsConfirmedAsync() {

@@ -33,6 +33,7 @@ class QuestResultRequestParameter;
 
 namespace KorvoFunctionApp {
 struct AccountTransferApiResponse;
+struct CharacterReleaseApiResponse;
 namespace API {
 class QuestStartRequestParameter;
 }
@@ -150,6 +151,21 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public
         multiQuestDisconnectionEndpoint_ = std::move(factory);
     }
 
+    // Character and assist growth: each runs its endpoint with no error callback, the indicator
+    // released at the end and no cancellation. The level-ups are started and not awaited: the
+    // caller waits for IsLoding() false and reads IsSuccess(). levelUpTo is the target level.
+    void CharacterLevelUpAsync(std::int32_t characterUniqueId, std::int32_t levelUpTo);
+    void AssistCharacterLevelUpAsync(std::int32_t assistUniqueId, std::int32_t levelUpTo);
+    // IsSuccess() tells the outcome; on success the answer is PlayerDataManager's
+    // CharacterEvolutionData (AssistCharacterAddAwakeningExpData).
+    engine::Task<void> CharacterEvolutionAsync(std::int32_t characterUniqueId);
+    engine::Task<void> AssistCharacterAddAwakeningExpAsync(std::int32_t assistUniqueId,
+                                                           std::int32_t itemCount);
+    // Releases the master character characterid by a CharacterReleaseType: the answer, stored in
+    // the cache before it is handed back; null when the call failed.
+    engine::Task<std::shared_ptr<KorvoFunctionApp::CharacterReleaseApiResponse>> CharacterReleaseRequestAsync(
+        std::int32_t characterid, std::int32_t releaseid, bool isTutorial);
+
     // The overlay and back key the facade drives; none: nothing is shown.
     void SetRequestIndicator(std::shared_ptr<IRequestIndicator> indicator);
 
@@ -164,6 +180,9 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public
     // the end and no cancellation.
     template <class Endpoint>
     engine::Task<void> RunAsync();
+    // Runs an endpoint built from args, as RunAsync does (the started-and-not-awaited facades).
+    template <class Endpoint, class... Args>
+    engine::Task<void> RunAsync(Args... args);
 
     int nowLodingHolds_ = 0;
     bool nowLodingDidplay = false;

@@ -11,6 +11,7 @@
 #include "core/singletons/Installed.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/timeline/TimelineComponents.h"
+#include "outgame/characters/CharacterPopups.h"
 #include "outgame/common/CommonPopupFixture.h"
 #include "outgame/home/HomeScreens.h"
 #include "outgame/ui/popups/PopupTable.h"
@@ -26,6 +27,7 @@ class PopupTableTest : public CommonPopupTest {
         engine::RegisterTimelineComponents(registry_);
         RegisterStartupPopups(popupTable_);
         RegisterHomePopups(popupTable_);
+        RegisterCharacterPopups(popupTable_);
         // The home's popups are made of its menu buttons, as in the application.
         RegisterHomeComponents(registry_);
         CommonPopupTest::SetUp();

@@ -1,0 +1,28 @@
+#include "outgame/characters/CharacterPopups.h"
+
+#include <memory>
+
+#include "outgame/characters/LevelUpPopupController.h"
+#include "outgame/ui/popups/PopupComponents.h"
+
+void RegisterCharacterPopups(PopupTable& popups) {
+    popups.Register<LevelUpPopupController>(
+        PopupDefinition::PopupCategory::LevelUpPopup, "LevelUpPopup",
+        engine::ComponentFields<LevelUpPopupController>()
+            .Include(PopupControllerBaseFields())
+            .Field("levelUpgradeValue", &LevelUpPopupController::levelUpgradeValue)
+            .Field("targetLevelText", &LevelUpPopupController::targetLevelText)
+            .Field("hpValue", &LevelUpPopupController::hpValue)
+            .Field("hpUpgradeValue", &LevelUpPopupController::hpUpgradeValue)
+            .Field("attackValue", &LevelUpPopupController::attackValue)
+            .Field("attackUpgradeValue", &LevelUpPopupController::attackUpgradeValue)
+            .Field("levelUpButton", &LevelUpPopupController::levelUpButton)
+            .Field("minButton", &LevelUpPopupController::minButton)
+            .Field("minusButton", &LevelUpPopupController::minusButton)
+            .Field("plusButton", &LevelUpPopupController::plusButton)
+            .Field("maxButton", &LevelUpPopupController::maxButton)
+            .Field("levelLimitTextObject", &LevelUpPopupController::levelLimitTextObject)
+            .Field("defaultItemCountCell", &LevelUpPopupController::defaultItemCountCell)
+            .Field("itemCountCellParent", &LevelUpPopupController::itemCountCellParent),
+        [] { return std::make_shared<LevelUpPopupParam>(); });
+}
