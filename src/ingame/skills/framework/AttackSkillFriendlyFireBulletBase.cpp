@@ -34,6 +34,10 @@ bool IsPlayerSlot(int playerId) {
 AttackSkillFriendlyFireBulletBase::AttackSkillFriendlyFireBulletBase() = default;
 AttackSkillFriendlyFireBulletBase::~AttackSkillFriendlyFireBulletBase() = default;
 
+::Player* AttackSkillFriendlyFireBulletBase::OwnerPlayer() const {
+    return ownerPlayer.Get();
+}
+
 void AttackSkillFriendlyFireBulletBase::Setup(int owner, float attackPower, float shieldDamageRate,
                                               engine::Vector3 position, float angle,
                                               const ::Skill::LevelParams* params, bool destroyByWall,

@@ -84,7 +84,7 @@ class AttackSkillFriendlyFireBulletBase : public AttackSkillObject,
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void OnTriggerStay2D(engine::Collider2D& other) override;
 
-    ::Player* OwnerPlayer() const { return ownerPlayer.Get(); }
+    ::Player* OwnerPlayer() const;
     // SpeedRate, world units per second.
     float MoveSpeed() const;
     InGamePlayerSoundAccessHelper* SoundAccessHelper() const {

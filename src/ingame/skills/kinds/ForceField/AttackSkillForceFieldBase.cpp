@@ -8,6 +8,10 @@
 #include "ingame/player/PlayerManager.h"
 #include "ingame/skills/framework/PlayerSkillProcesser.h"
 
+::Player* AttackSkillForceFieldBase::OwnerPlayer() const {
+    return ownerPlayer.Get();
+}
+
 void AttackSkillForceFieldBase::Setup(int playerId, float initialAttackPower) {
     PlayerId = playerId;
     ownerPlayer = engine::ObjectRef<::Player>(Player());

@@ -35,7 +35,7 @@ class AttackSkillForceFieldBase : public AttackSkillObject, public engine::ITrig
 
     virtual SkillDefs::Kind FieldSkillKind() const = 0;
 
-    ::Player* OwnerPlayer() const { return ownerPlayer.Get(); }
+    ::Player* OwnerPlayer() const;
     float attackPowerByProcesser = 0.0f;
     int currentLevel = 0;
     float currentAttackPower = 0.0f;
