@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ingame/tap/framework/ItemSkillProcessTable.h"
 #include "ingame/tap/framework/TapSkillTable.h"
 #include "ingame/tap/items/Box/TapItemMapObject.h"
 #include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealSign.h"
@@ -49,4 +50,5 @@ void RegisterTapComponents(engine::ComponentRegistry& registry) {
     registry.Register<TapSkillHealFieldSign>("TapSkillHealFieldSign");
     registry.Register<TapSkillLaserSign>("TapSkillLaserSign");
     TapSkillTable::Default().AttackObjects().RegisterComponents(registry);
+    ItemSkillProcessTable::Default().AttackObjects().RegisterComponents(registry);
 }

@@ -1,5 +1,18 @@
 #include "ingame/tap/items/Bomb/PlayerTapItemProcessBomb.h"
 
+#include "engine/templates/ComponentRegistry.h"
+#include "ingame/player/Player.h"
+#include "ingame/skills/framework/AttackSkillComponentFields.h"
+#include "ingame/tap/items/Bomb/TapItemBomb.h"
+#include "ingame/tap/items/Bomb/TapItemBombExplosion.h"
+
+namespace {
+
+using Loaded = IngameManagerDefs::LoadedObjects;
+using Item = SkillDefs::Kind;
+
+}  // namespace
+
 PlayerTapItemProcessBomb::ExtraParam PlayerTapItemProcessBomb::CreateExtraParam(
     const Skill::LevelParams& levelParams) {
     const MasterDataParamReaders::ColonParamsParser* versatile = levelParams.VersatileParams();
@@ -12,9 +25,46 @@ PlayerTapItemProcessBomb::ExtraParam PlayerTapItemProcessBomb::CreateExtraParam(
 
 ItemSkillProcessTable::Entry PlayerTapItemProcessBomb::TableEntry() {
     return {"PlayerTapItemProcessBomb",
-            {SkillDefs::Kind::TapItemBomb},
+            {Item::TapItemBomb},
             {std::begin(kVersatile), std::end(kVersatile)},
             {"Explosion"},
             RESERVED_SE,
-            RESERVED_ATTACK};
+            RESERVED_ATTACK,
+            &ItemSkillProcessTable::New<PlayerTapItemProcessBomb>,
+            {{"TapItemBomb",
+              {"TapItemObject", "AttackSkillObject", "ActionObject"},
+              {{Loaded::TapItemBomb, Item::TapItemBomb}},
+              [](engine::ComponentRegistry& registry) {
+                  registry.Register<TapItemBomb>("TapItemBomb",
+                                                 AttackSkillObjectFields<TapItemBomb>()
+                                                     .Field("bombAlarmParticle", &TapItemBomb::bombAlarmParticle)
+                                                     .Field("blinkingGlowParticle", &TapItemBomb::blinkingGlowParticle));
+              },
+              [](AttackSkillObject& object, int playerId, float, float, const Skill::LevelParams& params) {
+                  static_cast<TapItemBomb&>(object).Setup(params.SkillKind(), playerId,
+                                                          TapItemObjectDefs::OwnerType::LocalCurrentPlayer, {},
+                                                          0.0f, 0);
+              },
+              {},
+              {{static_cast<int>(SubEffectIndex::Explosion), "Explosion"}}},
+             {"TapItemBombExplosion",
+              {"AttackSkillCommonBase", "AttackSkillObject", "ActionObject"},
+              {{Loaded::TapItemBombExplosion, Item::TapItemBomb}},
+              [](engine::ComponentRegistry& registry) {
+                  registry.Register<TapItemBombExplosion>("TapItemBombExplosion",
+                                                          AttackSkillCommonBaseFields<TapItemBombExplosion>());
+              },
+              [](AttackSkillObject& object, int playerId, float attackPower, float shieldDamageRate,
+                 const Skill::LevelParams& params) {
+                  static_cast<TapItemBombExplosion&>(object).Setup(playerId, params, attackPower, shieldDamageRate, 0);
+              },
+              {},
+              {}}}};
+}
+
+void PlayerTapItemProcessBomb::Setup(Player& player, Skill::Kind kind, OwnerType owner, engine::Vector3 position,
+                                     float angle, int timeStamp, std::optional<int> option) {
+    ItemSkillProcessBase::Setup(player, kind, owner, position, angle, timeStamp, option);
+    if (levelParams) extraParam = CreateExtraParam(*levelParams);
+    LendAndSetUpItemObject<TapItemBomb>(Loaded::TapItemBomb, kind, player.PlayerId);
 }
