@@ -92,7 +92,7 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (9301, 1, 'g1', 93, 1, 'Tornado', 'Tornado', 14, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '15000:25000:10:500:300:100:5000'),
     (9401, 1, 'g1', 94, 1, 'Bomb', 'Bomb', 3, 0, 0, 0, '9450', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 30000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000:20000:10000'),
     (9501, 1, 'g1', 95, 1, 'Barrier', 'Barrier', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 100000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '1000:5000:2500:100'),
-    (9601, 1, 'g1', 96, 1, 'Crystal Turret', 'Crystal Turret', 2, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 150000, 10000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000:5000:50000'),
+    (9601, 1, 'g1', 96, 1, 'Crystal Turret', 'Crystal Turret', 2, 0, 0, 0, '9650', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 150000, 10000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000:5000:50000'),
     (9701, 1, 'g1', 97, 1, 'Torch', 'Torch', 5, 7, 0, 0, '9750', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000'),
     (9801, 1, 'g1', 98, 1, 'Slow-down floor', 'Slows enemies on the floor.', 1, 21, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 80000, 1000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (9802, 1, 'g1', 98, 2, 'Slow-down floor Lv2', 'A larger slow-down floor.', 1, 21, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 80000, 1000, 0, 0, 0, 0, 0, 10000, 15000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
@@ -138,8 +138,10 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (17253, 1, 'g1', 172, 1, 'Assist Thunder small strike 3', 'Assist Thunder small strike 3', 1, 0, 0, 1, '', 3, 0, 0, 1, 0, 3, 1, 5000, 0, 10000, 8000, 1, 0, 0, 0, 0, 10000, 6000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '0:15000:2000'),
     (17254, 1, 'g1', 172, 1, 'Assist Thunder small strike 4', 'Assist Thunder small strike 4', 1, 0, 0, 1, '', 3, 0, 0, 1, 0, 3, 1, 5000, 0, 10000, 8000, 1, 0, 0, 0, 0, 10000, 6000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '0:-15000:3000'),
     -- Tap items: the bomb's explosion 9450 (half a second, hits each enemy once, versatile: the
-    -- landed damage rate) and the torch's flames 9750 (ten seconds, burning, a hit every half second).
+    -- landed damage rate), the crystal turret's bullet 9650 (a shot a second, stops at its first
+    -- enemy) and the torch's flames 9750 (ten seconds, burning, a hit every half second).
     (9450, 1, 'g1', 94, 1, 'Bomb explosion', 'Bomb explosion', 3, 0, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 0, 0, 5000, 30000, 1, 0, 0, 0, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '5000'),
+    (9650, 1, 'g1', 96, 1, 'Crystal Turret bullet', 'Crystal Turret bullet', 2, 0, 0, 1, '', 0, 0, 0, 1, 1, 2, 1, 5000, 0, 20000, 10000, 1, 0, 0, 10000, 0, 80000, 3000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (9750, 1, 'g1', 97, 1, 'Torch flames', 'Torch flames', 5, 7, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 100000, 5000, 1, 0, 0, 0, 0, 10000, 20000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '');
 
 -- The common skills of the shots, rings, stones, hammers, whips, breath and force fields, each at

@@ -96,16 +96,20 @@ std::unique_ptr<::Skill::LevelParams> TapItemObject::CopyRow(const ::Skill::Leve
 
 // --- Placement.
 
-const MapAnalyzer* TapItemObject::GetMapAnalyzer(const ::Player& player) {
+MapObject* TapItemObject::GetPlayerMapObject(const ::Player& player) {
     const MapManager* maps = MapManager::Instance();
     if (!maps) return nullptr;
     try {
-        const MapObject* map = maps->GetMapObject(player.CurrentMapId);
-        return map ? map->GetMapAnalyzer() : nullptr;
+        return maps->GetMapObject(player.CurrentMapId);
     } catch (const KeyNotFoundException&) {
-        // A peer's player on a map this device has no object of: no ground to place on.
+        // A peer's player on a map this device has no object of.
         return nullptr;
     }
+}
+
+const MapAnalyzer* TapItemObject::GetMapAnalyzer(const ::Player& player) {
+    const MapObject* map = GetPlayerMapObject(player);
+    return map ? map->GetMapAnalyzer() : nullptr;
 }
 
 engine::Vector3 TapItemObject::CalculatePosition(engine::Vector3 position, float angle, float distance) {

@@ -24,6 +24,7 @@ namespace KorvoMasterData {
 class MasterTapItem;
 }
 class MapAnalyzer;
+class MapObject;
 
 class TapItemObject : public AttackSkillObject,
                       public engine::ITriggerEnter2DHandler,
@@ -71,6 +72,8 @@ class TapItemObject : public AttackSkillObject,
                                 float radius);
     static bool CheckWallHit(engine::Vector3 position, float angle, float radius);
     static const MapAnalyzer* GetMapAnalyzer(const ::Player& player);
+    // The object of the player's current map; null when this device has none.
+    static MapObject* GetPlayerMapObject(const ::Player& player);
 
     // A row of the object's own for a use that outlives the one lending it (a sub-effect's owner
     // ends first); the copy lists no sub-effects.

@@ -10,6 +10,8 @@
 #include "ingame/tap/framework/TapItemObject.h"
 #include "ingame/tap/items/Bomb/TapItemBomb.h"
 #include "ingame/tap/items/Bomb/TapItemBombExplosion.h"
+#include "ingame/tap/items/CrystalTurret/TapItemCrystalTurret.h"
+#include "ingame/tap/items/CrystalTurret/TapItemCrystalTurretDestroy.h"
 #include "ingame/tap/items/Torch/TapItemTorchFlames.h"
 
 namespace {
@@ -197,6 +199,45 @@ TEST_F(BombTest, APauseStopsTheCountdown) {
     const auto [blink, explosion] = Countdown(*bomb);
     EXPECT_NEAR(blink, 30, 2);
     EXPECT_NEAR(explosion, 210, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The crystal turret of row 9601 living 600 frames (its bullet row 9650 repeats every 60).
+class TurretTest : public TapItemObjectTest {
+  protected:
+    std::string Patch() const override {
+        return "UPDATE master_skill_effects SET life_time = 100000 WHERE id = 9601;";
+    }
+};
+
+TEST_F(TurretTest, WithoutAnEnemyInRangeItNeverShootsAndShattersAtTheEndOfItsLife) {
+    AddEnemy(Center() + Vector3(9.0f, 0.0f, 0.0f));
+    Use(SkillKind::TapItemCrystalTurret);
+    Step();
+    TapItemCrystalTurret* turret = Only<TapItemCrystalTurret>();
+    ASSERT_NE(turret, nullptr);
+    EXPECT_FLOAT_EQ(turret->lifeTime, 600.0f);
+    const int gone = StepsUntil([&] { return turret->IsReleased(); }, 700);
+    EXPECT_NEAR(gone, 600, 2);
+    EXPECT_EQ(turret->ShotCount(), 0);
+    EXPECT_EQ(Idle(Kind::TapItemCrystalTurretBullet), 5);
+    EXPECT_EQ(Idle(Kind::TapItemCrystalTurretDestroy), 4) << "the end effect shows";
+    Steps(static_cast<int>(TapItemCrystalTurretDestroy::LifeFrames) + 2);
+    EXPECT_EQ(Idle(Kind::TapItemCrystalTurretDestroy), 5);
+    EXPECT_EQ(Idle(Kind::TapItemCrystalTurret), 5);
+}
+
+TEST_F(TurretTest, AnEnemyInRangeIsShotAtOnceWithTheTurretsFixedDamageRule) {
+    EnemyObject* slime = AddEnemy(Center() + Vector3(3.0f, 1.0f, 0.0f));
+    Use(SkillKind::TapItemCrystalTurret);
+    Step();
+    TapItemCrystalTurret* turret = Only<TapItemCrystalTurret>();
+    ASSERT_NE(turret, nullptr);
+    EXPECT_EQ(turret->ShotCount(), 1) << "the first look is in the first step";
+    ASSERT_TRUE(StepUntil([&] { return slime->GetHp() < kEnemyHp; }, 60)) << "the bullet hits";
 }
 
 }  // namespace
