@@ -42,7 +42,9 @@ class ItemSkillProcessBase : public SkillProcessBase {
     T* LendAndSetUpItemObject(IngameManagerDefs::LoadedObjects kind, Skill::Kind itemKind, int playerId,
                               Extra... extra) {
         T* object = LendItemObject<T>(kind);
-        if (object) object->Setup(itemKind, playerId, ownerType, initialPosition, initialAngle, startTimeStamp, extra...);
+        if (object)
+            object->Setup(itemKind, playerId, ownerType, initialPosition, initialAngle, startTimeStamp,
+                          extra...);
         RequestDestroy();
         return object;
     }

@@ -29,8 +29,8 @@ void TapItemObject::Setup(Skill::Kind tapItemKind, int playerId, OwnerType owner
         Disappear();
         return;
     }
-    Setup(tapItemKind, playerId, owner, player->CalculatedAttackPower, player->CalculatedShieldDamageRateForTapItem,
-          position, angle, false, true, timeStamp, nullptr);
+    Setup(tapItemKind, playerId, owner, player->CalculatedAttackPower,
+          player->CalculatedShieldDamageRateForTapItem, position, angle, false, true, timeStamp, nullptr);
 }
 
 void TapItemObject::Setup(Skill::Kind tapItemKind, int playerId, OwnerType owner, float attackPower,
@@ -130,8 +130,8 @@ bool TapItemObject::IsValidPosition(const MapAnalyzer* mapAnalyzer, engine::Vect
 }
 
 std::optional<TapItemObject::Placement> TapItemObject::TryFindValidPosition(
-    const MapAnalyzer* mapAnalyzer, engine::Vector3 position, float baseAngle, float startOffset, float maxOffset,
-    float step, float distance, float radius) {
+    const MapAnalyzer* mapAnalyzer, engine::Vector3 position, float baseAngle, float startOffset,
+    float maxOffset, float step, float distance, float radius) {
     const auto tryAngle = [&](float angle) -> std::optional<Placement> {
         const engine::Vector3 candidate = CalculatePosition(position, angle, distance);
         if (IsValidPosition(mapAnalyzer, candidate, angle, radius)) return Placement{candidate, angle};
@@ -152,7 +152,8 @@ TapItemObject::Placement TapItemObject::AdjustInitialPositionAndAngleByWallHit(c
     const MapAnalyzer* analyzer = GetMapAnalyzer(player);
     if (auto near = TryFindValidPosition(analyzer, position, angle, 0.0f, 90.0f, 10.0f, spawnOffset, radius))
         return *near;
-    if (auto far = TryFindValidPosition(analyzer, position, angle, 100.0f, 180.0f, 10.0f, spawnOffset, radius))
+    if (auto far =
+            TryFindValidPosition(analyzer, position, angle, 100.0f, 180.0f, 10.0f, spawnOffset, radius))
         return *far;
     return {CalculatePosition(position, angle, spawnOffset), angle};
 }

@@ -62,11 +62,13 @@ class TapItemObject : public AttackSkillObject,
     float FramesSinceCast() const;
 
     // --- Placement in front of the player.
-    static Placement AdjustInitialPositionAndAngleByWallHit(const ::Player& player, engine::Vector3 initialPosition,
+    static Placement AdjustInitialPositionAndAngleByWallHit(const ::Player& player,
+                                                            engine::Vector3 initialPosition,
                                                             float spawnOffset, float angle, float radius);
-    static std::optional<Placement> TryFindValidPosition(const MapAnalyzer* mapAnalyzer, engine::Vector3 position,
-                                                         float baseAngle, float startOffset, float maxOffset,
-                                                         float step, float distance, float radius);
+    static std::optional<Placement> TryFindValidPosition(const MapAnalyzer* mapAnalyzer,
+                                                         engine::Vector3 position, float baseAngle,
+                                                         float startOffset, float maxOffset, float step,
+                                                         float distance, float radius);
     static engine::Vector3 CalculatePosition(engine::Vector3 position, float angle, float distance);
     static bool IsValidPosition(const MapAnalyzer* mapAnalyzer, engine::Vector3 position, float angle,
                                 float radius);

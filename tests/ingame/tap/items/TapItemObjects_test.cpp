@@ -68,10 +68,12 @@ TEST_F(TapItemObjectTest, ABlockedSpotTakesThePlusSideFirstAndAllBlockedGivesThe
     const TapItemObject::Placement placed =
         TapItemObject::AdjustInitialPositionAndAngleByWallHit(*PlayerOf(), centre, 1.0f, 0.0f, 0.5f);
     const Vector3 minus = TapItemObject::CalculatePosition(centre, -10.0f, 1.0f);
-    ASSERT_TRUE(TapItemObject::IsValidPosition(TapItemObject::GetMapAnalyzer(*PlayerOf()), minus, -10.0f, 0.5f))
+    ASSERT_TRUE(
+        TapItemObject::IsValidPosition(TapItemObject::GetMapAnalyzer(*PlayerOf()), minus, -10.0f, 0.5f))
         << "the minus side is free too";
     EXPECT_FLOAT_EQ(placed.second, 10.0f);
-    EXPECT_NEAR((placed.first - TapItemObject::CalculatePosition(centre, 10.0f, 1.0f)).magnitude(), 0.0f, 1e-5f);
+    EXPECT_NEAR((placed.first - TapItemObject::CalculatePosition(centre, 10.0f, 1.0f)).magnitude(), 0.0f,
+                1e-5f);
 
     // On a map this device has no ground for, no spot is walkable.
     const int mapId = PlayerOf()->CurrentMapId;
@@ -104,8 +106,8 @@ class FixedDamageTest : public TapItemObjectTest {
 TEST_F(FixedDamageTest, TheItemsFixedDamageIsAddedToTheAttackPowerPart) {
     auto* bomb = Lend<TapItemBomb>(Kind::TapItemBomb);
     ASSERT_NE(bomb, nullptr);
-    bomb->Setup(SkillKind::TapItemBomb, 1, OwnerType::LocalCurrentPlayer, 4.0f, 0.0f, Center(), 0.0f, false, true,
-                0, nullptr);
+    bomb->Setup(SkillKind::TapItemBomb, 1, OwnerType::LocalCurrentPlayer, 4.0f, 0.0f, Center(), 0.0f, false,
+                true, 0, nullptr);
     EXPECT_EQ(bomb->fixedDamageValue, 5);
     EXPECT_EQ(bomb->damage, 17) << "5 + ceil(4 x 3)";
 }
@@ -128,7 +130,8 @@ TEST_F(TapItemObjectTest, TheTorchsFlamesEndAt480AndLeaveAt600) {
 class BombTest : public TapItemObjectTest {
   protected:
     std::string Patch() const override {
-        return "UPDATE master_skill_effects SET versatile_string_value = '10000:40000:10000' WHERE id = 9401;";
+        return "UPDATE master_skill_effects SET versatile_string_value = '10000:40000:10000' WHERE id = "
+               "9401;";
     }
 
     // Steps from now until the bomb's alarm plays and until the explosion is lent.

@@ -35,15 +35,15 @@ ItemSkillProcessTable::Entry PlayerTapItemProcessBomb::TableEntry() {
               {"TapItemObject", "AttackSkillObject", "ActionObject"},
               {{Loaded::TapItemBomb, Item::TapItemBomb}},
               [](engine::ComponentRegistry& registry) {
-                  registry.Register<TapItemBomb>("TapItemBomb",
-                                                 AttackSkillObjectFields<TapItemBomb>()
-                                                     .Field("bombAlarmParticle", &TapItemBomb::bombAlarmParticle)
-                                                     .Field("blinkingGlowParticle", &TapItemBomb::blinkingGlowParticle));
+                  registry.Register<TapItemBomb>(
+                      "TapItemBomb", AttackSkillObjectFields<TapItemBomb>()
+                                         .Field("bombAlarmParticle", &TapItemBomb::bombAlarmParticle)
+                                         .Field("blinkingGlowParticle", &TapItemBomb::blinkingGlowParticle));
               },
               [](AttackSkillObject& object, int playerId, float, float, const Skill::LevelParams& params) {
                   static_cast<TapItemBomb&>(object).Setup(params.SkillKind(), playerId,
-                                                          TapItemObjectDefs::OwnerType::LocalCurrentPlayer, {},
-                                                          0.0f, 0);
+                                                          TapItemObjectDefs::OwnerType::LocalCurrentPlayer,
+                                                          {}, 0.0f, 0);
               },
               {},
               {{static_cast<int>(SubEffectIndex::Explosion), "Explosion"}}},
@@ -51,19 +51,21 @@ ItemSkillProcessTable::Entry PlayerTapItemProcessBomb::TableEntry() {
               {"AttackSkillCommonBase", "AttackSkillObject", "ActionObject"},
               {{Loaded::TapItemBombExplosion, Item::TapItemBomb}},
               [](engine::ComponentRegistry& registry) {
-                  registry.Register<TapItemBombExplosion>("TapItemBombExplosion",
-                                                          AttackSkillCommonBaseFields<TapItemBombExplosion>());
+                  registry.Register<TapItemBombExplosion>(
+                      "TapItemBombExplosion", AttackSkillCommonBaseFields<TapItemBombExplosion>());
               },
               [](AttackSkillObject& object, int playerId, float attackPower, float shieldDamageRate,
                  const Skill::LevelParams& params) {
-                  static_cast<TapItemBombExplosion&>(object).Setup(playerId, params, attackPower, shieldDamageRate, 0);
+                  static_cast<TapItemBombExplosion&>(object).Setup(playerId, params, attackPower,
+                                                                   shieldDamageRate, 0);
               },
               {},
               {}}}};
 }
 
-void PlayerTapItemProcessBomb::Setup(Player& player, Skill::Kind kind, OwnerType owner, engine::Vector3 position,
-                                     float angle, int timeStamp, std::optional<int> option) {
+void PlayerTapItemProcessBomb::Setup(Player& player, Skill::Kind kind, OwnerType owner,
+                                     engine::Vector3 position, float angle, int timeStamp,
+                                     std::optional<int> option) {
     ItemSkillProcessBase::Setup(player, kind, owner, position, angle, timeStamp, option);
     if (levelParams) extraParam = CreateExtraParam(*levelParams);
     LendAndSetUpItemObject<TapItemBomb>(Loaded::TapItemBomb, kind, player.PlayerId);

@@ -16,8 +16,8 @@ using Sound = KorvoAudioDefinition::InGamePlayerSound::Kind;
 
 }  // namespace
 
-void TapItemBomb::Setup(Skill::Kind kind, int playerId, OwnerType owner, engine::Vector3 position, float angle,
-                        int timeStamp) {
+void TapItemBomb::Setup(Skill::Kind kind, int playerId, OwnerType owner, engine::Vector3 position,
+                        float angle, int timeStamp) {
     TapItemObject::Setup(kind, playerId, owner, position, angle, timeStamp);
     const ::Player* player = Player();
     if (IsReleased() || !player || !OwnRow()) return;
@@ -48,7 +48,8 @@ engine::Task<void> TapItemBomb::CountdownAsync(engine::CancellationToken cancel)
     if (firstWait > 0.0f) co_await DelaySecondByActionDeltaTime(firstWait, cancel);
     engine::ParticleSystem* alarm = bombAlarmParticle.Get();
     if (alarm) alarm->Play();
-    const float duration = extraParam.ExplosionStartDelaySec - extraParam.BlinkStartDelaySec - explosionAdjustSec;
+    const float duration =
+        extraParam.ExplosionStartDelaySec - extraParam.BlinkStartDelaySec - explosionAdjustSec;
     const float initialSpeed = alarm ? alarm->main.simulationSpeed : 1.0f;
     const std::vector<engine::ParticleSystem*> systems = ActiveParticles();
     float elapsed = 0.0f;
@@ -93,11 +94,10 @@ float TapItemBomb::GlowPhase() const {
 
 void TapItemBomb::SpawnExplosion() {
     IngameManagerBase* manager = IngameManagerBase::Instance();
-    auto* explosion =
-        manager ? manager->LendOrInstantiate<TapItemBombExplosion>(IngameManagerDefs::LoadedObjects::TapItemBombExplosion,
-                                                                   transform()->position(),
-                                                                   engine::Quaternion::identity, nullptr)
-                : nullptr;
+    auto* explosion = manager ? manager->LendOrInstantiate<TapItemBombExplosion>(
+                                    IngameManagerDefs::LoadedObjects::TapItemBombExplosion,
+                                    transform()->position(), engine::Quaternion::identity, nullptr)
+                              : nullptr;
     spawnedExplosion = engine::ObjectRef<TapItemBombExplosion>(explosion);
     if (!explosion || !OwnRow() || !OwnRow()->CanUseSubEffectIndex(0)) return;
     explosion->Setup(PlayerId, (*OwnRow()->SubEffectParams())[0], playerAttackPower, playerShieldDamageRate,

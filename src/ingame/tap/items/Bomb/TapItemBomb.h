@@ -21,8 +21,8 @@ class TapItemBomb final : public TapItemObject {
 
     using TapItemObject::Setup;
 
-    void Setup(Skill::Kind tapItemKind, int playerId, OwnerType ownerType, engine::Vector3 position, float angle,
-               int startTimeStamp) override;
+    void Setup(Skill::Kind tapItemKind, int playerId, OwnerType ownerType, engine::Vector3 position,
+               float angle, int startTimeStamp) override;
     void Reset() override;
     void Play() override;
 

@@ -1,20 +1,21 @@
 #include "ingame/tap/items/Bomb/TapItemBombExplosion.h"
 
-#include "engine/render/Camera.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
 #include "ingame/player/PlayerCamera.h"
 #include "ingame/tap/framework/ItemSkillProcessTable.h"
 #include "ingame/tap/framework/TapItemObject.h"
 
-TapItemBombExplosion::ExtraParam TapItemBombExplosion::CreateExtraParam(const ::Skill::LevelParams& levelParams) {
+TapItemBombExplosion::ExtraParam TapItemBombExplosion::CreateExtraParam(
+    const ::Skill::LevelParams& levelParams) {
     return {ReadItemVersatile(levelParams.VersatileParams(), kVersatile[0])};
 }
 
 void TapItemBombExplosion::Setup(int ownerPlayerId, const ::Skill::LevelParams& param, float attackPower,
                                  float shieldDamageRate, int fixedDamage) {
     ownRow_ = TapItemObject::CopyRow(param);
-    AttackSkillCommonBase::Setup(ownerPlayerId, ownRow_.get(), attackPower, shieldDamageRate, 0.0f, false, true,
-                                 true, true, nullptr, nullptr, false);
+    AttackSkillCommonBase::Setup(ownerPlayerId, ownRow_.get(), attackPower, shieldDamageRate, 0.0f, false,
+                                 true, true, true, nullptr, nullptr, false);
     extraParam = CreateExtraParam(*ownRow_);
     SetFixedDamageValue(fixedDamage);
 }

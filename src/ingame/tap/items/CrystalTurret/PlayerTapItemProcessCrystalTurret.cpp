@@ -46,7 +46,8 @@ ItemSkillProcessTable::Entry PlayerTapItemProcessCrystalTurret::TableEntry() {
               },
               [](AttackSkillObject& object, int playerId, float, float, const Skill::LevelParams& params) {
                   static_cast<TapItemCrystalTurret&>(object).Setup(
-                      params.SkillKind(), playerId, TapItemObjectDefs::OwnerType::LocalCurrentPlayer, {}, 0.0f, 0);
+                      params.SkillKind(), playerId, TapItemObjectDefs::OwnerType::LocalCurrentPlayer, {},
+                      0.0f, 0);
               },
               {},
               {{static_cast<int>(SubEffectIndex::Bullet), "Bullet"}}},
@@ -58,8 +59,8 @@ ItemSkillProcessTable::Entry PlayerTapItemProcessCrystalTurret::TableEntry() {
               [](AttackSkillObject& object, int playerId, float attackPower, float shieldDamageRate,
                  const Skill::LevelParams& params) {
                   static_cast<AttackSkillCommonBullet&>(object).Setup(playerId, &params, attackPower,
-                                                                      shieldDamageRate, 0.0f, false, false, true,
-                                                                      true, nullptr, nullptr, false);
+                                                                      shieldDamageRate, 0.0f, false, false,
+                                                                      true, true, nullptr, nullptr, false);
               },
               {},
               {}},

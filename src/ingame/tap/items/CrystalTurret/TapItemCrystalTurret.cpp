@@ -61,24 +61,26 @@ engine::Task<void> TapItemCrystalTurret::AttackAsync(engine::CancellationToken c
     co_await DelayFrameByActionDeltaTime(lifeTime, cancel);
     if (cancel.IsCancellationRequested()) co_return;
     stateCancellation->Cancel();
-    if (auto* effect = LendAt<TapItemCrystalTurretDestroy>(Loaded::TapItemCrystalTurretDestroy,
-                                                           transform()->position(), engine::Quaternion::identity))
+    if (auto* effect = LendAt<TapItemCrystalTurretDestroy>(
+            Loaded::TapItemCrystalTurretDestroy, transform()->position(), engine::Quaternion::identity))
         effect->Show(scale);
     if (engine::SpriteRenderer* sprite = spriteRenderer.Get()) sprite->SetEnabled(false);
     PlaySound(Sound::TapItem_Barrier_Broken);
     Disappear();
 }
 
-engine::Task<void> TapItemCrystalTurret::ShootLoopAsync(engine::Vector3 emitter, engine::CancellationToken cancel) {
+engine::Task<void> TapItemCrystalTurret::ShootLoopAsync(engine::Vector3 emitter,
+                                                        engine::CancellationToken cancel) {
     if (!bulletRow) co_return;
     while (!cancel.IsCancellationRequested()) {
-        const EnemyObject* target = mapObject->GetMostNearObject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                                 false, transform()->position(),
-                                                                 extraParam.AttackRange, false);
+        const EnemyObject* target =
+            mapObject->GetMostNearObject(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, false,
+                                         transform()->position(), extraParam.AttackRange, false);
         if (target) {
             const float angle = MathMisc::CalcAngle(target->GetCenterPosition() - emitter);
             if (auto* audio = KorvoAudioDefinition::AudioManager::Instance())
-                audio->PlayInGamePlayerSound(Sound::TapItem_CrystalTurret_ShootBullet, 0.0f, nullptr, nullptr);
+                audio->PlayInGamePlayerSound(Sound::TapItem_CrystalTurret_ShootBullet, 0.0f, nullptr,
+                                             nullptr);
             ShootBullet(emitter + MathMisc::AngleToDirection(angle) * extraParam.ShotOffset, angle);
         }
         co_await DelayFrameByActionDeltaTime(bulletRow->RepeatTime(), cancel);
@@ -91,8 +93,9 @@ void TapItemCrystalTurret::ShootBullet(engine::Vector3 muzzle, float angle) {
     if (!bullet) return;
     ++shotCount;
     // The bullet keeps the row alive until it disappears (its callback holds a share).
-    bullet->Setup(PlayerId, bulletRow.get(), playerAttackPower, playerShieldDamageRate, angle, false, false, true,
-                  true, nullptr, [row = bulletRow](AttackSkillObject&) {}, false);
+    bullet->Setup(
+        PlayerId, bulletRow.get(), playerAttackPower, playerShieldDamageRate, angle, false, false, true, true,
+        nullptr, [row = bulletRow](AttackSkillObject&) {}, false);
     bullet->SetFixedDamageValue(fixedDamageValue);
 }
 

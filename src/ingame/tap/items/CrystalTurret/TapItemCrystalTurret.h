@@ -22,8 +22,8 @@ class TapItemCrystalTurret final : public TapItemObject {
   public:
     using TapItemObject::Setup;
 
-    void Setup(Skill::Kind tapItemKind, int playerId, OwnerType ownerType, engine::Vector3 position, float angle,
-               int startTimeStamp) override;
+    void Setup(Skill::Kind tapItemKind, int playerId, OwnerType ownerType, engine::Vector3 position,
+               float angle, int startTimeStamp) override;
     void Reset() override;
     void Play() override;
     void Release() override;

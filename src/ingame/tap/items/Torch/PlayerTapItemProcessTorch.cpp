@@ -36,27 +36,28 @@ ItemSkillProcessTable::Entry PlayerTapItemProcessTorch::TableEntry() {
               {"AttackSkillCommonBase", "AttackSkillObject", "ActionObject"},
               {{Loaded::TapItemTorchFlames, SkillDefs::Kind::TapItemTorch}},
               [](engine::ComponentRegistry& registry) {
-                  registry.Register<TapItemTorchFlames>("TapItemTorchFlames",
-                                                        AttackSkillCommonBaseFields<TapItemTorchFlames>().Field(
-                                                            "animator", &TapItemTorchFlames::animator));
+                  registry.Register<TapItemTorchFlames>(
+                      "TapItemTorchFlames", AttackSkillCommonBaseFields<TapItemTorchFlames>().Field(
+                                                "animator", &TapItemTorchFlames::animator));
               },
               [](AttackSkillObject& object, int playerId, float attackPower, float shieldDamageRate,
                  const Skill::LevelParams& params) {
-                  static_cast<TapItemTorchFlames&>(object).Setup(playerId, params, attackPower, shieldDamageRate,
-                                                                 0);
+                  static_cast<TapItemTorchFlames&>(object).Setup(playerId, params, attackPower,
+                                                                 shieldDamageRate, 0);
               },
               {},
               {}}}};
 }
 
-void PlayerTapItemProcessTorch::Setup(Player& player, Skill::Kind kind, OwnerType owner, engine::Vector3 position,
-                                      float angle, int timeStamp, std::optional<int> option) {
+void PlayerTapItemProcessTorch::Setup(Player& player, Skill::Kind kind, OwnerType owner,
+                                      engine::Vector3 position, float angle, int timeStamp,
+                                      std::optional<int> option) {
     ItemSkillProcessBase::Setup(player, kind, owner, position, angle, timeStamp, option);
     const float spawnOffset = levelParams ? CreateExtraParam(*levelParams).SpawnOffset : 0.0f;
     const float radius = levelParams ? levelParams->ScaleRate() * 0.5f : 0.0f;
-    initialPosition =
-        TapItemObject::AdjustInitialPositionAndAngleByWallHit(player, initialPosition, spawnOffset, angle, radius)
-            .first;
+    initialPosition = TapItemObject::AdjustInitialPositionAndAngleByWallHit(player, initialPosition,
+                                                                            spawnOffset, angle, radius)
+                          .first;
 }
 
 void PlayerTapItemProcessTorch::Start() {
@@ -75,7 +76,8 @@ TapItemTorchFlames* PlayerTapItemProcessTorch::GenerateTorchFlame() {
     if (!flames || !levelParams->CanUseSubEffectIndex(0)) return flames;
     const TapItemManager* items = TapItemManager::Instance();
     const int fixedDamage =
-        items ? items->GetTapItemData(static_cast<int>(levelParams->SkillKind())).InitalFixedDamageValue() : 0;
+        items ? items->GetTapItemData(static_cast<int>(levelParams->SkillKind())).InitalFixedDamageValue()
+              : 0;
     flames->Setup(player->PlayerId, (*levelParams->SubEffectParams())[0], player->CalculatedAttackPower,
                   player->CalculatedShieldDamageRateForTapItem, fixedDamage);
     return flames;
