@@ -1,6 +1,7 @@
 #include "ingame/tap/framework/TapItemObject.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "audio/AudioManager.h"
 #include "core/errors/StandardErrors.h"
@@ -95,6 +96,13 @@ std::unique_ptr<::Skill::LevelParams> TapItemObject::CopyRow(const ::Skill::Leve
 }
 
 // --- Placement.
+
+void TapItemObject::PlaceAhead(float spawnOffset) {
+    const ::Player* player = Player();
+    if (IsReleased() || !player) return;
+    std::tie(initialPosition, initialAngle) = AdjustInitialPositionAndAngleByWallHit(
+        *player, initialPosition, spawnOffset, initialAngle, scale * 0.5f);
+}
 
 MapObject* TapItemObject::GetPlayerMapObject(const ::Player& player) {
     const MapManager* maps = MapManager::Instance();

@@ -85,6 +85,9 @@ class TapItemObject : public AttackSkillObject,
     void FixedUpdate() override;
     // The item's sound through the audio manager (no fade-in, no callbacks).
     static void PlaySound(KorvoAudioDefinition::InGamePlayerSound::Kind kind);
+    // The set-up spot and angle moved spawnOffset ahead by the wall-aware placement (radius half the
+    // row's scale); nothing when the set-up found no player.
+    void PlaceAhead(float spawnOffset);
     // The level-1 row owned for this use (null before the set-up).
     const ::Skill::LevelParams* OwnRow() const { return ownRow_.get(); }
 

@@ -3,6 +3,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/player/Player.h"
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
+#include "ingame/tap/framework/ItemObjectEntries.h"
 #include "ingame/tap/items/Bomb/TapItemBomb.h"
 #include "ingame/tap/items/Bomb/TapItemBombExplosion.h"
 
@@ -31,36 +32,22 @@ ItemSkillProcessTable::Entry PlayerTapItemProcessBomb::TableEntry() {
             RESERVED_SE,
             RESERVED_ATTACK,
             &ItemSkillProcessTable::New<PlayerTapItemProcessBomb>,
-            {{"TapItemBomb",
-              {"TapItemObject", "AttackSkillObject", "ActionObject"},
-              {{Loaded::TapItemBomb, Item::TapItemBomb}},
-              [](engine::ComponentRegistry& registry) {
-                  registry.Register<TapItemBomb>(
-                      "TapItemBomb", AttackSkillObjectFields<TapItemBomb>()
-                                         .Field("bombAlarmParticle", &TapItemBomb::bombAlarmParticle)
-                                         .Field("blinkingGlowParticle", &TapItemBomb::blinkingGlowParticle));
-              },
-              [](AttackSkillObject& object, int playerId, float, float, const Skill::LevelParams& params) {
-                  static_cast<TapItemBomb&>(object).Setup(params.SkillKind(), playerId,
-                                                          TapItemObjectDefs::OwnerType::LocalCurrentPlayer,
-                                                          {}, 0.0f, 0);
-              },
-              {},
-              {{static_cast<int>(SubEffectIndex::Explosion), "Explosion"}}},
-             {"TapItemBombExplosion",
-              {"AttackSkillCommonBase", "AttackSkillObject", "ActionObject"},
-              {{Loaded::TapItemBombExplosion, Item::TapItemBomb}},
-              [](engine::ComponentRegistry& registry) {
-                  registry.Register<TapItemBombExplosion>(
-                      "TapItemBombExplosion", AttackSkillCommonBaseFields<TapItemBombExplosion>());
-              },
-              [](AttackSkillObject& object, int playerId, float attackPower, float shieldDamageRate,
-                 const Skill::LevelParams& params) {
-                  static_cast<TapItemBombExplosion&>(object).Setup(playerId, params, attackPower,
-                                                                   shieldDamageRate, 0);
-              },
-              {},
-              {}}}};
+            {ItemObjectEntries::ItemObject<TapItemBomb>(
+                 "TapItemBomb", Loaded::TapItemBomb, Item::TapItemBomb,
+                 [](engine::ComponentRegistry& registry) {
+                     registry.Register<TapItemBomb>(
+                         "TapItemBomb",
+                         AttackSkillObjectFields<TapItemBomb>()
+                             .Field("bombAlarmParticle", &TapItemBomb::bombAlarmParticle)
+                             .Field("blinkingGlowParticle", &TapItemBomb::blinkingGlowParticle));
+                 },
+                 {{static_cast<int>(SubEffectIndex::Explosion), "Explosion"}}),
+             ItemObjectEntries::LentObject<TapItemBombExplosion>(
+                 "TapItemBombExplosion", Loaded::TapItemBombExplosion, Item::TapItemBomb,
+                 [](engine::ComponentRegistry& registry) {
+                     registry.Register<TapItemBombExplosion>(
+                         "TapItemBombExplosion", AttackSkillCommonBaseFields<TapItemBombExplosion>());
+                 })}};
 }
 
 void PlayerTapItemProcessBomb::Setup(Player& player, Skill::Kind kind, OwnerType owner,

@@ -19,11 +19,9 @@ using Sound = KorvoAudioDefinition::InGamePlayerSound::Kind;
 void TapItemBomb::Setup(Skill::Kind kind, int playerId, OwnerType owner, engine::Vector3 position,
                         float angle, int timeStamp) {
     TapItemObject::Setup(kind, playerId, owner, position, angle, timeStamp);
-    const ::Player* player = Player();
-    if (IsReleased() || !player || !OwnRow()) return;
+    if (IsReleased() || !OwnRow()) return;
     extraParam = PlayerTapItemProcessBomb::CreateExtraParam(*OwnRow());
-    std::tie(initialPosition, initialAngle) = AdjustInitialPositionAndAngleByWallHit(
-        *player, initialPosition, extraParam.SpawnOffset, angle, scale * 0.5f);
+    PlaceAhead(extraParam.SpawnOffset);
 }
 
 void TapItemBomb::Play() {

@@ -6,6 +6,7 @@
 #include "ingame/player/Player.h"
 #include "ingame/skills/framework/AttackSkillCommonBullet.h"
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
+#include "ingame/tap/framework/ItemObjectEntries.h"
 #include "ingame/tap/items/CrystalTurret/TapItemCrystalTurret.h"
 #include "ingame/tap/items/CrystalTurret/TapItemCrystalTurretDestroy.h"
 
@@ -34,23 +35,16 @@ ItemSkillProcessTable::Entry PlayerTapItemProcessCrystalTurret::TableEntry() {
             RESERVED_SE,
             RESERVED_ATTACK,
             &ItemSkillProcessTable::New<PlayerTapItemProcessCrystalTurret>,
-            {{"TapItemCrystalTurret",
-              {"TapItemObject", "AttackSkillObject", "ActionObject"},
-              {{Loaded::TapItemCrystalTurret, Item::TapItemCrystalTurret}},
-              [](engine::ComponentRegistry& registry) {
-                  registry.Register<TapItemCrystalTurret>(
-                      "TapItemCrystalTurret",
-                      AttackSkillObjectFields<TapItemCrystalTurret>()
-                          .Field("offsetTransform", &TapItemCrystalTurret::offsetTransform)
-                          .Field("spriteRenderer", &TapItemCrystalTurret::spriteRenderer));
-              },
-              [](AttackSkillObject& object, int playerId, float, float, const Skill::LevelParams& params) {
-                  static_cast<TapItemCrystalTurret&>(object).Setup(
-                      params.SkillKind(), playerId, TapItemObjectDefs::OwnerType::LocalCurrentPlayer, {},
-                      0.0f, 0);
-              },
-              {},
-              {{static_cast<int>(SubEffectIndex::Bullet), "Bullet"}}},
+            {ItemObjectEntries::ItemObject<TapItemCrystalTurret>(
+                 "TapItemCrystalTurret", Loaded::TapItemCrystalTurret, Item::TapItemCrystalTurret,
+                 [](engine::ComponentRegistry& registry) {
+                     registry.Register<TapItemCrystalTurret>(
+                         "TapItemCrystalTurret",
+                         AttackSkillObjectFields<TapItemCrystalTurret>()
+                             .Field("offsetTransform", &TapItemCrystalTurret::offsetTransform)
+                             .Field("spriteRenderer", &TapItemCrystalTurret::spriteRenderer));
+                 },
+                 {{static_cast<int>(SubEffectIndex::Bullet), "Bullet"}}),
              // The bullets are the framework's common bullet (registered with its components).
              {"AttackSkillCommonBullet",
               {"AttackSkillCommonBase", "AttackSkillObject", "ActionObject"},

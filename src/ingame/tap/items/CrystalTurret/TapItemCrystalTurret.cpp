@@ -30,11 +30,9 @@ T* LendAt(Loaded kind, engine::Vector3 position, engine::Quaternion rotation) {
 void TapItemCrystalTurret::Setup(Skill::Kind kind, int playerId, OwnerType owner, engine::Vector3 position,
                                  float angle, int timeStamp) {
     TapItemObject::Setup(kind, playerId, owner, position, angle, timeStamp);
-    const ::Player* player = Player();
-    if (IsReleased() || !player || !OwnRow()) return;
+    if (IsReleased() || !OwnRow()) return;
     extraParam = PlayerTapItemProcessCrystalTurret::CreateExtraParam(*OwnRow());
-    std::tie(initialPosition, initialAngle) = AdjustInitialPositionAndAngleByWallHit(
-        *player, initialPosition, extraParam.TurretSpawnOffset, angle, scale * 0.5f);
+    PlaceAhead(extraParam.TurretSpawnOffset);
     if (OwnRow()->CanUseSubEffectIndex(0)) bulletRow = CopyRow((*OwnRow()->SubEffectParams())[0]);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/player/Player.h"
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
+#include "ingame/tap/framework/ItemObjectEntries.h"
 #include "ingame/tap/framework/TapItemManager.h"
 #include "ingame/tap/framework/TapItemObject.h"
 #include "ingame/tap/items/Torch/TapItemTorchFlames.h"
@@ -32,21 +33,13 @@ ItemSkillProcessTable::Entry PlayerTapItemProcessTorch::TableEntry() {
             RESERVED_SE,
             RESERVED_ATTACK,
             &ItemSkillProcessTable::New<PlayerTapItemProcessTorch>,
-            {{"TapItemTorchFlames",
-              {"AttackSkillCommonBase", "AttackSkillObject", "ActionObject"},
-              {{Loaded::TapItemTorchFlames, SkillDefs::Kind::TapItemTorch}},
-              [](engine::ComponentRegistry& registry) {
-                  registry.Register<TapItemTorchFlames>(
-                      "TapItemTorchFlames", AttackSkillCommonBaseFields<TapItemTorchFlames>().Field(
-                                                "animator", &TapItemTorchFlames::animator));
-              },
-              [](AttackSkillObject& object, int playerId, float attackPower, float shieldDamageRate,
-                 const Skill::LevelParams& params) {
-                  static_cast<TapItemTorchFlames&>(object).Setup(playerId, params, attackPower,
-                                                                 shieldDamageRate, 0);
-              },
-              {},
-              {}}}};
+            {ItemObjectEntries::LentObject<TapItemTorchFlames>(
+                "TapItemTorchFlames", Loaded::TapItemTorchFlames, SkillDefs::Kind::TapItemTorch,
+                [](engine::ComponentRegistry& registry) {
+                    registry.Register<TapItemTorchFlames>(
+                        "TapItemTorchFlames", AttackSkillCommonBaseFields<TapItemTorchFlames>().Field(
+                                                  "animator", &TapItemTorchFlames::animator));
+                })}};
 }
 
 void PlayerTapItemProcessTorch::Setup(Player& player, Skill::Kind kind, OwnerType owner,
