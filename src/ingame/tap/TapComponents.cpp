@@ -9,6 +9,7 @@
 #include "ingame/tap/framework/ItemSkillProcessTable.h"
 #include "ingame/tap/framework/TapSkillTable.h"
 #include "ingame/tap/items/Box/TapItemMapObject.h"
+#include "ingame/tap/items/CrystalTurret/TapItemCrystalTurretDestroy.h"
 #include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealSign.h"
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldSign.h"
 #include "ingame/tap/skills/Laser/TapSkillLaserSign.h"
@@ -22,6 +23,7 @@
 void RegisterTapComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
     registry.Register<TapItemMapObject>("TapItemMapObject");
+    registry.Register<TapItemCrystalTurretDestroy>("TapItemCrystalTurretDestroy");
     registry.Register<TapItemIcons>("TapItemIcons");
     registry.Register<ItemSkillIcons>("ItemSkillIcons");
     registry.Register<TapItemLongPushPopUp>("TapItemLongPushPopUp",

@@ -41,6 +41,15 @@ class TapItemObjectTest : public movestest::MovesTest {
         return found.size() == 1 ? found.front() : nullptr;
     }
 
+    // The objects of the type in the scene, not being destroyed.
+    template <class T>
+    static int Shown() {
+        int shown = 0;
+        for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+            shown += root->GetComponent<T>() && !root->IsDestroyPending();
+        return shown;
+    }
+
     // Fixed steps until the condition holds (at most limit); the steps taken, or -1.
     int StepsUntil(const std::function<bool()>& condition, int limit) {
         for (int steps = 0; steps <= limit; ++steps) {
@@ -227,9 +236,9 @@ TEST_F(TurretTest, WithoutAnEnemyInRangeItNeverShootsAndShattersAtTheEndOfItsLif
     EXPECT_NEAR(gone, 600, 2);
     EXPECT_EQ(turret->ShotCount(), 0);
     EXPECT_EQ(Idle(Kind::TapItemCrystalTurretBullet), 5);
-    EXPECT_EQ(Idle(Kind::TapItemCrystalTurretDestroy), 4) << "the end effect shows";
+    EXPECT_EQ(Shown<TapItemCrystalTurretDestroy>(), 1) << "the end effect shows";
     Steps(static_cast<int>(TapItemCrystalTurretDestroy::LifeFrames) + 2);
-    EXPECT_EQ(Idle(Kind::TapItemCrystalTurretDestroy), 5);
+    EXPECT_EQ(Shown<TapItemCrystalTurretDestroy>(), 0);
     EXPECT_EQ(Idle(Kind::TapItemCrystalTurret), 5);
 }
 

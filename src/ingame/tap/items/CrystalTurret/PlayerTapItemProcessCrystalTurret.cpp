@@ -8,7 +8,6 @@
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
 #include "ingame/tap/framework/ItemObjectEntries.h"
 #include "ingame/tap/items/CrystalTurret/TapItemCrystalTurret.h"
-#include "ingame/tap/items/CrystalTurret/TapItemCrystalTurretDestroy.h"
 
 namespace {
 
@@ -55,18 +54,6 @@ ItemSkillProcessTable::Entry PlayerTapItemProcessCrystalTurret::TableEntry() {
                   static_cast<AttackSkillCommonBullet&>(object).Setup(playerId, &params, attackPower,
                                                                       shieldDamageRate, 0.0f, false, false,
                                                                       true, true, nullptr, nullptr, false);
-              },
-              {},
-              {}},
-             {"TapItemCrystalTurretDestroy",
-              {"AttackSkillObject", "ActionObject"},
-              {{Loaded::TapItemCrystalTurretDestroy, Item::TapItemCrystalTurret}},
-              [](engine::ComponentRegistry& registry) {
-                  registry.Register<TapItemCrystalTurretDestroy>(
-                      "TapItemCrystalTurretDestroy", AttackSkillObjectFields<TapItemCrystalTurretDestroy>());
-              },
-              [](AttackSkillObject& object, int, float, float, const Skill::LevelParams& params) {
-                  static_cast<TapItemCrystalTurretDestroy&>(object).Show(params.ScaleRate());
               },
               {},
               {}}}};

@@ -4,10 +4,5 @@
 
 void TapItemCrystalTurretDestroy::Show(float turretScale) {
     transform()->SetLocalScale(transform()->localScale() * turretScale);
-    ShowAsync().Forget();
-}
-
-engine::Task<void> TapItemCrystalTurretDestroy::ShowAsync() {
-    co_await DelayFrameByActionDeltaTime(LifeFrames, gameObject()->GetCancellationTokenOnDestroy());
-    Disappear();
+    DestroyByFrameTime(LifeFrames, gameObject()->GetCancellationTokenOnDestroy()).Forget();
 }

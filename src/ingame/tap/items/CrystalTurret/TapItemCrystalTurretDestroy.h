@@ -1,15 +1,12 @@
 #pragma once
-// The crystal turret's end effect: a pooled picture that shows for LifeFrames action frames where
-// the turret shattered, then goes back to its pool. It never hits.
-#include "ingame/skills/framework/AttackSkillObject.h"
+// The crystal turret's end effect: a plain picture (no attack object) made where the turret
+// shattered, which shows for LifeFrames action frames and then destroys itself.
+#include "ingame/core/ActionObject.h"
 
-class TapItemCrystalTurretDestroy final : public AttackSkillObject {
+class TapItemCrystalTurretDestroy final : public ActionObject {
   public:
     static constexpr float LifeFrames = 30.0f;
 
-    // Scaled by the turret's scale; back to the pool after LifeFrames.
+    // Scaled by the turret's scale; gone after LifeFrames.
     void Show(float turretScale);
-
-  private:
-    engine::Task<void> ShowAsync();
 };
