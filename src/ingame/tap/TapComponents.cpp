@@ -6,8 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ingame/tap/framework/ItemSkillProcessTable.h"
 #include "ingame/tap/framework/TapSkillTable.h"
 #include "ingame/tap/items/Box/TapItemMapObject.h"
+#include "ingame/tap/items/CrystalTurret/TapItemCrystalTurretDestroy.h"
 #include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealSign.h"
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldSign.h"
 #include "ingame/tap/skills/Laser/TapSkillLaserSign.h"
@@ -21,6 +23,7 @@
 void RegisterTapComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
     registry.Register<TapItemMapObject>("TapItemMapObject");
+    registry.Register<TapItemCrystalTurretDestroy>("TapItemCrystalTurretDestroy");
     registry.Register<TapItemIcons>("TapItemIcons");
     registry.Register<ItemSkillIcons>("ItemSkillIcons");
     registry.Register<TapItemLongPushPopUp>("TapItemLongPushPopUp",
@@ -49,4 +52,5 @@ void RegisterTapComponents(engine::ComponentRegistry& registry) {
     registry.Register<TapSkillHealFieldSign>("TapSkillHealFieldSign");
     registry.Register<TapSkillLaserSign>("TapSkillLaserSign");
     TapSkillTable::Default().AttackObjects().RegisterComponents(registry);
+    ItemSkillProcessTable::Default().AttackObjects().RegisterComponents(registry);
 }

@@ -2,11 +2,14 @@
 // Base of the item-skill processes: the short-lived component an item use (or the drink's pick-up)
 // adds to the player's object. The common set-up takes the item's level-1 row, the sound helper
 // and the cast's owner type, time stamp, position, angle and option id (the tornado id).
-// Partial: the processes of the items come with them.
+// LendItemObject lends a field object for the process; the object-lending processes set it up and
+// end within their set-up (RequestDestroy), the others when the component starts.
 #include <memory>
 #include <optional>
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/InGamePlayerSoundAccessHelper.h"
 #include "ingame/player/skills/Skill.h"
 #include "ingame/skills/framework/SkillProcessBase.h"
@@ -24,6 +27,28 @@ class ItemSkillProcessBase : public SkillProcessBase {
     OwnerType GetOwnerType() const { return ownerType; }
 
   protected:
+    // The T of an object lent (or made) from the pools at the position and rotation, no parent;
+    // null when none was lent.
+    template <class T>
+    static T* LendItemObject(IngameManagerDefs::LoadedObjects kind, engine::Vector3 position = {},
+                             engine::Quaternion rotation = engine::Quaternion::identity) {
+        IngameManagerBase* manager = IngameManagerBase::Instance();
+        return manager ? manager->LendOrInstantiate<T>(kind, position, rotation, nullptr) : nullptr;
+    }
+
+    // The object-lending processes' shape: lend a T at the origin, set it up with the cast (and
+    // the extra arguments of T's Setup), end the process.
+    template <class T, class... Extra>
+    T* LendAndSetUpItemObject(IngameManagerDefs::LoadedObjects kind, Skill::Kind itemKind, int playerId,
+                              Extra... extra) {
+        T* object = LendItemObject<T>(kind);
+        if (object)
+            object->Setup(itemKind, playerId, ownerType, initialPosition, initialAngle, startTimeStamp,
+                          extra...);
+        RequestDestroy();
+        return object;
+    }
+
     std::unique_ptr<Skill::LevelParams> levelParams;
     OwnerType ownerType = OwnerType::None;
     int startTimeStamp = 0;

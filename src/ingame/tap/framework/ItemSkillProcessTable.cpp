@@ -30,7 +30,17 @@ ItemSkillProcessTableError Refusal(const std::string& text) {
     return ItemSkillProcessTableError("[ItemSkillProcessTable] " + text);
 }
 
+std::vector<AttackObjectTable::Entry> ObjectsOf(const std::vector<ItemSkillProcessTable::Entry>& entries) {
+    std::vector<AttackObjectTable::Entry> objects;
+    for (const ItemSkillProcessTable::Entry& entry : entries)
+        objects.insert(objects.end(), entry.objects.begin(), entry.objects.end());
+    return objects;
+}
+
 }  // namespace
+
+ItemSkillProcessTable::ItemSkillProcessTable(std::vector<Entry> entries)
+    : entries_(std::move(entries)), attackObjects_(ObjectsOf(entries_)) {}
 
 float ReadItemVersatile(const MasterDataParamReaders::ColonParamsParser* versatile,
                         const ItemSkillProcessTable::VersatilePosition& position) {
@@ -89,5 +99,12 @@ void ItemSkillProcessTable::CheckMasterRows(const SkillManager& skills) const {
                                   std::string(entry.className) + "): versatile position " +
                                   std::to_string(position.index) + " " + std::string(position.name) +
                                   " is missing");
+            for (const AttackObjectTable::Entry& object : entry.objects)
+                for (const AttackObjectTable::SubEffectPosition& position : object.subEffects)
+                    if (position.index >= static_cast<int>(row->SubMastersById().size()))
+                        throw Refusal("master_skill_effects row " + std::to_string(row->id) + " (" +
+                                      std::string(object.className) + "): sub-effect " +
+                                      std::to_string(position.index) + " " + std::string(position.name) +
+                                      " is missing");
         }
 }

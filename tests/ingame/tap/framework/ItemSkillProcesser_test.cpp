@@ -72,14 +72,14 @@ TEST_F(ItemSkillProcesserTest, EachClassReservesWhatTheLoadersCopyHolds) {
     }
 }
 
-TEST_F(ItemSkillProcesserTest, ABombUsedInSoloQueuesNoRecordAndIsIgnoredWithOneWarning) {
+TEST_F(ItemSkillProcesserTest, AKindWithoutProcessUsedInSoloQueuesNoRecordAndIsIgnoredWithOneWarning) {
     testsupport::LogCapture log;
-    Processer()->ActivateProcesser(SkillKind::TapItemBomb);
-    Processer()->ActivateProcesser(SkillKind::TapItemBomb);
+    Processer()->ActivateProcesser(SkillKind::TapItemBarrier);
+    Processer()->ActivateProcesser(SkillKind::TapItemBarrier);
     EXPECT_TRUE(items->PullOutItemSkillRPCPool().empty());
     int warnings = 0;
     for (const testsupport::LogEntry& entry : log.OfType(engine::LogType::Warning))
-        warnings += entry.message == "[ItemSkillProcesser] Kind 94 has no process yet (ignored)";
+        warnings += entry.message == "[ItemSkillProcesser] Kind 95 has no process yet (ignored)";
     EXPECT_EQ(warnings, 1);
 }
 

@@ -19,16 +19,6 @@ using movestest::Kind;
 using movestest::SkillKind;
 using movestest::Vector3;
 
-// The active components of the type under the scene's roots.
-template <class T>
-std::vector<T*> Active() {
-    std::vector<T*> found;
-    for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
-        for (T* component : root->GetComponentsInChildren<T>())
-            if (!component->IsReleased()) found.push_back(component);
-    return found;
-}
-
 class TapSkillSampleTest : public movestest::MovesTest {
   protected:
     // A press aimed at the angle; the cast starts 60 frames later.

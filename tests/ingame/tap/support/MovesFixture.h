@@ -62,6 +62,16 @@ class MovesTest : public taptest::TapTest {
         return found;
     }
 
+    // The active components of the type under the scene's roots.
+    template <class T>
+    static std::vector<T*> Active() {
+        std::vector<T*> found;
+        for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+            for (T* component : root->GetComponentsInChildren<T>())
+                if (!component->IsReleased()) found.push_back(component);
+        return found;
+    }
+
     TapSkillManager* tapSkills = nullptr;
 };
 

@@ -2,7 +2,8 @@
 // The tap items on the real parts: the skill processes' fixture (sample master data or a patched
 // copy, the sample deck's players 1 and 2 in Control on quest 10002's first map, whose area draws
 // from tap-item lottery 1, the real pools and frame loop) plus the drop-item registry, the tap-item
-// manager (stable), each player's item-skill host and the box's template from content.
+// manager (stable), each player's item-skill host, the box's template from content and the
+// templates of the built items' objects, the attack objects pooled as loading.table reserves them.
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "ingame/field/DropItemObjecctManager.h"
 #include "ingame/tap/TapComponents.h"
 #include "ingame/tap/framework/ITatsumakiInfoProvider.h"
+#include "ingame/tap/framework/ItemSkillProcessTable.h"
 #include "ingame/tap/framework/ItemSkillProcesser.h"
 #include "ingame/tap/framework/TapItemManager.h"
 #include "ingame/tap/items/Box/TapItemMapObject.h"
@@ -66,6 +68,13 @@ class TapTest : public skillprocesstest::SkillProcessTest {
             std::string(IngameManagerBase::IngameCommonResources()[Kind::TapItemMapObject].address);
         ingame->RegisterActualLoadedObject(
             std::make_shared<engine::ObjectTemplate>(engine::ObjectTemplate::LoadFile(path)));
+        for (const ItemSkillProcessTable::Entry& entry : ItemSkillProcessTable::Default().Entries())
+            for (const LoadingTarget::Pair& pool : entry.reservedAttack) {
+                if (!entry.factory) continue;
+                RegisterContentTemplate(pool.kind);
+                if (ItemSkillProcessTable::Default().AttackObjects().Find(pool.kind))
+                    ingame->Pool()->RegisterAttackPool(pool.kind, pool.count);
+            }
     }
 
     // False for a test of a refused set-up.

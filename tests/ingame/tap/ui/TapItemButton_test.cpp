@@ -159,7 +159,6 @@ TEST_F(TapItemRouletteSoundTest, TheRouletteSoundsItsStartOnceAndItsStopOnceAtTh
 }
 
 TEST_F(TapItemButtonTest, ATapUsesTheSlotsItemAndADragAimsIt) {
-    testsupport::LogCapture log;
     Slots().AddTapItem(SkillKind::TapItemBomb, 2, false);
     Step();
     Press(1);
@@ -168,8 +167,7 @@ TEST_F(TapItemButtonTest, ATapUsesTheSlotsItemAndADragAimsIt) {
     Release(1);
     EXPECT_FALSE(PlayerOf()->tapItemAimFlag);
     EXPECT_EQ(Slots().GetSlot(1).Num, 1);
-    EXPECT_TRUE(
-        log.Contains(engine::LogType::Warning, "[ItemSkillProcesser] Kind 94 has no process yet (ignored)"));
+    EXPECT_EQ(Idle(Kind::TapItemBomb), 4) << "the bomb is put down";
     Step();
     EXPECT_EQ(Button(1).tapItemValueText.Get()->text(), "1");
 }

@@ -1,5 +1,19 @@
 #include "ingame/tap/items/Bomb/PlayerTapItemProcessBomb.h"
 
+#include "engine/templates/ComponentRegistry.h"
+#include "ingame/player/Player.h"
+#include "ingame/skills/framework/AttackSkillComponentFields.h"
+#include "ingame/tap/framework/ItemObjectEntries.h"
+#include "ingame/tap/items/Bomb/TapItemBomb.h"
+#include "ingame/tap/items/Bomb/TapItemBombExplosion.h"
+
+namespace {
+
+using Loaded = IngameManagerDefs::LoadedObjects;
+using Item = SkillDefs::Kind;
+
+}  // namespace
+
 PlayerTapItemProcessBomb::ExtraParam PlayerTapItemProcessBomb::CreateExtraParam(
     const Skill::LevelParams& levelParams) {
     const MasterDataParamReaders::ColonParamsParser* versatile = levelParams.VersatileParams();
@@ -12,9 +26,34 @@ PlayerTapItemProcessBomb::ExtraParam PlayerTapItemProcessBomb::CreateExtraParam(
 
 ItemSkillProcessTable::Entry PlayerTapItemProcessBomb::TableEntry() {
     return {"PlayerTapItemProcessBomb",
-            {SkillDefs::Kind::TapItemBomb},
+            {Item::TapItemBomb},
             {std::begin(kVersatile), std::end(kVersatile)},
             {"Explosion"},
             RESERVED_SE,
-            RESERVED_ATTACK};
+            RESERVED_ATTACK,
+            &ItemSkillProcessTable::New<PlayerTapItemProcessBomb>,
+            {ItemObjectEntries::ItemObject<TapItemBomb>(
+                 "TapItemBomb", Loaded::TapItemBomb, Item::TapItemBomb,
+                 [](engine::ComponentRegistry& registry) {
+                     registry.Register<TapItemBomb>(
+                         "TapItemBomb",
+                         AttackSkillObjectFields<TapItemBomb>()
+                             .Field("bombAlarmParticle", &TapItemBomb::bombAlarmParticle)
+                             .Field("blinkingGlowParticle", &TapItemBomb::blinkingGlowParticle));
+                 },
+                 {{static_cast<int>(SubEffectIndex::Explosion), "Explosion"}}),
+             ItemObjectEntries::LentObject<TapItemBombExplosion>(
+                 "TapItemBombExplosion", Loaded::TapItemBombExplosion, Item::TapItemBomb,
+                 [](engine::ComponentRegistry& registry) {
+                     registry.Register<TapItemBombExplosion>(
+                         "TapItemBombExplosion", AttackSkillCommonBaseFields<TapItemBombExplosion>());
+                 })}};
+}
+
+void PlayerTapItemProcessBomb::Setup(Player& player, Skill::Kind kind, OwnerType owner,
+                                     engine::Vector3 position, float angle, int timeStamp,
+                                     std::optional<int> option) {
+    ItemSkillProcessBase::Setup(player, kind, owner, position, angle, timeStamp, option);
+    if (levelParams) extraParam = CreateExtraParam(*levelParams);
+    LendAndSetUpItemObject<TapItemBomb>(Loaded::TapItemBomb, kind, player.PlayerId);
 }

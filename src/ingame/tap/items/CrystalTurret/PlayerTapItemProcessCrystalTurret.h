@@ -1,12 +1,13 @@
 #pragma once
-// The crystal turret item's process class. Partial: its tuning record, the pools and sounds it
-// reserves and its line of the item-skill table; the process itself comes with the item.
+// The crystal turret item's process: its tuning record, the pools and sounds it reserves, its line
+// of the item-skill table; it lends one turret, sets it up with the cast and ends.
 #include <array>
 
 #include "ingame/player/skills/Skill.h"
+#include "ingame/tap/framework/ItemSkillProcessBase.h"
 #include "ingame/tap/framework/ItemSkillProcessTable.h"
 
-class PlayerTapItemProcessCrystalTurret {
+class PlayerTapItemProcessCrystalTurret final : public ItemSkillProcessBase {
   public:
     using Reader = ItemSkillProcessTable::Reader;
 
@@ -40,4 +41,10 @@ class PlayerTapItemProcessCrystalTurret {
     // The record of the row's versatile parameters; a position missing or not an integer reads 0.
     static ExtraParam CreateExtraParam(const Skill::LevelParams& levelParams);
     static ItemSkillProcessTable::Entry TableEntry();
+
+    void Setup(Player& player, Skill::Kind kind, OwnerType ownerType, engine::Vector3 position, float angle,
+               int startTimeStamp, std::optional<int> optionId) override;
+
+  private:
+    ExtraParam extraParam;
 };

@@ -1,12 +1,18 @@
 #pragma once
-// The torch item's process class. Partial: its tuning record, the pools and sounds it
-// reserves and its line of the item-skill table; the process itself comes with the item.
+// The torch item's process: it has no item object of its own. The set-up finds the spot SpawnOffset
+// ahead of the cast (the wall-aware placement, half the row's scale as radius); when the component
+// starts it lends the flames there, sets them up from sub-effect 0 (left unset without it), plays
+// the burn and ends. It ignores the owner type and the time stamp: a replayed torch burns its full
+// time from the record's arrival.
 #include <array>
 
 #include "ingame/player/skills/Skill.h"
+#include "ingame/tap/framework/ItemSkillProcessBase.h"
 #include "ingame/tap/framework/ItemSkillProcessTable.h"
 
-class PlayerTapItemProcessTorch {
+class TapItemTorchFlames;
+
+class PlayerTapItemProcessTorch final : public ItemSkillProcessBase {
   public:
     using Reader = ItemSkillProcessTable::Reader;
 
@@ -32,4 +38,12 @@ class PlayerTapItemProcessTorch {
     // The record of the row's versatile parameters; a position missing or not an integer reads 0.
     static ExtraParam CreateExtraParam(const Skill::LevelParams& levelParams);
     static ItemSkillProcessTable::Entry TableEntry();
+
+    void Setup(Player& player, Skill::Kind kind, OwnerType ownerType, engine::Vector3 position, float angle,
+               int startTimeStamp, std::optional<int> optionId) override;
+    // The flames lent by the start (null before it, or when the pool lent none).
+    TapItemTorchFlames* GenerateTorchFlame();
+
+  protected:
+    void Start() override;
 };

@@ -6,6 +6,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/object/Transform.h"
 #include "ingame/catalogue/signs/AttackSignMarkers.h"
+#include "ingame/catalogue/signs/ShapeColliderGenerators.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/player/Player.h"
 

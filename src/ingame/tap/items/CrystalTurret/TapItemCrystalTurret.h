@@ -1,0 +1,50 @@
+#pragma once
+// The crystal turret item's turret: put down TurretSpawnOffset ahead of the cast (the wall-aware
+// placement). For its row's life it shoots, every bullet row's RepeatTime frames, one bullet at the
+// nearest enemy within AttackRange (none and no sound without one), from ShotOffset ahead of its
+// muzzle; then it shatters (its end effect and sound) and goes back to its pool. A replay lives its
+// full life from its placement. Without its map object it goes back at once; without the bullet
+// row (sub-effect 0) it stands without shooting.
+#include <memory>
+#include <optional>
+
+#include "engine/object/ObjectRef.h"
+#include "ingame/tap/framework/TapItemObject.h"
+#include "ingame/tap/items/CrystalTurret/PlayerTapItemProcessCrystalTurret.h"
+
+namespace engine {
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
+class MapObject;
+
+class TapItemCrystalTurret final : public TapItemObject {
+  public:
+    using TapItemObject::Setup;
+
+    void Setup(Skill::Kind tapItemKind, int playerId, OwnerType ownerType, engine::Vector3 position,
+               float angle, int startTimeStamp) override;
+    void Reset() override;
+    void Play() override;
+    void Release() override;
+
+    int ShotCount() const { return shotCount; }
+    const PlayerTapItemProcessCrystalTurret::ExtraParam& ExtraParam() const { return extraParam; }
+
+    // Template fields.
+    engine::ObjectRef<engine::Transform> offsetTransform;
+    engine::ObjectRef<engine::SpriteRenderer> spriteRenderer;
+
+  private:
+    engine::Task<void> AttackAsync(engine::CancellationToken cancel);
+    engine::Task<void> ShootLoopAsync(engine::Vector3 emitter, engine::CancellationToken cancel);
+    void ShootBullet(engine::Vector3 muzzle, float angle);
+
+    PlayerTapItemProcessCrystalTurret::ExtraParam extraParam;
+    MapObject* mapObject = nullptr;
+    std::optional<engine::CancellationTokenSource> stateCancellation;
+    std::optional<engine::CancellationTokenSource> stateCancellationLink;
+    // The bullet row, shared with the bullets in flight (they may outlive this use).
+    std::shared_ptr<const ::Skill::LevelParams> bulletRow;
+    int shotCount = 0;
+};
