@@ -4,6 +4,9 @@
 
 #include "assets/AssetCrateManager.h"
 #include "audio/AudioManager.h"
+#include "audio/AudioMasterLists.h"
+#include "core/configuration/ProjectDefinition.h"
+#include "masterdata/LocalDatabaseManager.h"
 #include "audio/AudioPlayerPrefab.h"
 #include "audio/MainAudioMixer.h"
 #include "engine/object/GameObject.h"
@@ -20,4 +23,13 @@ AudioManager* AddDevAudio(engine::GameObject* managers, const engine::ComponentR
         std::shared_ptr<const engine::ComponentRegistry>(&registry,
                                                          [](const engine::ComponentRegistry*) {}))));
     return audio;
+}
+
+KorvoMasterData::MasterDataLists ReadSampleAudioLists() {
+    ProjectDefinition::LoadProjectConfig();
+    Orvex::LocalDatabaseManager db;
+    db.SQLiteConnection(KORVO_SAMPLE_MASTER_DATABASE, ProjectDefinition::ProjectConfig->Password);
+    KorvoMasterData::MasterDataLists lists = ReadAudioMasterLists(db);
+    db.SQLiteClose();
+    return lists;
 }
