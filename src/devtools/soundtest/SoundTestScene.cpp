@@ -290,7 +290,11 @@ void BuildTestTones(Transform* parent) {
     const AudioManager* audio = AudioManager::Instance();
     const auto source = [&](const char* name, const char* clip) {
         auto* player = GameObject::Create(name, object->transform())->AddComponent<AudioSource>();
-        player->SetClip(AudioClip::Load(clip));
+        try {
+            player->SetClip(AudioClip::Load(clip));
+        } catch (const AudioClipError& error) {
+            Debug::LogWarning(std::string("[SoundTest] No test tone: ") + error.what());
+        }
         if (audio) player->SetOutputAudioMixerGroup(audio->GetAudioMixerGroup(Channel::OutGameSound));
         return player;
     };
