@@ -50,11 +50,11 @@
 #include "devtools/RewardWidgets.h"
 #include "devtools/SkillArena.h"
 #include "devtools/SoundBankDemo.h"
-#include "devtools/soundtest/SoundTestScene.h"
 #include "devtools/SpawnerField.h"
 #include "devtools/SupportObjects.h"
 #include "devtools/TapItems.h"
 #include "devtools/WelcomeScreen.h"
+#include "devtools/soundtest/SoundTestScene.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -243,7 +243,9 @@ constexpr DevScene kDevScenes[] = {
      [](engine::Scene& scene) { BuildFieldObjects(scene, DevQuest().value_or(kFieldObjectsDefaultQuest)); }},
     {"RewardWidgets", BuildRewardWidgets, true},
     {"SoundTest",
-     [](engine::Scene& scene) { KorvoAudioDefinition::SoundTest::BuildSoundTestDevScene(scene, Registry()); }},
+     [](engine::Scene& scene) {
+         KorvoAudioDefinition::SoundTest::BuildSoundTestDevScene(scene, Registry());
+     }},
 };
 
 const DevScene* FindDevScene(const std::string& name) {

@@ -5,12 +5,12 @@
 #include "assets/AssetCrateManager.h"
 #include "audio/AudioManager.h"
 #include "audio/AudioMasterLists.h"
-#include "core/configuration/ProjectDefinition.h"
-#include "masterdata/LocalDatabaseManager.h"
 #include "audio/AudioPlayerPrefab.h"
 #include "audio/MainAudioMixer.h"
+#include "core/configuration/ProjectDefinition.h"
 #include "engine/object/GameObject.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "masterdata/LocalDatabaseManager.h"
 
 using namespace KorvoAudioDefinition;
 

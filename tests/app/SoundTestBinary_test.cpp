@@ -16,17 +16,18 @@ using apptest::RunResult;
 TEST(SoundTestBinaryTest, TheScriptLoadsPlaysFadesAndRepitchesBgmPlaysASoundAndTheStereoTone) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "sound-test.png";
-    const RunResult run = RunKorvo({"--headless", "--dev-scene", "SoundTest", "--input", KORVO_SOUND_TEST_INPUT,
-                                    "--frames", "900", "--screenshot", path});
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "SoundTest", "--input",
+                                    KORVO_SOUND_TEST_INPUT, "--frames", "900", "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
     // In the order the script presses them.
     std::size_t at = 0;
-    for (const char* line : {"[SoundTest] Loaded 3 out-game BGM", "[SoundTest] Playing out-game BGM Home",
-                             "[SoundTest] Pitch of out-game BGM Home: 1.50",
-                             "[SoundTest] Stopped out-game BGM Home after a 3.0 s fade-out",
-                             "[SoundTest] Playing out-game BGM Home", "[SoundTest] Loaded 5 out-game sounds",
-                             "[SoundTest] Playing out-game sound ", "[SoundTest] Stereo tone on SE (OutGameSE)"}) {
+    for (const char* line :
+         {"[SoundTest] Loaded 3 out-game BGM", "[SoundTest] Playing out-game BGM Home",
+          "[SoundTest] Pitch of out-game BGM Home: 1.50",
+          "[SoundTest] Stopped out-game BGM Home after a 3.0 s fade-out",
+          "[SoundTest] Playing out-game BGM Home", "[SoundTest] Loaded 5 out-game sounds",
+          "[SoundTest] Playing out-game sound ", "[SoundTest] Stereo tone on SE (OutGameSE)"}) {
         const std::size_t found = log.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << "\n" << log;
         at = found + 1;

@@ -6,7 +6,8 @@
 namespace KorvoAudioDefinition::SoundTest {
 
 void VoiceListSelectCell::Initialize() {
-    if (KorvoButton* button = cellButton.Get()) button->CustomOnClickCallBack = [this] { OnClickedCellButton(); };
+    if (KorvoButton* button = cellButton.Get())
+        button->CustomOnClickCallBack = [this] { OnClickedCellButton(); };
 }
 
 void VoiceListSelectCell::UpdateContent(const AudioClipListSelectCellData& data) {
@@ -99,7 +100,8 @@ void AudioClipListSelectGridView::AnimationParamReset() {
     auto* rect = dynamic_cast<engine::RectTransform*>(transform());
     if (rect) {
         if (!restingY_) restingY_ = rect->anchoredPosition().y;
-        rect->SetAnchoredPosition(engine::Vector2(rect->anchoredPosition().x, *restingY_ - rect->rect().height / 2));
+        rect->SetAnchoredPosition(
+            engine::Vector2(rect->anchoredPosition().x, *restingY_ - rect->rect().height / 2));
     }
     if (engine::CanvasGroup* group = cellParentCanvasGroup.Get()) {
         group->SetAlpha(0.0f);

@@ -49,8 +49,8 @@ class VoiceListSelectCell : public RecycledCell<AudioClipListSelectCellContext> 
     void Awake() override { Initialize(); }
 };
 
-class AudioClipListSelectGridView
-    : public RecycledItemsView<VoiceListSelectCell, AudioClipListSelectCellData, AudioClipListSelectCellContext> {
+class AudioClipListSelectGridView : public RecycledItemsView<VoiceListSelectCell, AudioClipListSelectCellData,
+                                                             AudioClipListSelectCellContext> {
   public:
     enum class Alignment { Upper = 0, Middle = 1, Lower = 2 };
     static constexpr float kInSeconds = 0.5f;

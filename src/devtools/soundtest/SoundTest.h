@@ -58,8 +58,8 @@ class SoundTest : public engine::Behaviour {
     engine::ObjectRef<engine::GameObject> inGameModePanel;
     engine::ObjectRef<KorvoButton> outGameVolumeViewButton, outGameBgmViewButton, outGameJingleViewButton,
         outGameSoundViewButton, outGameVoiceViewButton;
-    engine::ObjectRef<engine::GameObject> outGameVolumeView, outGameBgmView, outGameJingleView, outGameSoundView,
-        outGameVoiceView;
+    engine::ObjectRef<engine::GameObject> outGameVolumeView, outGameBgmView, outGameJingleView,
+        outGameSoundView, outGameVoiceView;
     engine::ObjectRef<KorvoButton> inGameVolumeViewButton, inGameBgmViewButton, inGameJingleViewButton,
         inGameCommonSoundViewButton, inGamePlayerSoundViewButton, inGameEnemySoundViewButton,
         inGameVoiceViewButton;
@@ -87,7 +87,8 @@ class SoundTest : public engine::Behaviour {
         for (Kind kind : *kinds) {
             const std::optional<std::string> address = addressOf(kind);
             if (!address || address->empty()) continue;
-            if (co_await IsExistAsset(*address)) loadable.push_back(kind);
+            const bool exists = co_await IsExistAsset(*address);
+            if (exists) loadable.push_back(kind);
         }
         co_return loadable;
     }

@@ -12,8 +12,10 @@ void SoundTestBgmViewBase::Start() {
 }
 
 void SoundTestBgmViewBase::HookControls() {
-    const auto hook = [this](const engine::ObjectRef<KorvoButton>& button, void (SoundTestBgmViewBase::*handler)()) {
-        if (KorvoButton* pressed = button.Get()) pressed->CustomOnClickCallBack = [this, handler] { (this->*handler)(); };
+    const auto hook = [this](const engine::ObjectRef<KorvoButton>& button,
+                             void (SoundTestBgmViewBase::*handler)()) {
+        if (KorvoButton* pressed = button.Get())
+            pressed->CustomOnClickCallBack = [this, handler] { (this->*handler)(); };
     };
     hook(loadAllButon, &SoundTestBgmViewBase::OnClickedLoadAllButton);
     hook(unLoadAllButon, &SoundTestBgmViewBase::OnClickedUnLoadAllButton);
@@ -60,8 +62,8 @@ void SoundTestBgmViewBase::UpdateView() {
     engine::Slider* slider = playPitchSlider.Get();
     engine::Dropdown* dropdown = bgmDropDown.Get();
     if (!isLoaded) {
-        for (const auto* button : {&playStopButon, &pauseButon, &unPauseButon, &playFadeInButon, &stopFadeOutButon,
-                                   &applyPlayPitchButton})
+        for (const auto* button : {&playStopButon, &pauseButon, &unPauseButon, &playFadeInButon,
+                                   &stopFadeOutButon, &applyPlayPitchButton})
             EnableButton(*button, false);
         if (dropdown) dropdown->SetInteractable(false);
         if (slider) slider->SetInteractable(false);

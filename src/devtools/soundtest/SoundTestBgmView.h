@@ -71,7 +71,8 @@ class SoundTestBgmViewBase : public engine::Behaviour {
     void UpdateView();
     void PauseBgm();
     void UnPauseBgm();
-    void SetPlayingTitleInfo(const std::string& title, bool isLoopPlay, int maxSimultaneous, float baseVolume);
+    void SetPlayingTitleInfo(const std::string& title, bool isLoopPlay, int maxSimultaneous,
+                             float baseVolume);
     void ClearPlayingTitleInfo();
 
     void OnClickedLoadAllButton();
@@ -117,7 +118,8 @@ class SoundTestBgmView : public SoundTestBgmViewBase {
         co_await Category::LoadBatch(*audio, targetKindList, GetCancellationTokenOnDestroy());
         isLoading = false;
         isLoaded = true;
-        engine::Debug::Log("[SoundTest] Loaded " + std::to_string(targetKindList.size()) + " " + Category::kName);
+        engine::Debug::Log("[SoundTest] Loaded " + std::to_string(targetKindList.size()) + " " +
+                           Category::kName);
         UpdateView();
     }
 
@@ -180,7 +182,8 @@ class SoundTestBgmView : public SoundTestBgmViewBase {
         currentPlayingIndex = -1;
         if (audio)
             targetKindList = co_await SoundTest::LoadableKinds<Kind>(
-                Category::KindListOf(*audio), [audio](Kind kind) { return Category::AddressOf(*audio, kind); });
+                Category::KindListOf(*audio),
+                [audio](Kind kind) { return Category::AddressOf(*audio, kind); });
         if constexpr (Category::kFirstEntry.has_value())
             targetKindList.insert(targetKindList.begin(), *Category::kFirstEntry);
         std::vector<std::string> names;

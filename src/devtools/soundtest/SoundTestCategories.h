@@ -12,17 +12,21 @@
 
 namespace KorvoAudioDefinition::SoundTest {
 
-#define KORVO_SOUND_TEST_CATEGORY(Holder, KindList, ResourcePath, Load, Unload)                         \
-    using Kind = Holder::Kind;                                                                           \
-    static std::optional<std::vector<Kind>> KindListOf(AudioManager& audio) { return audio.KindList(); } \
-    static std::optional<std::string> AddressOf(AudioManager& audio, Kind kind) {                        \
-        return audio.ResourcePath(kind);                                                                 \
-    }                                                                                                    \
-    static engine::Task<> LoadBatch(AudioManager& audio, std::vector<Kind> kinds,                        \
-                                    engine::CancellationToken cancellation) {                            \
-        return audio.Load(std::move(kinds), cancellation);                                               \
-    }                                                                                                    \
-    static void UnloadBatch(AudioManager& audio, const std::vector<Kind>& kinds) { audio.Unload(kinds); }
+#define KORVO_SOUND_TEST_CATEGORY(Holder, KindList, ResourcePath, Load, Unload)    \
+    using Kind = Holder::Kind;                                                     \
+    static std::optional<std::vector<Kind>> KindListOf(AudioManager& audio) {      \
+        return audio.KindList();                                                   \
+    }                                                                              \
+    static std::optional<std::string> AddressOf(AudioManager& audio, Kind kind) {  \
+        return audio.ResourcePath(kind);                                           \
+    }                                                                              \
+    static engine::Task<> LoadBatch(AudioManager& audio, std::vector<Kind> kinds,  \
+                                    engine::CancellationToken cancellation) {      \
+        return audio.Load(std::move(kinds), cancellation);                         \
+    }                                                                              \
+    static void UnloadBatch(AudioManager& audio, const std::vector<Kind>& kinds) { \
+        audio.Unload(kinds);                                                       \
+    }
 
 struct OutGameBgmCategory {
     KORVO_SOUND_TEST_CATEGORY(OutGameBGM, GetOutGameBgmKindList, GetOutGameBgmResourcePath,
@@ -38,13 +42,15 @@ struct OutGameBgmCategory {
     }
     static void Pause(AudioManager& audio, Kind kind) { audio.PauseOutGameBgm(kind); }
     static void UnPause(AudioManager& audio, Kind kind) { audio.UnPauseOutGameBgm(kind); }
-    static void SetPitch(AudioManager& audio, Kind kind, float pitch) { audio.SetOutGameBgmPlayPitch(kind, pitch); }
+    static void SetPitch(AudioManager& audio, Kind kind, float pitch) {
+        audio.SetOutGameBgmPlayPitch(kind, pitch);
+    }
     static float GetPitch(AudioManager& audio, Kind kind) { return audio.GetOutGameBgmPlayPitch(kind); }
 };
 
 struct InGameBgmCategory {
-    KORVO_SOUND_TEST_CATEGORY(InGameBGM, GetInGameBgmKindList, GetInGameBgmResourcePath, LoadInGameBgmBatchAsync,
-                              UnloadInGameBgmBatch)
+    KORVO_SOUND_TEST_CATEGORY(InGameBGM, GetInGameBgmKindList, GetInGameBgmResourcePath,
+                              LoadInGameBgmBatchAsync, UnloadInGameBgmBatch)
     static constexpr const char* kName = "in-game BGM";
     static constexpr std::optional<Kind> kFirstEntry = std::nullopt;
     static engine::Task<> Play(AudioManager& audio, Kind kind, float fadeOutSecond, float fadeInSecond) {
@@ -55,7 +61,9 @@ struct InGameBgmCategory {
     }
     static void Pause(AudioManager& audio, Kind kind) { audio.PauseInGameBgm(kind); }
     static void UnPause(AudioManager& audio, Kind kind) { audio.UnPauseInGameBgm(kind); }
-    static void SetPitch(AudioManager& audio, Kind kind, float pitch) { audio.SetInGameBgmPlayPitch(kind, pitch); }
+    static void SetPitch(AudioManager& audio, Kind kind, float pitch) {
+        audio.SetInGameBgmPlayPitch(kind, pitch);
+    }
     static float GetPitch(AudioManager& audio, Kind kind) { return audio.GetInGameBgmPlayPitch(kind); }
 };
 
@@ -81,15 +89,17 @@ struct OutGameSoundCategory {
 };
 
 struct InGameCommonSoundCategory {
-    KORVO_SOUND_TEST_CATEGORY(InGameCommonSound, GetInGameCommonSoundKindList, GetInGameCommonSoundResourcePath,
-                              LoadInGameCommonSoundBatchAsync, UnloadInGameCommonSoundBatch)
+    KORVO_SOUND_TEST_CATEGORY(InGameCommonSound, GetInGameCommonSoundKindList,
+                              GetInGameCommonSoundResourcePath, LoadInGameCommonSoundBatchAsync,
+                              UnloadInGameCommonSoundBatch)
     static constexpr const char* kName = "in-game common sound";
     static void Play(AudioManager& audio, Kind kind) { audio.PlayOneShotInGameCommonSound(kind); }
 };
 
 struct InGamePlayerSoundCategory {
-    KORVO_SOUND_TEST_CATEGORY(InGamePlayerSound, GetInGamePlayerSoundKindList, GetInGamePlayerSoundResourcePath,
-                              LoadInGamePlayerSoundBatchAsync, UnloadInGamePlayerSoundBatch)
+    KORVO_SOUND_TEST_CATEGORY(InGamePlayerSound, GetInGamePlayerSoundKindList,
+                              GetInGamePlayerSoundResourcePath, LoadInGamePlayerSoundBatchAsync,
+                              UnloadInGamePlayerSoundBatch)
     static constexpr const char* kName = "in-game player sound";
     static void Play(AudioManager& audio, Kind kind) { audio.PlayInGamePlayerSound(kind, 0.0f, {}, {}); }
 };

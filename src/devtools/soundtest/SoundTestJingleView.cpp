@@ -3,10 +3,12 @@
 namespace KorvoAudioDefinition::SoundTest {
 
 void SoundTestJingleViewBase::Start() {
-    if (KorvoButton* button = loadAllButon.Get()) button->CustomOnClickCallBack = [this] { OnClickedLoadAllButton(); };
+    if (KorvoButton* button = loadAllButon.Get())
+        button->CustomOnClickCallBack = [this] { OnClickedLoadAllButton(); };
     if (KorvoButton* button = unLoadAllButon.Get())
         button->CustomOnClickCallBack = [this] { OnClickedUnLoadAllButton(); };
-    if (KorvoButton* button = playButon.Get()) button->CustomOnClickCallBack = [this] { OnClickedPlayButton(); };
+    if (KorvoButton* button = playButon.Get())
+        button->CustomOnClickCallBack = [this] { OnClickedPlayButton(); };
     if (engine::Dropdown* dropdown = jingleDropDown.Get())
         dropdown->onValueChanged.Add([this](int value) { OnSelectBgmChanged(value); });
     UpdateView();
@@ -51,8 +53,8 @@ void SoundTestJingleViewBase::OnClickedPlayButton() {
     UpdateView();
 }
 
-void SoundTestJingleViewBase::SetPlayingTitleInfo(const std::string& title, bool isLoopPlay, int maxSimultaneous,
-                                                  float baseVolume) {
+void SoundTestJingleViewBase::SetPlayingTitleInfo(const std::string& title, bool isLoopPlay,
+                                                  int maxSimultaneous, float baseVolume) {
     ShowText(playingTitleText, title);
     ShowText(isLoopPlayText, isLoopPlay ? "Yes" : "No");
     ShowText(maxSimultaneousText, std::to_string(maxSimultaneous));

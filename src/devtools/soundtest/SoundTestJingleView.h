@@ -36,7 +36,8 @@ class SoundTestJingleViewBase : public engine::Behaviour {
     virtual engine::Task<> PlayJingleAsync() { co_return; }
 
     void UpdateView();
-    void SetPlayingTitleInfo(const std::string& title, bool isLoopPlay, int maxSimultaneous, float baseVolume);
+    void SetPlayingTitleInfo(const std::string& title, bool isLoopPlay, int maxSimultaneous,
+                             float baseVolume);
     void ClearPlayingTitleInfo();
 
     void OnClickedLoadAllButton();
@@ -63,7 +64,8 @@ class SoundTestJingleView : public SoundTestJingleViewBase {
         co_await Category::LoadBatch(*audio, targetKindList, GetCancellationTokenOnDestroy());
         isLoading = false;
         isLoaded = true;
-        engine::Debug::Log("[SoundTest] Loaded " + std::to_string(targetKindList.size()) + " " + Category::kName);
+        engine::Debug::Log("[SoundTest] Loaded " + std::to_string(targetKindList.size()) + " " +
+                           Category::kName);
         UpdateView();
     }
 
@@ -74,7 +76,8 @@ class SoundTestJingleView : public SoundTestJingleViewBase {
 
     engine::Task<> PlayJingleAsync() override {
         AudioManager* audio = AudioManager::Instance();
-        if (!audio || selectedDropDownIndex < 0 || selectedDropDownIndex >= static_cast<int>(targetKindList.size()))
+        if (!audio || selectedDropDownIndex < 0 ||
+            selectedDropDownIndex >= static_cast<int>(targetKindList.size()))
             co_return;
         const Kind kind = targetKindList[static_cast<std::size_t>(selectedDropDownIndex)];
         co_await Category::Play(*audio, kind);
@@ -88,7 +91,8 @@ class SoundTestJingleView : public SoundTestJingleViewBase {
         targetKindList.clear();
         if (audio)
             targetKindList = co_await SoundTest::LoadableKinds<Kind>(
-                Category::KindListOf(*audio), [audio](Kind kind) { return Category::AddressOf(*audio, kind); });
+                Category::KindListOf(*audio),
+                [audio](Kind kind) { return Category::AddressOf(*audio, kind); });
         std::vector<std::string> names;
         for (Kind kind : targetKindList)
             names.push_back(KindName(kind));

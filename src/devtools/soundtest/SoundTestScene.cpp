@@ -246,7 +246,8 @@ struct DuckRow {
     Caterogy category;
 };
 
-void BuildTonePlayer(Transform* at, SoundTestTestSoundPlayerView::PlayTarget target, const char* name, float y) {
+void BuildTonePlayer(Transform* at, SoundTestTestSoundPlayerView::PlayTarget target, const char* name,
+                     float y) {
     KorvoButton* button = ButtonAt(at, std::string("Play ") + name, 20, y, 300);
     GameObject* play = button->gameObject()->transform()->Find("Label")->gameObject();
     Text* stop = Label(button->gameObject(), std::string("Stop ") + name, kInkColor, "StopLabel");
@@ -259,7 +260,8 @@ void BuildTonePlayer(Transform* at, SoundTestTestSoundPlayerView::PlayTarget tar
     player->outputChannelDropDown = output;
 }
 
-void BuildVolumePanel(GameObject* view, const std::vector<VolumeRow>& volumes, const std::vector<DuckRow>& ducks) {
+void BuildVolumePanel(GameObject* view, const std::vector<VolumeRow>& volumes,
+                      const std::vector<DuckRow>& ducks) {
     Transform* at = view->transform();
     float y = 0.0f;
     for (const VolumeRow& row : volumes) {
@@ -311,10 +313,10 @@ class SoundTestDevAudio : public Behaviour {
 }  // namespace
 
 void RegisterSoundTestComponents(ComponentRegistry& registry) {
-    registry.Register<VoiceListSelectCell>("VoiceListSelectCell",
-                                           ComponentFields<VoiceListSelectCell>()
-                                               .Field("cellButton", &VoiceListSelectCell::cellButton)
-                                               .Field("_fileTitleText", &VoiceListSelectCell::_fileTitleText));
+    registry.Register<VoiceListSelectCell>(
+        "VoiceListSelectCell", ComponentFields<VoiceListSelectCell>()
+                                   .Field("cellButton", &VoiceListSelectCell::cellButton)
+                                   .Field("_fileTitleText", &VoiceListSelectCell::_fileTitleText));
 }
 
 void BuildSoundTestScene(Scene&) {
@@ -338,7 +340,8 @@ void BuildSoundTestScene(Scene&) {
     auto* group = modes->AddComponent<ToggleGroup>();
     ToggleAt(modes->transform(), "Out Game", 20, 20, 300, group)->SetIsOnWithoutNotify(true);
     ToggleAt(modes->transform(), "In Game", 340, 20, 300, group);
-    auto* submit = ButtonAt(modes->transform(), "Change Mode", 660, 20, 400)->gameObject()->AddComponent<SubmitButton>();
+    auto* submit =
+        ButtonAt(modes->transform(), "Change Mode", 660, 20, 400)->gameObject()->AddComponent<SubmitButton>();
     submit->toggleGroup = group;
     screen->modeSelectButton = submit;
 

@@ -3,10 +3,12 @@
 namespace KorvoAudioDefinition::SoundTest {
 
 void SoundTestSoundViewBase::Start() {
-    if (KorvoButton* button = loadAllButon.Get()) button->CustomOnClickCallBack = [this] { OnClickedLoadAllButton(); };
+    if (KorvoButton* button = loadAllButon.Get())
+        button->CustomOnClickCallBack = [this] { OnClickedLoadAllButton(); };
     if (KorvoButton* button = unLoadAllButon.Get())
         button->CustomOnClickCallBack = [this] { OnClickedUnLoadAllButton(); };
-    if (KorvoButton* button = playButon.Get()) button->CustomOnClickCallBack = [this] { OnClickedPlayButton(); };
+    if (KorvoButton* button = playButon.Get())
+        button->CustomOnClickCallBack = [this] { OnClickedPlayButton(); };
     if (AudioClipListSelectGridView* grid = soundListSelectGridView.Get())
         grid->OnCellClicked([this](int index) { OnClickedCell(index); });
     UpdateView();

@@ -78,8 +78,8 @@ class SoundTestSoundView : public SoundTestSoundViewBase {
         CreateSoundSelectList();
         isLoading = false;
         isLoaded = true;
-        engine::Debug::Log("[SoundTest] Loaded " + std::to_string(targetKindList.size()) + " " + Category::kName +
-                           "s");
+        engine::Debug::Log("[SoundTest] Loaded " + std::to_string(targetKindList.size()) + " " +
+                           Category::kName + "s");
         UpdateView();
     }
 
@@ -92,7 +92,8 @@ class SoundTestSoundView : public SoundTestSoundViewBase {
 
     void PlaySound() override {
         AudioManager* audio = AudioManager::Instance();
-        if (!audio || selectedListIndex < 0 || selectedListIndex >= static_cast<int>(targetKindList.size())) return;
+        if (!audio || selectedListIndex < 0 || selectedListIndex >= static_cast<int>(targetKindList.size()))
+            return;
         const Kind kind = targetKindList[static_cast<std::size_t>(selectedListIndex)];
         Category::Play(*audio, kind);
         engine::Debug::Log(std::string("[SoundTest] Playing ") + Category::kName + " " + KindName(kind));

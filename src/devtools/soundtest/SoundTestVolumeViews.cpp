@@ -212,9 +212,9 @@ void SoundTestAudioClipManager::SetStereoBeepOutputChannel(Channel outputMixerCh
     Route(stereoBeepPlayer.Get(), outputMixerChannel);
 }
 
-engine::Task<> SoundTestAudioClipManager::WaitUntialStopAsync(engine::ObjectRef<engine::AudioSource> targetSource,
-                                                             std::function<void()> onStopped,
-                                                             engine::CancellationToken cancellation) {
+engine::Task<> SoundTestAudioClipManager::WaitUntialStopAsync(
+    engine::ObjectRef<engine::AudioSource> targetSource, std::function<void()> onStopped,
+    engine::CancellationToken cancellation) {
     while (true) {
         co_await engine::Yield(engine::PlayerLoopTiming::Update);
         if (cancellation.IsCancellationRequested()) co_return;
@@ -256,7 +256,7 @@ std::string ChannelName(Channel channel) {
 }  // namespace
 
 const std::vector<Channel> SoundTestTestSoundPlayerView::OutputChannnelList{
-    Channel::OutGameSound, Channel::CharacterVoice, Channel::Jingle,        Channel::BGM,
+    Channel::OutGameSound,   Channel::CharacterVoice, Channel::Jingle,        Channel::BGM,
     Channel::InGameCommonSE, Channel::InGamePlayerSE, Channel::InGameEnemySE,
 };
 

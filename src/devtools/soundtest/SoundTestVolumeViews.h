@@ -97,7 +97,8 @@ class SoundTestAudioClipManager : public engine::Behaviour {
     // Checks once per frame, at the update point, whether the source still plays; calls
     // onStopped once it does not. A cancelled wait ends without the call.
     engine::Task<> WaitUntialStopAsync(engine::ObjectRef<engine::AudioSource> targetSource,
-                                       std::function<void()> onStopped, engine::CancellationToken cancellation);
+                                       std::function<void()> onStopped,
+                                       engine::CancellationToken cancellation);
 
   private:
     static void Route(engine::AudioSource* source, AudioManager::AudioMixerChannel channel);
