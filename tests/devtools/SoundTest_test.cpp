@@ -16,6 +16,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -283,6 +284,72 @@ TEST_F(SoundTestTest, TheStereoTestToneAlternatesBetweenTheChannels) {
     EXPECT_GT(energy(1, half, half), 0.05);
     const std::shared_ptr<const engine::AudioClip> mono = engine::AudioClip::Load("SoundTest/MonoralBeep");
     EXPECT_GT(audiotest::Rms(std::vector<float>(mono->data(), mono->data() + 2 * mono->frames())), 0.05);
+}
+
+TEST_F(SoundTestTest, TheSelectedEntrysStatusDecidesTheBgmPanelsControls) {
+    GameObject* object = GameObject::Create("InGameBgmView");
+    auto* panel = object->AddComponent<SoundTestInGameBgmView>();
+    const auto button = [object](const char* name) {
+        return GameObject::Create(name, object->transform())->AddComponent<KorvoButton>();
+    };
+    panel->loadAllButon = button("LoadAll");
+    panel->unLoadAllButon = button("UnloadAll");
+    panel->playStopButon = button("PlayStop");
+    panel->pauseButon = button("Pause");
+    panel->unPauseButon = button("Resume");
+    panel->playFadeInButon = button("FadeIn");
+    panel->stopFadeOutButon = button("FadeOut");
+    panel->applyPlayPitchButton = button("Apply");
+    auto* slider = GameObject::Create("Pitch", object->transform())->AddComponent<engine::Slider>();
+    slider->SetRange(0.5f, 2.0f);
+    panel->playPitchSlider = slider;
+    const auto text = [object](const char* name) {
+        GameObject* label = GameObject::Create(name, object->transform());
+        label->AddComponent<engine::RectTransform>();
+        return label->AddComponent<engine::Text>();
+    };
+    panel->playStopButonText = text("PlayStopText");
+    panel->playPitchText = text("PitchText");
+    Frame();  // prepared: no audio manager, so no entries
+    EXPECT_EQ(panel->playPitchText.Get()->text(), "1.0");
+    EXPECT_TRUE(panel->targetKindList.empty());
+
+    const auto enabled = [&] {
+        std::vector<bool> states;
+        for (const auto* b : {&panel->loadAllButon, &panel->unLoadAllButon, &panel->playStopButon,
+                              &panel->pauseButon, &panel->unPauseButon, &panel->playFadeInButon,
+                              &panel->stopFadeOutButon, &panel->applyPlayPitchButton})
+            states.push_back(b->Get()->IsButtonEnabled());
+        states.push_back(slider->interactable());
+        return states;
+    };
+    using Status = SoundTestBgmViewBase::StatusInfo;
+    panel->statusInfoList = {Status{0}, Status{1, true}};
+    panel->statusInfoList[0].playPitch = 1.5f;
+    panel->isLoaded = true;
+
+    // load, unload, play/stop, pause, resume, fade in, fade out, apply, pitch slider
+    panel->OnSelectBgmChanged(1);  // playing
+    EXPECT_EQ(panel->playStopButonText.Get()->text(), "Stop");
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, true, true, true, false, false, true, true, true}));
+    panel->OnSelectBgmChanged(0);  // idle, with its own pitch
+    EXPECT_FLOAT_EQ(slider->value(), 1.5f);
+    EXPECT_EQ(panel->playPitchText.Get()->text(), "1.50");
+    EXPECT_EQ(panel->playStopButonText.Get()->text(), "Play");
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, true, true, false, false, true, false, false, true}));
+
+    panel->OnSelectBgmChanged(1);
+    panel->OnClickedPlayFadeInButton();  // on a playing entry: nothing
+    EXPECT_FALSE(panel->statusInfoList[1].isFading);
+    panel->OnClickedPauseButton();
+    EXPECT_TRUE(panel->statusInfoList[1].isPaused);
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, true, false, false, true, false, false, false, false}));
+    panel->OnClickedUnPauseButton();
+    EXPECT_FALSE(panel->statusInfoList[1].isPaused);
+
+    panel->OnClickedUnLoadAllButton();  // the statuses stay
+    EXPECT_TRUE(panel->statusInfoList[1].isPlaying);
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, false, false, false, false, false, false, false, false}));
 }
 
 }  // namespace
