@@ -42,7 +42,7 @@ std::string AppUsage() {
            "                    PlayerWalk, EnemyGallery, EnemyHits, EnemyReactions, PlayerDamage,\n"
            "                    SpawnerField, SkillArena, SpearArena, LevelUpArena, BattleHud,\n"
            "                    TapItems, QuestEndPanels, ResultPanel, ResultPanelLose, BossArena,\n"
-           "                    BuffFloors, FieldObjects, RewardWidgets)\n"
+           "                    BuffFloors, FieldObjects, RewardWidgets, SoundTest)\n"
            "  --dev-quest ID    the quest of QuestPreload and QuestMaps (default 10002), of\n"
            "                    BossArena (default 90010), of FieldObjects (default 90020) and\n"
            "                    of EnemyGallery (its own monsters without one);\n"

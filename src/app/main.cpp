@@ -54,6 +54,7 @@
 #include "devtools/SupportObjects.h"
 #include "devtools/TapItems.h"
 #include "devtools/WelcomeScreen.h"
+#include "devtools/soundtest/SoundTestScene.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/NullAudioDevice.h"
@@ -93,6 +94,7 @@
 #include "startup/flow/LocalScenes.h"
 #include "startup/flow/MaintenanceTimer.h"
 #include "startup/flow/RootScene.h"
+#include "startup/flow/SceneLoader.h"
 #include "startup/popups/StartupPopupComponents.h"
 #include "startup/title/StartupComponents.h"
 
@@ -156,6 +158,7 @@ const Components& AllComponents() {
         WelcomeScreen::Register(registry);
         NetworkManagerUI::Register(registry);
         RegisterRewardWidgets(registry);
+        KorvoAudioDefinition::SoundTest::RegisterSoundTestComponents(registry);
         return true;
     }();
     (void)filled;
@@ -241,6 +244,10 @@ constexpr DevScene kDevScenes[] = {
     {"FieldObjects",
      [](engine::Scene& scene) { BuildFieldObjects(scene, DevQuest().value_or(kFieldObjectsDefaultQuest)); }},
     {"RewardWidgets", BuildRewardWidgets, true},
+    {"SoundTest",
+     [](engine::Scene& scene) {
+         KorvoAudioDefinition::SoundTest::BuildSoundTestDevScene(scene, Registry());
+     }},
 };
 
 const DevScene* FindDevScene(const std::string& name) {
@@ -252,7 +259,11 @@ const DevScene* FindDevScene(const std::string& name) {
 // Scenes built into the application; returns the root scene's name.
 std::string RegisterScenes(const DevScene* devScene) {
     const std::string root = devScene ? devScene->name : kRootScene;
-    if (!devScene) RegisterLocalScenes(Registry());
+    if (!devScene) {
+        RegisterLocalScenes(Registry());
+        engine::SceneManager::RegisterSceneBuilder(SceneNameOf(SceneLoader::SceneName::SoundTest),
+                                                   KorvoAudioDefinition::SoundTest::BuildSoundTestScene);
+    }
     engine::SceneManager::RegisterSceneBuilder(root, devScene ? devScene->build : BuildRoot);
     engine::SceneManager::SetRootScene(root);
     return root;

@@ -4,10 +4,13 @@
 
 #include "assets/AssetCrateManager.h"
 #include "audio/AudioManager.h"
+#include "audio/AudioMasterLists.h"
 #include "audio/AudioPlayerPrefab.h"
 #include "audio/MainAudioMixer.h"
+#include "core/configuration/ProjectDefinition.h"
 #include "engine/object/GameObject.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "masterdata/LocalDatabaseManager.h"
 
 using namespace KorvoAudioDefinition;
 
@@ -20,4 +23,13 @@ AudioManager* AddDevAudio(engine::GameObject* managers, const engine::ComponentR
         std::shared_ptr<const engine::ComponentRegistry>(&registry,
                                                          [](const engine::ComponentRegistry*) {}))));
     return audio;
+}
+
+KorvoMasterData::MasterDataLists ReadSampleAudioLists() {
+    ProjectDefinition::LoadProjectConfig();
+    Orvex::LocalDatabaseManager db;
+    db.SQLiteConnection(KORVO_SAMPLE_MASTER_DATABASE, ProjectDefinition::ProjectConfig->Password);
+    KorvoMasterData::MasterDataLists lists = ReadAudioMasterLists(db);
+    db.SQLiteClose();
+    return lists;
 }

@@ -7,14 +7,12 @@
 
 #include "audio/AudioManager.h"
 #include "audio/AudioMasterLists.h"
-#include "core/configuration/ProjectDefinition.h"
 #include "core/utility/EnumExtensions.h"
 #include "devtools/DevAudio.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/WhenAll.h"
-#include "masterdata/LocalDatabaseManager.h"
 #include "masterdata/MasterDataLists.gen.h"
 
 namespace {
@@ -22,16 +20,6 @@ namespace {
 using namespace KorvoAudioDefinition;
 
 constexpr float kHomeFadeInSecond = 1.0f;
-
-// The audio tables of the build's sample master database.
-KorvoMasterData::MasterDataLists ReadAudioLists() {
-    ProjectDefinition::LoadProjectConfig();
-    Orvex::LocalDatabaseManager db;
-    db.SQLiteConnection(KORVO_SAMPLE_MASTER_DATABASE, ProjectDefinition::ProjectConfig->Password);
-    KorvoMasterData::MasterDataLists lists = ReadAudioMasterLists(db);
-    db.SQLiteClose();
-    return lists;
-}
 
 // The enumerated kinds of E (None left out) that `hasRow` does not find.
 template <class E, class HasRow>
@@ -50,7 +38,7 @@ class SoundBankDemo : public engine::Behaviour {
     engine::Task<> RunAsync() {
         AudioManager* audio = AudioManager::Instance();
         try {
-            lists_ = ReadAudioLists();
+            lists_ = ReadSampleAudioLists();
             audio->Initialize(lists_);
         } catch (const std::exception& error) {
             engine::Debug::LogError(std::string("[SoundBanks] The sound banks cannot be built: ") +

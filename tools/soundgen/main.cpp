@@ -1,7 +1,8 @@
-// korvo-soundgen: writes the placeholder sounds of content/sounds/*.json as 16-bit mono WAV files.
-// A recipe lists sounds; each sound is a sum of notes, each note a few harmonics of a pitch that
-// may glide, under a short attack and a falling envelope that ends with the note, so a looping
-// sound whose notes end inside it loops without a click.
+// korvo-soundgen: writes the placeholder sounds of content/sounds/*.json as 16-bit WAV files, mono
+// unless a sound asks for "channels": 2. A recipe lists sounds; each sound is a sum of notes, each
+// note a few harmonics of a pitch that may glide, under a short attack and a falling envelope that
+// ends with the note, so a looping sound whose notes end inside it loops without a click. A note
+// of a stereo sound sounds in both channels unless its "channel" names one (0 left, 1 right).
 //   korvo-soundgen <recipe.json> <output folder> <stamp file>
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@ struct Note {
     double gain = 0.3;
     double attack = 0.005;
     std::vector<double> harmonics{1.0};
+    int channel = -1;  // -1: every channel
 };
 
 Note ReadNote(const nlohmann::json& j) {
@@ -36,14 +39,17 @@ Note ReadNote(const nlohmann::json& j) {
     note.gain = j.value("gain", 0.3);
     note.attack = j.value("attack", 0.005);
     if (j.contains("harmonics")) note.harmonics = j.at("harmonics").get<std::vector<double>>();
+    note.channel = j.value("channel", -1);
     return note;
 }
 
-void AddNote(std::vector<double>& mix, int rate, const Note& note) {
+// Adds the note to the interleaved mix of `channels` channels.
+void AddNote(std::vector<double>& mix, int rate, int channels, const Note& note) {
+    const auto frames = mix.size() / static_cast<std::size_t>(channels);
     const auto first = static_cast<std::size_t>(std::lround(note.at * rate));
     const auto count = static_cast<std::size_t>(std::lround(note.seconds * rate));
     double phase = 0;
-    for (std::size_t i = 0; i < count && first + i < mix.size(); ++i) {
+    for (std::size_t i = 0; i < count && first + i < frames; ++i) {
         const double t = static_cast<double>(i) / rate;
         const double progress = t / note.seconds;
         const double hz = note.slideToHz > 0 ? note.hz + (note.slideToHz - note.hz) * progress : note.hz;
@@ -54,7 +60,10 @@ void AddNote(std::vector<double>& mix, int rate, const Note& note) {
         double value = 0;
         for (std::size_t h = 0; h < note.harmonics.size(); ++h)
             value += note.harmonics[h] * std::sin(phase * static_cast<double>(h + 1));
-        mix[first + i] += note.gain * envelope * value;
+        for (int c = 0; c < channels; ++c)
+            if (note.channel < 0 || note.channel == c)
+                mix[(first + i) * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] +=
+                    note.gain * envelope * value;
     }
 }
 
@@ -67,7 +76,7 @@ void Put32(std::ofstream& out, std::uint32_t v) {
     Put16(out, static_cast<std::uint16_t>(v >> 16));
 }
 
-bool WriteWav(const std::filesystem::path& path, int rate, const std::vector<double>& mix) {
+bool WriteWav(const std::filesystem::path& path, int rate, int channels, const std::vector<double>& mix) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     const auto dataBytes = static_cast<std::uint32_t>(mix.size() * 2);
@@ -76,10 +85,10 @@ bool WriteWav(const std::filesystem::path& path, int rate, const std::vector<dou
     out.write("WAVEfmt ", 8);
     Put32(out, 16);
     Put16(out, 1);  // PCM
-    Put16(out, 1);  // mono
+    Put16(out, static_cast<std::uint16_t>(channels));
     Put32(out, static_cast<std::uint32_t>(rate));
-    Put32(out, static_cast<std::uint32_t>(rate * 2));
-    Put16(out, 2);
+    Put32(out, static_cast<std::uint32_t>(rate * 2 * channels));
+    Put16(out, static_cast<std::uint16_t>(2 * channels));
     Put16(out, 16);
     out.write("data", 4);
     Put32(out, dataBytes);
@@ -102,11 +111,15 @@ int main(int argc, char** argv) {
         const int rate = recipe.at("sampleRate").get<int>();
         for (const nlohmann::json& sound : recipe.at("sounds")) {
             const std::string name = sound.at("name").get<std::string>();
+            const int channels = sound.value("channels", 1);
+            if (channels != 1 && channels != 2) throw std::runtime_error(name + ": channels must be 1 or 2");
             std::vector<double> mix(
-                static_cast<std::size_t>(std::lround(sound.at("seconds").get<double>() * rate)), 0.0);
+                static_cast<std::size_t>(std::lround(sound.at("seconds").get<double>() * rate)) *
+                    static_cast<std::size_t>(channels),
+                0.0);
             for (const nlohmann::json& note : sound.at("notes"))
-                AddNote(mix, rate, ReadNote(note));
-            if (!WriteWav(std::filesystem::path(argv[2]) / (name + ".wav"), rate, mix)) {
+                AddNote(mix, rate, channels, ReadNote(note));
+            if (!WriteWav(std::filesystem::path(argv[2]) / (name + ".wav"), rate, channels, mix)) {
                 std::cerr << "korvo-soundgen: cannot write " << name << "\n";
                 return 1;
             }
