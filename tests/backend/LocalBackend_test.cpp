@@ -684,6 +684,7 @@ TEST_F(LocalBackendTest, ARegisteredPlayerGetsTheStarterSetAndHomeAnswersItInThe
                                                                 {90001, true},
                                                                 {90002, true},
                                                                 {90010, true},
+                                                                {90011, true},
                                                                 {90020, true},
                                                                 {90021, true}}));
     // Full stamina: the next step is held an interval (5 minutes) ahead.
