@@ -77,7 +77,8 @@ TEST_F(BombsAndBoomerangTest, ALongBombFlashesTenFramesOfTwentyFromFrameThirty) 
         float frame;
         bool bright;
     };
-    for (const Case& c : {Case{25, false}, Case{35, false}, Case{45, true}, Case{55, false}, Case{65, true}}) {
+    for (const Case& c :
+         {Case{25, false}, Case{35, false}, Case{45, true}, Case{55, false}, Case{65, true}}) {
         int guard = 0;
         while (bomb->Timer() < c.frame - 0.5f && guard++ < 80)
             Step();

@@ -1,6 +1,7 @@
-// The jackalope and the minotaur of attack rows 31-33 (code rows 269-271) against the sample player: the
-// fans of the jackalope's spray, standing in range, the landing at the shadow, the dog that never
-// jumps, the axe and the hit stop that takes it away, and the rows they refuse.
+// The jackalope, the minotaur and the giant mummy of attack rows 31-33 and 39 (code rows 269-271,
+// 274) against the sample player: the fans of the jackalope's spray, standing in range, the landing
+// at the shadow, the dog that never jumps, the axe and the hit stop that takes it away, the mummy's
+// dash with and without its pass, and the rows they refuse.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "ingame/core/MathMisc.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackBoomerangBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackJackalopeMudDumpling.h"
+#include "ingame/enemies/zako/GiantMummy/EnemyZakoProcessGiantMummy.h"
 #include "ingame/enemies/zako/Jackalope/EnemyZakoProcessJackalope.h"
 #include "ingame/enemies/zako/Minotaur/EnemyZakoProcessMinotaur.h"
 #include "masterdata/tables/EnemyTables.h"
@@ -167,6 +169,55 @@ TEST_F(ZakoJumperTest, AHitStopTakesTheMinotaursAxeAway) {
     EXPECT_TRUE(StepUntil([&] { return LentAttacks(Loaded::EnemyAttackMinotaurAxe) > 0; }, 300))
         << "it throws again";
     Clear();
+}
+
+// Near the player the mummy dashes once 1 s has passed since its chase began, reaches the player and
+// runs on past it (3 units at most, for at most 60 frames: a monster row without a passing distance
+// takes 3); a dash the player outruns ends at its 2 s without a pass.
+TEST_F(ZakoJumperTest, AGiantMummyPassesOnlyAfterADashThatReached) {
+    for (bool outrun : {false, true}) {
+        SCOPED_TRACE(outrun);
+        PlacePlayer(player, Ground());
+        Step();
+        EnemySpriteSmallObject* mummy = Spawn(274, player->GetCenterPosition() + Vec(2, 0, 0));
+        ASSERT_NE(mummy, nullptr);
+        auto* behaviour = BehaviourOf<EnemyZakoProcessGiantMummy>(mummy);
+        ASSERT_NE(behaviour, nullptr);
+        int chased = -1;
+        int dashed = -1;
+        for (int step = 0; step < 200 && dashed < 0; ++step) {
+            Step();
+            player->statuses.SetCurrentHp(player->statuses.MaxHp);
+            if (chased < 0 && mummy->ActionProcesser()->IsProcessing) chased = step;
+            if (behaviour->IsDashing()) dashed = step;
+        }
+        ASSERT_GE(dashed, 0);
+        EXPECT_NEAR(dashed - chased, 60, 2) << "the dash cool time counts from the chase";
+        EXPECT_FLOAT_EQ(behaviour->PassingLimitDistance(), 3.0f);
+        if (outrun) PlacePlayer(player, Ground() + Vec(-9, 0, 0));
+        int dashFrames = 0;
+        while (behaviour->IsDashing() && dashFrames < 200) {
+            Step();
+            player->statuses.SetCurrentHp(player->statuses.MaxHp);
+            ++dashFrames;
+        }
+        if (outrun) {
+            EXPECT_NEAR(dashFrames, 120, 2) << "cut by its running time";
+            EXPECT_EQ(behaviour->Passes(), 0);
+            EXPECT_FALSE(behaviour->IsPassing());
+        } else {
+            EXPECT_EQ(behaviour->Passes(), 1);
+            const Vec from = mummy->GetCenterPosition();
+            int passFrames = 0;
+            while (behaviour->IsPassing() && passFrames < 100) {
+                Step();
+                ++passFrames;
+            }
+            EXPECT_LE(passFrames, 61);
+            EXPECT_LE((mummy->GetCenterPosition() - from).magnitude(), 3.0f);
+        }
+        Clear();
+    }
 }
 
 // A row of these kinds without its attack row, a jackalope without its mud row, a minotaur string

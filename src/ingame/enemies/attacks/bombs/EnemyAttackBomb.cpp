@@ -8,16 +8,17 @@
 #include "engine/render/ColoredMeshRenderer.h"
 #include "ingame/core/IngameUtility.h"
 #include "ingame/core/MathMisc.h"
-#include "ingame/player/PlayerDamageCollisionObject.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcessBase.h"
+#include "ingame/player/PlayerDamageCollisionObject.h"
 
 void EnemyAttackBomb::Awake() {
     EnemyAttackSimpleBulletBaseObject::Awake();
     arc.Bind(imageObject);
 }
 
-void EnemyAttackBomb::Setup(EnemyObject* owner, float shotAngle, const KorvoMasterData::MasterEnemyAttack& master,
-                            float length, float explosionScale, PositionCallback explosion) {
+void EnemyAttackBomb::Setup(EnemyObject* owner, float shotAngle,
+                            const KorvoMasterData::MasterEnemyAttack& master, float length,
+                            float explosionScale, PositionCallback explosion) {
     EnemyAttackSimpleBulletBaseObject::Setup(shotAngle, owner, master, true,
                                              [this](engine::Vector3 at) { OnLanded(at); }, {});
     onExplosion = std::move(explosion);
@@ -42,7 +43,8 @@ void EnemyAttackBomb::MoveProgress(float dt) {
 }
 
 void EnemyAttackBomb::OnLanded(engine::Vector3 position) {
-    EnemyZakoProcessBase::PlayEnemySound(KorvoAudioDefinition::InGameEnemySoundDefs::Kind::BomberBombExplosion);
+    EnemyZakoProcessBase::PlayEnemySound(
+        KorvoAudioDefinition::InGameEnemySoundDefs::Kind::BomberBombExplosion);
     warning.Remove();
     if (onExplosion) onExplosion(position);
     SetMaterialColor(defaultColor);

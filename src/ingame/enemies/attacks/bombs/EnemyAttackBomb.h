@@ -26,8 +26,8 @@ class EnemyAttackBomb : public EnemyAttackSimpleBulletBaseObject {
     static inline const engine::Color defaultColor{1.0f, 1.0f, 1.0f, 1.0f};
     static inline const engine::Color matColor{2.0f, 2.0f, 2.0f, 1.0f};
 
-    void Setup(EnemyObject* owner, float angle, const KorvoMasterData::MasterEnemyAttack& master, float length,
-               float explosionScale, PositionCallback onExplosion);
+    void Setup(EnemyObject* owner, float angle, const KorvoMasterData::MasterEnemyAttack& master,
+               float length, float explosionScale, PositionCallback onExplosion);
     using EnemyAttackSimpleBulletBaseObject::Setup;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 

@@ -427,8 +427,8 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          &RegisterPlain<EnemyAttackYellowCrystalRollingFire>, true, kLife},
         // Regular monsters III: the thrown bomb and its explosion, the minotaur's axe, the
         // jackalope's shockwave.
-        {Loaded::EnemyAttackBomberBomb, EnemyAttackBomb::kTypeName, "Enemy/Attack/EnemyAttackBomberBomb.prefab",
-         &RegisterBomb, true, kFlight},
+        {Loaded::EnemyAttackBomberBomb, EnemyAttackBomb::kTypeName,
+         "Enemy/Attack/EnemyAttackBomberBomb.prefab", &RegisterBomb, true, kFlight},
         {Loaded::EnemyAttackBomberBombExplosion,
          EnemyAttackBombExplosion::kTypeName,
          "Enemy/Attack/EnemyAttackBomberBombExplosion.prefab",

@@ -106,7 +106,8 @@ engine::Task<void> EnemyAttackBoomerangBullet::HomingToOwnerAsync(engine::Vector
         co_await YieldPausable(engine::PlayerLoopTiming::FixedUpdate, token);
         const float dt = GetActionDT();
         if (period - dt < 0.0f) co_return;
-        const engine::Vector3 acceleration = (ReturnPoint() - p - velocityVec * period) * 2.0f / (period * period);
+        const engine::Vector3 acceleration =
+            (ReturnPoint() - p - velocityVec * period) * 2.0f / (period * period);
         velocityVec = velocityVec + acceleration * dt;
         p = p + velocityVec * dt;
         transform()->SetPosition(p);
@@ -127,7 +128,8 @@ void EnemyAttackBoomerangBullet::UpdateRotation(float deltaTime) {
     if (!offsetTransform) return;
     float current = std::fmod(offsetTransform->localEulerAngles().z, 360.0f);
     if (current < 0.0f) current += 360.0f;
-    offsetTransform->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, current + rotationSpeed * deltaTime));
+    offsetTransform->SetLocalRotation(
+        engine::Quaternion::Euler(0.0f, 0.0f, current + rotationSpeed * deltaTime));
 }
 
 void EnemyAttackBoomerangBullet::CancelAttack() {

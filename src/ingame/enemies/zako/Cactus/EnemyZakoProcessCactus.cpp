@@ -63,6 +63,6 @@ void EnemyZakoProcessCactus::ShotNeedleSingle(engine::Vector3 shotPosition, floa
     auto* needle = LendAttack<EnemyAttackStraightBullet>(
         AssetOr(*masterEnemyAtttack, Loaded::EnemyAttackCactusNeedle), shotPosition);
     if (needle)
-        needle->Setup(EnemyAttackStraightBullet::Progress::UnitPerSec, bulletAngle, Context, *masterEnemyAtttack,
-                      {}, 0.0f);
+        needle->Setup(EnemyAttackStraightBullet::Progress::UnitPerSec, bulletAngle, Context,
+                      *masterEnemyAtttack, {}, 0.0f);
 }

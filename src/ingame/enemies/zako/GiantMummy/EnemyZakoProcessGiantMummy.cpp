@@ -49,7 +49,8 @@ void EnemyZakoProcessGiantMummy::RequestPlayFootStepSound() {
 
 void EnemyZakoProcessGiantMummy::MoveToward(engine::Vector3 to, float unitPerSec) {
     const engine::Vector3 diff = to - Context->GetCenterPosition();
-    const engine::Vector3 direction = diff.magnitude() <= 0.00001f ? engine::Vector3::zero : diff.normalized();
+    const engine::Vector3 direction =
+        diff.magnitude() <= 0.00001f ? engine::Vector3::zero : diff.normalized();
     Context->Move(unitPerSec, direction, true);
 }
 

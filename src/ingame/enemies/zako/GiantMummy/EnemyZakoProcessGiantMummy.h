@@ -32,9 +32,11 @@ class EnemyZakoProcessGiantMummy final : public EnemyZakoProcessBase {
 
   private:
     engine::Task<void> AttackLoopAsync(engine::CancellationToken token);
-    engine::Task<void> ChasePlayerLoopAsync(engine::ObjectRef<Player> player, engine::CancellationToken token);
+    engine::Task<void> ChasePlayerLoopAsync(engine::ObjectRef<Player> player,
+                                            engine::CancellationToken token);
     engine::Task<bool> DashAttackLoopAsync(engine::ObjectRef<Player> player, engine::CancellationToken token);
-    engine::Task<void> PassingPlayerLoopAsync(engine::ObjectRef<Player> player, engine::CancellationToken token);
+    engine::Task<void> PassingPlayerLoopAsync(engine::ObjectRef<Player> player,
+                                              engine::CancellationToken token);
     engine::Task<void> FootStepSoundLoopAsync(engine::CancellationToken token);
     // Moves at unitPerSec toward `to` from the centre (standing for a length of 1e-5 or less).
     void MoveToward(engine::Vector3 to, float unitPerSec);

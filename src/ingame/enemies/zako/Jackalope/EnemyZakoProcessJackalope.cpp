@@ -6,9 +6,9 @@
 
 #include "core/utility/EnumExtensions.h"
 #include "engine/object/Transform.h"
+#include "ingame/catalogue/effects/CharacterShadow.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackJackalopeMudDumpling.h"
-#include "ingame/catalogue/effects/CharacterShadow.h"
 #include "ingame/enemies/core/EnemyLending.h"
 #include "ingame/enemies/core/EnemySpriteSmallObject.h"
 #include "ingame/enemies/zako/framework/SpriteAnimation.h"
@@ -34,7 +34,8 @@ EnemyZakoProcessRequirements EnemyZakoProcessJackalope::Requirements() {
                           {"versatile_value1", &Attack::versatile_value1, 0, 360},
                           {"versatile_value2", &Attack::versatile_value2, 0, kMax}},
                          true}};
-    needs.lentKinds = {{Loaded::EnemyAttackJackalopeShockwave, 4}, {Loaded::EnemyAttackJackalopeMudDumpling, 24}};
+    needs.lentKinds = {{Loaded::EnemyAttackJackalopeShockwave, 4},
+                       {Loaded::EnemyAttackJackalopeMudDumpling, 24}};
     return needs;
 }
 
@@ -99,7 +100,8 @@ engine::Task<void> EnemyZakoProcessJackalope::JumpAttackAsync(engine::Cancellati
 engine::Task<void> EnemyZakoProcessJackalope::JumpAttackMotionAsync(engine::CancellationToken token) {
     co_await Context->DelaySecondByEnemyDeltaTime(LandingSecond, 0.0f, token);
     const CharacterShadow* shadow = Context->Shadow();
-    const engine::Vector3 landing = shadow ? shadow->transform()->position() : Context->transform()->position();
+    const engine::Vector3 landing =
+        shadow ? shadow->transform()->position() : Context->transform()->position();
     PlayEnemySound(Sound::JackalopeLanding);
     GenerateShockwave(landing);
     PlayEnemySound(Sound::JackalopeShotBullet);

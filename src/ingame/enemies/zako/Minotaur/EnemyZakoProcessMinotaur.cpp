@@ -80,7 +80,7 @@ engine::Task<void> EnemyZakoProcessMinotaur::ThrowAxeAttackAsync(Player* targetP
 }
 
 EnemyAttackBoomerangBullet* EnemyZakoProcessMinotaur::GenerateAxe(engine::Vector3 startPosition,
-                                                                   Player* targetPlayer) {
+                                                                  Player* targetPlayer) {
     auto* axe = LendAttack<EnemyAttackBoomerangBullet>(AssetOr(*attackRow, Loaded::EnemyAttackMinotaurAxe),
                                                        startPosition);
     if (!axe) return nullptr;

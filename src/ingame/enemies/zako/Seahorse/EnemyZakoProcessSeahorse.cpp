@@ -101,8 +101,9 @@ engine::Task<void> EnemyZakoProcessSeahorse::GenerateWaterBulletAsync(engine::Ob
 }
 
 void EnemyZakoProcessSeahorse::GenerateWaterBullet(engine::Vector3 shotPosition, float targetAngle) {
-    auto* bullet = LendAttack<EnemyAttackStraightBullet>(AssetOr(*attackRow, Loaded::EnemyAttackSeaHorseWaterBullet),
-                                                         shotPosition);
+    auto* bullet = LendAttack<EnemyAttackStraightBullet>(
+        AssetOr(*attackRow, Loaded::EnemyAttackSeaHorseWaterBullet), shotPosition);
     if (bullet)
-        bullet->Setup(EnemyAttackStraightBullet::Progress::UnitPerSec, targetAngle, Context, *attackRow, {}, 0.0f);
+        bullet->Setup(EnemyAttackStraightBullet::Progress::UnitPerSec, targetAngle, Context, *attackRow, {},
+                      0.0f);
 }

@@ -33,7 +33,8 @@ class EnemyZakoProcessSeahorse final : public EnemyZakoRangeAttacker {
 
   private:
     engine::Task<void> AttackLoopAsync(engine::CancellationToken token);
-    engine::Task<void> ShotWaterBulletAsync(engine::ObjectRef<Player> targetPlayer, engine::CancellationToken token);
+    engine::Task<void> ShotWaterBulletAsync(engine::ObjectRef<Player> targetPlayer,
+                                            engine::CancellationToken token);
     engine::Task<void> GenerateWaterBulletAsync(engine::ObjectRef<Player> targetPlayer,
                                                 engine::CancellationToken token);
     void GenerateWaterBullet(engine::Vector3 shotPosition, float targetAngle);
