@@ -361,8 +361,8 @@ TEST_F(ZakoRowsAtPreload, WarnsRowsThatStandStillAndSkipsBosses) {
 }
 
 TEST_F(ZakoRowsAtPreload, RefusesAKindWithoutAClassNamingRowAndKind) {
-    ASSERT_NO_FATAL_FAILURE(Write({MonsterRow(902, 0), MonsterRow(901, 23)}));
-    testsupport::LogCapture log({"enemy 901 (GiantMummy)"});
+    ASSERT_NO_FATAL_FAILURE(Write({MonsterRow(902, 0), MonsterRow(901, 25)}));
+    testsupport::LogCapture log({"enemy 901 (ViciousPudding)"});
     try {
         Validate();
         ADD_FAILURE() << "accepted";
