@@ -175,7 +175,7 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
         made.GetComponent<EnemyAttackJackalopeMudDumpling>()->Setup(90.0f, owner, ZakoAttack(4), {});
     });
     // Regular monsters III: a bomb thrown 2 units and its explosion, the minotaur's axe thrown at the
-    // player and back, the jackalope's shockwave of its row (0.5 s).
+    // player and back, the jackalope's shockwave (0.5 s) and the physalia's field (1 s) of their rows.
     samples.emplace(Loaded::EnemyAttackBomberBomb, [&](engine::GameObject& made) {
         made.GetComponent<EnemyAttackBomb>()->Setup(owner, 90.0f, ZakoAttack(4), 2.0f, 1.0f, {});
     });
@@ -188,6 +188,9 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
     });
     samples.emplace(Loaded::EnemyAttackJackalopeShockwave, [&](engine::GameObject& made) {
         made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner, ZakoAttack(28));
+    });
+    samples.emplace(Loaded::EnemyAttackTerriblePhysalia, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner, ZakoAttack(30));
     });
     // The bosses' beams, warp swirl and arrow: a beam segment across the player, ended by its hit
     // (the arrow's row does not penetrate); the mowing-down beam of the beam soldier's row 114 and

@@ -1,6 +1,7 @@
-// The cactus and the seahorse of attack rows 34 and 36 (code rows 272, 273) against the sample player: the
-// cactus's inclusive range, its fan and its dog wind-up; the seahorse's muzzle by facing and the
-// volley it finishes when the player leaves; the rows they refuse.
+// The cactus, the seahorse and the terrible physalia of attack rows 34, 36 and 37 (code rows 272,
+// 273, 275) against the sample player: the cactus's inclusive range, its fan and its dog wind-up;
+// the seahorse's muzzle by facing and the volley it finishes when the player leaves; the
+// physalia's field riding on it, taken by a hit stop and made anew; the rows they refuse.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -11,6 +12,7 @@
 #include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
 #include "ingame/enemies/zako/Cactus/EnemyZakoProcessCactus.h"
 #include "ingame/enemies/zako/Seahorse/EnemyZakoProcessSeahorse.h"
+#include "ingame/enemies/zako/TerriblePhysalia/EnemyZakoProcessTerriblePhysalia.h"
 #include "masterdata/tables/EnemyTables.h"
 
 namespace enemyattacks {
@@ -126,6 +128,39 @@ TEST_F(ZakoFanShooterTest, ASeahorseFinishesItsVolleyWhenThePlayerLeaves) {
     EXPECT_LT((seahorse->GetCenterPosition() - stood).magnitude(), 1e-3f) << "it stood through the volley";
     Steps(60);
     EXPECT_GT((seahorse->GetCenterPosition() - stood).magnitude(), 0.3f) << "then it follows";
+    Clear();
+}
+
+// The shock field rides on the drifting physalia; a hit stop takes it at once, and back in its
+// action phase the physalia shocks again at once.
+TEST_F(ZakoFanShooterTest, APhysaliasFieldGoesWithAHitStopAndComesBackAfter) {
+    PlacePlayer(player, Ground());
+    Step();
+    EnemySpriteSmallObject* physalia = Spawn(275, player->GetCenterPosition() + Vec(-5, 0, 0));
+    ASSERT_NE(physalia, nullptr);
+    auto* behaviour = BehaviourOf<EnemyZakoProcessTerriblePhysalia>(physalia);
+    ASSERT_NE(behaviour, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return behaviour->LastElectricShock() != nullptr; }, 200));
+    EnemyAttackSimpleBulletBaseObject* field = behaviour->LastElectricShock();
+    EXPECT_EQ(field->transform()->parent(), physalia->transform()) << "it rides on the body";
+    const Vec from = physalia->GetCenterPosition();
+    Steps(10);
+    EXPECT_GT((physalia->GetCenterPosition() - from).magnitude(), 0.05f) << "it drifts on";
+    EXPECT_NEAR((field->transform()->position() - physalia->GetCenterPosition()).magnitude(), 0.0f, 1e-3f);
+    ASSERT_EQ(LentAttacks(Loaded::EnemyAttackTerriblePhysalia), 1);
+    physalia->actionByDamageType = physalia->referenceActionByDamageType = DamageDefs::Enemy::Direct;
+    physalia->HitStopFrame = 10;
+    Step();
+    EXPECT_EQ(physalia->GetPhase(), EnemySpriteSmallObject::HitStopPhase);
+    EXPECT_EQ(behaviour->LastElectricShock(), nullptr);
+    EXPECT_EQ(LentAttacks(Loaded::EnemyAttackTerriblePhysalia), 0) << "the field is gone";
+    int again = 0;
+    while (behaviour->LastElectricShock() == nullptr && again < 60) {
+        Step();
+        player->statuses.SetCurrentHp(player->statuses.MaxHp);
+        ++again;
+    }
+    EXPECT_LT(again, 20) << "a new field once the hit stop is over";
     Clear();
 }
 

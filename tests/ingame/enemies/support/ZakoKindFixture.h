@@ -131,7 +131,7 @@ inline const std::vector<CodeRow>& CodeRows() {
         // --- Regular monsters III: a jackalope of attack row 46, which attacks within 0.1 units.
         {269, 101, K::Jackalope, [](Row& r) { r.zako_action_id = 2; }},
         // The kinds of the sample rows 125-132 on the slime's body, of attack rows 31-39 (the seahorse
-        // with its muzzle).
+        // with its muzzle; 275 the physalia).
         {270, 101, K::Jackalope, [](Row& r) { r.zako_action_id = 1; }},
         {271, 101, K::Minotaur, [](Row& r) { r.zako_action_id = 1; }},
         {272, 101, K::Cactus, [](Row& r) { r.zako_action_id = 1; }},
@@ -142,6 +142,7 @@ inline const std::vector<CodeRow>& CodeRows() {
              r.versatile_value2 = 1000;
          }},
         {274, 101, K::GiantMummy, [](Row& r) { r.zako_action_id = 1; }},
+        {275, 101, K::TerriblePhysalia, [](Row& r) { r.zako_action_id = 1; }},
     };
     return rows;
 }

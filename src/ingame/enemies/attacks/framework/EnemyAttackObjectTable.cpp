@@ -426,7 +426,7 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          "Enemy/Attack/EnemyYellowCrystalRollingFireBar.prefab",
          &RegisterPlain<EnemyAttackYellowCrystalRollingFire>, true, kLife},
         // Regular monsters III: the thrown bomb and its explosion, the minotaur's axe, the
-        // jackalope's shockwave.
+        // jackalope's shockwave, the physalia's shock field.
         {Loaded::EnemyAttackBomberBomb, EnemyAttackBomb::kTypeName,
          "Enemy/Attack/EnemyAttackBomberBomb.prefab", &RegisterBomb, true, kFlight},
         {Loaded::EnemyAttackBomberBombExplosion,
@@ -440,6 +440,8 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          true, kFlight},
         {Loaded::EnemyAttackJackalopeShockwave, "EnemyAttackSimpleBulletBaseObject",
          "Enemy/Attack/EnemyAttackJackalopeShockwave.prefab", &RegisterSimpleBullet, true, kLife},
+        {Loaded::EnemyAttackTerriblePhysalia, "EnemyAttackSimpleBulletBaseObject",
+         "Enemy/Attack/EnemyAttackTerriblePhysalia.prefab", &RegisterSimpleBullet, true, kLife},
     };
     return entries;
 }

@@ -25,6 +25,7 @@
 #include "ingame/enemies/zako/Seahorse/EnemyZakoProcessSeahorse.h"
 #include "ingame/enemies/zako/SlowAndSteadyMoveToPlayer/EnemyZakoProcessSlowAndSteadyMoveToPlayer.h"
 #include "ingame/enemies/zako/StoneGolem/EnemyZakoProcessStoneGolem.h"
+#include "ingame/enemies/zako/TerriblePhysalia/EnemyZakoProcessTerriblePhysalia.h"
 #include "ingame/enemies/zako/Treant/EnemyZakoProcessTreant.h"
 #include "ingame/enemies/zako/UpDownMove/EnemyZakoProcessUpDownMove.h"
 #include "ingame/enemies/zako/VenomCobra/EnemyZakoProcessVenomCobra.h"
@@ -70,7 +71,8 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
          EnemyZakoProcessMoveToPlayerAfterPass::Requirements()},
         {K::Jackalope, &P::New<EnemyZakoProcessJackalope>, EnemyZakoProcessJackalope::Requirements()},
         {K::Minotaur, &P::New<EnemyZakoProcessMinotaur>, EnemyZakoProcessMinotaur::Requirements()},
-        {K::TerriblePhysalia},
+        {K::TerriblePhysalia, &P::New<EnemyZakoProcessTerriblePhysalia>,
+         EnemyZakoProcessTerriblePhysalia::Requirements()},
         {K::VenomCobra, &P::New<EnemyZakoProcessVenomCobra>, EnemyZakoProcessVenomCobra::Requirements()},
         {K::Cactus, &P::New<EnemyZakoProcessCactus>, EnemyZakoProcessCactus::Requirements()},
         {K::Sphinx},
