@@ -10,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "outgame/core/OutGameManager.h"
+#include "outgame/core/OutGameTargets.h"
 #include "outgame/core/footer/FooterController.h"
 #include "outgame/core/footer/FooterToggle.h"
 #include "outgame/home/HomeController.h"

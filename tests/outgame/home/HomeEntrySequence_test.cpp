@@ -205,3 +205,87 @@ TEST(LimitedLoginBonusPopupBase, TheRewardRowsAreGroupedAndTheDaysLeftCountWhole
     EXPECT_EQ(rows, (std::vector<RewardItemDetailPopupItemData>{
                         {3, 2, 1, 5, 0}, {7, 2, 1, 150, 0}, {7, 2, 2, 9, 0}}));
 }
+
+TEST_F(HomeEntrySequenceTest, AnExpiredPassIsAnnouncedOncePerJstDayAndBothTogether) {
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    PlayerDataManager::Instance()->IsShowedInfomation = true;
+    auto& purchase = PlayerDataManager::Instance()->PlayerData->purchaseData;
+    purchase = std::make_shared<KorvoFunctionApp::PurchaseData>();
+    LocalSaveManager* save = LocalSaveManager::Instance();
+    const auto run = [&] {
+        testsupport::LogCapture log;
+        Home()->StartAfterLoadingProcess(nullptr);
+        EXPECT_TRUE(FramesUntil([&] { return Logged(log, kDone); }));
+        for (const testsupport::LogEntry& entry : log.Entries())
+            if (entry.message.rfind("[HomeEntry] Monthly pass expired", 0) == 0) return entry.message;
+        return std::string("none");
+    };
+    const struct {
+        const char* name;
+        std::optional<std::int64_t> vip;
+        std::optional<std::int64_t> pass;
+        std::int64_t clockAfterSample;
+        const char* announced;
+    } cases[] = {
+        {"neither pass held", std::nullopt, std::nullopt, 0, "none"},
+        {"a pass still running", std::nullopt, kSampleNow + 3600, 0, "none"},
+        {"both expired", kSampleNow - 60, kSampleNow - 1, 0, "[HomeEntry] Monthly pass expired: VIP yes, pass yes"},
+        {"later the same JST day", kSampleNow - 60, kSampleNow - 1, 3600, "none"},
+        {"the next JST day", kSampleNow - 60, kSampleNow - 1, 86400, "[HomeEntry] Monthly pass expired: VIP yes, pass yes"},
+        {"the pass renewed", kSampleNow - 60, kSampleNow + 5 * 86400, 2 * 86400, "[HomeEntry] Monthly pass expired: VIP yes, pass no"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock_.reset();
+        clock_.emplace(kSampleNow + c.clockAfterSample);
+        purchase->timestampToBuyMonthlyVipPassExpire = c.vip;
+        purchase->timestampToBuyMonthlyPassExpire = c.pass;
+        EXPECT_EQ(run(), c.announced);
+    }
+    EXPECT_TRUE(save->HasKey(KorvoLocalSaveKey::isShowedVipPassDate));
+}
+
+TEST_F(HomeEntrySequenceTest, TheServiceNoticeStepRunsOncePerJstDayAndNeverOnceItsToggleWasTicked) {
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    PlayerDataManager::Instance()->IsShowedInfomation = true;
+    LocalSaveManager* save = LocalSaveManager::Instance();
+    const auto noticeAsked = [&] {
+        testsupport::LogCapture log;
+        Home()->StartAfterLoadingProcess(nullptr);
+        EXPECT_TRUE(FramesUntil([&] { return Logged(log, kDone); }));
+        return log.Contains(engine::LogType::Warning, "WebViewPopup");
+    };
+    EXPECT_TRUE(noticeAsked()) << "the first visit of the day asks for the notice";
+    EXPECT_FALSE(noticeAsked()) << "not again the same JST day";
+    clock_.reset();
+    clock_.emplace(kSampleNow + 86400);
+    EXPECT_TRUE(noticeAsked()) << "a new JST day";
+    EXPECT_EQ(save->GetString(KorvoLocalSaveKey::ClosureServiceNoticeViewedDate, ""), "20300102");
+    save->SetBool(KorvoLocalSaveKey::ClosureServiceNotice, true);
+    clock_.reset();
+    clock_.emplace(kSampleNow + 2 * 86400);
+    EXPECT_FALSE(noticeAsked()) << "the toggle stops it for good";
+}
+
+TEST_F(HomeEntrySequenceTest, ADueGuideEndsTheSequenceBeforeTheNoticesAndNoPhaseStartsNone) {
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    PlayerDataManager::Instance()->IsShowedInfomation = true;
+    LocalSaveManager* save = LocalSaveManager::Instance();
+    save->SetString(KorvoLocalSaveKey::ClosureServiceNoticeViewedDate, "20300101");
+    save->SetBool(KorvoLocalSaveKey::IsMultiQuestFirstPlay, true);
+    {
+        // The first-play pages have no template of ours yet: the guide goes on without them.
+        testsupport::LogCapture log({"The popup MultiQuestFirstPlayTutorialPopup was not opened"});
+        Home()->StartAfterLoadingProcess(nullptr);
+        ASSERT_TRUE(FramesUntil([&] { return Logged(log, "[HomeEntry] A tutorial guide runs; the sequence ends"); }));
+        EXPECT_TRUE(Logged(log, "[HomeController] The multi-quest first-play guide starts"));
+        EXPECT_FALSE(Logged(log, "[HomeController] The tutorial guide of phase")) << "no phase is due";
+        EXPECT_TRUE(FramesUntil([&] { return Logged(log, "[TutorialManager] Spot-light on Mission, arrow down"); }, 300));
+        EXPECT_FALSE(Logged(log, kDone));
+    }
+    save->SetBool(KorvoLocalSaveKey::IsMultiQuestFirstPlayTutorialEnd, true);
+    testsupport::LogCapture log;
+    Home()->StartAfterLoadingProcess(nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return Logged(log, kDone); }));
+    EXPECT_FALSE(Logged(log, "first-play guide"));
+}
