@@ -17,6 +17,8 @@
 #include "core/save/LocalSaveManager.h"
 #include "engine/localization/LocalizeArgument.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/Text.h"
+#include "masterdata/tables/MissionTables.h"
 #include "outgame/home/FeatureUnlockEffect.h"
 #include "outgame/home/FourTeenDaysLoginBonusPopup.h"
 #include "outgame/home/HomeController.h"
@@ -229,10 +231,13 @@ TEST_F(HomeEntrySequenceTest, AnExpiredPassIsAnnouncedOncePerJstDayAndBothTogeth
     } cases[] = {
         {"neither pass held", std::nullopt, std::nullopt, 0, "none"},
         {"a pass still running", std::nullopt, kSampleNow + 3600, 0, "none"},
-        {"both expired", kSampleNow - 60, kSampleNow - 1, 0, "[HomeEntry] Monthly pass expired: VIP yes, pass yes"},
+        {"both expired", kSampleNow - 60, kSampleNow - 1, 0,
+         "[HomeEntry] Monthly pass expired: VIP yes, pass yes"},
         {"later the same JST day", kSampleNow - 60, kSampleNow - 1, 3600, "none"},
-        {"the next JST day", kSampleNow - 60, kSampleNow - 1, 86400, "[HomeEntry] Monthly pass expired: VIP yes, pass yes"},
-        {"the pass renewed", kSampleNow - 60, kSampleNow + 5 * 86400, 2 * 86400, "[HomeEntry] Monthly pass expired: VIP yes, pass no"},
+        {"the next JST day", kSampleNow - 60, kSampleNow - 1, 86400,
+         "[HomeEntry] Monthly pass expired: VIP yes, pass yes"},
+        {"the pass renewed", kSampleNow - 60, kSampleNow + 5 * 86400, 2 * 86400,
+         "[HomeEntry] Monthly pass expired: VIP yes, pass no"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -277,10 +282,12 @@ TEST_F(HomeEntrySequenceTest, ADueGuideEndsTheSequenceBeforeTheNoticesAndNoPhase
         // The first-play pages have no template of ours yet: the guide goes on without them.
         testsupport::LogCapture log({"The popup MultiQuestFirstPlayTutorialPopup was not opened"});
         Home()->StartAfterLoadingProcess(nullptr);
-        ASSERT_TRUE(FramesUntil([&] { return Logged(log, "[HomeEntry] A tutorial guide runs; the sequence ends"); }));
+        ASSERT_TRUE(
+            FramesUntil([&] { return Logged(log, "[HomeEntry] A tutorial guide runs; the sequence ends"); }));
         EXPECT_TRUE(Logged(log, "[HomeController] The multi-quest first-play guide starts"));
         EXPECT_FALSE(Logged(log, "[HomeController] The tutorial guide of phase")) << "no phase is due";
-        EXPECT_TRUE(FramesUntil([&] { return Logged(log, "[TutorialManager] Spot-light on Mission, arrow down"); }, 300));
+        EXPECT_TRUE(FramesUntil(
+            [&] { return Logged(log, "[TutorialManager] Spot-light on Mission, arrow down"); }, 300));
         EXPECT_FALSE(Logged(log, kDone));
     }
     save->SetBool(KorvoLocalSaveKey::IsMultiQuestFirstPlayTutorialEnd, true);
@@ -288,4 +295,29 @@ TEST_F(HomeEntrySequenceTest, ADueGuideEndsTheSequenceBeforeTheNoticesAndNoPhase
     Home()->StartAfterLoadingProcess(nullptr);
     ASSERT_TRUE(FramesUntil([&] { return Logged(log, kDone); }));
     EXPECT_FALSE(Logged(log, "first-play guide"));
+}
+
+TEST_F(HomeEntrySequenceTest, EachNewFeatureIsAnnouncedOnceAndAPictureThatFailsLeavesItsName) {
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    PlayerDataManager::Instance()->IsShowedInfomation = true;
+    LocalSaveManager::Instance()->SetString(KorvoLocalSaveKey::ClosureServiceNoticeViewedDate, "20300101");
+    // Mission pass (its banner missing), no master row, the obsolete rank-up bonus, party (no icon).
+    PlayerDataManager::Instance()->AddJustBeforeOpenedFeatures(std::vector<std::int32_t>{14, 99, 9, 2});
+    KorvoMasterData::MasterMissionPass pass;
+    pass.banner = "no-such-banner.png";
+    testsupport::LogCapture log;
+    Home()->StartAfterLoadingProcess(&pass);
+    ASSERT_TRUE(FramesUntil([&] { return Logged(log, kDone); }, 1200));
+    std::vector<std::string> announced;
+    for (const testsupport::LogEntry& entry : log.Entries())
+        if (entry.message.rfind("[FeatureUnlockEffect] ", 0) == 0 && entry.type == engine::LogType::Log)
+            announced.push_back(entry.message);
+    EXPECT_EQ(announced, (std::vector<std::string>{"[FeatureUnlockEffect] 「Mission pass」が解放されました！",
+                                                   "[FeatureUnlockEffect] 「Party」が解放されました！"}));
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "no-such-banner.png"));
+    FeatureUnlockEffect* effect = Home()->featureUnlockEffect.Get();
+    EXPECT_FALSE(effect->gameObject()->activeSelf());
+    EXPECT_TRUE(effect->featureTextFrame->activeSelf()) << "the last one had no icon: its name in the frame";
+    EXPECT_EQ(effect->featureText->text(), "Party");
+    EXPECT_TRUE(PlayerDataManager::Instance()->GetJustBeforeOpenedFeatures().empty());
 }
