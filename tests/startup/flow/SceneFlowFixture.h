@@ -37,6 +37,7 @@
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Application.h"
+#include "engine/timeline/TimelineComponents.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -122,6 +123,8 @@ class SceneFlowTest : public assettest::AssetCrateTest {
         PublishOutGameClips();
         clockInstall_.emplace(std::make_shared<DateTimeContext>());
         RegisterCoreComponents(registry_);
+        // The home's unlock presentation plays a timeline (the app has it from the battle's table).
+        engine::RegisterTimelineComponents(registry_);
         RegisterOutGameUiComponents(registry_);
         RegisterOutGameUiPopups(popupTable_);
         RegisterOutGameCommonComponents(registry_);
