@@ -23,8 +23,8 @@ constexpr const char* kTag = "[RPCManager] ";
 
 }  // namespace
 
-const std::array<RPCCallSpec, static_cast<std::size_t>(RPCCall::Count)>& RPCCalls() {
-    static const std::array<RPCCallSpec, static_cast<std::size_t>(RPCCall::Count)> calls = {{
+const std::array<RPCCallEntry, static_cast<std::size_t>(RPCCall::Count)>& RPCCalls() {
+    static const std::array<RPCCallEntry, static_cast<std::size_t>(RPCCall::Count)> calls = {{
         {RPCCall::PlayerInfo, "RPCPlayerInfo", Target::Others},
         {RPCCall::PlayerHealInfo, "RPCPlayerHealInfo", Target::Others},
         {RPCCall::EnemyDamageInfo, "RPCEnemyDamageInfo", Target::Others},
@@ -97,11 +97,11 @@ void RPCManager::SendBatch() {
     NetworkView* view = view_.Get();
     if (!view || !events_) return;
     bool sent = false;
-    for (const RPCCallSpec& spec : RPCCalls()) {
-        const std::optional<KorvoRoomWire::RoomValue> batch = events_->PullOut(spec.call);
+    for (const RPCCallEntry& entry : RPCCalls()) {
+        const std::optional<KorvoRoomWire::RoomValue> batch = events_->PullOut(entry.call);
         if (!batch) continue;
         const bool noArgument = batch->kind == 0 && batch->bytes.empty();
-        view->RPC(spec.name, spec.target, noArgument ? nullptr : &*batch);
+        view->RPC(entry.name, entry.target, noArgument ? nullptr : &*batch);
         sent = true;
     }
     if (sent) ++sentBatches_;
@@ -164,9 +164,9 @@ void RPCManager::OnRemoteCall(const RemoteCallInfo& call) {
         return;
     }
     const auto& calls = RPCCalls();
-    const auto spec = std::find_if(calls.begin(), calls.end(),
-                                   [&call](const RPCCallSpec& known) { return call.name == known.name; });
-    if (spec == calls.end()) {
+    const auto entry = std::find_if(calls.begin(), calls.end(),
+                                    [&call](const RPCCallEntry& known) { return call.name == known.name; });
+    if (entry == calls.end()) {
         engine::Debug::LogWarning(std::string(kTag) + "refused the call \"" + call.name + "\" from actor " +
                                   std::to_string(call.sender) + ": no such call");
         return;
@@ -174,7 +174,7 @@ void RPCManager::OnRemoteCall(const RemoteCallInfo& call) {
     ++receivedCalls_;
     if (!events_) return;
     try {
-        events_->Reflect(spec->call, call.argument, call.sender);
+        events_->Reflect(entry->call, call.argument, call.sender);
     } catch (const KorvoRoomWire::RoomWireError& error) {
         engine::Debug::LogWarning(std::string(kTag) + "refused the call \"" + call.name + "\" from actor " +
                                   std::to_string(call.sender) + ": " + error.what());

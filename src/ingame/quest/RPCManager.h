@@ -59,13 +59,13 @@ enum class RPCCall : int {
     Count,
 };
 
-struct RPCCallSpec {
+struct RPCCallEntry {
     RPCCall call;
     // The name on the wire.
     const char* name;
     KorvoRoomWire::CallTarget target;
 };
-const std::array<RPCCallSpec, static_cast<std::size_t>(RPCCall::Count)>& RPCCalls();
+const std::array<RPCCallEntry, static_cast<std::size_t>(RPCCall::Count)>& RPCCalls();
 
 // The battle's event pools as the manager reads and feeds them.
 class IRPCBattleEvents {

@@ -151,8 +151,8 @@ TEST_F(RPCManagerTest, ABatchSendsItsCallsInOrderBurstDamageToTheMasterOnlyAndCo
     EXPECT_FALSE(managers[1][0]->IsMine());
     EXPECT_EQ(managers[1][0]->OwnerActorNumber(), 2);
     pools[2]->pooled.clear();
-    for (const RPCCallSpec& spec : RPCCalls())
-        pools[2]->pooled.push_back(spec.call);
+    for (const RPCCallEntry& entry : RPCCalls())
+        pools[2]->pooled.push_back(entry.call);
     // The copies' pools are full too: a copy reads none of them.
     for (int actor : {1, 3})
         pools[actor]->pooled = pools[2]->pooled;
@@ -167,7 +167,7 @@ TEST_F(RPCManagerTest, ABatchSendsItsCallsInOrderBurstDamageToTheMasterOnlyAndCo
         EXPECT_EQ(call.argument.kind == 0, call.name == "RPCExpMannet") << call.name;
     }
     std::vector<std::string> expected;
-    for (const RPCCallSpec& spec : RPCCalls())
+    for (const RPCCallEntry& spec : RPCCalls())
         expected.push_back(spec.name);
     EXPECT_EQ(names, expected);
 
