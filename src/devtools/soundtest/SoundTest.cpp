@@ -36,22 +36,34 @@ void SubmitButton::OnClicked() {
     if (const std::optional<std::string> label = SelectedLabel()) onSubmit.Invoke(*label);
 }
 
-const std::vector<SoundTest::ViewButton>& SoundTest::ViewButtons() {
-    static const std::vector<ViewButton> buttons{
-        {Mode::OutGame, View::Volume, &SoundTest::outGameVolumeViewButton},
-        {Mode::OutGame, View::BGM, &SoundTest::outGameBgmViewButton},
-        {Mode::OutGame, View::Jingle, &SoundTest::outGameJingleViewButton},
-        {Mode::OutGame, View::OutGameSound, &SoundTest::outGameSoundViewButton},
-        {Mode::OutGame, View::Voice, &SoundTest::outGameVoiceViewButton},
-        {Mode::InGame, View::Volume, &SoundTest::inGameVolumeViewButton},
-        {Mode::InGame, View::BGM, &SoundTest::inGameBgmViewButton},
-        {Mode::InGame, View::Jingle, &SoundTest::inGameJingleViewButton},
-        {Mode::InGame, View::InGameCommonSound, &SoundTest::inGameCommonSoundViewButton},
-        {Mode::InGame, View::InGamePlayerSound, &SoundTest::inGamePlayerSoundViewButton},
-        {Mode::InGame, View::InGameEnemySound, &SoundTest::inGameEnemySoundViewButton},
-        {Mode::InGame, View::Voice, &SoundTest::inGameVoiceViewButton},
+const std::vector<SoundTest::ViewEntry>& SoundTest::Views() {
+    static const std::vector<ViewEntry> views{
+        {Mode::OutGame, View::Volume, &SoundTest::outGameVolumeViewButton, &SoundTest::outGameVolumeView,
+         "Volume", "OutGameVolumeView"},
+        {Mode::OutGame, View::BGM, &SoundTest::outGameBgmViewButton, &SoundTest::outGameBgmView, "BGM",
+         "OutGameBgmView"},
+        {Mode::OutGame, View::Jingle, &SoundTest::outGameJingleViewButton, &SoundTest::outGameJingleView,
+         "Jingle", "OutGameJingleView"},
+        {Mode::OutGame, View::OutGameSound, &SoundTest::outGameSoundViewButton, &SoundTest::outGameSoundView,
+         "Sound", "OutGameSoundView"},
+        {Mode::OutGame, View::Voice, &SoundTest::outGameVoiceViewButton, &SoundTest::outGameVoiceView,
+         "Voice", "OutGameVoiceView"},
+        {Mode::InGame, View::Volume, &SoundTest::inGameVolumeViewButton, &SoundTest::inGameVolumeView,
+         "Volume", "InGameVolumeView"},
+        {Mode::InGame, View::BGM, &SoundTest::inGameBgmViewButton, &SoundTest::inGameBgmView, "BGM",
+         "InGameBgmView"},
+        {Mode::InGame, View::Jingle, &SoundTest::inGameJingleViewButton, &SoundTest::inGameJingleView,
+         "Jingle", "InGameJingleView"},
+        {Mode::InGame, View::InGameCommonSound, &SoundTest::inGameCommonSoundViewButton,
+         &SoundTest::inGameCommonSoundView, "Common", "InGameCommonSoundView"},
+        {Mode::InGame, View::InGamePlayerSound, &SoundTest::inGamePlayerSoundViewButton,
+         &SoundTest::inGamePlayerSoundView, "Player", "InGamePlayerSoundView"},
+        {Mode::InGame, View::InGameEnemySound, &SoundTest::inGameEnemySoundViewButton,
+         &SoundTest::inGameEnemySoundView, "Enemy", "InGameEnemySoundView"},
+        {Mode::InGame, View::Voice, &SoundTest::inGameVoiceViewButton, &SoundTest::inGameVoiceView, "Voice",
+         "InGameVoiceView"},
     };
-    return buttons;
+    return views;
 }
 
 void SoundTest::Start() {
@@ -63,7 +75,7 @@ void SoundTest::Start() {
 
     if (SubmitButton* submit = modeSelectButton.Get())
         submit->onSubmit.Add([this](const std::string& label) { OnClickedModeSelectButton(label); });
-    for (const ViewButton& entry : ViewButtons())
+    for (const ViewEntry& entry : Views())
         if (KorvoButton* button = (this->*entry.button).Get())
             button->CustomOnClickCallBack = [this, entry] {
                 if (currentMode_ == entry.mode) SetDisplayView(entry.mode, entry.view);
@@ -71,27 +83,8 @@ void SoundTest::Start() {
 }
 
 engine::GameObject* SoundTest::ViewObject(View view) const {
-    const bool outGame = currentMode_ == Mode::OutGame;
-    switch (view) {
-        case View::Volume:
-            return (outGame ? outGameVolumeView : inGameVolumeView).Get();
-        case View::BGM:
-            return (outGame ? outGameBgmView : inGameBgmView).Get();
-        case View::Jingle:
-            return (outGame ? outGameJingleView : inGameJingleView).Get();
-        case View::Voice:
-            return (outGame ? outGameVoiceView : inGameVoiceView).Get();
-        case View::OutGameSound:
-            return outGameSoundView.Get();
-        case View::InGameCommonSound:
-            return inGameCommonSoundView.Get();
-        case View::InGamePlayerSound:
-            return inGamePlayerSoundView.Get();
-        case View::InGameEnemySound:
-            return inGameEnemySoundView.Get();
-        case View::None:
-            break;
-    }
+    for (const ViewEntry& entry : Views())
+        if (entry.mode == currentMode_ && entry.view == view) return (this->*entry.object).Get();
     return nullptr;
 }
 

@@ -96,14 +96,19 @@ class SoundTest : public engine::Behaviour {
   protected:
     void Start() override;
 
-  private:
-    struct ViewButton {
+    // Each mode's views in button order: the button that shows the view, the view's object, the
+    // button's label and the object's name.
+    struct ViewEntry {
         Mode mode;
         View view;
         engine::ObjectRef<KorvoButton> SoundTest::*button;
+        engine::ObjectRef<engine::GameObject> SoundTest::*object;
+        const char* label;
+        const char* objectName;
     };
-    static const std::vector<ViewButton>& ViewButtons();
+    static const std::vector<ViewEntry>& Views();
 
+  private:
     engine::GameObject* ViewObject(View view) const;
     View& CurrentView(Mode mode) { return mode == Mode::OutGame ? currentOutGameView_ : currentInGameView_; }
     engine::ObjectRef<engine::GameObject>& CurrentViewObject(Mode mode) {

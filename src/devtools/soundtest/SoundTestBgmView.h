@@ -9,6 +9,7 @@
 
 #include "audio/AudioManager.h"
 #include "devtools/soundtest/SoundTest.h"
+#include "devtools/soundtest/SoundTestBatchLoad.h"
 #include "devtools/soundtest/SoundTestCategories.h"
 #include "devtools/soundtest/SoundTestLabels.h"
 #include "engine/log/Debug.h"
@@ -110,23 +111,9 @@ class SoundTestBgmView : public SoundTestBgmViewBase {
         }
     }
 
-    engine::Task<> LoadAllAsync() override {
-        AudioManager* audio = AudioManager::Instance();
-        if (!audio) co_return;
-        isLoading = true;
-        isLoaded = false;
-        co_await Category::LoadBatch(*audio, targetKindList, GetCancellationTokenOnDestroy());
-        isLoading = false;
-        isLoaded = true;
-        engine::Debug::Log("[SoundTest] Loaded " + std::to_string(targetKindList.size()) + " " +
-                           Category::kName);
-        UpdateView();
-    }
+    engine::Task<> LoadAllAsync() override { return LoadPanelBatch<Category>(this, targetKindList); }
 
-    void UnloadAll() override {
-        if (AudioManager* audio = AudioManager::Instance()) Category::UnloadBatch(*audio, targetKindList);
-        isLoaded = false;
-    }
+    void UnloadAll() override { UnloadPanelBatch<Category>(this, targetKindList); }
 
     engine::Task<> PlayBgmAsync(int index, float fadeInSecond) override {
         AudioManager* audio = AudioManager::Instance();

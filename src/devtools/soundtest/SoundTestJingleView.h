@@ -7,6 +7,7 @@
 
 #include "audio/AudioManager.h"
 #include "devtools/soundtest/SoundTest.h"
+#include "devtools/soundtest/SoundTestBatchLoad.h"
 #include "devtools/soundtest/SoundTestCategories.h"
 #include "devtools/soundtest/SoundTestLabels.h"
 #include "engine/log/Debug.h"
@@ -56,23 +57,9 @@ class SoundTestJingleView : public SoundTestJingleViewBase {
     using Kind = typename Category::Kind;
     std::vector<Kind> targetKindList;
 
-    engine::Task<> LoadAllAsync() override {
-        AudioManager* audio = AudioManager::Instance();
-        if (!audio) co_return;
-        isLoading = true;
-        isLoaded = false;
-        co_await Category::LoadBatch(*audio, targetKindList, GetCancellationTokenOnDestroy());
-        isLoading = false;
-        isLoaded = true;
-        engine::Debug::Log("[SoundTest] Loaded " + std::to_string(targetKindList.size()) + " " +
-                           Category::kName);
-        UpdateView();
-    }
+    engine::Task<> LoadAllAsync() override { return LoadPanelBatch<Category>(this, targetKindList); }
 
-    void UnloadAll() override {
-        if (AudioManager* audio = AudioManager::Instance()) Category::UnloadBatch(*audio, targetKindList);
-        isLoaded = false;
-    }
+    void UnloadAll() override { UnloadPanelBatch<Category>(this, targetKindList); }
 
     engine::Task<> PlayJingleAsync() override {
         AudioManager* audio = AudioManager::Instance();

@@ -143,6 +143,18 @@ GameObject* ViewObject(const char* name, Transform* modePanel) {
     return view;
 }
 
+// A mode's view buttons in one row across the panel, each with its view under them.
+void PlaceViews(SoundTest* screen, SoundTest::Mode mode, Transform* modePanel) {
+    std::vector<const SoundTest::ViewEntry*> views;
+    for (const SoundTest::ViewEntry& entry : SoundTest::Views())
+        if (entry.mode == mode) views.push_back(&entry);
+    const float step = 1050.0f / static_cast<float>(views.size());
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        screen->*views[i]->button = ButtonAt(modePanel, views[i]->label, 20.0f + step * i, 140, step - 10.0f);
+        screen->*views[i]->object = ViewObject(views[i]->objectName, modePanel);
+    }
+}
+
 template <class Category>
 void BuildBgmPanel(GameObject* view) {
     Transform* at = view->transform();
@@ -351,17 +363,8 @@ void BuildSoundTestScene(Scene&) {
     screen->outGameModePanel = outGame;
     screen->inGameModePanel = inGame;
 
-    Transform* out = outGame->transform();
-    screen->outGameVolumeViewButton = ButtonAt(out, "Volume", 20, 140, 200);
-    screen->outGameBgmViewButton = ButtonAt(out, "BGM", 230, 140, 200);
-    screen->outGameJingleViewButton = ButtonAt(out, "Jingle", 440, 140, 200);
-    screen->outGameSoundViewButton = ButtonAt(out, "Sound", 650, 140, 200);
-    screen->outGameVoiceViewButton = ButtonAt(out, "Voice", 860, 140, 200);
-    screen->outGameVolumeView = ViewObject("OutGameVolumeView", out);
-    screen->outGameBgmView = ViewObject("OutGameBgmView", out);
-    screen->outGameJingleView = ViewObject("OutGameJingleView", out);
-    screen->outGameSoundView = ViewObject("OutGameSoundView", out);
-    screen->outGameVoiceView = ViewObject("OutGameVoiceView", out);
+    PlaceViews(screen, SoundTest::Mode::OutGame, outGame->transform());
+    PlaceViews(screen, SoundTest::Mode::InGame, inGame->transform());
     BuildVolumePanel(screen->outGameVolumeView.Get(),
                      {{"Master", Channel::Master},
                       {"BGM", Channel::BGM},
@@ -374,21 +377,6 @@ void BuildSoundTestScene(Scene&) {
     BuildJinglePanel<OutGameJingleCategory>(screen->outGameJingleView.Get());
     BuildSoundPanel<OutGameSoundCategory>(screen->outGameSoundView.Get());
 
-    Transform* in = inGame->transform();
-    screen->inGameVolumeViewButton = ButtonAt(in, "Volume", 20, 140, 140);
-    screen->inGameBgmViewButton = ButtonAt(in, "BGM", 170, 140, 140);
-    screen->inGameJingleViewButton = ButtonAt(in, "Jingle", 320, 140, 140);
-    screen->inGameCommonSoundViewButton = ButtonAt(in, "Common", 470, 140, 140);
-    screen->inGamePlayerSoundViewButton = ButtonAt(in, "Player", 620, 140, 140);
-    screen->inGameEnemySoundViewButton = ButtonAt(in, "Enemy", 770, 140, 140);
-    screen->inGameVoiceViewButton = ButtonAt(in, "Voice", 920, 140, 140);
-    screen->inGameVolumeView = ViewObject("InGameVolumeView", in);
-    screen->inGameBgmView = ViewObject("InGameBgmView", in);
-    screen->inGameJingleView = ViewObject("InGameJingleView", in);
-    screen->inGameCommonSoundView = ViewObject("InGameCommonSoundView", in);
-    screen->inGamePlayerSoundView = ViewObject("InGamePlayerSoundView", in);
-    screen->inGameEnemySoundView = ViewObject("InGameEnemySoundView", in);
-    screen->inGameVoiceView = ViewObject("InGameVoiceView", in);
     BuildVolumePanel(screen->inGameVolumeView.Get(),
                      {{"Master", Channel::Master},
                       {"BGM", Channel::BGM},

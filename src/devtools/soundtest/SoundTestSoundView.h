@@ -9,6 +9,7 @@
 #include "audio/AudioManager.h"
 #include "devtools/soundtest/AudioClipListSelectGridView.h"
 #include "devtools/soundtest/SoundTest.h"
+#include "devtools/soundtest/SoundTestBatchLoad.h"
 #include "devtools/soundtest/SoundTestCategories.h"
 #include "devtools/soundtest/SoundTestLabels.h"
 #include "engine/log/Debug.h"
@@ -84,8 +85,7 @@ class SoundTestSoundView : public SoundTestSoundViewBase {
     }
 
     void UnloadAll() override {
-        if (AudioManager* audio = AudioManager::Instance()) Category::UnloadBatch(*audio, targetKindList);
-        isLoaded = false;
+        UnloadPanelBatch<Category>(this, targetKindList);
         if (AudioClipListSelectGridView* grid = soundListSelectGridView.Get()) grid->ClearCells();
         ClearTitleInfo();
     }
