@@ -82,6 +82,7 @@
 #include "ingame/core/InGameDataAssets.h"
 #include "ingame/quest/IngameSceneComponents.h"
 #include "outgame/characters/CharacterPopups.h"
+#include "outgame/characterscreens/CharacterScreens.h"
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/core/OutGameCoreComponents.h"
 #include "outgame/core/OutGameScreenTable.h"
@@ -155,6 +156,8 @@ const Components& AllComponents() {
         RegisterHomeScreens(components.screens);
         RegisterHomePopups(components.popups);
         RegisterCharacterPopups(components.popups);
+        RegisterCharacterScreenComponents(registry);
+        RegisterCharacterScreens(components.screens);
         WelcomeScreen::Register(registry);
         NetworkManagerUI::Register(registry);
         RegisterRewardWidgets(registry);
