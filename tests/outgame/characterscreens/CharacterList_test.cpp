@@ -21,11 +21,14 @@
 #include "engine/ui/Text.h"
 #include "outgame/characters/CharacterListElementSelector.h"
 #include "outgame/characters/CharacterPortraitIcon.h"
+#include "outgame/characterscreens/CharacterFooterBadgeRules.h"
 #include "outgame/characterscreens/CharacterListController.h"
 #include "outgame/characterscreens/CharacterListTab.h"
 #include "outgame/characterscreens/CharacterListTabController.h"
 #include "outgame/characterscreens/CharacterScreens.h"
 #include "outgame/home/HomeScreens.h"
+#include "outgame/core/footer/FooterController.h"
+#include "outgame/core/footer/FooterToggle.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/tabs/KorvoTab.h"
 
@@ -413,4 +416,16 @@ TEST_F(CharacterListTest, ASavedDeckIndexOutsideTheDecksStillBuildsTheList) {
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(Shown(*tab).size(), 7u);
     EXPECT_GT(tab->CurrentCellDataList().front().CharacterStatus.BattlePower, 0);
+}
+
+// The footer's character badge follows the same rule whenever the item list is stored.
+TEST_F(CharacterListTest, TheFootersCharacterBadgeFollowsTheItemList) {
+    CharacterFooterBadgeRules rules;
+    const Installed<IFooterBadgeRules>::Scope install(rules);
+    auto& player = *PlayerDataManager::Instance();
+    player.SetupItemListData(std::vector<KorvoFunctionApp::ItemInfo>{{std::nullopt, 100013, 50}});
+    EXPECT_TRUE(Footer()->characterToggle->IsBadgeShown()) << "3 can be released";
+    player.SetupItemListData(std::vector<KorvoFunctionApp::ItemInfo>{{std::nullopt, 100013, 49}});
+    EXPECT_FALSE(Footer()->characterToggle->IsBadgeShown());
+    EXPECT_FALSE(rules.ShowCompositionBadge());
 }
