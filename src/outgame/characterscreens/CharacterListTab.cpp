@@ -32,7 +32,6 @@ using KorvoFunctionApp::CharacterData;
 using KorvoFunctionApp::ResDeckData;
 using MenuCategory = OutGameManagerDefs::MenuCategory;
 
-constexpr int kCharacterTabIndex = 1;
 // The deck the stats are computed with when no index is saved.
 constexpr int kDefaultDeckIndex = 1;
 
@@ -273,7 +272,7 @@ std::shared_ptr<CharacterDetailParam> CharacterListTab::MakeDetailParam(int char
     auto listParam = std::make_shared<CharacterListControllerParam>(
         characterListTabParam ? characterListTabParam->DeckParam : nullptr,
         selector ? selector->SelectedElementType : ElementDefs::Type::None, 0, 0, !isFromDeckEdit,
-        kCharacterTabIndex);
+        CharacterListTabParam::kContentIndex);
     return std::make_shared<CharacterDetailParam>(characterId, std::move(ids), std::move(listParam));
 }
 

@@ -35,6 +35,9 @@ struct CharacterListDeckParam {
 
 class CharacterListTabParam : public KorvoTabContentParam {
   public:
+    // The character tab's content index on the list screen.
+    static constexpr int kContentIndex = 1;
+
     // The sort index is not kept: the sort kind is the local preference.
     CharacterListTabParam(int contentIndex, std::shared_ptr<CharacterListDeckParam> deckParam,
                           ElementDefs::Type filterElementType, int sortIndex, int selectedCharacterId)
@@ -56,6 +59,8 @@ class CharacterListControllerParam;
 
 class AssistListTabParam : public KorvoTabContentParam {
   public:
+    static constexpr int kContentIndex = 2;
+
     explicit AssistListTabParam(int contentIndex) : KorvoTabContentParam(contentIndex) {}
     // The list screen's record this tab belongs to (not owned: the record owns this tab record).
     CharacterListControllerParam* characterListParam = nullptr;

@@ -1,5 +1,7 @@
 #include "outgame/characterscreens/CharacterScreens.h"
 
+#include <algorithm>
+#include <map>
 #include <string>
 
 #include "engine/templates/FieldReader.h"
@@ -14,13 +16,15 @@
 
 namespace {
 
-// "sortConfigs": [{"sortType": 0, "table": "...", "key": "..."}, ...]
+// "sortConfigs": [{"sortType": "0", "table": "...", "key": "..."}, ...], each an object of strings.
 std::vector<CharacterListTab::SortConfig> ReadSortConfigs(const engine::FieldReader& fields) {
     std::vector<CharacterListTab::SortConfig> configs;
     for (std::size_t i = 0; i < fields.Count("sortConfigs"); ++i) {
-        const engine::FieldReader item = fields.Item("sortConfigs", i);
-        configs.push_back({static_cast<CharacterListTab::Sort>(item.Int("sortType", 0)),
-                           {item.String("table"), item.String("key")}});
+        std::map<std::string, std::string> item = fields.Item("sortConfigs", i).StringMap("sortConfigs");
+        const std::string& kind = item["sortType"];
+        if (kind.empty() || kind.size() > 2 || !std::ranges::all_of(kind, [](char c) { return c >= '0' && c <= '9'; }))
+            fields.Fail("sortConfigs", "value " + std::to_string(i) + " has no integer sortType");
+        configs.push_back({static_cast<CharacterListTab::Sort>(std::stoi(kind)), {item["table"], item["key"]}});
     }
     return configs;
 }

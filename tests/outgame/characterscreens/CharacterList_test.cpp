@@ -19,6 +19,7 @@
 #include "core/save/LocalSaveManager.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/ui/Text.h"
+#include "masterdata/tables/CharacterTables.h"
 #include "outgame/characters/CharacterListElementSelector.h"
 #include "outgame/characters/CharacterPortraitIcon.h"
 #include "outgame/characterscreens/CharacterFooterBadgeRules.h"
@@ -31,6 +32,7 @@
 #include "outgame/core/footer/FooterToggle.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/tabs/KorvoTab.h"
+#include "stats/StatEngineDeckBattlePower.h"
 
 namespace {
 
@@ -131,6 +133,8 @@ class CharacterListTest : public OutGameTest {
     }
 
     std::shared_ptr<std::vector<ResDeckData>> decks_;
+    StatEngineDeckBattlePower statEngine_;
+    Installed<const IDeckBattlePower>::Scope install_{statEngine_};
 };
 
 }  // namespace
@@ -166,7 +170,7 @@ TEST_F(CharacterListTest, TheFooterOpensTheCharacterTabWithTheReleasedFirstByLev
         EXPECT_EQ(cells[i].first, shown[i]);
         EXPECT_FALSE(cells[i].second) << "no check mark outside deck editing";
     }
-    EXPECT_EQ(tab->sortText->text(), "By level");
+    EXPECT_EQ(tab->sortText->text(), "レベル順");
     EXPECT_EQ(tab->scrollView->GetCellByCharacterId(6)->characterPortraitIcon->CharacterId(), 6);
     EXPECT_EQ(tab->scrollView->GetCellByCharacterId(99), nullptr);
     for (const testsupport::LogEntry& line : log.Entries())
@@ -180,11 +184,11 @@ TEST_F(CharacterListTest, TheSortButtonWalksTheKindsAndTiesKeepTheOrderShownBefo
     CharacterListTab* tab = Open();
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->CurrentSortType(), Sort::Hp);
-    EXPECT_EQ(tab->sortText->text(), "By HP");
+    EXPECT_EQ(tab->sortText->text(), "HP順");
     const struct {
         Sort kind;
         const char* label;
-    } steps[] = {{Sort::Attack, "By attack"}, {Sort::Level, "By level"}, {Sort::Hp, "By HP"}};
+    } steps[] = {{Sort::Attack, "攻撃力順"}, {Sort::Level, "レベル順"}, {Sort::Hp, "HP順"}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.label);
         const auto before = tab->CurrentCellDataList();
@@ -204,8 +208,9 @@ TEST_F(CharacterListTest, TheSortButtonWalksTheKindsAndTiesKeepTheOrderShownBefo
         };
         for (std::size_t i = 0; i + 1 < 4; ++i) {
             ASSERT_GE(value(after[i]), value(after[i + 1]));
-            if (value(after[i]) == value(after[i + 1]))
+            if (value(after[i]) == value(after[i + 1])) {
                 EXPECT_LT(positionBefore(after[i].CharacterMaster->id), positionBefore(after[i + 1].CharacterMaster->id));
+            }
         }
         EXPECT_EQ((Ids{after[4].CharacterMaster->id, after[5].CharacterMaster->id, after[6].CharacterMaster->id}),
                   (Ids{3, 6, 7}));
