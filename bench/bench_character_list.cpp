@@ -23,6 +23,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/CharacterTables.h"
 #include "outgame/characterscreens/CharacterListTab.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <iterator>
 #include <utility>
 
 #include "audio/AudioManager.h"
@@ -183,16 +182,20 @@ bool CharacterListTab::CanReleaseCharacter() {
 }
 
 std::vector<CharacterListTab::CellData> CharacterListTab::GetListSortedByElement(Sort sortType,
-                                                                                const std::vector<CellData>& list) {
+                                                                                std::vector<CellData> list) {
+    // The keys are sorted and the items moved once into their places.
+    std::vector<std::pair<int, std::size_t>> released;
+    std::vector<std::size_t> unreleased;
+    released.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].CharacterStatus.IsReleased) released.emplace_back(SortValue(sortType, list[i].CharacterStatus), i);
+        else unreleased.push_back(i);
+    }
+    std::ranges::stable_sort(released, std::greater<>(), &std::pair<int, std::size_t>::first);
     std::vector<CellData> sorted;
     sorted.reserve(list.size());
-    std::ranges::copy_if(list, std::back_inserter(sorted),
-                         [](const CellData& item) { return item.CharacterStatus.IsReleased; });
-    std::ranges::stable_sort(sorted, std::greater<>(), [sortType](const CellData& item) {
-        return SortValue(sortType, item.CharacterStatus);
-    });
-    std::ranges::copy_if(list, std::back_inserter(sorted),
-                         [](const CellData& item) { return !item.CharacterStatus.IsReleased; });
+    for (const auto& [value, index] : released) sorted.push_back(std::move(list[index]));
+    for (std::size_t index : unreleased) sorted.push_back(std::move(list[index]));
     return sorted;
 }
 
@@ -201,7 +204,7 @@ void CharacterListTab::FilterByElement(ElementDefs::Type element) {
     for (const CellData& item : cellDataList)
         if (element == ElementDefs::Type::None || item.CharacterMaster->ElementType() == element)
             filtered.push_back(item);
-    std::vector<CellData> sorted = GetListSortedByElement(currentSortType, filtered);
+    std::vector<CellData> sorted = GetListSortedByElement(currentSortType, std::move(filtered));
     if (isFromDeckEdit) {
         ClearCheckMarks(sorted);
         EnableDecideButton(std::ranges::any_of(sorted, [this](const CellData& item) {
@@ -220,7 +223,7 @@ void CharacterListTab::SortNextStatus() {
     if (LocalSaveManager* save = LocalSaveManager::Instance())
         save->SetInt(KorvoLocalSaveKey::CharacterListSortType, static_cast<int>(currentSortType), true);
     UpdateSortText();
-    currentCellDataList = GetListSortedByElement(currentSortType, currentCellDataList);
+    currentCellDataList = GetListSortedByElement(currentSortType, std::move(currentCellDataList));
     ShowCells();
 }
 

@@ -58,8 +58,9 @@ class CharacterListTab : public KorvoTabContent {
     // pieces or (a non-zero price) gems. No state of a tab is read.
     static bool CanReleaseCharacter();
     // Released items by the sort value, descending and stable, then the unreleased ones as given.
-    // A value outside the kinds sorts by attack.
-    static std::vector<CellData> GetListSortedByElement(Sort sortType, const std::vector<CellData>& list);
+    // A value outside the kinds sorts by attack. The list is taken by value so that a caller done
+    // with it can move it in.
+    static std::vector<CellData> GetListSortedByElement(Sort sortType, std::vector<CellData> list);
 
     void FilterByElement(ElementDefs::Type element);
     void SortNextStatus();
