@@ -35,12 +35,14 @@ constexpr int kCharacters = 1000;
 // Sample rows plus characters 4..1000 of every element and class.
 std::string MoreCharacters() {
     std::string sql =
-        "INSERT INTO master_characters (id, enable, name, element, class_type, hp, attack, level_status_type, "
+        "INSERT INTO master_characters (id, enable, name, element, class_type, hp, attack, "
+        "level_status_type, "
         "stone_num, entity_item_id, entity_num) VALUES ";
     for (int id = 4; id <= kCharacters; ++id) {
-        sql += "(" + std::to_string(id) + ", 1, 'C" + std::to_string(id) + "', " + std::to_string(1 + id % 3) +
-               ", " + std::to_string(1 + id % 3) + ", " + std::to_string(800 + id % 700) + ", " +
-               std::to_string(60 + id % 90) + ", " + std::to_string(1 + id % 3) + ", 0, 0, 50)";
+        sql += "(" + std::to_string(id) + ", 1, 'C" + std::to_string(id) + "', " +
+               std::to_string(1 + id % 3) + ", " + std::to_string(1 + id % 3) + ", " +
+               std::to_string(800 + id % 700) + ", " + std::to_string(60 + id % 90) + ", " +
+               std::to_string(1 + id % 3) + ", 0, 0, 50)";
         sql += id == kCharacters ? ";\n" : ",\n";
     }
     return sql;
@@ -57,7 +59,8 @@ class CharacterListWorld {
         { std::ofstream(patch) << MoreCharacters(); }
         masterdata_build::BuildOptions options;
         options.schemaPath = KORVO_MASTERDATA_SCHEMA_SQL;
-        options.rowFiles = masterdata_build::RowFilesIn(std::string(KORVO_SOURCE_DIR) + "/content/masterdata/rows");
+        options.rowFiles =
+            masterdata_build::RowFilesIn(std::string(KORVO_SOURCE_DIR) + "/content/masterdata/rows");
         options.rowFiles.push_back(patch);
         options.outputPath = folder_ + "/master.db";
         options.password = KORVO_MASTERDATA_PASSWORD;

@@ -18,9 +18,12 @@ engine::Task<void> CharacterGrowthEndpoint<Call>::Request(FailedAction failedAct
     Call::Store(*response);
 }
 
-std::string_view CharacterLevelUpCall::FunctionName() { return AuthAccessConfig::CharacterLevelUp; }
+std::string_view CharacterLevelUpCall::FunctionName() {
+    return AuthAccessConfig::CharacterLevelUp;
+}
 
-CharacterLevelupRequest CharacterLevelUpCall::MakeRequest(std::int32_t characterUniqueId, std::int32_t levelUpTo) {
+CharacterLevelupRequest CharacterLevelUpCall::MakeRequest(std::int32_t characterUniqueId,
+                                                          std::int32_t levelUpTo) {
     CharacterLevelupRequest request;
     request.characterUniqueId = characterUniqueId;
     request.characterLevelTo = levelUpTo;
@@ -31,7 +34,9 @@ void CharacterLevelUpCall::Store(const ResponseRecord& answer) {
     PlayerDataManager::Instance()->SetupCharacterLevelupData(answer.data);
 }
 
-std::string_view CharacterEvolutionCall::FunctionName() { return AuthAccessConfig::CharacterEvolution; }
+std::string_view CharacterEvolutionCall::FunctionName() {
+    return AuthAccessConfig::CharacterEvolution;
+}
 
 CharacterEvolutionRequest CharacterEvolutionCall::MakeRequest(std::int32_t characterUniqueId) {
     CharacterEvolutionRequest request;
@@ -43,7 +48,9 @@ void CharacterEvolutionCall::Store(const ResponseRecord& answer) {
     PlayerDataManager::Instance()->SetupCharacterEvolutionData(answer.data);
 }
 
-std::string_view CharacterReleaseCall::FunctionName() { return AuthAccessConfig::CharacterRelease; }
+std::string_view CharacterReleaseCall::FunctionName() {
+    return AuthAccessConfig::CharacterRelease;
+}
 
 CharacterReleaseRequest CharacterReleaseCall::MakeRequest(std::int32_t characterId, std::int32_t releaseid,
                                                           bool isTutorial) {
@@ -59,13 +66,17 @@ void CharacterReleaseCall::Store(const ResponseRecord& answer) {
         PlayerDataManager::Instance()->SetupCharacterReleaseData(*data);
 }
 
-std::string_view CharacterListCall::FunctionName() { return AuthAccessConfig::CharacterList; }
+std::string_view CharacterListCall::FunctionName() {
+    return AuthAccessConfig::CharacterList;
+}
 
 void CharacterListCall::Store(const ResponseRecord& answer) {
     if (answer.data) PlayerDataManager::Instance()->SetupCharacterListResponse(*answer.data);
 }
 
-std::string_view AssistCharacterLevelUpCall::FunctionName() { return AuthAccessConfig::AssistCharacterLevelUp; }
+std::string_view AssistCharacterLevelUpCall::FunctionName() {
+    return AuthAccessConfig::AssistCharacterLevelUp;
+}
 
 AssistCharacterLevelupRequest AssistCharacterLevelUpCall::MakeRequest(std::int32_t assistUniqueId,
                                                                       std::int32_t levelUpTo) {
@@ -83,8 +94,8 @@ std::string_view AssistCharacterAddAwakeningExpCall::FunctionName() {
     return AuthAccessConfig::AssistCharacterAddAwakeningExp;
 }
 
-AssistCharacterAddAwakeningExpRequest AssistCharacterAddAwakeningExpCall::MakeRequest(std::int32_t assistUniqueId,
-                                                                                      std::int32_t itemUseNum) {
+AssistCharacterAddAwakeningExpRequest AssistCharacterAddAwakeningExpCall::MakeRequest(
+    std::int32_t assistUniqueId, std::int32_t itemUseNum) {
     AssistCharacterAddAwakeningExpRequest request;
     request.assistCharacterUniqueId = assistUniqueId;
     request.itemUseNum = itemUseNum;

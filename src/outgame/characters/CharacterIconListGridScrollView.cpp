@@ -21,7 +21,8 @@ CharacterIconListGridScrollCell* CharacterIconListGridScrollContext::GetCell(int
 
 void CharacterIconListGridScrollCell::UpdateContent(const CharacterIconListGridScrollCellData& item) {
     if (!item.CharacterMaster) return;
-    if (CharacterIconListGridScrollContext* context = Context()) context->SetCell(item.CharacterMaster->id, this);
+    if (CharacterIconListGridScrollContext* context = Context())
+        context->SetCell(item.CharacterMaster->id, this);
     CharacterPortraitIcon* icon = characterPortraitIcon.Get();
     if (!icon) return;
     icon->Setup(*item.CharacterMaster, item.CharaData.get(), item.ClickAction, item.LongTapAction);
@@ -34,7 +35,8 @@ void CharacterIconListGridScrollCell::UpdateContent(const CharacterIconListGridS
     icon->SetCheckMark(item.SelectedCharaID == item.CharacterMaster->id);
 }
 
-void CharacterIconListGridScrollCell::SetCharacterPortraitIcon(const CharacterIconListGridScrollCellData& item) const {
+void CharacterIconListGridScrollCell::SetCharacterPortraitIcon(
+    const CharacterIconListGridScrollCellData& item) const {
     item.SetCharacterPortraitIcon(characterPortraitIcon.Get());
 }
 

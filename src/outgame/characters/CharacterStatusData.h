@@ -5,7 +5,12 @@
 class CharacterStatusData {
   public:
     CharacterStatusData(int id, int attribute, int fight, int level, int hp, int attack, bool isReleased)
-        : Id(id), Element(attribute), BattlePower(fight), Level(level), Hp(hp), Attack(attack),
+        : Id(id),
+          Element(attribute),
+          BattlePower(fight),
+          Level(level),
+          Hp(hp),
+          Attack(attack),
           IsReleased(isReleased) {}
 
     int Id;

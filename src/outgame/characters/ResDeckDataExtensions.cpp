@@ -29,13 +29,17 @@ bool ResDeckDataExtensions::IsEmpty(const ResDeckCharacterData* member) {
     return !member || !member->characterData || member->characterData->characterId == 0;
 }
 
-std::vector<int> ResDeckDataExtensions::GetCompactedDeckOrder(const ResDeckData& deck, const std::vector<int>* numbers) {
+std::vector<int> ResDeckDataExtensions::GetCompactedDeckOrder(const ResDeckData& deck,
+                                                              const std::vector<int>* numbers) {
     std::vector<int> given;
-    if (numbers) given = *numbers;
+    if (numbers)
+        given = *numbers;
     else
-        for (int n = 1; n <= kDeckSlots; ++n) given.push_back(n);
+        for (int n = 1; n <= kDeckSlots; ++n)
+            given.push_back(n);
     std::vector<int> filled, empty;
-    for (int n : given) (IsEmpty(MemberAt(deck, n)) ? empty : filled).push_back(n);
+    for (int n : given)
+        (IsEmpty(MemberAt(deck, n)) ? empty : filled).push_back(n);
     filled.insert(filled.end(), empty.begin(), empty.end());
     return filled;
 }

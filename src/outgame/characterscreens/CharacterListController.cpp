@@ -14,8 +14,8 @@ engine::Task<void> CharacterListController::Setup(OutGameMenuParam param) {
     localParam = std::dynamic_pointer_cast<CharacterListControllerParam>(param);
     // The footer, below this library, opens the screen without a record: the footer's record.
     if (!param)
-        localParam = std::make_shared<CharacterListControllerParam>(nullptr, ElementDefs::Type::None, 0, 0, true,
-                                                                    CharacterListTabParam::kContentIndex);
+        localParam = std::make_shared<CharacterListControllerParam>(
+            nullptr, ElementDefs::Type::None, 0, 0, true, CharacterListTabParam::kContentIndex);
     if (!localParam) {
         engine::Debug::LogError("[CharacterListController] The screen needs a CharacterListControllerParam");
         return engine::CompletedTask();

@@ -132,8 +132,8 @@ void CharacterListTab::SetData() {
                 const CharacterParameterPool::Parameter stats =
                     characterParameterPool.Get(deck, **record, nullptr, nullptr);
                 released.emplace_back(CellData::CharacterListType::CharacterMenu, &row, *record,
-                                      CharacterStatusData(row.id, row.element, stats.BattlePower, (*record)->level,
-                                                          stats.Hp, stats.Attack, true),
+                                      CharacterStatusData(row.id, row.element, stats.BattlePower,
+                                                          (*record)->level, stats.Hp, stats.Attack, true),
                                       onClick, onLongTap);
                 continue;
             }
@@ -148,7 +148,8 @@ void CharacterListTab::SetData() {
     cellDataList = std::move(released);
     cellDataList.insert(cellDataList.end(), std::make_move_iterator(unreleased.begin()),
                         std::make_move_iterator(unreleased.end()));
-    for (CellData& item : cellDataList) item.SetSelectedCharacterId(selectedCharacterId);
+    for (CellData& item : cellDataList)
+        item.SetSelectedCharacterId(selectedCharacterId);
     currentCellDataList = cellDataList;
     if (characterListTabParam) {
         if (CharacterListElementSelector* selector = elementSelector.Get())
@@ -167,7 +168,8 @@ bool CharacterListTab::CanReleaseCharacter() {
     if (records && player.ItemListData && player.ItemListData->items)
         if (const auto* evolutions = master->GetCharacterEvolution())
             for (const CharacterData& record : *records)
-                if (CharacterUtility::IsEvolvable(record, *evolutions, *player.ItemListData->items)) return true;
+                if (CharacterUtility::IsEvolvable(record, *evolutions, *player.ItemListData->items))
+                    return true;
     const auto* characters = master->GetCharacters();
     if (!characters) return false;
     for (const KorvoMasterData::MasterCharacter& row : *characters) {
@@ -182,20 +184,24 @@ bool CharacterListTab::CanReleaseCharacter() {
 }
 
 std::vector<CharacterListTab::CellData> CharacterListTab::GetListSortedByElement(Sort sortType,
-                                                                                std::vector<CellData> list) {
+                                                                                 std::vector<CellData> list) {
     // The keys are sorted and the items moved once into their places.
     std::vector<std::pair<int, std::size_t>> released;
     std::vector<std::size_t> unreleased;
     released.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].CharacterStatus.IsReleased) released.emplace_back(SortValue(sortType, list[i].CharacterStatus), i);
-        else unreleased.push_back(i);
+        if (list[i].CharacterStatus.IsReleased)
+            released.emplace_back(SortValue(sortType, list[i].CharacterStatus), i);
+        else
+            unreleased.push_back(i);
     }
     std::ranges::stable_sort(released, std::greater<>(), &std::pair<int, std::size_t>::first);
     std::vector<CellData> sorted;
     sorted.reserve(list.size());
-    for (const auto& [value, index] : released) sorted.push_back(std::move(list[index]));
-    for (std::size_t index : unreleased) sorted.push_back(std::move(list[index]));
+    for (const auto& [value, index] : released)
+        sorted.push_back(std::move(list[index]));
+    for (std::size_t index : unreleased)
+        sorted.push_back(std::move(list[index]));
     return sorted;
 }
 
@@ -211,7 +217,8 @@ void CharacterListTab::FilterByElement(ElementDefs::Type element) {
             return item.CharacterStatus.IsReleased && item.CharaData &&
                    item.CharaData->characterId == selectedCharacterId;
         }));
-        for (CellData& item : sorted) item.SetSelectedCharacterId(selectedCharacterId);
+        for (CellData& item : sorted)
+            item.SetSelectedCharacterId(selectedCharacterId);
     }
     currentCellDataList = std::move(sorted);
     ShowCells();
@@ -230,8 +237,8 @@ void CharacterListTab::SortNextStatus() {
 void CharacterListTab::UpdateSortText() {
     engine::Text* text = sortText.Get();
     if (!text) return;
-    const auto config =
-        std::ranges::find_if(sortConfigs, [this](const SortConfig& c) { return c.sortType == currentSortType; });
+    const auto config = std::ranges::find_if(
+        sortConfigs, [this](const SortConfig& c) { return c.sortType == currentSortType; });
     text->SetText(config == sortConfigs.end() ? std::string() : config->label.GetLocalizedString());
 }
 
@@ -256,7 +263,8 @@ void CharacterListTab::OnClickCharacterCell(int characterId) {
     }
     selectedCharacterId = characterId;
     ClearCheckMarks(currentCellDataList);
-    for (CellData& item : currentCellDataList) item.SetSelectedCharacterId(characterId);
+    for (CellData& item : currentCellDataList)
+        item.SetSelectedCharacterId(characterId);
     ShowCells();
     if (!isDecideButtonEnabled) EnableDecideButton(true);
 }
@@ -270,7 +278,8 @@ void CharacterListTab::OnLongTapCharacterCell(int characterId) {
 std::shared_ptr<CharacterDetailParam> CharacterListTab::MakeDetailParam(int characterId) const {
     std::vector<int> ids;
     ids.reserve(currentCellDataList.size());
-    for (const CellData& item : currentCellDataList) ids.push_back(item.CharacterMaster->id);
+    for (const CellData& item : currentCellDataList)
+        ids.push_back(item.CharacterMaster->id);
     const CharacterListElementSelector* selector = elementSelector.Get();
     auto listParam = std::make_shared<CharacterListControllerParam>(
         characterListTabParam ? characterListTabParam->DeckParam : nullptr,
@@ -290,7 +299,8 @@ std::shared_ptr<PartyEditControllerParam> CharacterListTab::DecideDeckMember() {
     const bool isEdited = partySelectedCharacterId != selectedCharacterId;
     if (isEdited) {
         ChangeDeckCharacter();
-        UiSound::PlayOneShotOutGameSound(static_cast<int>(KorvoAudioDefinition::OutGameSoundDefs::Kind::EquipmentAttachOrRemove));
+        UiSound::PlayOneShotOutGameSound(
+            static_cast<int>(KorvoAudioDefinition::OutGameSoundDefs::Kind::EquipmentAttachOrRemove));
         if (AudioManager* audio = AudioManager::Instance()) {
             const auto voice = audio->GetOutGameDeckSetCharacterVoiceKind(selectedCharacterId);
             if (voice != KorvoAudioDefinition::OutGameCharacterVoice::Kind::None)
@@ -316,7 +326,8 @@ void CharacterListTab::ChangeDeckCharacter() {
         *editingDeckDatas, [this](const ResDeckData& d) { return d.deckNumber == editingPartyNumber; });
     if (deck == editingDeckDatas->end() || !deck->deckChara) return;
     auto& members = *deck->deckChara;
-    const auto target = std::ranges::find_if(members, [this](const auto& m) { return m.position == slotPosition; });
+    const auto target =
+        std::ranges::find_if(members, [this](const auto& m) { return m.position == slotPosition; });
     if (target == members.end()) return;
     const auto existing = std::ranges::find_if(members, [this](const auto& m) {
         return m.characterData && m.characterData->characterId == selectedCharacterId;
@@ -330,7 +341,8 @@ void CharacterListTab::ChangeDeckCharacter() {
         const auto record = std::ranges::find_if(
             *records, [this](const CharacterData& r) { return r.characterId == selectedCharacterId; });
         if (record == records->end()) return;
-        const KorvoMasterData::MasterCharacter* newRow = KorvoMasterData::MasterCharacter::Get(selectedCharacterId);
+        const KorvoMasterData::MasterCharacter* newRow =
+            KorvoMasterData::MasterCharacter::Get(selectedCharacterId);
         if (!newRow) return;
         const KorvoMasterData::MasterCharacter* oldRow =
             target->characterData ? KorvoMasterData::MasterCharacter::Get(target->characterData->characterId)

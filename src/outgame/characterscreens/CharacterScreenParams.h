@@ -96,7 +96,8 @@ class CharacterListTabControllerParam {
 
 class PartyEditControllerParam : public OutGameMenuParamBase {
   public:
-    PartyEditControllerParam(int openPartyNumber, bool isEdited, std::shared_ptr<CharacterListDeckParam> deckParam)
+    PartyEditControllerParam(int openPartyNumber, bool isEdited,
+                             std::shared_ptr<CharacterListDeckParam> deckParam)
         : OpenPartyNumber(openPartyNumber), IsEdited(isEdited), DeckParam(std::move(deckParam)) {}
 
     // 1 to 5.
@@ -142,7 +143,8 @@ class PartyEditCharacterDetailParam : public CharacterDetailParamBase {
   public:
     PartyEditCharacterDetailParam(int characterId, std::vector<int> characterSortedIds,
                                   KorvoFunctionApp::ResDeckData deckData)
-        : CharacterDetailParamBase(characterId, std::move(characterSortedIds)), DeckData(std::move(deckData)) {}
+        : CharacterDetailParamBase(characterId, std::move(characterSortedIds)),
+          DeckData(std::move(deckData)) {}
 
     KorvoFunctionApp::ResDeckData DeckData;
 };

@@ -22,9 +22,11 @@ std::vector<CharacterListTab::SortConfig> ReadSortConfigs(const engine::FieldRea
     for (std::size_t i = 0; i < fields.Count("sortConfigs"); ++i) {
         std::map<std::string, std::string> item = fields.Item("sortConfigs", i).StringMap("sortConfigs");
         const std::string& kind = item["sortType"];
-        if (kind.empty() || kind.size() > 2 || !std::ranges::all_of(kind, [](char c) { return c >= '0' && c <= '9'; }))
+        if (kind.empty() || kind.size() > 2 ||
+            !std::ranges::all_of(kind, [](char c) { return c >= '0' && c <= '9'; }))
             fields.Fail("sortConfigs", "value " + std::to_string(i) + " has no integer sortType");
-        configs.push_back({static_cast<CharacterListTab::Sort>(std::stoi(kind)), {item["table"], item["key"]}});
+        configs.push_back(
+            {static_cast<CharacterListTab::Sort>(std::stoi(kind)), {item["table"], item["key"]}});
     }
     return configs;
 }
@@ -33,9 +35,9 @@ std::vector<CharacterListTab::SortConfig> ReadSortConfigs(const engine::FieldRea
 
 void RegisterCharacterScreenComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
-    registry.Register<CharacterListElementSelector>(
-        "CharacterListElementSelector",
-        ComponentFields<CharacterListElementSelector>().Field("toggles", &CharacterListElementSelector::toggles));
+    registry.Register<CharacterListElementSelector>("CharacterListElementSelector",
+                                                    ComponentFields<CharacterListElementSelector>().Field(
+                                                        "toggles", &CharacterListElementSelector::toggles));
     using Cell = CharacterIconListGridScrollCell;
     registry.Register<Cell>("CharacterIconListGridScrollCell",
                             ComponentFields<Cell>()
@@ -45,20 +47,23 @@ void RegisterCharacterScreenComponents(engine::ComponentRegistry& registry) {
     registry.Register<Grid>("CharacterIconListGridScrollView",
                             KorvoGridScrollFields<Grid>().Field("cellPrefab", &Grid::cellPrefab));
     using Tab = CharacterListTab;
-    registry.Register<Tab>(
-        "CharacterListTab",
-        ComponentFields<Tab>()
-            .Include(KorvoTabContentFields())
-            .Field("elementSelector", &Tab::elementSelector)
-            .Field("decideButton", &Tab::decideButton)
-            .Field("sortButton", &Tab::sortButton)
-            .Field("sortText", &Tab::sortText)
-            .Field("scrollView", &Tab::scrollView)
-            .Field("currentTab", &Tab::currentTab)
-            .Field("contentTransform", &Tab::contentTransform)
-            .Reader([](Tab& tab, const engine::FieldReader& fields) { tab.sortConfigs = ReadSortConfigs(fields); })
-            .Copied([](const Tab& tab) { return tab.sortConfigs; },
-                    [](Tab& tab, std::vector<Tab::SortConfig> configs) { tab.sortConfigs = std::move(configs); }));
+    registry.Register<Tab>("CharacterListTab",
+                           ComponentFields<Tab>()
+                               .Include(KorvoTabContentFields())
+                               .Field("elementSelector", &Tab::elementSelector)
+                               .Field("decideButton", &Tab::decideButton)
+                               .Field("sortButton", &Tab::sortButton)
+                               .Field("sortText", &Tab::sortText)
+                               .Field("scrollView", &Tab::scrollView)
+                               .Field("currentTab", &Tab::currentTab)
+                               .Field("contentTransform", &Tab::contentTransform)
+                               .Reader([](Tab& tab, const engine::FieldReader& fields) {
+                                   tab.sortConfigs = ReadSortConfigs(fields);
+                               })
+                               .Copied([](const Tab& tab) { return tab.sortConfigs; },
+                                       [](Tab& tab, std::vector<Tab::SortConfig> configs) {
+                                           tab.sortConfigs = std::move(configs);
+                                       }));
     registry.Register<CharacterListTabController>(
         "CharacterListTabController",
         ComponentFields<CharacterListTabController>().Include(KorvoTabControllerFields()));

@@ -27,9 +27,9 @@
 #include "outgame/characterscreens/CharacterListTab.h"
 #include "outgame/characterscreens/CharacterListTabController.h"
 #include "outgame/characterscreens/CharacterScreens.h"
-#include "outgame/home/HomeScreens.h"
 #include "outgame/core/footer/FooterController.h"
 #include "outgame/core/footer/FooterToggle.h"
+#include "outgame/home/HomeScreens.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/tabs/KorvoTab.h"
 #include "stats/StatEngineDeckBattlePower.h"
@@ -37,8 +37,8 @@
 namespace {
 
 using namespace outgamecoretest;
-using KorvoFunctionApp::CharaEquip;
 using KorvoFunctionApp::CharacterData;
+using KorvoFunctionApp::CharaEquip;
 using KorvoFunctionApp::ResDeckCharacterData;
 using KorvoFunctionApp::ResDeckData;
 using Sort = CharacterListTab::Sort;
@@ -91,8 +91,9 @@ class CharacterListTest : public OutGameTest {
     static ResDeckData Deck() {
         ResDeckData deck;
         deck.deckNumber = 1;
-        deck.deckChara = std::vector<ResDeckCharacterData>{Member(1, 1, "w1", "a1"), Member(2, 2, "w2", nullptr),
-                                                           Member(3, 0, "w3", nullptr), Member(4, 0, nullptr, nullptr)};
+        deck.deckChara =
+            std::vector<ResDeckCharacterData>{Member(1, 1, "w1", "a1"), Member(2, 2, "w2", nullptr),
+                                              Member(3, 0, "w3", nullptr), Member(4, 0, nullptr, nullptr)};
         return deck;
     }
 
@@ -109,7 +110,8 @@ class CharacterListTest : public OutGameTest {
     }
     static Ids Shown(const CharacterListTab& tab) {
         Ids ids;
-        for (const auto& item : tab.CurrentCellDataList()) ids.push_back(item.CharacterMaster->id);
+        for (const auto& item : tab.CurrentCellDataList())
+            ids.push_back(item.CharacterMaster->id);
         return ids;
     }
     // The ids the grid's cells show with their check marks, in item order.
@@ -120,7 +122,9 @@ class CharacterListTest : public OutGameTest {
                                cell->characterPortraitIcon->checkMark->activeSelf());
         return cells;
     }
-    static int SavedSort() { return LocalSaveManager::Instance()->GetInt(KorvoLocalSaveKey::CharacterListSortType, -1); }
+    static int SavedSort() {
+        return LocalSaveManager::Instance()->GetInt(KorvoLocalSaveKey::CharacterListSortType, -1);
+    }
     static void SaveSort(int value) {
         LocalSaveManager::Instance()->SetInt(KorvoLocalSaveKey::CharacterListSortType, value, true);
     }
@@ -203,23 +207,27 @@ TEST_F(CharacterListTest, TheSortButtonWalksTheKindsAndTiesKeepTheOrderShownBefo
             return step.kind == Sort::Level ? s.Level : step.kind == Sort::Hp ? s.Hp : s.Attack;
         };
         auto positionBefore = [&](int id) {
-            return std::ranges::find_if(before, [&](const auto& item) { return item.CharacterMaster->id == id; }) -
+            return std::ranges::find_if(before,
+                                        [&](const auto& item) { return item.CharacterMaster->id == id; }) -
                    before.begin();
         };
         for (std::size_t i = 0; i + 1 < 4; ++i) {
             ASSERT_GE(value(after[i]), value(after[i + 1]));
             if (value(after[i]) == value(after[i + 1])) {
-                EXPECT_LT(positionBefore(after[i].CharacterMaster->id), positionBefore(after[i + 1].CharacterMaster->id));
+                EXPECT_LT(positionBefore(after[i].CharacterMaster->id),
+                          positionBefore(after[i + 1].CharacterMaster->id));
             }
         }
-        EXPECT_EQ((Ids{after[4].CharacterMaster->id, after[5].CharacterMaster->id, after[6].CharacterMaster->id}),
-                  (Ids{3, 6, 7}));
+        EXPECT_EQ(
+            (Ids{after[4].CharacterMaster->id, after[5].CharacterMaster->id, after[6].CharacterMaster->id}),
+            (Ids{3, 6, 7}));
         EXPECT_EQ(Shown(*tab)[0], tab->scrollView->GetCellList()[0]->characterPortraitIcon->CharacterId())
             << "the grid shows the new order";
     }
     // After attack, the level-5 pair goes by attack (2: base 120 over 1: base 80).
     SaveSort(2);
-    tab = Open(std::make_shared<CharacterListControllerParam>(nullptr, ElementDefs::Type::None, 0, 0, true, 1));
+    tab =
+        Open(std::make_shared<CharacterListControllerParam>(nullptr, ElementDefs::Type::None, 0, 0, true, 1));
     ASSERT_NE(tab, nullptr);
     tab->SortNextStatus();
     EXPECT_EQ(Shown(*tab), (Ids{5, 2, 1, 4, 3, 6, 7}));
@@ -231,7 +239,8 @@ TEST_F(CharacterListTest, AStoredKindAboveAttackSortsByAttackAndTheNextPressGive
     CharacterListTab* tab = Open();
     ASSERT_NE(tab, nullptr);
     const auto& items = tab->CurrentCellDataList();
-    for (std::size_t i = 0; i + 1 < 4; ++i) EXPECT_GE(items[i].CharacterStatus.Attack, items[i + 1].CharacterStatus.Attack);
+    for (std::size_t i = 0; i + 1 < 4; ++i)
+        EXPECT_GE(items[i].CharacterStatus.Attack, items[i + 1].CharacterStatus.Attack);
     EXPECT_EQ(tab->sortText->text(), "") << "no label for an unknown kind";
     tab->SortNextStatus();
     EXPECT_EQ(tab->CurrentSortType(), Sort::Level);
@@ -256,7 +265,8 @@ TEST_F(CharacterListTest, TheElementTogglesFilterAndTheDetailRecordKeepsTheFilte
         EXPECT_EQ(Shown(*tab), c.shown);
         EXPECT_EQ(selector->SelectedElementType, c.element);
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(selector->toggles[static_cast<std::size_t>(i)]->IsSelected(), i == static_cast<int>(c.element));
+            EXPECT_EQ(selector->toggles[static_cast<std::size_t>(i)]->IsSelected(),
+                      i == static_cast<int>(c.element));
         const auto detail = tab->MakeDetailParam(c.shown.front());
         EXPECT_EQ(detail->CharacterId, c.shown.front());
         EXPECT_EQ(detail->CharacterSortedIds, c.shown) << "paging walks the shown order";
@@ -268,7 +278,8 @@ TEST_F(CharacterListTest, TheElementTogglesFilterAndTheDetailRecordKeepsTheFilte
     EXPECT_EQ(Shown(*tab).size(), 7u);
 
     // Back from the detail with the wood filter: the toggle and the list show it.
-    tab = Open(std::make_shared<CharacterListControllerParam>(nullptr, ElementDefs::Type::Wood, 0, 0, true, 1));
+    tab =
+        Open(std::make_shared<CharacterListControllerParam>(nullptr, ElementDefs::Type::Wood, 0, 0, true, 1));
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(Shown(*tab), (Ids{2, 6}));
     EXPECT_TRUE(tab->elementSelector->toggles[3]->IsSelected());
@@ -306,7 +317,8 @@ TEST_F(CharacterListTest, DeckEditingListsTheReleasedWithTheSlotsCharacterChecke
     EXPECT_EQ(Shown(*tab).size(), 4u) << "only the released";
     EXPECT_EQ(tab->SelectedCharacterId(), 1);
     EXPECT_TRUE(tab->IsDecideButtonEnabled());
-    for (const auto& [id, checked] : Cells(*tab)) EXPECT_EQ(checked, id == 1) << id;
+    for (const auto& [id, checked] : Cells(*tab))
+        EXPECT_EQ(checked, id == 1) << id;
 
     tab->FilterByElement(ElementDefs::Type::Water);
     EXPECT_EQ(Shown(*tab), (Ids{5}));
@@ -317,12 +329,14 @@ TEST_F(CharacterListTest, DeckEditingListsTheReleasedWithTheSlotsCharacterChecke
     EXPECT_TRUE(tab->IsDecideButtonEnabled());
     EXPECT_EQ(Cells(*tab), (std::vector<std::pair<int, bool>>{{5, true}}));
     tab->FilterByElement(ElementDefs::Type::None);
-    for (const auto& [id, checked] : Cells(*tab)) EXPECT_EQ(checked, id == 5) << id;
+    for (const auto& [id, checked] : Cells(*tab))
+        EXPECT_EQ(checked, id == 5) << id;
 
     // The detail's record keeps the deck and hides the tabs on the way back.
     const auto detail = tab->MakeDetailParam(2);
     EXPECT_FALSE(detail->showTab);
-    EXPECT_EQ(detail->CharacterListControllerParam->characterListTabParam->DeckParam->editingDeckData, decks_);
+    EXPECT_EQ(detail->CharacterListControllerParam->characterListTabParam->DeckParam->editingDeckData,
+              decks_);
     EXPECT_EQ(detail->CharacterListControllerParam->characterListTabParam->SelectedCharacterId, 0);
 }
 
@@ -340,8 +354,20 @@ TEST_F(CharacterListTest, DecideWritesTheDeckMemberAndTheEditedFlag) {
         {"the slot's own character", 1, 1, 1, false, {1, 2, 0, 0}, {"w1", "w2", "w3", std::nullopt}},
         {"a member of another slot swaps", 1, 1, 2, true, {2, 1, 0, 0}, {"w2", "w1", "w3", std::nullopt}},
         {"the same class keeps the weapon", 1, 1, 5, true, {5, 2, 0, 0}, {"w1", "w2", "w3", std::nullopt}},
-        {"another class loses the weapon", 2, 2, 4, true, {1, 4, 0, 0}, {"w1", std::nullopt, "w3", std::nullopt}},
-        {"an empty slot loses its weapon", 3, 0, 4, true, {1, 2, 4, 0}, {"w1", "w2", std::nullopt, std::nullopt}},
+        {"another class loses the weapon",
+         2,
+         2,
+         4,
+         true,
+         {1, 4, 0, 0},
+         {"w1", std::nullopt, "w3", std::nullopt}},
+        {"an empty slot loses its weapon",
+         3,
+         0,
+         4,
+         true,
+         {1, 2, 4, 0},
+         {"w1", "w2", std::nullopt, std::nullopt}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -364,9 +390,11 @@ TEST_F(CharacterListTest, DecideWritesTheDeckMemberAndTheEditedFlag) {
         for (int position = 1; position <= 4; ++position) {
             SCOPED_TRACE(position);
             EXPECT_EQ(CharacterAt(edited, position), c.characters[static_cast<std::size_t>(position - 1)]);
-            EXPECT_EQ(At(edited, position).charaEquip->weapon, c.weapons[static_cast<std::size_t>(position - 1)]);
+            EXPECT_EQ(At(edited, position).charaEquip->weapon,
+                      c.weapons[static_cast<std::size_t>(position - 1)]);
         }
-        EXPECT_EQ(At(edited, 1).charaEquip->arm, c.chosen == 2 ? std::nullopt : std::optional<std::string>("a1"));
+        EXPECT_EQ(At(edited, 1).charaEquip->arm,
+                  c.chosen == 2 ? std::nullopt : std::optional<std::string>("a1"));
         const ResDeckData& cached = PlayerDataManager::Instance()->DeckList->front();
         for (int position = 1; position <= 4; ++position)
             EXPECT_EQ(CharacterAt(cached, position), c.characters[static_cast<std::size_t>(position - 1)]);

@@ -41,15 +41,17 @@ TEST(CharacterScreenParamsTest, TheDetailRecordTakesShowTabFromItsOpener) {
         {"alone", std::make_shared<CharacterDetailParam>(1, std::vector<int>{1, 2}), true},
         {"list with tabs",
          std::make_shared<CharacterDetailParam>(
-             1, std::vector<int>{1}, std::make_shared<CharacterListControllerParam>(nullptr, ElementDefs::Type::None, 0, 0, true, 1)),
+             1, std::vector<int>{1},
+             std::make_shared<CharacterListControllerParam>(nullptr, ElementDefs::Type::None, 0, 0, true, 1)),
          true},
         {"list picking a member",
-         std::make_shared<CharacterDetailParam>(
-             1, std::vector<int>{1}, std::make_shared<CharacterListControllerParam>(DeckParam(), ElementDefs::Type::None, 0, 0, false, 1)),
+         std::make_shared<CharacterDetailParam>(1, std::vector<int>{1},
+                                                std::make_shared<CharacterListControllerParam>(
+                                                    DeckParam(), ElementDefs::Type::None, 0, 0, false, 1)),
          false},
         {"party edit",
-         std::make_shared<CharacterDetailParam>(1, std::vector<int>{1},
-                                                std::make_shared<PartyEditControllerParam>(1, false, nullptr)),
+         std::make_shared<CharacterDetailParam>(
+             1, std::vector<int>{1}, std::make_shared<PartyEditControllerParam>(1, false, nullptr)),
          false},
     };
     for (const auto& c : cases) {

@@ -12,8 +12,8 @@
 #include "TemplateRoot.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/ui/Text.h"
-#include "outgame/home/HomeController.h"
 #include "outgame/characterscreens/CharacterScreens.h"
+#include "outgame/home/HomeController.h"
 #include "outgame/home/HomeScreens.h"
 
 namespace {
