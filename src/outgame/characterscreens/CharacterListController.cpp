@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "outgame/characterscreens/CharacterListTabController.h"
 #include "outgame/home/HomeController.h"
+#include "outgame/tutorial/TutorialManager.h"
 #include "outgame/ui/tabs/KorvoTabGroupController.h"
 
 OutGameControllerBase::BgmKind CharacterListController::Bgm() const {
@@ -35,4 +36,8 @@ void CharacterListController::SetupTab() {
     controller->Initialize();
     controller->SetContentParam(
         CharacterListTabControllerParam(localParam->characterListTabParam, localParam->assistListTabParam));
+}
+
+void CharacterListController::OnDestroy() {
+    if (TutorialManager::HasInstance()) TutorialManager::Instance()->CloseUnmaskLayer();
 }

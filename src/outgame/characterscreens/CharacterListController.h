@@ -24,6 +24,10 @@ class CharacterListController : public OutGameControllerBase {
     engine::Task<void> Setup(OutGameMenuParam param) override;
     void SetupTab();
 
+  protected:
+    // A tutorial spot-light placed on this screen does not outlive it.
+    void OnDestroy() override;
+
   private:
     std::shared_ptr<CharacterListControllerParam> localParam;
 };

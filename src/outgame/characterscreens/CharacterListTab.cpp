@@ -105,6 +105,25 @@ void CharacterListTab::SetUp(const std::shared_ptr<KorvoTabContentParam>& setPar
         engine::LayoutRebuilder::Flush();
     }
     SetData();
+    PointTutorialAtCellAsync(TutorialManager::TutorialPhase::CharaRelease, kTutorialReleaseCharacterId)
+        .Forget();
+    PointTutorialAtCellAsync(TutorialManager::TutorialPhase::CharaStrengthening,
+                             kTutorialStrengtheningCharacterId)
+        .Forget();
+}
+
+engine::Task<void> CharacterListTab::PointTutorialAtCellAsync(TutorialManager::TutorialPhase phase,
+                                                              int characterId) {
+    if (!TutorialManager::HasInstance()) co_return;
+    const std::shared_ptr<TutorialManager> tutorial = TutorialManager::Instance();
+    if (!tutorial->IsProcessing(phase)) co_return;
+    CharacterIconListGridScrollView* grid = scrollView.Get();
+    CharacterIconListGridScrollCell* cell = grid ? grid->GetCellByCharacterId(characterId) : nullptr;
+    if (!cell) co_return;
+    const engine::ObjectRef<CharacterIconListGridScrollCell> target(cell);
+    co_await tutorial->BlockInputAsync(1000);
+    if (CharacterIconListGridScrollCell* shown = target.Get())
+        tutorial->OpenUnmaskLayer(shown->transform(), true, true);
 }
 
 void CharacterListTab::SetData() {

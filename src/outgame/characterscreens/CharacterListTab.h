@@ -17,6 +17,7 @@
 #include "outgame/characters/CharacterIconListGridScrollView.h"
 #include "outgame/characters/CharacterParameterPool.h"
 #include "outgame/characterscreens/CharacterScreenParams.h"
+#include "outgame/tutorial/TutorialManager.h"
 #include "outgame/ui/tabs/KorvoTabContent.h"
 
 namespace engine {
@@ -82,6 +83,9 @@ class CharacterListTab : public KorvoTabContent {
     const std::vector<CellData>& CurrentCellDataList() const { return currentCellDataList; }
 
   private:
+    // While the tutorial phase runs and the character's cell is in the grid: the input blocked for a
+    // second, then the spot-light on the cell, its arrow pointing down.
+    engine::Task<void> PointTutorialAtCellAsync(TutorialManager::TutorialPhase phase, int characterId);
     void SetData();
     void UpdateSortText();
     void ShowCells();

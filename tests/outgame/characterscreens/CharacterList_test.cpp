@@ -30,6 +30,7 @@
 #include "outgame/core/footer/FooterController.h"
 #include "outgame/core/footer/FooterToggle.h"
 #include "outgame/home/HomeScreens.h"
+#include "outgame/tutorial/TutorialManager.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/tabs/KorvoTab.h"
 #include "stats/StatEngineDeckBattlePower.h"
@@ -461,4 +462,19 @@ TEST_F(CharacterListTest, TheFootersCharacterBadgeFollowsTheItemList) {
     player.SetupItemListData(std::vector<KorvoFunctionApp::ItemInfo>{{std::nullopt, 100013, 49}});
     EXPECT_FALSE(Footer()->characterToggle->IsBadgeShown());
     EXPECT_FALSE(rules.ShowCompositionBadge());
+}
+
+// A spot-light the tutorial placed on the list closes with the screen.
+TEST_F(CharacterListTest, ATutorialSpotLightOnTheListClosesWithIt) {
+    CharacterListTab* tab = Open();
+    ASSERT_NE(tab, nullptr);
+    TutorialManager::Instance()->OpenUnmaskLayer(tab->scrollView->GetCellByCharacterId(1)->transform(), true,
+                                                 true);
+    testsupport::LogCapture log;
+    Switch(MenuCategory::Home, nullptr, false, false);
+    const auto& lines = log.Entries();
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const testsupport::LogEntry& line) {
+        return line.message == "[TutorialManager] Spot-light closed";
+    }));
+    TutorialManager::Destroy();
 }
