@@ -82,6 +82,8 @@
 #include "ingame/core/InGameDataAssets.h"
 #include "ingame/quest/IngameSceneComponents.h"
 #include "outgame/characters/CharacterPopups.h"
+#include "outgame/characterscreens/CharacterFooterBadgeRules.h"
+#include "outgame/characterscreens/CharacterScreens.h"
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/core/OutGameCoreComponents.h"
 #include "outgame/core/OutGameScreenTable.h"
@@ -155,6 +157,8 @@ const Components& AllComponents() {
         RegisterHomeScreens(components.screens);
         RegisterHomePopups(components.popups);
         RegisterCharacterPopups(components.popups);
+        RegisterCharacterScreenComponents(registry);
+        RegisterCharacterScreens(components.screens);
         WelcomeScreen::Register(registry);
         NetworkManagerUI::Register(registry);
         RegisterRewardWidgets(registry);
@@ -384,6 +388,8 @@ int main(int argc, char** argv) {
     Installed<const OutGameScreenTable>::Set(AllComponents().screens);
     static UiSoundPlayer uiSound;
     Installed<UiSound::IPlayer>::Set(uiSound);
+    static CharacterFooterBadgeRules characterBadges;
+    Installed<IFooterBadgeRules>::Set(characterBadges);
 
     std::unique_ptr<engine::RenderDevice> device = CreateRenderDevice(options);
     if (!device) return 1;

@@ -2,8 +2,12 @@
 // The growth of the player's characters and assist characters: "CharacterLevelup",
 // "CharacterEvolution", "CharacterRelease", "CharacterList", "AssistCharacterLevelup" and
 // "AssistCharacterAddAwakeningExp". Each is built for one call with its request values; a success
-// writes the answer into the player data cache (a section the answer leaves out keeps the cached
-// one), a failure writes nothing. Errors take the default handling. Any parameter is ignored.
+// keeps the answer in `response` and writes it into the player data cache (a section the answer
+// leaves out keeps the cached one), a failure writes nothing and leaves `response` null. Errors
+// take the default handling. Any parameter is ignored.
+//
+// One endpoint template serves all six; a call's traits name its records, its function, how its
+// request is built and what a success stores.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -16,83 +20,87 @@ namespace KorvoFunctionApp::API {
 // CharacterReleaseType values.
 enum class CharacterReleaseType : std::int32_t { Nft = 1, Stone = 2, Item = 3 };
 
-// The shared road of the growth endpoints: one record sent under its function name.
-class CharacterGrowthRequester : public ::Requester {
-  protected:
-    // The answer on success; null when the call failed.
-    template <Record TRequest, Record TResponse>
-    engine::Task<std::shared_ptr<TResponse>> SendAsync(TRequest request, std::string_view functionName,
-                                                       FailedAction failedAction,
-                                                       engine::CancellationToken cancellationToken) {
-        ExecuteFunctionResult<TResponse> result = co_await RequestCoreAsync<TRequest, TResponse>(
-            std::move(request), std::string(functionName), std::move(failedAction),
-            std::move(cancellationToken));
-        co_return result.IsSucceeded ? result.Response : nullptr;
-    }
-};
-
-class CharacterLevelUp final : public CharacterGrowthRequester {
+template <class Call>
+class CharacterGrowthEndpoint final : public ::Requester {
   public:
-    // levelUpTo: the target level, not a number of levels.
-    CharacterLevelUp(std::int32_t characterUniqueId, std::int32_t levelUpTo)
-        : characterUniqueId(characterUniqueId), levelUpTo(levelUpTo) {}
+    using RequestRecord = typename Call::RequestRecord;
+    using ResponseRecord = typename Call::ResponseRecord;
+
+    // The call's request values, as its MakeRequest takes them.
+    template <class... Args>
+    explicit CharacterGrowthEndpoint(Args... args) : request(Call::MakeRequest(args...)) {}
+
     engine::Task<void> Request(FailedAction failedAction, const IRequestParameter& parameter,
                                engine::CancellationToken cancellationToken) override;
 
-    std::int32_t characterUniqueId;
-    std::int32_t levelUpTo;
-};
-
-class CharacterEvolution final : public CharacterGrowthRequester {
-  public:
-    explicit CharacterEvolution(std::int32_t characterUniqueId) : characterUniqueId(characterUniqueId) {}
-    engine::Task<void> Request(FailedAction failedAction, const IRequestParameter& parameter,
-                               engine::CancellationToken cancellationToken) override;
-
-    std::int32_t characterUniqueId;
-};
-
-class CharacterRelease final : public CharacterGrowthRequester {
-  public:
-    // characterId: a master character id; releaseid: a CharacterReleaseType.
-    CharacterRelease(std::int32_t characterId, std::int32_t releaseid, bool isTutorial)
-        : characterId(characterId), releaseid(releaseid), isTutorial(isTutorial) {}
-    engine::Task<void> Request(FailedAction failedAction, const IRequestParameter& parameter,
-                               engine::CancellationToken cancellationToken) override;
-
-    std::int32_t characterId;
-    std::int32_t releaseid;
-    bool isTutorial;
+    RequestRecord request;
     // The whole answer once the call succeeded; null until then.
-    std::shared_ptr<CharacterReleaseApiResponse> response;
+    std::shared_ptr<ResponseRecord> response;
 };
 
-class CharacterList final : public CharacterGrowthRequester {
-  public:
-    engine::Task<void> Request(FailedAction failedAction, const IRequestParameter& parameter,
-                               engine::CancellationToken cancellationToken) override;
+struct CharacterLevelUpCall {
+    using RequestRecord = CharacterLevelupRequest;
+    using ResponseRecord = CharacterLevelupApiResponse;
+    static std::string_view FunctionName();
+    // levelUpTo: the target level, not a number of levels.
+    static RequestRecord MakeRequest(std::int32_t characterUniqueId, std::int32_t levelUpTo);
+    static void Store(const ResponseRecord& answer);
 };
 
-class AssistCharacterLevelUp final : public CharacterGrowthRequester {
-  public:
-    AssistCharacterLevelUp(std::int32_t assistUniqueId, std::int32_t levelUpTo)
-        : assistUniqueId(assistUniqueId), levelUpTo(levelUpTo) {}
-    engine::Task<void> Request(FailedAction failedAction, const IRequestParameter& parameter,
-                               engine::CancellationToken cancellationToken) override;
-
-    std::int32_t assistUniqueId;
-    std::int32_t levelUpTo;
+struct CharacterEvolutionCall {
+    using RequestRecord = CharacterEvolutionRequest;
+    using ResponseRecord = CharacterEvolutionApiResponse;
+    static std::string_view FunctionName();
+    static RequestRecord MakeRequest(std::int32_t characterUniqueId);
+    static void Store(const ResponseRecord& answer);
 };
 
-class AssistCharacterAddAwakeningExp final : public CharacterGrowthRequester {
-  public:
-    AssistCharacterAddAwakeningExp(std::int32_t assistUniqueId, std::int32_t itemUseNum)
-        : assistUniqueId(assistUniqueId), itemUseNum(itemUseNum) {}
-    engine::Task<void> Request(FailedAction failedAction, const IRequestParameter& parameter,
-                               engine::CancellationToken cancellationToken) override;
-
-    std::int32_t assistUniqueId;
-    std::int32_t itemUseNum;
+struct CharacterReleaseCall {
+    using RequestRecord = CharacterReleaseRequest;
+    using ResponseRecord = CharacterReleaseApiResponse;
+    static std::string_view FunctionName();
+    // characterId: a master character id; releaseid: a CharacterReleaseType.
+    static RequestRecord MakeRequest(std::int32_t characterId, std::int32_t releaseid, bool isTutorial);
+    static void Store(const ResponseRecord& answer);
 };
+
+struct CharacterListCall {
+    using RequestRecord = CharacterListRequest;
+    using ResponseRecord = CharacterListApiResponse;
+    static std::string_view FunctionName();
+    static RequestRecord MakeRequest() { return {}; }
+    static void Store(const ResponseRecord& answer);
+};
+
+struct AssistCharacterLevelUpCall {
+    using RequestRecord = AssistCharacterLevelupRequest;
+    using ResponseRecord = AssistCharacterLevelupApiResponse;
+    static std::string_view FunctionName();
+    static RequestRecord MakeRequest(std::int32_t assistUniqueId, std::int32_t levelUpTo);
+    static void Store(const ResponseRecord& answer);
+};
+
+struct AssistCharacterAddAwakeningExpCall {
+    using RequestRecord = AssistCharacterAddAwakeningExpRequest;
+    using ResponseRecord = AssistCharacterAddAwakeningExpApiResponse;
+    static std::string_view FunctionName();
+    static RequestRecord MakeRequest(std::int32_t assistUniqueId, std::int32_t itemUseNum);
+    static void Store(const ResponseRecord& answer);
+};
+
+using CharacterLevelUp = CharacterGrowthEndpoint<CharacterLevelUpCall>;
+using CharacterEvolution = CharacterGrowthEndpoint<CharacterEvolutionCall>;
+using CharacterRelease = CharacterGrowthEndpoint<CharacterReleaseCall>;
+using CharacterList = CharacterGrowthEndpoint<CharacterListCall>;
+using AssistCharacterLevelUp = CharacterGrowthEndpoint<AssistCharacterLevelUpCall>;
+using AssistCharacterAddAwakeningExp = CharacterGrowthEndpoint<AssistCharacterAddAwakeningExpCall>;
+
+// Made once, in the endpoints' source.
+extern template class CharacterGrowthEndpoint<CharacterLevelUpCall>;
+extern template class CharacterGrowthEndpoint<CharacterEvolutionCall>;
+extern template class CharacterGrowthEndpoint<CharacterReleaseCall>;
+extern template class CharacterGrowthEndpoint<CharacterListCall>;
+extern template class CharacterGrowthEndpoint<AssistCharacterLevelUpCall>;
+extern template class CharacterGrowthEndpoint<AssistCharacterAddAwakeningExpCall>;
 
 }  // namespace KorvoFunctionApp::API

@@ -12,6 +12,7 @@
 #include "TemplateRoot.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/ui/Text.h"
+#include "outgame/characterscreens/CharacterScreens.h"
 #include "outgame/home/HomeController.h"
 #include "outgame/home/HomeScreens.h"
 
@@ -26,6 +27,8 @@ class ScreenTableTest : public OutGameTest {
         if (HasFatalFailure()) return;
         RegisterHomeComponents(registry_);
         RegisterHomeScreens(table_);
+        RegisterCharacterScreenComponents(registry_);
+        RegisterCharacterScreens(table_);
     }
     static std::string TemplateFile(MenuCategory category) {
         return engine::AssetSystem::BuiltInContentRoot() + "/" + FetchablesKeys::GetMenuAddress(category);

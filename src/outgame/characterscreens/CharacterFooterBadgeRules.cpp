@@ -1,0 +1,7 @@
+#include "outgame/characterscreens/CharacterFooterBadgeRules.h"
+
+#include "outgame/characterscreens/CharacterListTab.h"
+
+bool CharacterFooterBadgeRules::ShowCharacterBadge() const {
+    return CharacterListTab::CanReleaseCharacter();
+}

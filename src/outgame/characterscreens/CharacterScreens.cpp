@@ -1,0 +1,79 @@
+#include "outgame/characterscreens/CharacterScreens.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "engine/templates/FieldReader.h"
+#include "outgame/characters/CharacterIconListGridScrollView.h"
+#include "outgame/characters/CharacterListElementSelector.h"
+#include "outgame/characterscreens/CharacterListController.h"
+#include "outgame/characterscreens/CharacterListTab.h"
+#include "outgame/characterscreens/CharacterListTabController.h"
+#include "outgame/core/OutGameCoreComponents.h"
+#include "outgame/core/OutGameScreenTable.h"
+#include "outgame/ui/OutGameUiComponents.h"
+
+namespace {
+
+// "sortConfigs": [{"sortType": "0", "table": "...", "key": "..."}, ...], each an object of strings.
+std::vector<CharacterListTab::SortConfig> ReadSortConfigs(const engine::FieldReader& fields) {
+    std::vector<CharacterListTab::SortConfig> configs;
+    for (std::size_t i = 0; i < fields.Count("sortConfigs"); ++i) {
+        std::map<std::string, std::string> item = fields.Item("sortConfigs", i).StringMap("sortConfigs");
+        const std::string& kind = item["sortType"];
+        if (kind.empty() || kind.size() > 2 ||
+            !std::ranges::all_of(kind, [](char c) { return c >= '0' && c <= '9'; }))
+            fields.Fail("sortConfigs", "value " + std::to_string(i) + " has no integer sortType");
+        configs.push_back(
+            {static_cast<CharacterListTab::Sort>(std::stoi(kind)), {item["table"], item["key"]}});
+    }
+    return configs;
+}
+
+}  // namespace
+
+void RegisterCharacterScreenComponents(engine::ComponentRegistry& registry) {
+    using engine::ComponentFields;
+    registry.Register<CharacterListElementSelector>("CharacterListElementSelector",
+                                                    ComponentFields<CharacterListElementSelector>().Field(
+                                                        "toggles", &CharacterListElementSelector::toggles));
+    using Cell = CharacterIconListGridScrollCell;
+    registry.Register<Cell>("CharacterIconListGridScrollCell",
+                            ComponentFields<Cell>()
+                                .Field("canvasGroup", &Cell::canvasGroup)
+                                .Field("characterPortraitIcon", &Cell::characterPortraitIcon));
+    using Grid = CharacterIconListGridScrollView;
+    registry.Register<Grid>("CharacterIconListGridScrollView",
+                            KorvoGridScrollFields<Grid>().Field("cellPrefab", &Grid::cellPrefab));
+    using Tab = CharacterListTab;
+    registry.Register<Tab>("CharacterListTab",
+                           ComponentFields<Tab>()
+                               .Include(KorvoTabContentFields())
+                               .Field("elementSelector", &Tab::elementSelector)
+                               .Field("decideButton", &Tab::decideButton)
+                               .Field("sortButton", &Tab::sortButton)
+                               .Field("sortText", &Tab::sortText)
+                               .Field("scrollView", &Tab::scrollView)
+                               .Field("currentTab", &Tab::currentTab)
+                               .Field("contentTransform", &Tab::contentTransform)
+                               .Reader([](Tab& tab, const engine::FieldReader& fields) {
+                                   tab.sortConfigs = ReadSortConfigs(fields);
+                               })
+                               .Copied([](const Tab& tab) { return tab.sortConfigs; },
+                                       [](Tab& tab, std::vector<Tab::SortConfig> configs) {
+                                           tab.sortConfigs = std::move(configs);
+                                       }));
+    registry.Register<CharacterListTabController>(
+        "CharacterListTabController",
+        ComponentFields<CharacterListTabController>().Include(KorvoTabControllerFields()));
+}
+
+void RegisterCharacterScreens(OutGameScreenTable& screens) {
+    screens.Register<CharacterListController>(
+        OutGameManagerDefs::MenuCategory::CharacterList, "CharacterListController",
+        engine::ComponentFields<CharacterListController>()
+            .Include(OutGameControllerBaseFields())
+            .Field("tab", &CharacterListController::tab)
+            .Field("contentTransform", &CharacterListController::contentTransform));
+}
