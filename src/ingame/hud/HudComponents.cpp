@@ -31,6 +31,7 @@
 #include "ingame/hud/VirtualStick.h"
 #include "ingame/hud/WarningNotices.h"
 #include "ingame/hud/WaveBanners.h"
+#include "ingame/hud/menu/MenuComponents.h"
 #include "ingame/hud/result/ResultComponents.h"
 #include "ingame/player/PlayerRechargeableButton.h"
 #include "ingame/player/PlayerRechargeableSwitchButton.h"
@@ -212,5 +213,6 @@ void RegisterHudComponents(engine::ComponentRegistry& registry) {
     RegisterHudRootComponents(registry);
     RegisterHudNoticeComponents(registry);
     RegisterQuestEndPanelComponents(registry);
+    RegisterMenuComponents(registry);
     RegisterResultPanelComponents(registry);
 }
