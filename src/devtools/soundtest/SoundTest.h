@@ -93,9 +93,6 @@ class SoundTest : public engine::Behaviour {
         co_return loadable;
     }
 
-  protected:
-    void Start() override;
-
     // Each mode's views in button order: the button that shows the view, the view's object, the
     // button's label and the object's name.
     struct ViewEntry {
@@ -107,6 +104,9 @@ class SoundTest : public engine::Behaviour {
         const char* objectName;
     };
     static const std::vector<ViewEntry>& Views();
+
+  protected:
+    void Start() override;
 
   private:
     engine::GameObject* ViewObject(View view) const;
