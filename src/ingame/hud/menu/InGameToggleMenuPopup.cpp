@@ -6,6 +6,8 @@
 #include "ingame/hud/menu/InGameRetireConfirmPopup.h"
 #include "ingame/hud/menu/InGameSoundSettingPopup.h"
 #include "ingame/hud/menu/PopupBackKey.h"
+#include "ingame/hud/skills/IngameAttackSkillFormUtility.h"
+#include "ingame/hud/skills/InGameToggleMenuAttackSkillForm.h"
 #include "ingame/player/Player.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 
@@ -61,6 +63,10 @@ void InGameToggleMenuPopup::Setup(Player* player, bool isMulti, bool retireButto
 
 void InGameToggleMenuPopup::Start() {
     if (engine::GameObject* shown = header.Get(); shown && isMultiQuest) shown->SetActive(false);
+    const Player* player = currentPlayer.Get();
+    const PlayerSkills* skills = player ? player->playerSkills.get() : nullptr;
+    IngameAttackSkillFormUtility::UpdateAttackSkillFrames(attackSkillForm, skills);
+    IngameAttackSkillFormUtility::UpdateSupportSkillFrames(supportSkillIcon, supportSkillLevelText, skills);
 }
 
 void InGameToggleMenuPopup::Update() {

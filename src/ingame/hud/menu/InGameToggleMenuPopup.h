@@ -1,11 +1,14 @@
 #pragma once
-// The pause menu of a battle: close, retire (after a confirmation) and the sound settings. The
+// The pause menu of a battle: the current character's attack skills with their damage shares and
+// its support skills with their levels; close, retire (after a confirmation) and the sound
+// settings. The
 // two sub-popups open on the notice canvas one at a time, each awaited by polling its result once
 // per frame under the menu's destroy token; while one is open the menu's back key is off.
 // ToggleMenuResult stays None until the menu is closed or the retirement confirmed; the header's
 // menu flow polls it and destroys the menu. In a co-op quest the menu's header is hidden. Main
 // thread.
 #include <cstdint>
+#include <vector>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
@@ -14,7 +17,10 @@
 
 namespace engine {
 class GameObject;
-}
+class Image;
+class Text;
+}  // namespace engine
+class InGameToggleMenuAttackSkillForm;
 class KorvoButton;
 class Player;
 
@@ -24,6 +30,9 @@ class InGameToggleMenuPopup : public engine::Behaviour {
 
     // Template fields.
     engine::ObjectRef<engine::GameObject> header;
+    std::vector<engine::ObjectRef<InGameToggleMenuAttackSkillForm>> attackSkillForm;
+    std::vector<engine::ObjectRef<engine::Image>> supportSkillIcon;
+    std::vector<engine::ObjectRef<engine::Text>> supportSkillLevelText;
     engine::ObjectRef<KorvoButton> closeButton;
     engine::ObjectRef<KorvoButton> retireButton;
     engine::ObjectRef<KorvoButton> soundButton;

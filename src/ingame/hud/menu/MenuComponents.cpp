@@ -9,6 +9,7 @@
 #include "ingame/hud/menu/InGameSoundSettingController.h"
 #include "ingame/hud/menu/InGameSoundSettingPopup.h"
 #include "ingame/hud/menu/InGameToggleMenuPopup.h"
+#include "ingame/hud/skills/InGameToggleMenuAttackSkillForm.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 
 void RegisterMenuComponents(engine::ComponentRegistry& registry) {
@@ -16,9 +17,24 @@ void RegisterMenuComponents(engine::ComponentRegistry& registry) {
     using Menu = InGameToggleMenuPopup;
     registry.Register<Menu>("InGameToggleMenuPopup", ComponentFields<Menu>()
                                                          .Field("header", &Menu::header)
+                                                         .Field("attackSkillForm", &Menu::attackSkillForm)
+                                                         .Field("supportSkillIcon", &Menu::supportSkillIcon)
+                                                         .Field("supportSkillLevelText", &Menu::supportSkillLevelText)
                                                          .Field("closeButton", &Menu::closeButton)
                                                          .Field("retireButton", &Menu::retireButton)
                                                          .Field("soundButton", &Menu::soundButton));
+    using Form = InGameToggleMenuAttackSkillForm;
+    registry.Register<Form>("InGameToggleMenuAttackSkillForm",
+                            ComponentFields<Form>()
+                                .Field("skillIcon", &Form::skillIcon)
+                                .Field("skillLevelText", &Form::skillLevelText)
+                                .Field("skillNameText", &Form::skillNameText)
+                                .Field("totalAttackDamageText", &Form::totalAttackDamageText)
+                                .Field("attackDamageBar", &Form::attackDamageBar)
+                                .Field("attackDamageRateText", &Form::attackDamageRateText)
+                                .Field("frameFlashImage", &Form::frameFlashImage)
+                                .Field("frameGlowImage", &Form::frameGlowImage)
+                                .Field("timeScale", &Form::timeScale));
     using Confirm = InGameRetireConfirmPopup;
     registry.Register<Confirm>("InGameRetireConfirmPopup", ComponentFields<Confirm>()
                                                                .Field("retireButton", &Confirm::retireButton)

@@ -22,6 +22,7 @@
 #include "ingame/hud/menu/InGameSoundSettingController.h"
 #include "ingame/hud/menu/InGameSoundSettingPopup.h"
 #include "ingame/hud/menu/InGameToggleMenuPopup.h"
+#include "ingame/hud/skills/InGameToggleMenuAttackSkillForm.h"
 #include "ingame/player/PlayerManager.h"
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/buttons/KorvoButton.h"
@@ -134,6 +135,13 @@ TEST_F(PauseMenuTest, TheMenuPausesASoloBattleOverADimmedBackgroundUntilItIsClos
     EXPECT_TRUE(game_->IsActionPause());
     EXPECT_NE(FindOn<FadeController>(noticetest::CanvasKind::BlackBackGround), nullptr);
     EXPECT_TRUE(menu->header->activeSelf());
+    // Without a character's skills the summary is empty.
+    ASSERT_EQ(menu->attackSkillForm.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(menu->attackSkillForm[i]->gameObject()->activeSelf()) << i;
+        EXPECT_FALSE(menu->supportSkillIcon[i]->enabled()) << i;
+        EXPECT_FALSE(menu->supportSkillLevelText[i]->enabled()) << i;
+    }
     Tap(header_->toggleMenuButton.Get());
     Step();
     EXPECT_EQ(Shown<InGameToggleMenuPopup>(), menu) << "one menu at a time";
