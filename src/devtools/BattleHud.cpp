@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/CanvasManager.h"
+#include "ingame/core/GameManager.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/field/MapManager.h"
@@ -33,7 +34,6 @@
 #include "ingame/hud/VirtualStick.h"
 #include "ingame/hud/menu/InGameSoundSettingPopup.h"
 #include "ingame/hud/menu/InGameToggleMenuPopup.h"
-#include "ingame/core/GameManager.h"
 #include "ingame/player/PlayerManager.h"
 
 using namespace engine;
@@ -160,8 +160,9 @@ void BuildBattleHud(Scene&) {
     control->gameObject()->AddComponent<CanvasScaler>();
     control->gameObject()->AddComponent<GraphicRaycaster>();
     // The menu's dimming under its popups, both over the controls.
-    for (const auto& [kind, name, order] : {std::tuple{CanvasManager::Kind::BlackBackGround, "BlackBackGround", 10},
-                                           std::tuple{CanvasManager::Kind::GameNotice, "GameNotice", 11}}) {
+    for (const auto& [kind, name, order] :
+         {std::tuple{CanvasManager::Kind::BlackBackGround, "BlackBackGround", 10},
+          std::tuple{CanvasManager::Kind::GameNotice, "GameNotice", 11}}) {
         GameObject* object = GameObject::Create(name);
         object->AddComponent<RectTransform>();
         Canvas* canvas = object->AddComponent<Canvas>();

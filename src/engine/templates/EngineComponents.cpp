@@ -279,8 +279,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
                                                                &ToggleGroup::SetAllowSwitchOff));
     registry.Register<Toggle>("Toggle", ToggleFields());
     registry.Register<ScrollRect>("ScrollRect", ScrollRectFields());
-    registry.Register<Slider>("Slider", ComponentFields<Slider>().Property("interactable", &Slider::interactable,
-                                                                           &Slider::SetInteractable));
+    registry.Register<Slider>("Slider", ComponentFields<Slider>().Property(
+                                            "interactable", &Slider::interactable, &Slider::SetInteractable));
     registry.Register<Dropdown>(
         "Dropdown", ComponentFields<Dropdown>()
                         .Property("interactable", &Dropdown::interactable, &Dropdown::SetInteractable)

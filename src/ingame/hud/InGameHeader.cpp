@@ -8,13 +8,13 @@
 
 #include "assets/AssetCrateManager.h"
 #include "audio/AudioManager.h"
-#include "engine/object/GameObject.h"
 #include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "ingame/core/GameManager.h"
 #include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/core/GameManager.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
 #include "ingame/hud/FadeController.h"
@@ -70,7 +70,9 @@ void InGameHeaderBase::StartStep() {
     const PlayerManager* players = PlayerManager::Instance();
     if (KorvoButton* menu = toggleMenuButton.Get()) {
         menu->SetButtonEnable(!(players && players->IsMultiQuest()));
-        menu->CustomOnClickCallBack = [this] { OnClickToggleMenuButtonAsync(GetCancellationTokenOnDestroy()).Forget(); };
+        menu->CustomOnClickCallBack = [this] {
+            OnClickToggleMenuButtonAsync(GetCancellationTokenOnDestroy()).Forget();
+        };
     }
 }
 

@@ -4,8 +4,10 @@
 #include "outgame/ui/buttons/KorvoButton.h"
 
 void InGameRetireConfirmPopup::Start() {
-    if (KorvoButton* retire = retireButton.Get()) retire->CustomOnClickCallBack = [this] { OnClickRetireButton(); };
-    if (KorvoButton* cansel = canselButton.Get()) cansel->CustomOnClickCallBack = [this] { OnClickNoButton(); };
+    if (KorvoButton* retire = retireButton.Get())
+        retire->CustomOnClickCallBack = [this] { OnClickRetireButton(); };
+    if (KorvoButton* cansel = canselButton.Get())
+        cansel->CustomOnClickCallBack = [this] { OnClickNoButton(); };
 }
 
 void InGameRetireConfirmPopup::Update() {

@@ -29,10 +29,13 @@ void InGameSoundSettingController::Setup(SoundType setSoundType) {
     if (engine::Slider* bar = slider.Get()) bar->SetRange(0.0f, kMaxVolume);
     Mute(isMute);
     EnableStepButtons();
-    if (engine::Slider* bar = slider.Get()) bar->onValueChanged.Add([this](float volume) { SetVolume(volume); });
+    if (engine::Slider* bar = slider.Get())
+        bar->onValueChanged.Add([this](float volume) { SetVolume(volume); });
     if (KorvoButton* button = muteButton.Get()) button->CustomOnClickCallBack = [this] { ToggleMute(); };
-    if (KorvoButton* button = minusButton.Get()) button->CustomOnClickCallBack = [this] { ChangeVolume(false); };
-    if (KorvoButton* button = plusButton.Get()) button->CustomOnClickCallBack = [this] { ChangeVolume(true); };
+    if (KorvoButton* button = minusButton.Get())
+        button->CustomOnClickCallBack = [this] { ChangeVolume(false); };
+    if (KorvoButton* button = plusButton.Get())
+        button->CustomOnClickCallBack = [this] { ChangeVolume(true); };
 }
 
 void InGameSoundSettingController::Mute(bool mute) {
@@ -46,7 +49,8 @@ void InGameSoundSettingController::Mute(bool mute) {
         }
         bar->SetInteractable(!mute);
     }
-    if (engine::Image* frame = muteFrameImage.Get()) frame->SetColor(mute ? kMutedFrameColor : engine::Color::white);
+    if (engine::Image* frame = muteFrameImage.Get())
+        frame->SetColor(mute ? kMutedFrameColor : engine::Color::white);
     Show(onImage.Get(), !mute);
     Show(offImage.Get(), mute);
     if (engine::Text* label = volumeText.Get()) label->SetText(GetVolumeText(SliderValue()));

@@ -6,8 +6,8 @@
 #include "ingame/hud/menu/InGameRetireConfirmPopup.h"
 #include "ingame/hud/menu/InGameSoundSettingPopup.h"
 #include "ingame/hud/menu/PopupBackKey.h"
-#include "ingame/hud/skills/IngameAttackSkillFormUtility.h"
 #include "ingame/hud/skills/InGameToggleMenuAttackSkillForm.h"
+#include "ingame/hud/skills/IngameAttackSkillFormUtility.h"
 #include "ingame/player/Player.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 
@@ -49,7 +49,8 @@ engine::Task<typename Popup::Result> AwaitSubPopup(Popup* opened, ResultOf resul
 void InGameToggleMenuPopup::Setup(Player* player, bool isMulti, bool retireButtonEnabled) {
     currentPlayer = player;
     isMultiQuest = isMulti;
-    if (KorvoButton* close = closeButton.Get()) close->CustomOnClickCallBack = [this] { OnClickCloseButton(); };
+    if (KorvoButton* close = closeButton.Get())
+        close->CustomOnClickCallBack = [this] { OnClickCloseButton(); };
     if (KorvoButton* retire = retireButton.Get()) {
         retire->CustomOnClickCallBack = [this] {
             OnClickRetireButtonAsync(GetCancellationTokenOnDestroy()).Forget();
@@ -57,7 +58,9 @@ void InGameToggleMenuPopup::Setup(Player* player, bool isMulti, bool retireButto
         retire->SetButtonEnable(retireButtonEnabled);
     }
     if (KorvoButton* sound = soundButton.Get())
-        sound->CustomOnClickCallBack = [this] { OnClickSoundButtonAsync(GetCancellationTokenOnDestroy()).Forget(); };
+        sound->CustomOnClickCallBack = [this] {
+            OnClickSoundButtonAsync(GetCancellationTokenOnDestroy()).Forget();
+        };
     isEnableAndroidBackKey = true;
 }
 

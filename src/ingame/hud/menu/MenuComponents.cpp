@@ -15,14 +15,15 @@
 void RegisterMenuComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
     using Menu = InGameToggleMenuPopup;
-    registry.Register<Menu>("InGameToggleMenuPopup", ComponentFields<Menu>()
-                                                         .Field("header", &Menu::header)
-                                                         .Field("attackSkillForm", &Menu::attackSkillForm)
-                                                         .Field("supportSkillIcon", &Menu::supportSkillIcon)
-                                                         .Field("supportSkillLevelText", &Menu::supportSkillLevelText)
-                                                         .Field("closeButton", &Menu::closeButton)
-                                                         .Field("retireButton", &Menu::retireButton)
-                                                         .Field("soundButton", &Menu::soundButton));
+    registry.Register<Menu>("InGameToggleMenuPopup",
+                            ComponentFields<Menu>()
+                                .Field("header", &Menu::header)
+                                .Field("attackSkillForm", &Menu::attackSkillForm)
+                                .Field("supportSkillIcon", &Menu::supportSkillIcon)
+                                .Field("supportSkillLevelText", &Menu::supportSkillLevelText)
+                                .Field("closeButton", &Menu::closeButton)
+                                .Field("retireButton", &Menu::retireButton)
+                                .Field("soundButton", &Menu::soundButton));
     using Form = InGameToggleMenuAttackSkillForm;
     registry.Register<Form>("InGameToggleMenuAttackSkillForm",
                             ComponentFields<Form>()
@@ -36,9 +37,10 @@ void RegisterMenuComponents(engine::ComponentRegistry& registry) {
                                 .Field("frameGlowImage", &Form::frameGlowImage)
                                 .Field("timeScale", &Form::timeScale));
     using Confirm = InGameRetireConfirmPopup;
-    registry.Register<Confirm>("InGameRetireConfirmPopup", ComponentFields<Confirm>()
-                                                               .Field("retireButton", &Confirm::retireButton)
-                                                               .Field("canselButton", &Confirm::canselButton));
+    registry.Register<Confirm>("InGameRetireConfirmPopup",
+                               ComponentFields<Confirm>()
+                                   .Field("retireButton", &Confirm::retireButton)
+                                   .Field("canselButton", &Confirm::canselButton));
     using Sound = InGameSoundSettingPopup;
     registry.Register<Sound>("InGameSoundSettingPopup",
                              ComponentFields<Sound>()
@@ -49,13 +51,14 @@ void RegisterMenuComponents(engine::ComponentRegistry& registry) {
                                  .Field("canselButton", &Sound::canselButton)
                                  .Field("backgroundButton", &Sound::backgroundButton));
     using Channel = InGameSoundSettingController;
-    registry.Register<Channel>("InGameSoundSettingController", ComponentFields<Channel>()
-                                                                   .Field("muteButton", &Channel::muteButton)
-                                                                   .Field("muteFrameImage", &Channel::muteFrameImage)
-                                                                   .Field("onImage", &Channel::onImage)
-                                                                   .Field("offImage", &Channel::offImage)
-                                                                   .Field("slider", &Channel::slider)
-                                                                   .Field("volumeText", &Channel::volumeText)
-                                                                   .Field("minusButton", &Channel::minusButton)
-                                                                   .Field("plusButton", &Channel::plusButton));
+    registry.Register<Channel>("InGameSoundSettingController",
+                               ComponentFields<Channel>()
+                                   .Field("muteButton", &Channel::muteButton)
+                                   .Field("muteFrameImage", &Channel::muteFrameImage)
+                                   .Field("onImage", &Channel::onImage)
+                                   .Field("offImage", &Channel::offImage)
+                                   .Field("slider", &Channel::slider)
+                                   .Field("volumeText", &Channel::volumeText)
+                                   .Field("minusButton", &Channel::minusButton)
+                                   .Field("plusButton", &Channel::plusButton));
 }

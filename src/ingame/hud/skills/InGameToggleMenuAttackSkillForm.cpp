@@ -4,8 +4,8 @@
 #include <numbers>
 #include <utility>
 
-#include "engine/loop/Time.h"
 #include "engine/localization/SmartFormatter.h"
+#include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/Image.h"
@@ -21,9 +21,10 @@ void SetAlpha(engine::Image* image, engine::Color base, float alpha) {
 
 }  // namespace
 
-void InGameToggleMenuAttackSkillForm::Setup(std::shared_ptr<const engine::Sprite> setIcon, std::string setLevel,
-                                            const std::string& name, std::uint64_t setDamageValue,
-                                            float setDamageRate, bool setIsEvolved, bool setIsHighest) {
+void InGameToggleMenuAttackSkillForm::Setup(std::shared_ptr<const engine::Sprite> setIcon,
+                                            std::string setLevel, const std::string& name,
+                                            std::uint64_t setDamageValue, float setDamageRate,
+                                            bool setIsEvolved, bool setIsHighest) {
     icon = std::move(setIcon);
     level = std::move(setLevel);
     gameObject()->SetName(name);
@@ -64,7 +65,8 @@ float InGameToggleMenuAttackSkillForm::GlowAlpha(float time, float scale) {
     return (std::fabs(std::sin(time * std::numbers::pi_v<float> * scale) * 70.0f) + 20.0f) / 90.0f;
 }
 
-engine::Task<void> InGameToggleMenuAttackSkillForm::AnimateFrameGlowAsync(engine::CancellationToken cancellation) {
+engine::Task<void> InGameToggleMenuAttackSkillForm::AnimateFrameGlowAsync(
+    engine::CancellationToken cancellation) {
     while (true) {
         const float alpha = GlowAlpha(engine::Time::time(), timeScale);
         SetAlpha(frameFlashImage.Get(), flashBaseltColor, alpha);

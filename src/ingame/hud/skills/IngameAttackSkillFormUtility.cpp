@@ -67,7 +67,8 @@ IngameAttackSkillFormUtility::SkillDamageRate IngameAttackSkillFormUtility::GetS
 
 void IngameAttackSkillFormUtility::UpdateSupportSkillFrames(
     std::span<const engine::ObjectRef<engine::Image>> supportSkillIcons,
-    std::span<const engine::ObjectRef<engine::Text>> supportSkillLevelTexts, const PlayerSkills* playerSkills) {
+    std::span<const engine::ObjectRef<engine::Text>> supportSkillLevelTexts,
+    const PlayerSkills* playerSkills) {
     const SkillManager* manager = SkillManager::Instance();
     const std::vector<Skill::Kind> kinds =
         playerSkills ? playerSkills->OrderedSpportSkillKinds() : std::vector<Skill::Kind>();

@@ -25,12 +25,15 @@ class IngameAttackSkillFormUtility {
     };
 
     // Rows from the attack skills, with the damage totals of the skill manager.
-    static void UpdateAttackSkillFrames(std::span<const engine::ObjectRef<InGameToggleMenuAttackSkillForm>> attackSkillForm,
-                                        const PlayerSkills* playerSkills);
+    static void UpdateAttackSkillFrames(
+        std::span<const engine::ObjectRef<InGameToggleMenuAttackSkillForm>> attackSkillForm,
+        const PlayerSkills* playerSkills);
     // The kind's share of the list's total (0 for a total of 0), and whether it is the highest:
     // the first whose total beats every earlier one and 0, so a tie keeps the earlier skill.
-    static SkillDamageRate GetSkillDamageRate(std::span<const Skill::Kind> playerAttackSkillList, Skill::Kind kind);
-    static void UpdateSupportSkillFrames(std::span<const engine::ObjectRef<engine::Image>> supportSkillIcons,
-                                         std::span<const engine::ObjectRef<engine::Text>> supportSkillLevelTexts,
-                                         const PlayerSkills* playerSkills);
+    static SkillDamageRate GetSkillDamageRate(std::span<const Skill::Kind> playerAttackSkillList,
+                                              Skill::Kind kind);
+    static void UpdateSupportSkillFrames(
+        std::span<const engine::ObjectRef<engine::Image>> supportSkillIcons,
+        std::span<const engine::ObjectRef<engine::Text>> supportSkillLevelTexts,
+        const PlayerSkills* playerSkills);
 };

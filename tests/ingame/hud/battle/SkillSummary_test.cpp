@@ -13,8 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ingame/hud/menu/InGameToggleMenuPopup.h"
-#include "ingame/hud/skills/IngameAttackSkillFormUtility.h"
 #include "ingame/hud/skills/InGameToggleMenuAttackSkillForm.h"
+#include "ingame/hud/skills/IngameAttackSkillFormUtility.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "masterdata/tables/SkillTables.h"
 
@@ -52,8 +52,8 @@ TEST_F(SkillSummaryTest, DamageReadsPlainUpTo999AndInTenthsOfThousandsFrom1000Ro
     const struct {
         std::uint64_t value;
         const char* text;
-    } cases[] = {{0, "0"},         {999, "999"},         {1000, "1.0K"},
-                 {1099, "1.0K"},   {12345, "12.3K"},     {1234567, "1,234.5K"}};
+    } cases[] = {{0, "0"},       {999, "999"},     {1000, "1.0K"},
+                 {1099, "1.0K"}, {12345, "12.3K"}, {1234567, "1,234.5K"}};
     for (const auto& c : cases)
         EXPECT_EQ(Form::FormatDamageValue(c.value), c.text) << c.value;
 }
@@ -73,7 +73,8 @@ TEST_F(SkillSummaryTest, EqualTopDamageGlowsOnlyTheFirstLearntAndSharesSplitTheT
     const std::vector<Kind> kinds = skills->OrderedAttackSkillKinds();
     ASSERT_GE(kinds.size(), 2u);
     ASSERT_LE(kinds.size(), 5u);
-    const int thunder = static_cast<int>(std::find(kinds.begin(), kinds.end(), Kind::Thunder) - kinds.begin());
+    const int thunder =
+        static_cast<int>(std::find(kinds.begin(), kinds.end(), Kind::Thunder) - kinds.begin());
     const int assist =
         static_cast<int>(std::find(kinds.begin(), kinds.end(), Kind::AssistEvolvedThunder) - kinds.begin());
     ASSERT_LT(thunder, assist) << "learnt in this order";
@@ -90,7 +91,8 @@ TEST_F(SkillSummaryTest, EqualTopDamageGlowsOnlyTheFirstLearntAndSharesSplitTheT
     EXPECT_EQ(Row(thunder).skillLevelText->text(), "2");
     EXPECT_EQ(Row(thunder).skillNameText->text(), manager->GetSkillData(Kind::Thunder).name);
     EXPECT_EQ(Row(thunder).gameObject()->name(), manager->GetSkillData(Kind::Thunder).name);
-    EXPECT_EQ(Row(assist).skillLevelText->enabled(), !skills->GetSkillStatus(Kind::AssistEvolvedThunder).evolved)
+    EXPECT_EQ(Row(assist).skillLevelText->enabled(),
+              !skills->GetSkillStatus(Kind::AssistEvolvedThunder).evolved)
         << "an evolved skill shows no level";
 
     // The glow pulses the highest row's images with the game clock and leaves the other's.

@@ -62,7 +62,9 @@ class PauseMenuTest : public noticetest::NoticeTest {
     InGameHeaderBase* MakeHeader() {
         engine::GameObject* object = engine::GameObject::Create("Header");
         auto* header = object->AddComponent<InGameHeaderBase>();
-        const auto child = [object](const char* name) { return engine::GameObject::Create(name, object->transform()); };
+        const auto child = [object](const char* name) {
+            return engine::GameObject::Create(name, object->transform());
+        };
         header->waveTimeLimitText = child("TimeText")->AddComponent<engine::Text>();
         header->waveTimeLimitObject = child("TimeLimit");
         header->killCountText = child("KillText")->AddComponent<engine::Text>();
@@ -107,6 +109,12 @@ class PauseMenuTest : public noticetest::NoticeTest {
         Step();
         return Shown<InGameSoundSettingPopup>();
     }
+    // The menu, then its sound settings over the saved rates; nullptr when either does not open.
+    InGameSoundSettingPopup* OpenSoundSettings(float bgm, float se, float voice) {
+        SaveRates(bgm, se, voice);
+        menu_ = OpenMenu();
+        return menu_ ? OpenSound(*menu_) : nullptr;
+    }
     void SaveRates(float bgm, float se, float voice) {
         save_->SetFloat(Key::MasterVolumeRate, 0.9f, true);
         save_->SetFloat(Key::BgmVolumeRate, bgm, true);
@@ -125,6 +133,7 @@ class PauseMenuTest : public noticetest::NoticeTest {
     Audio* audio_ = nullptr;
     PlayerManager* players_ = nullptr;
     InGameHeaderBase* header_ = nullptr;
+    InGameToggleMenuPopup* menu_ = nullptr;
 };
 
 TEST_F(PauseMenuTest, TheMenuPausesASoloBattleOverADimmedBackgroundUntilItIsClosed) {
@@ -220,10 +229,7 @@ TEST_F(PauseMenuTest, CancellingTheRetirementChangesNothingAndConfirmingItEndsTh
 }
 
 TEST_F(PauseMenuTest, MutingTheBgmSilencesJinglesAtOnceAndLocksItsStepButtons) {
-    SaveRates(0.7f, 0.5f, 0.3f);
-    InGameToggleMenuPopup* menu = OpenMenu();
-    ASSERT_NE(menu, nullptr);
-    InGameSoundSettingPopup* sound = OpenSound(*menu);
+    InGameSoundSettingPopup* sound = OpenSoundSettings(0.7f, 0.5f, 0.3f);
     ASSERT_NE(sound, nullptr);
     InGameSoundSettingController& bgm = *sound->bgmSoundSettingController;
     EXPECT_FLOAT_EQ(bgm.slider->value(), 70.0f);
@@ -256,10 +262,7 @@ TEST_F(PauseMenuTest, MutingTheBgmSilencesJinglesAtOnceAndLocksItsStepButtons) {
 }
 
 TEST_F(PauseMenuTest, TheStepButtonsKeepTheSliderWithinItsRange) {
-    SaveRates(1.0f, 0.01f, 0.5f);
-    InGameToggleMenuPopup* menu = OpenMenu();
-    ASSERT_NE(menu, nullptr);
-    InGameSoundSettingPopup* sound = OpenSound(*menu);
+    InGameSoundSettingPopup* sound = OpenSoundSettings(1.0f, 0.01f, 0.5f);
     ASSERT_NE(sound, nullptr);
     InGameSoundSettingController& bgm = *sound->bgmSoundSettingController;
     InGameSoundSettingController& se = *sound->seSoundSettingController;
@@ -278,10 +281,7 @@ TEST_F(PauseMenuTest, TheStepButtonsKeepTheSliderWithinItsRange) {
 }
 
 TEST_F(PauseMenuTest, DecidingSavesTheSlidersAndAMutedChannelComesBackMutedAtZero) {
-    SaveRates(0.7f, 0.5f, 0.3f);
-    InGameToggleMenuPopup* menu = OpenMenu();
-    ASSERT_NE(menu, nullptr);
-    InGameSoundSettingPopup* sound = OpenSound(*menu);
+    InGameSoundSettingPopup* sound = OpenSoundSettings(0.7f, 0.5f, 0.3f);
     ASSERT_NE(sound, nullptr);
     Tap(sound->voiceSoundSettingController->muteButton.Get());
     Tap(sound->seSoundSettingController->plusButton.Get());
@@ -289,7 +289,7 @@ TEST_F(PauseMenuTest, DecidingSavesTheSlidersAndAMutedChannelComesBackMutedAtZer
     Step();
     Step();
     EXPECT_EQ(Shown<InGameSoundSettingPopup>(), nullptr);
-    EXPECT_EQ(Shown<InGameToggleMenuPopup>(), menu) << "the menu stays open";
+    EXPECT_EQ(Shown<InGameToggleMenuPopup>(), menu_) << "the menu stays open";
     EXPECT_NEAR(save_->GetFloat(Key::BgmVolumeRate, -1.0f), 0.7f, 1e-6f);
     EXPECT_NEAR(save_->GetFloat(Key::JingleVolumeRate, -1.0f), 0.7f, 1e-6f);
     EXPECT_NEAR(save_->GetFloat(Key::SoundVolumeRate, -1.0f), 0.51f, 1e-6f);
@@ -298,7 +298,7 @@ TEST_F(PauseMenuTest, DecidingSavesTheSlidersAndAMutedChannelComesBackMutedAtZer
     EXPECT_EQ(save_->GetInt(Key::IsMuteBgmChannel, -1), 0);
     EXPECT_EQ(save_->GetInt(Key::IsMuteSoundChannel, -1), 0);
 
-    sound = OpenSound(*menu);
+    sound = OpenSound(*menu_);
     ASSERT_NE(sound, nullptr);
     InGameSoundSettingController& voice = *sound->voiceSoundSettingController;
     EXPECT_TRUE(voice.GetMuteState());
