@@ -33,6 +33,7 @@
 #include "ingame/hud/WaveBanners.h"
 #include "ingame/hud/menu/MenuComponents.h"
 #include "ingame/hud/result/ResultComponents.h"
+#include "ingame/hud/skills/SkillFrameComponents.h"
 #include "ingame/player/PlayerRechargeableButton.h"
 #include "ingame/player/PlayerRechargeableSwitchButton.h"
 #include "outgame/ui/buttons/KorvoButton.h"
@@ -214,5 +215,6 @@ void RegisterHudComponents(engine::ComponentRegistry& registry) {
     RegisterHudNoticeComponents(registry);
     RegisterQuestEndPanelComponents(registry);
     RegisterMenuComponents(registry);
+    RegisterSkillFrameComponents(registry);
     RegisterResultPanelComponents(registry);
 }
