@@ -3,6 +3,10 @@
 #include <cstdio>
 #include <string>
 
+#include <tuple>
+
+#include "audio/AudioManager.h"
+#include "audio/MainAudioMixer.h"
 #include "devtools/EnemyFieldScene.h"
 #include "devtools/PlayerMapScene.h"
 #include "engine/log/Debug.h"
@@ -15,9 +19,11 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/CanvasManager.h"
+#include "ingame/core/GameManager.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/field/MapManager.h"
@@ -26,6 +32,8 @@
 #include "ingame/hud/InGameHeaderController.h"
 #include "ingame/hud/IngameUIObject.h"
 #include "ingame/hud/VirtualStick.h"
+#include "ingame/hud/menu/InGameSoundSettingPopup.h"
+#include "ingame/hud/menu/InGameToggleMenuPopup.h"
 #include "ingame/player/PlayerManager.h"
 
 using namespace engine;
@@ -51,6 +59,7 @@ class BattleHudFlow final : public Behaviour {
   private:
     Task<void> RunAsync();
     void LogStick();
+    void LogMenu();
 
     ObjectRef<IngameUIObject> hud_;
     ObjectRef<VirtualStick> stick_;
@@ -58,6 +67,8 @@ class BattleHudFlow final : public Behaviour {
     bool headerLogged_ = false;
     int loggedH_ = 0;
     int loggedV_ = 0;
+    bool menuShown_ = false;
+    bool bgmMuted_ = false;
 };
 
 Task<void> BattleHudFlow::RunAsync() {
@@ -65,7 +76,9 @@ Task<void> BattleHudFlow::RunAsync() {
     try {
         LoadSampleMasterData();
         auto* catalogue = gameObject()->GetComponent<BattleHudIngameManager>();
-        constexpr Loaded hudPieces[] = {Loaded::ImgameUI};
+        constexpr Loaded hudPieces[] = {Loaded::ImgameUI, Loaded::InGameToggleMenuPopup,
+                                        Loaded::InGameRetireConfirmPopup, Loaded::InGameSoundSettingPopup,
+                                        Loaded::BlackBackGround};
         co_await LoadEnemyFieldAsync(*catalogue, kHudEnemyKinds, kEnemyPoolCapacity, token, hudPieces);
         CanvasManager* canvases = CanvasManager::Instance();
         Transform* control = canvases->GetCanvas(CanvasManager::Kind::GameControll)->transform();
@@ -103,9 +116,29 @@ void BattleHudFlow::LogStick() {
     Debug::Log(std::string(kBattleHudTag) + line);
 }
 
+// The menu as the notice canvas shows it: its opening with the action's state, the BGM channel's
+// mute in its sound settings, its closing.
+void BattleHudFlow::LogMenu() {
+    const auto* menu = FindFirstObjectByType<InGameToggleMenuPopup>();
+    const bool shown = menu && !menu->gameObject()->IsDestroyPending();
+    if (shown != menuShown_) {
+        const GameManager* game = GameManager::Instance();
+        const bool paused = game && game->requestActionPause;
+        Debug::Log(std::string(kBattleHudTag) +
+                   (shown ? (paused ? "Menu opened (action paused)" : "Menu opened") : "Menu closed"));
+        menuShown_ = shown;
+    }
+    const auto* sound = FindFirstObjectByType<InGameSoundSettingPopup>();
+    const InGameSoundSettingController* bgm = sound ? sound->bgmSoundSettingController.Get() : nullptr;
+    const bool muted = bgm && bgm->GetMuteState();
+    if (muted && !bgmMuted_) Debug::Log(std::string(kBattleHudTag) + "BGM muted");
+    bgmMuted_ = muted;
+}
+
 void BattleHudFlow::LateUpdate() {
     DrawPlayerStandIns();
     LogStick();
+    LogMenu();
     const IngameUIObject* hud = hud_.Get();
     const InGameHeaderController* controller = hud ? hud->GetHeaderController() : nullptr;
     const InGameHeaderUI* header = controller ? controller->Header() : nullptr;
@@ -126,6 +159,22 @@ void BuildBattleHud(Scene&) {
     Canvas* control = canvases->GetCanvas(CanvasManager::Kind::GameControll);
     control->gameObject()->AddComponent<CanvasScaler>();
     control->gameObject()->AddComponent<GraphicRaycaster>();
+    // The menu's dimming under its popups, both over the controls.
+    for (const auto& [kind, name, order] :
+         {std::tuple{CanvasManager::Kind::BlackBackGround, "BlackBackGround", 10},
+          std::tuple{CanvasManager::Kind::GameNotice, "GameNotice", 11}}) {
+        GameObject* object = GameObject::Create(name);
+        object->AddComponent<RectTransform>();
+        Canvas* canvas = object->AddComponent<Canvas>();
+        canvas->SetRenderMode(RenderMode::ScreenSpaceOverlay);
+        canvas->SetSortingOrder(order);
+        object->AddComponent<CanvasScaler>();
+        if (kind == CanvasManager::Kind::GameNotice) object->AddComponent<GraphicRaycaster>();
+        canvases->RegisterCanvas(kind, canvas);
+    }
+    // The sound settings' live volumes, on the game's mixer.
+    GameObject::Create("Audio")->AddComponent<KorvoAudioDefinition::AudioManager>()->SetMainAudioMixer(
+        KorvoAudioDefinition::MainAudioMixer::Create());
     canvases->SetAllCanvasScaler(kHudReferenceResolution.x, kHudReferenceResolution.y);
     GameObject::Create("EnemyManager")->AddComponent<EnemyManager>();
     flow->AddComponent<BattleHudIngameManager>();

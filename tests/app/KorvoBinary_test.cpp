@@ -1875,6 +1875,35 @@ TEST(KorvoBinaryTest, TheBattleHudShowsTheHeaderAndTheStickSteersUnderTheScripte
     EXPECT_LT(brightness(450, 125), 150);
 }
 
+// The battle HUD's pause menu under the scripted finger: the menu button opens it with the
+// action paused, the sound settings mute the BGM, the back key closes only them and the menu's
+// close button ends the menu, in that order and without an error; the dimmed backdrop is gone
+// from the last picture.
+TEST(KorvoBinaryTest, TheBattleHudMenuPausesMutesTheBgmAndClosesUnderTheScriptedFinger) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "menu.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "BattleHud", "--frames", "600", "--input",
+                                    KORVO_HUD_MENU_INPUT, "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::size_t opened = log.find("[BattleHud] Menu opened (action paused)");
+    const std::size_t muted = log.find("[BattleHud] BGM muted");
+    const std::size_t closed = log.find("[BattleHud] Menu closed");
+    ASSERT_NE(opened, std::string::npos) << log;
+    ASSERT_NE(muted, std::string::npos) << log;
+    ASSERT_NE(closed, std::string::npos) << log;
+    EXPECT_LT(opened, muted);
+    EXPECT_LT(muted, closed);
+    EXPECT_EQ(log.find("[BattleHud] Menu opened", opened + 1), std::string::npos) << "one opening";
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    // The map's green at the middle, no longer under the grey backdrop.
+    const std::uint8_t* map = image->pixel(image->width / 2, image->height / 4);
+    EXPECT_GT(map[1], map[0] + 40);
+}
+
 // The test source's spear hits on the gallery's monsters: the slime, the bird and the rabbit die,
 // one line each naming what their death dropped: a blue piece and a tap-item box. The boxes
 // (yellow discs) fly to the player (outside a wave battle they do not wait) and are gone by the

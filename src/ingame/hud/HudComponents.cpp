@@ -31,7 +31,9 @@
 #include "ingame/hud/VirtualStick.h"
 #include "ingame/hud/WarningNotices.h"
 #include "ingame/hud/WaveBanners.h"
+#include "ingame/hud/menu/MenuComponents.h"
 #include "ingame/hud/result/ResultComponents.h"
+#include "ingame/hud/skills/SkillFrameComponents.h"
 #include "ingame/player/PlayerRechargeableButton.h"
 #include "ingame/player/PlayerRechargeableSwitchButton.h"
 #include "outgame/ui/buttons/KorvoButton.h"
@@ -212,5 +214,7 @@ void RegisterHudComponents(engine::ComponentRegistry& registry) {
     RegisterHudRootComponents(registry);
     RegisterHudNoticeComponents(registry);
     RegisterQuestEndPanelComponents(registry);
+    RegisterMenuComponents(registry);
+    RegisterSkillFrameComponents(registry);
     RegisterResultPanelComponents(registry);
 }

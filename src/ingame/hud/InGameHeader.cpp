@@ -8,14 +8,19 @@
 
 #include "assets/AssetCrateManager.h"
 #include "audio/AudioManager.h"
+#include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
+#include "ingame/hud/FadeController.h"
+#include "ingame/hud/HudPieces.h"
 #include "ingame/hud/HudTemplateFields.h"
+#include "ingame/hud/menu/InGameToggleMenuPopup.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/PlayerSkills.h"
@@ -26,6 +31,7 @@
 namespace {
 
 using CommonSound = KorvoAudioDefinition::InGameCommonSound::Kind;
+using Loaded = IngameManagerDefs::LoadedObjects;
 constexpr int kEnemyCategories = 7;
 const engine::Color kWarningColor(1.0f, 0.0f, 0.0f, 1.0f);
 
@@ -61,10 +67,54 @@ void InGameHeaderBase::StartStep() {
     if (const engine::Text* label = waveTimeLimitText.Get()) timerDefaultColor = label->color();
     ShowObject(waveTimeLimitObject.Get(), false);
     isActiveTimeLimitObject = false;
-    // The pause menu it opens comes with the menu's popups.
     const PlayerManager* players = PlayerManager::Instance();
-    if (KorvoButton* menu = toggleMenuButton.Get())
+    if (KorvoButton* menu = toggleMenuButton.Get()) {
         menu->SetButtonEnable(!(players && players->IsMultiQuest()));
+        menu->CustomOnClickCallBack = [this] {
+            OnClickToggleMenuButtonAsync(GetCancellationTokenOnDestroy()).Forget();
+        };
+    }
+}
+
+engine::Task<void> InGameHeaderBase::OnClickToggleMenuButtonAsync(engine::CancellationToken cancellation) {
+    if (isMenuOpen_) co_return;
+    PlayerManager* players = PlayerManager::Instance();
+    GameManager* game = GameManager::Instance();
+    const bool isMulti = players && players->IsMultiQuest();
+    if (game && !isMulti) game->requestActionPause = true;
+    engine::GameObject* menuObject =
+        HudPieces::CreateOnCanvas(Loaded::InGameToggleMenuPopup, CanvasManagerDefs::Kind::GameNotice);
+    InGameToggleMenuPopup* menu = menuObject ? menuObject->GetComponent<InGameToggleMenuPopup>() : nullptr;
+    if (!menu) {
+        engine::Debug::LogError("[InGameHeaderBase] The pause menu could not be made; the battle goes on");
+        if (menuObject) engine::Destroy(menuObject);
+        if (game) game->requestActionPause = false;
+        co_return;
+    }
+    isMenuOpen_ = true;
+    const IngameManagerBase* ingame = IngameManagerBase::Instance();
+    menu->Setup(players ? players->CurrentPlayer() : nullptr, isMulti, !(ingame && ingame->IsTutoring()));
+    engine::GameObject* faderObject =
+        HudPieces::CreateOnCanvas(Loaded::BlackBackGround, CanvasManagerDefs::Kind::BlackBackGround);
+    if (FadeController* fader = faderObject ? faderObject->GetComponent<FadeController>() : nullptr) {
+        fader->Setup(CanvasManagerDefs::Kind::BlackBackGround);
+        fader->SetFaderColor(engine::Color32(FaderColor));
+    }
+    const engine::ObjectRef<InGameToggleMenuPopup> watched = menu;
+    const engine::ObjectRef<engine::GameObject> back = faderObject;
+    co_await engine::WaitUntil(
+        [watched] {
+            const InGameToggleMenuPopup* shown = watched.Get();
+            return !shown || shown->ToggleMenuResult() != InGameToggleMenuPopup::Result::None;
+        },
+        engine::PlayerLoopTiming::Update, cancellation);
+    const InGameToggleMenuPopup* decided = watched.Get();
+    if (decided && decided->ToggleMenuResult() == InGameToggleMenuPopup::Result::Retire && players)
+        players->SetGameOverToRetire();
+    if (GameManager* current = GameManager::Instance()) current->requestActionPause = false;
+    if (decided) engine::Destroy(decided->gameObject());
+    if (back) engine::Destroy(back.Get());
+    isMenuOpen_ = false;
 }
 
 void InGameHeaderBase::LateStep() {

@@ -15,6 +15,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/services/Installed.h"
+#include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "ingame/player/selector/SkillSelectorSeams.h"
 
@@ -45,6 +46,9 @@ class InGameHeaderBase : public engine::Behaviour {
     void ApplyTimeLimit(bool existTimeLimit, std::optional<int> remainSecond);
     // The kills of every player over the seven enemy categories.
     static int GetTotalEnemyKillCount();
+    // The pause menu until it is closed (solo: with the action paused); a confirmed retirement
+    // ends the quest as retired. One menu at a time.
+    engine::Task<void> OnClickToggleMenuButtonAsync(engine::CancellationToken cancellation);
 
     bool IsActiveTimeLimitObject() const { return isActiveTimeLimitObject; }
     int PrevRemainSecond() const { return prevRemainSecond; }
@@ -70,6 +74,7 @@ class InGameHeaderBase : public engine::Behaviour {
     bool isActiveTimeLimitObject = false;
     int prevRemainSecond = 0;
     int shownKillCount = -1;
+    bool isMenuOpen_ = false;
 };
 
 class InGameHeaderUI : public InGameHeaderBase, public ISkillFrameDisplay {
