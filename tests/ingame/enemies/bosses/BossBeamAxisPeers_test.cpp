@@ -41,6 +41,7 @@ class BeamAxisPeersTest : public BossGuestTest {
         if (!redCap) return nullptr;
         redCap->transform()->SetPosition(maps->GetMapStartPosition(1) + engine::Vector3(-4.0f, 8.0f, 0.0f));
         redCap->SkipAppearState = true;
+        redCap->Play();
         Step();
         return redCap;
     }
