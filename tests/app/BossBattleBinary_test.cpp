@@ -60,8 +60,8 @@ TEST(BossBattleBinaryTest, TheForestRoadIsWonAgainstTheRedCapAndRepeatsWithItsSe
                             "[EnemySpineMiddleBossObject] Boss 105 BossFireRedCap on map 2 entered at frame ",
                             "[EnemySpineMiddleBossObject] Boss 105 BossFireRedCap on map 2 died at frame ",
                             "[MapObject] Map 2 wave 1 cleared at frame ", "[InGameQuestFlow] Quest clear",
-                            "[DevBattle] Quest 10002 finished at frame ", ": Clear",
-                            "[Result] Clear, quest 10002: kills ", "BossFireRedCap 1"});
+                            "[Result] Clear, quest 10002: kills ", "BossFireRedCap 1",
+                            "[DevBattle] Quest 10002 finished at frame ", ": Clear"});
     for (const std::string& log : logs) {
         EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
         EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
