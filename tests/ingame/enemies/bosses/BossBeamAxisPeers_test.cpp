@@ -13,11 +13,11 @@ namespace bosstest {
 namespace {
 
 using Kind = EnemyDefs::Kind;
-constexpr int kRedCap = 105;
+constexpr int kPeersRedCap = 105;
 // The red cap's special attack: the straight beams.
-constexpr std::int16_t kSpecialAction = 4;
-constexpr int kHost = 1;
-constexpr int kThisDevice = 2;
+constexpr std::int16_t kRedCapSpecialAction = 4;
+constexpr int kHostActor = 1;
+constexpr int kThisDeviceActor = 2;
 
 // This device joins the room as actor 2; the test hands the master client to it (the host's view)
 // or to actor 1 (a guest's view) and lets a red cap draw its axis in each.
@@ -34,7 +34,7 @@ class BeamAxisPeersTest : public BossGuestTest {
     }
 
     EnemySpineMiddleBossObject* RedCap() {
-        EnemyObject::SetupParam param = Param(kRedCap, map, 1, 2);
+        EnemyObject::SetupParam param = Param(kPeersRedCap, map, 1, 2);
         param.spawnerMaster = nullptr;
         param.newEnemyId = nextId_++;
         auto* redCap = dynamic_cast<EnemySpineMiddleBossObject*>(map->InstanceMapEnemy(param));
@@ -49,19 +49,19 @@ class BeamAxisPeersTest : public BossGuestTest {
     // The axis the red cap draws entering its special attack at the stamp; -1 when it does not.
     // As the host it changes state itself; as a guest it follows the host's record of the stamp.
     int AxisAt(std::int32_t stamp, bool asHost) {
-        room->SetMasterClient(asHost ? kThisDevice : kHost);
+        room->SetMasterClient(asHost ? kThisDeviceActor : kHostActor);
         room->SetServerTime(stamp);
         EnemySpineMiddleBossObject* redCap = RedCap();
         if (!redCap) return -1;
         EXPECT_EQ(redCap->IsHostDevice(), asHost);
         if (asHost) {
-            redCap->ChangeAttackState(kSpecialAction);
+            redCap->ChangeAttackState(kRedCapSpecialAction);
         } else {
             RPCBossEnemyStateNetworkObject record = redCap->GetBossEnemyRPCState();
             record.StateEventId = BossEnemyObject::Id(Event::Attack);
             record.EventStateSequenceId = static_cast<std::uint16_t>(redCap->EventStateSequenceId() + 1);
             record.StateTimeStamp = stamp;
-            record.ActionId = kSpecialAction;
+            record.ActionId = kRedCapSpecialAction;
             EXPECT_TRUE(redCap->ReflectRPCBossState(record));
         }
         Step();
