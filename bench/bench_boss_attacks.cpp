@@ -51,8 +51,7 @@ const std::vector<Loaded> kMadeEffects = {Loaded::EnemySteeltitanDashEffect,
                                           Loaded::EnemyMiddleBossMonkHealMagicEffect,
                                           Loaded::EnemyMiddleBossMonkMagicCastEffect,
                                           Loaded::EnemyRedCrystalAttackFlash,
-                                          Loaded::EnemyAttackMArcherArrowEffect,
-                                          Loaded::EnemyLichAuraEffect};
+                                          Loaded::EnemyAttackMArcherArrowEffect};
 
 // What the bosses' attack rows lend, with the most any row asks for.
 std::map<Loaded, int> DrillLentKinds(const EnemyManager& enemies) {
@@ -238,7 +237,7 @@ void BM_SweepingBeamWallCutsAgainstPlainRaycasts(benchmark::State& state) {
                 for (int i = 0; i < static_cast<int>(owners.size()); ++i) {
                     const Vector3 from = owners[static_cast<std::size_t>(i)]->GetCenterPosition();
                     const float angle = static_cast<float>(i * 37 % 360 + 2 * s);
-                    sink += Coordinate::CalcRaycastHitPosition(from, angle, EnemyAttackBeamSoldierBeam::kBeamStopMask).x;
+                    sink += IngameUtility::Coordinate::CalcRaycastHitPosition(from, angle, EnemyAttackBeamSoldierBeam::kBeamStopMask).x;
                 }
             benchmark::DoNotOptimize(sink);
             plain += BenchClock::now() - start;
