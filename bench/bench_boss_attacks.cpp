@@ -43,15 +43,16 @@ using Loaded = IngameManagerDefs::LoadedObjects;
 const std::string kAssets = std::string(KORVO_SOURCE_DIR) + "/content/assets/Assets/ProjectAssets/";
 // The drill's bosses: rows and kinds.
 const std::vector<std::pair<int, EnemyDefs::Kind>> kDrillBosses = {
-    {311, EnemyDefs::Kind::BossFireSteeltitan}, {312, EnemyDefs::Kind::BossWoodBeamSoldier},
-    {313, EnemyDefs::Kind::BossFireMonk},       {314, EnemyDefs::Kind::BossWoodArcher},
+    {311, EnemyDefs::Kind::BossFireSteeltitan},
+    {312, EnemyDefs::Kind::BossWoodBeamSoldier},
+    {313, EnemyDefs::Kind::BossFireMonk},
+    {314, EnemyDefs::Kind::BossWoodArcher},
     {302, EnemyDefs::Kind::BossFireLich}};
 // The effects the attacks make and destroy (no pool of their own).
-const std::vector<Loaded> kMadeEffects = {Loaded::EnemySteeltitanDashEffect,
-                                          Loaded::EnemyMiddleBossMonkHealMagicEffect,
-                                          Loaded::EnemyMiddleBossMonkMagicCastEffect,
-                                          Loaded::EnemyRedCrystalAttackFlash,
-                                          Loaded::EnemyAttackMArcherArrowEffect};
+const std::vector<Loaded> kMadeEffects = {
+    Loaded::EnemySteeltitanDashEffect, Loaded::EnemyMiddleBossMonkHealMagicEffect,
+    Loaded::EnemyMiddleBossMonkMagicCastEffect, Loaded::EnemyRedCrystalAttackFlash,
+    Loaded::EnemyAttackMArcherArrowEffect};
 
 // What the bosses' attack rows lend, with the most any row asks for.
 std::map<Loaded, int> DrillLentKinds(const EnemyManager& enemies) {
@@ -108,10 +109,9 @@ std::vector<EnemySpineMiddleBossObject*> MakeDrillBosses(BattleArena& battle) {
     const int count = static_cast<int>(kDrillBosses.size()) * BattleArena::kPlayers;
     for (int i = 0; i < count; ++i) {
         const std::size_t which = static_cast<std::size_t>(i) % kDrillBosses.size();
-        EnemyObject* made =
-            enemyarena::SetUpSampleEnemy(shapes[which], battle.scene.registry, battle.arena,
-                                         kDrillBosses[which].first, AroundThePlayers(i), 1,
-                                         static_cast<std::uint16_t>(i + 1));
+        EnemyObject* made = enemyarena::SetUpSampleEnemy(shapes[which], battle.scene.registry, battle.arena,
+                                                         kDrillBosses[which].first, AroundThePlayers(i), 1,
+                                                         static_cast<std::uint16_t>(i + 1));
         if (auto* boss = dynamic_cast<EnemySpineMiddleBossObject*>(made)) bosses.push_back(boss);
     }
     return bosses;
@@ -142,7 +142,8 @@ void BM_DrillBossesInTheBattleStep(benchmark::State& state) {
         for (int i = 0; i < BattleArena::kPlayers; ++i)
             battle.owners[static_cast<std::size_t>(i)]->transform()->SetPosition(QuarterMiddle(i));
         const std::vector<EnemySpineMiddleBossObject*> bosses = MakeDrillBosses(battle);
-        if (bosses.size() != kDrillBosses.size() * BattleArena::kPlayers || !StepUntilMoving(battle, bosses)) {
+        if (bosses.size() != kDrillBosses.size() * BattleArena::kPlayers ||
+            !StepUntilMoving(battle, bosses)) {
             state.SkipWithError("the bosses did not come to AIMove");
         } else {
             for (EnemySpineMiddleBossObject* boss : bosses)
@@ -186,13 +187,15 @@ void BM_SweepingBeamWallCutsAgainstPlainRaycasts(benchmark::State& state) {
         const ObjectTemplate shape = enemyarena::LoadFireSlimeTemplate();
         std::vector<EnemyObject*> owners;
         for (int i = 0; i < kBeams; ++i) {
-            EnemyObject* owner = enemyarena::SetUpSampleEnemy(
-                shape, battle.scene.registry, battle.arena, 101,
-                Vector3(4.0f + static_cast<float>(i) * 1.1f, 2.0f, 0.0f), 0, static_cast<std::uint16_t>(i + 1));
+            EnemyObject* owner =
+                enemyarena::SetUpSampleEnemy(shape, battle.scene.registry, battle.arena, 101,
+                                             Vector3(4.0f + static_cast<float>(i) * 1.1f, 2.0f, 0.0f), 0,
+                                             static_cast<std::uint16_t>(i + 1));
             if (owner) owners.push_back(owner);
         }
         for (Player* player : battle.owners)
-            player->transform()->SetPosition(Vector3(BattleArena::kSide / 2.0f, BattleArena::kSide - 4.0f, 0.0f));
+            player->transform()->SetPosition(
+                Vector3(BattleArena::kSide / 2.0f, BattleArena::kSide - 4.0f, 0.0f));
         const KorvoMasterData::MasterEnemyAttack& row =
             battle.enemyManager->GetEnemyAttack(EnemyDefs::Kind::BossWoodBeamSoldier, 1);
         const auto steps = [&battle, &owners](int n) {
@@ -211,11 +214,11 @@ void BM_SweepingBeamWallCutsAgainstPlainRaycasts(benchmark::State& state) {
             std::vector<EnemyAttackBeamSoldierBeam*> beams;
             for (int i = 0; i < static_cast<int>(owners.size()); ++i) {
                 auto* beam = battle.ingame->LendOrInstantiate<EnemyAttackBeamSoldierBeam>(
-                    Loaded::EnemyAttackBeamSoldierBeam, owners[static_cast<std::size_t>(i)]->GetCenterPosition(),
-                    Quaternion::identity, nullptr);
+                    Loaded::EnemyAttackBeamSoldierBeam,
+                    owners[static_cast<std::size_t>(i)]->GetCenterPosition(), Quaternion::identity, nullptr);
                 if (!beam) continue;
-                beam->Setup(static_cast<float>(i * 37 % 360), owners[static_cast<std::size_t>(i)], row, 6.0f, 0.0f,
-                            true);
+                beam->Setup(static_cast<float>(i * 37 % 360), owners[static_cast<std::size_t>(i)], row, 6.0f,
+                            0.0f, true);
                 beams.push_back(beam);
             }
             battle.RunStep();
@@ -223,7 +226,8 @@ void BM_SweepingBeamWallCutsAgainstPlainRaycasts(benchmark::State& state) {
             withBeams += steps(kSteps);
             state.PauseTiming();
             for (EnemyAttackBeamSoldierBeam* beam : beams)
-                if (!beam->IsReleased() && beam->AnimationScale().y < 6.0f / EnemyAttackBeamSoldierBeam::UnitLength)
+                if (!beam->IsReleased() &&
+                    beam->AnimationScale().y < 6.0f / EnemyAttackBeamSoldierBeam::UnitLength)
                     ++cut;
             for (EnemyAttackBeamSoldierBeam* beam : beams)
                 if (!beam->IsReleased()) beam->EraseBullet();
@@ -237,14 +241,17 @@ void BM_SweepingBeamWallCutsAgainstPlainRaycasts(benchmark::State& state) {
                 for (int i = 0; i < static_cast<int>(owners.size()); ++i) {
                     const Vector3 from = owners[static_cast<std::size_t>(i)]->GetCenterPosition();
                     const float angle = static_cast<float>(i * 37 % 360 + 2 * s);
-                    sink += IngameUtility::Coordinate::CalcRaycastHitPosition(from, angle, EnemyAttackBeamSoldierBeam::kBeamStopMask).x;
+                    sink += IngameUtility::Coordinate::CalcRaycastHitPosition(
+                                from, angle, EnemyAttackBeamSoldierBeam::kBeamStopMask)
+                                .x;
                 }
             benchmark::DoNotOptimize(sink);
             plain += BenchClock::now() - start;
         }
         const double iterations = static_cast<double>(state.iterations());
-        const double beamsMs = (benchtiming::Nanoseconds(withBeams) - benchtiming::Nanoseconds(withoutBeams)) /
-                               (iterations * kSteps) / 1e6;
+        const double beamsMs =
+            (benchtiming::Nanoseconds(withBeams) - benchtiming::Nanoseconds(withoutBeams)) /
+            (iterations * kSteps) / 1e6;
         const double plainMs = benchtiming::Nanoseconds(plain) / (iterations * kSteps) / 1e6;
         state.counters["ms_beams_step"] = beamsMs;
         state.counters["ms_plain_raycasts_step"] = plainMs;

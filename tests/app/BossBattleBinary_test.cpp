@@ -21,7 +21,8 @@ std::vector<std::string> TaggedLines(const std::string& log, const std::vector<s
     std::istringstream in(log);
     for (std::string line; std::getline(in, line);)
         for (const std::string& tag : tags)
-            if (const std::size_t at = line.find(tag); at != std::string::npos) lines.push_back(line.substr(at));
+            if (const std::size_t at = line.find(tag); at != std::string::npos)
+                lines.push_back(line.substr(at));
     return lines;
 }
 
@@ -39,10 +40,10 @@ TEST(BossBattleBinaryTest, TheForestRoadIsWonAgainstTheRedCapAndRepeatsWithItsSe
     testsupport::TempDirectory folder;
     const auto battle = [&folder](const std::string& name) {
         return std::make_unique<testsupport::ChildProcess>(
-            KORVO_BINARY, std::vector<std::string>{"--headless", "--dev-battle", KORVO_BATTLE_BOSS_PRESET,
-                                                   "--seed", "20240601", "--input", KORVO_BATTLE_BOSS_INPUT,
-                                                   "--frames", "54000", "--data-dir", folder / name,
-                                                   "--screenshot", folder / (name + ".png")});
+            KORVO_BINARY,
+            std::vector<std::string>{"--headless", "--dev-battle", KORVO_BATTLE_BOSS_PRESET, "--seed",
+                                     "20240601", "--input", KORVO_BATTLE_BOSS_INPUT, "--frames", "54000",
+                                     "--data-dir", folder / name, "--screenshot", folder / (name + ".png")});
     };
     std::vector<std::unique_ptr<testsupport::ChildProcess>> runs;
     runs.push_back(battle("first"));
@@ -52,8 +53,8 @@ TEST(BossBattleBinaryTest, TheForestRoadIsWonAgainstTheRedCapAndRepeatsWithItsSe
         EXPECT_EQ(run->Wait(), 0) << run->Error();
         logs.push_back(run->Output() + run->Error());
     }
-    const std::vector<std::string> tags = {"[InGameQuestFlow] ", "[MapObject] ", "[EnemySpineMiddleBossObject] ",
-                                           "[Result] "};
+    const std::vector<std::string> tags = {"[InGameQuestFlow] ", "[MapObject] ",
+                                           "[EnemySpineMiddleBossObject] ", "[Result] "};
     EXPECT_EQ(TaggedLines(logs[0], tags), TaggedLines(logs[1], tags));
     ExpectInOrder(logs[0], {"[NetworkManagerUI] Solo start: quest 10002 area 1 wave 1",
                             "[MapObject] Map 1 wave 2 cleared at frame ",

@@ -126,9 +126,9 @@ class BossAttackSweep : public BossTest {
     // The sample's built bosses beside 301: the lich 302, the steel titan 311, the beam soldier 312,
     // the monk 313, the archer 314 and the red cap 105.
     std::vector<EnemyDefs::Kind> MoreBossKinds() const override {
-        return {EnemyDefs::Kind::BossFireLich,    EnemyDefs::Kind::BossFireSteeltitan,
+        return {EnemyDefs::Kind::BossFireLich,        EnemyDefs::Kind::BossFireSteeltitan,
                 EnemyDefs::Kind::BossWoodBeamSoldier, EnemyDefs::Kind::BossFireMonk,
-                EnemyDefs::Kind::BossWoodArcher,  EnemyDefs::Kind::BossFireRedCap};
+                EnemyDefs::Kind::BossWoodArcher,      EnemyDefs::Kind::BossFireRedCap};
     }
     void Pause(bool pause) {
         GameManager::Instance()->RequestPauseStatus(pause);

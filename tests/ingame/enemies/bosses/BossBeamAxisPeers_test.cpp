@@ -66,7 +66,8 @@ class BeamAxisPeersTest : public BossGuestTest {
         }
         Step();
         EXPECT_EQ(redCap->StateChangeTimeStamp(), stamp);
-        const auto beam = std::dynamic_pointer_cast<EnemyAttackProcessStraightBeam>(redCap->ActionProcesser());
+        const auto beam =
+            std::dynamic_pointer_cast<EnemyAttackProcessStraightBeam>(redCap->ActionProcesser());
         const int axis = beam ? beam->BeamDirection() : -1;
         redCap->Disappear();
         Step();

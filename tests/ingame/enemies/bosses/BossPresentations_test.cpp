@@ -67,9 +67,10 @@ TEST_F(BossTest, AMapBossEntersThroughTheStandInsCutInStatuses) {
         EXPECT_TRUE(map->IsFinishedBossAppearing);
         // One line, when the entrance ends: the row, kind, map and frame.
         ASSERT_EQ(log.Entries().size(), 1u);
-        EXPECT_EQ(log.Entries().front().message.rfind("[EnemySpineMiddleBossObject] Boss 301 BossFireGunner on map 1 "
-                                                      "entered at frame ",
-                                                      0),
+        EXPECT_EQ(log.Entries().front().message.rfind(
+                      "[EnemySpineMiddleBossObject] Boss 301 BossFireGunner on map 1 "
+                      "entered at frame ",
+                      0),
                   0u)
             << log.Entries().front().message;
         boss->Disappear();

@@ -244,7 +244,8 @@ namespace {
 TEST_F(EnemyTest, AQuestKindWithoutATemplateFailsTheLoadNamingKindAndAddress) {
     maps = Manager(Sample());
     ASSERT_NE(StartQuest(maps, 10002), nullptr);
-    engine::Task<void> quest = enemies->LoadEnemyObjectsAsync(maps->GetSelectedQuestAreaResourceList(), *maps);
+    engine::Task<void> quest =
+        enemies->LoadEnemyObjectsAsync(maps->GetSelectedQuestAreaResourceList(), *maps);
     ASSERT_TRUE(StepUntil([&] { return quest.IsCompleted(); }));
     EXPECT_NO_THROW(quest.GetResult());
     EXPECT_NE(enemies->GetLoadedEnemyObject(Kind::BossFireRedCap), nullptr);

@@ -8,10 +8,11 @@
 void EnemyAttackMArcherArrow::Setup(float shotAngle, EnemyObject* owner,
                                     const KorvoMasterData::MasterEnemyAttack& master, bool lifeTimeAutoUpdate,
                                     PositionCallback onDestroyCallback, PositionCallback onHitWallCallback) {
-    EnemyAttackStraightBullet::Setup(shotAngle, owner, master, lifeTimeAutoUpdate, std::move(onDestroyCallback),
-                                     std::move(onHitWallCallback));
+    EnemyAttackStraightBullet::Setup(shotAngle, owner, master, lifeTimeAutoUpdate,
+                                     std::move(onDestroyCallback), std::move(onHitWallCallback));
     transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, shotAngle + FacingOffset()));
-    engine::GameObject* effect = EnemyLending::Lend(IngameManagerDefs::LoadedObjects::EnemyAttackMArcherArrowEffect);
+    engine::GameObject* effect =
+        EnemyLending::Lend(IngameManagerDefs::LoadedObjects::EnemyAttackMArcherArrowEffect);
     if (!effect) return;
     effect->transform()->SetPosition(transform()->position());
     effect->transform()->SetRotation(transform()->rotation());
