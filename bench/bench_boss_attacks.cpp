@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "BenchBattleArena.h"
+#include "BenchBosses.h"
 #include "BenchCatalogue.h"
 #include "BenchTiming.h"
 #include "engine/loop/Clock.h"
@@ -38,6 +39,8 @@ using namespace engine;
 namespace {
 
 using benchbattlearena::BattleArena;
+using benchbosses::QuarterMiddle;
+using benchbosses::StepUntilMoving;
 using benchtiming::BenchClock;
 using Loaded = IngameManagerDefs::LoadedObjects;
 const std::string kAssets = std::string(KORVO_SOURCE_DIR) + "/content/assets/Assets/ProjectAssets/";
@@ -87,13 +90,6 @@ int Lent(const BattleArena& battle, const std::map<Loaded, int>& lent) {
     return out;
 }
 
-// Where player i of 4 stands: the middles of the arena's quarters, among the enemies.
-Vector3 QuarterMiddle(int i) {
-    const float quarter = BattleArena::kSide / 4.0f;
-    return Vector3(quarter * static_cast<float>(1 + 2 * (i % 2)),
-                   quarter * static_cast<float>(1 + 2 * (i / 2)), 0.0f);
-}
-
 // The five bosses 5 units around each player.
 Vector3 AroundThePlayers(int i) {
     const float angle = static_cast<float>(i % 5) * 1.2566f + 0.3f;
@@ -115,18 +111,6 @@ std::vector<EnemySpineMiddleBossObject*> MakeDrillBosses(BattleArena& battle) {
         if (auto* boss = dynamic_cast<EnemySpineMiddleBossObject*>(made)) bosses.push_back(boss);
     }
     return bosses;
-}
-
-// Steps until every boss is in AIMove (their entrance over); false after 600.
-bool StepUntilMoving(BattleArena& battle, const std::vector<EnemySpineMiddleBossObject*>& bosses) {
-    for (int i = 0; i < 600; ++i) {
-        bool moving = true;
-        for (const EnemySpineMiddleBossObject* boss : bosses)
-            moving = moving && boss->IsMoving();
-        if (moving) return true;
-        battle.RunStep();
-    }
-    return false;
 }
 
 }  // namespace
