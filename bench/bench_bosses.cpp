@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "BenchBattleArena.h"
+#include "BenchBosses.h"
 #include "BenchCatalogue.h"
 #include "BenchTiming.h"
 #include "assets/AssetCrateManager.h"
@@ -52,6 +53,8 @@ namespace {
 
 using benchbattlearena::BareTwin;
 using benchbattlearena::BattleArena;
+using benchbosses::QuarterMiddle;
+using benchbosses::StepUntilMoving;
 using benchtiming::BenchClock;
 using Kind = IngameManagerDefs::LoadedObjects;
 constexpr Kind kShot = Kind::EnemyAttackCoelacanthEnergyBullet;
@@ -84,25 +87,6 @@ std::vector<EnemySpineMiddleBossObject*> MakeBosses(BattleArena& battle, const O
 
 int Lent(const BattleArena& battle) {
     return kShotPool - battle.ingame->Pool()->attackSkillPools().CountInactive(kShot);
-}
-
-// Steps until every boss is in AIMove (their entrance over); false after 600.
-bool StepUntilMoving(BattleArena& battle, const std::vector<EnemySpineMiddleBossObject*>& bosses) {
-    for (int i = 0; i < 600; ++i) {
-        bool moving = true;
-        for (const EnemySpineMiddleBossObject* boss : bosses)
-            moving = moving && boss->IsMoving();
-        if (moving) return true;
-        battle.RunStep();
-    }
-    return false;
-}
-
-// Where player i of 4 stands: the middles of the arena's quarters, among the enemies.
-Vector3 QuarterMiddle(int i) {
-    const float quarter = BattleArena::kSide / 4.0f;
-    return Vector3(quarter * static_cast<float>(1 + 2 * (i % 2)),
-                   quarter * static_cast<float>(1 + 2 * (i / 2)), 0.0f);
 }
 
 // Four bosses 5 units around each player, within the reach of their attacks.

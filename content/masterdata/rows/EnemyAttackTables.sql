@@ -3,14 +3,16 @@
 
 -- Attack 1 is the cobra's poison bullet (behaviour 16, action 1): 4 units of flight, the shot 0.3 s
 -- into a 1 s motion from the muzzle (0.3, 0.5), bursting into attack 7, its explosion (0.5 s,
--- buff 5). Attacks 2 to 6 belong to the boss kind 160: actions 1 to 3 in its lottery, 5 the volley
--- that the dash (4) runs as its sub-attack, and 6 its special attack (action 4).
+-- buff 5). Attacks 2 to 6 (but 5) belong to the boss kind 160 (105 Fire Red Cap): action 1 its
+-- quarter cut (radius 1, warned 30 frames), 2 its circle cut (radius 0.5, warned 1.5 s), 3 its dash
+-- (1 s of warning; back 20 frames at -0.2 a frame, 30 frames at +0.4, braking by 0.3 a frame for at
+-- most 40 frames; the steel titan's dust and rush sound) and 6 its special attack (action 4): the
+-- straight beams to the walls, 1 wide, from 1 out, for 2 s.
 INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
     (1, 1, 'g1', 2, 0, 16, 29, 0, '7', 1, 0, 0, '', 0, 0, 5000, 1, 60000, 10000, 0, 0, 1, 50000, 10000, 30000, 20000, 40000, 1, 0, 0, 0, 5000, 5, 'shot', 'EnemyAttackPoisonCobraBullet', '', 40000, 3000, 10000, '3000:5000'),
-    (2, 1, 'g1', 1, 160, 0, 1, 0, '', 1, 0, 1, '20000:5000', 0, 50, 10000, 1, 20000, 12000, 0, 0, 1, 0, 10000, 0, 20000, 40000, 0, 0, 0, 0, 5000, 0, 'slash', '', 'SteeltitanSlash', 0, 0, 0, ''),
-    (3, 1, 'g1', 1, 160, 0, 2, 0, '', 2, 0, 2, '', 0, 30, 15000, 1, 25000, 15000, 0, 0, 1, 0, 10000, 0, 20000, 40000, 0, 0, 0, 0, 5000, 0, 'circle_slash', '', 'SteeltitanCircleSlash', 0, 0, 0, ''),
-    (4, 1, 'g1', 1, 160, 0, 21, 0, '5', 3, 1, 3, '', 0, 20, 10000, 1, 50000, 13000, 0, 0, 1, 80000, 10000, 0, 20000, 40000, 0, 0, 0, 0, 5000, 0, 'dash', '', 'AssassinDash', 0, 0, 0, ''),
-    (5, 1, 'g1', 1, 160, 0, 4, 1, '', 0, 0, 0, '', 0, 0, 0, 1, 0, 8000, 0, 0, 5, 40000, 10000, 40000, 20000, 40000, 2, 0, 0, 0, 5000, 0, 'shot', 'EnemyArrow', '', 300000, 0, 0, '5:300000'),
+    (2, 1, 'g1', 1, 160, 0, 1, 0, '', 1, 0, 1, '20000:5000', 0, 50, 10000, 1, 20000, 12000, 0, 0, 1, 0, 10000, 0, 20000, 40000, 0, 0, 0, 0, 5000, 0, 'slash', 'EnemyAttackSteeltitanSlash', 'SteeltitanSlash', 0, 0, 0, ''),
+    (3, 1, 'g1', 1, 160, 0, 2, 0, '', 2, 0, 2, '', 0, 30, 15000, 1, 25000, 15000, 0, 0, 1, 0, 10000, 5000, 20000, 40000, 0, 1, 0, 0, 5000, 0, 'circle_slash', 'EnemyAttackSteeltitanCircleSlash', 'SteeltitanCircleSlash', 0, 0, 0, ''),
+    (4, 1, 'g1', 1, 160, 0, 21, 0, '', 3, 1, 3, '', 0, 20, 10000, 1, 50000, 13000, 0, 0, 1, 0, 10000, 0, 20000, 40000, 0, 0, 0, 0, 5000, 0, 'dash', '', '', 60, 0, 0, '20:2000:30:4000:40:3000'),
     (6, 1, 'g1', 1, 160, 0, 46, 0, '', 4, 0, 0, '', 0, 0, 15000, 1, 80000, 20000, 5000, 0, 1, 0, 10000, 20000, 40000, 60000, 0, 1, 0, 1, 5000, 7, 'special', 'EnemyAttackRedCrystalStraightBeam', 'BeamSoldierBeam', 10000, 5000, 10000, ''),
     (7, 1, 'g1', 2, 0, 16, 29, 1, '', 0, 0, 0, '', 0, 0, 0, 1, 0, 10000, 0, 0, 1, 0, 10000, 5000, 0, 0, 0, 1, 0, 0, 5000, 5, '', 'EnemyAttackPoisonCobraExplosion', '', 0, 0, 0, '');
 

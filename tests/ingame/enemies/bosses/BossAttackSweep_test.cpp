@@ -87,9 +87,9 @@ const std::set<AttackKind> kNotBuiltYet = {
 // for a damaged boss: the sweep halves its caster's HP first.
 const std::set<AttackKind> kLendNoShots = {AttackKind::DashAttack, AttackKind::TargetHealMagic};
 
-// The sample bosses without their class yet, with their attack rows: Fire Red Cap (105) comes with
-// the general boss attacks.
-const std::map<int, std::set<int>> kBossesNotBuiltYet = {{105, {2, 3, 4, 5, 6}}};
+// The sample bosses without their class yet, with their attack rows: a boss leaves the list when its
+// class lands.
+const std::map<int, std::set<int>> kBossesNotBuiltYet = {};
 
 TEST(BossAttackKinds, EveryKindHasItsProcessOrIsListedAsNotBuiltYet) {
     int built = 0;
@@ -124,11 +124,11 @@ TEST(BossAttackKinds, CreateProcesserMakesANewProcessEachTime) {
 class BossAttackSweep : public BossTest {
   protected:
     // The sample's built bosses beside 301: the lich 302, the steel titan 311, the beam soldier 312,
-    // the monk 313 and the archer 314.
+    // the monk 313, the archer 314 and the red cap 105.
     std::vector<EnemyDefs::Kind> MoreBossKinds() const override {
-        return {EnemyDefs::Kind::BossFireLich, EnemyDefs::Kind::BossFireSteeltitan,
+        return {EnemyDefs::Kind::BossFireLich,        EnemyDefs::Kind::BossFireSteeltitan,
                 EnemyDefs::Kind::BossWoodBeamSoldier, EnemyDefs::Kind::BossFireMonk,
-                EnemyDefs::Kind::BossWoodArcher};
+                EnemyDefs::Kind::BossWoodArcher,      EnemyDefs::Kind::BossFireRedCap};
     }
     void Pause(bool pause) {
         GameManager::Instance()->RequestPauseStatus(pause);

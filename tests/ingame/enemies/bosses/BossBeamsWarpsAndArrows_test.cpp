@@ -18,6 +18,7 @@
 #include "ingame/core/Coordinate.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/core/InGameLayer.h"
+#include "ingame/core/InGameTimeLimitObject.h"
 #include "ingame/enemies/attacks/beams/EnemyAttackBeamSoldierBeam.h"
 #include "ingame/enemies/attacks/framework/EnemyAttack.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackMArcherArrow.h"
@@ -95,6 +96,15 @@ std::vector<EnemyAttackMArcherArrow*> LiveArrows() {
     for (EnemyAttackMArcherArrow* arrow : engine::FindObjectsByType<EnemyAttackMArcherArrow>())
         if (!arrow->IsReleased()) live.push_back(arrow);
     return live;
+}
+
+// The arrows' launch effects on the field.
+std::vector<engine::GameObject*> LaunchEffects() {
+    std::vector<engine::GameObject*> effects;
+    for (InGameTimeLimitObject* effect : engine::FindObjectsByType<InGameTimeLimitObject>())
+        if (effect->gameObject()->name().rfind("EnemyAttackMArcherArrowEffect", 0) == 0)
+            effects.push_back(effect->gameObject());
+    return effects;
 }
 
 float Wrapped(float angle) {
@@ -393,6 +403,22 @@ TEST_F(BossBeamsTest, MultiArrowsFanOutOverTheirRange) {
     EXPECT_NEAR(angles[0], -20.0f, 1e-2f);
     EXPECT_NEAR(angles[1], 0.0f, 1e-2f);
     EXPECT_NEAR(angles[2], 20.0f, 1e-2f);
+    // Each arrow left its launch effect where it set out, turned as the arrow (its flight + 180).
+    const std::vector<engine::GameObject*> effects = LaunchEffects();
+    ASSERT_EQ(effects.size(), 3u);
+    for (EnemyAttackMArcherArrow* arrow : arrows) {
+        SCOPED_TRACE(arrow->Angle());
+        const auto near = std::count_if(effects.begin(), effects.end(), [&](engine::GameObject* effect) {
+            return (effect->transform()->position() - arrow->transform()->position()).magnitude() < 0.5f &&
+                   engine::Quaternion::Angle(effect->transform()->rotation(),
+                                             engine::Quaternion::Euler(0.0f, 0.0f, arrow->Angle() + 180.0f)) <
+                       0.1f;
+        });
+        EXPECT_EQ(near, 1);
+    }
+    // 0.3 s on, before the next volley, the effects have ended by their time limit.
+    Steps(19);
+    EXPECT_TRUE(LaunchEffects().empty());
     ASSERT_TRUE(StepUntilEvent(*boss, Event::Move, 300));
     EXPECT_EQ(process->CurrentCount(), 3);
 }

@@ -35,6 +35,7 @@ using Sound = KorvoAudioDefinition::InGameEnemySoundDefs::Kind;
 using Dash = EnemyAttackProcessDashAttack;
 constexpr int kTitan = 311;
 constexpr int kMonk = 313;
+constexpr int kRedCap = 105;
 
 float DegreesBetween(float a, float b) {
     return std::fabs(std::remainder(a - b, 360.0f));
@@ -49,7 +50,7 @@ class BossCloseAttackTest : public BossTest {
   protected:
     std::vector<EnemyDefs::Kind> MoreBossKinds() const override {
         return {EnemyDefs::Kind::BossFireLich, EnemyDefs::Kind::BossFireSteeltitan,
-                EnemyDefs::Kind::BossFireMonk};
+                EnemyDefs::Kind::BossFireMonk, EnemyDefs::Kind::BossFireRedCap};
     }
     // A boss of the row in AIMove with its centre at `centre`, held still, the player at the start.
     EnemySpineMiddleBossObject* StillBoss(int row, engine::Vector3 centre) {
@@ -482,6 +483,30 @@ TEST_F(BossCloseAttackTest, TheDashShowsItsStripRushesBrakesAndStands) {
     EXPECT_TRUE(StepUntilEvent(*boss, Event::Move, 10));
     Step();
     EXPECT_EQ(dust.Get(), nullptr) << "the exit takes the dust";
+}
+
+// The red cap's dash (row 4, action 3) names no effect and no sound: the rush lends the steel
+// titan's dust and plays its rush sound; then the red cap comes back to AIMove.
+TEST_F(BossCloseAttackTest, TheRedCapsDashTakesTheSteelTitansDustAndRushSound) {
+    skillprocesstest::SkillTestAudio audio;
+    audio.Register(Sound::SteeltitanRushAttack);
+    EnemySpineMiddleBossObject* redCap =
+        StillBoss(kRedCap, PlayerCentre() + engine::Vector3(-7.0f, 0.0f, 0.0f));
+    ASSERT_NE(redCap, nullptr);
+    auto dash = Attack<Dash>(*redCap, 3);
+    ASSERT_NE(dash, nullptr);
+    EXPECT_EQ(dash->Params().SearchTime, 60);
+    EXPECT_EQ(dash->Params().StockAccTime, 20);
+    EXPECT_FLOAT_EQ(dash->Params().DecSpeed, 0.3f);
+    StepsUntil([&] { return dash->Phase() == 2; });
+    const int before = audio.PlayingSounds();
+    StepsUntil([&] { return dash->Phase() == 3; });
+    ASSERT_EQ(dash->Phase(), 3);
+    ASSERT_NE(dash->DashEffect(), nullptr);
+    EXPECT_EQ(dash->DashEffect()->name().rfind("EnemySteeltitanDashEffect", 0), 0u)
+        << dash->DashEffect()->name();
+    EXPECT_EQ(audio.PlayingSounds() - before, 1);
+    EXPECT_TRUE(StepUntilEvent(*redCap, Event::Move, 200));
 }
 
 // StockAccTime 0 (row 133): the back-step lasts one step, then the rush starts.

@@ -102,7 +102,12 @@ TEST_F(BossMarksTest, AMiddleBossShowsItsStackedGaugeFromTheEndOfItsEntranceUnti
     Step();
     Step();
     EXPECT_EQ(gauge.Get(), nullptr) << "gone at the death";
-    EXPECT_EQ(log.Entries().size(), 1u);
+    // Beside the warning, the boss's own lines: the end of its entrance and its death.
+    ASSERT_EQ(log.Entries().size(), 3u);
+    EXPECT_NE(log.Entries()[1].message.find("on map 1 entered at frame "), std::string::npos)
+        << log.Entries()[1].message;
+    EXPECT_NE(log.Entries()[2].message.find("on map 1 died at frame "), std::string::npos)
+        << log.Entries()[2].message;
 }
 
 // A weak enemy's bar: 0.3 of a bar wide with the same left edge; a hidden gauge goes with its

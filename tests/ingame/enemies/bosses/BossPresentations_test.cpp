@@ -65,7 +65,14 @@ TEST_F(BossTest, AMapBossEntersThroughTheStandInsCutInStatuses) {
         EXPECT_EQ(walk.steps[4] - walk.steps[3], 60) << "the stand-in's cut-in shows 1 s";
         EXPECT_EQ(boss->BaseColor.a, 1.0f);
         EXPECT_TRUE(map->IsFinishedBossAppearing);
-        EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+        // One line, when the entrance ends: the row, kind, map and frame.
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_EQ(log.Entries().front().message.rfind(
+                      "[EnemySpineMiddleBossObject] Boss 301 BossFireGunner on map 1 "
+                      "entered at frame ",
+                      0),
+                  0u)
+            << log.Entries().front().message;
         boss->Disappear();
         Step();
     }

@@ -134,9 +134,9 @@ TEST_F(BossRowRefusals, EachUnfitBossRowIsNamedWithItsKindClassAndField) {
     const Case cases[] = {
         {"a kind without a line",
          105,
-         [](Enemy&) {},
+         [](Enemy& row) { row.kind = static_cast<int>(Kind::BossWaterRedCap); },
          Kind::BossFireGunner,
-         {"master_enemies row 105 (BossFireRedCap): kind 160 has no BossEnemyTable line"}},
+         {"master_enemies row 105 (BossWaterRedCap): kind 161 has no BossEnemyTable line"}},
         {"no template",
          301,
          [](Enemy&) {},

@@ -239,20 +239,26 @@ TEST_F(EnemyTest, TheClockFactorRisesOverTheFirstFrameUnitInGame) {
 
 namespace {
 
-// Quest 10002's boss (BossFireRedCap) has no template yet: the load fails naming kind and address.
+// Quest 10002's kinds, its red cap among them, load; a kind without a template (the water red cap
+// of no sample quest) fails the load naming kind and address.
 TEST_F(EnemyTest, AQuestKindWithoutATemplateFailsTheLoadNamingKindAndAddress) {
     maps = Manager(Sample());
     ASSERT_NE(StartQuest(maps, 10002), nullptr);
+    engine::Task<void> quest =
+        enemies->LoadEnemyObjectsAsync(maps->GetSelectedQuestAreaResourceList(), *maps);
+    ASSERT_TRUE(StepUntil([&] { return quest.IsCompleted(); }));
+    EXPECT_NO_THROW(quest.GetResult());
+    EXPECT_NE(enemies->GetLoadedEnemyObject(Kind::BossFireRedCap), nullptr);
     testsupport::LogCapture log;
-    engine::Task<void> load = enemies->LoadEnemyObjectsAsync(maps->GetSelectedQuestAreaResourceList(), *maps);
+    engine::Task<void> load = enemies->LoadEnemyKindsAsync({Kind::BossWaterRedCap});
     ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
     try {
         load.GetResult();
         ADD_FAILURE() << "loaded";
     } catch (const std::exception& error) {
         const std::string text = error.what();
-        EXPECT_NE(text.find("BossFireRedCap"), std::string::npos) << text;
-        EXPECT_NE(text.find("InGameEnemy/Spine/EnemyBossFireRedCap"), std::string::npos) << text;
+        EXPECT_NE(text.find("BossWaterRedCap"), std::string::npos) << text;
+        EXPECT_NE(text.find("InGameEnemy/Spine/EnemyBossWaterRedCap"), std::string::npos) << text;
     }
 }
 

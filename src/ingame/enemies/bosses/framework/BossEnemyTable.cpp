@@ -73,6 +73,8 @@ const std::vector<BossEnemyEntry>& BossEnemyTable::Entries() {
         // The middle-boss drill's close fighters.
         Line<EnemySpineMiddleBossSteeltitan>(Kind::BossFireSteeltitan, "Spine/EnemyBossFireSteeltitan"),
         Line<EnemySpineMiddleBossMonk>(Kind::BossFireMonk, "Spine/EnemyBossFireMonk"),
+        // The forest road's red cap: the plain middle boss.
+        Line<EnemySpineMiddleBossObject>(Kind::BossFireRedCap, "Spine/EnemyBossFireRedCap"),
     };
     return entries;
 }

@@ -5,6 +5,7 @@
 
 #include "core/utility/EnumExtensions.h"
 #include "engine/log/Debug.h"
+#include "engine/loop/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
@@ -225,6 +226,12 @@ void EnemySpineMiddleBossObject::LogOnce(const std::string& fault) {
     engine::Debug::LogError(kBossTag + std::string("Enemy ") +
                             std::to_string(EnemyData() ? EnemyData()->id : 0) + " (" + NameOf(EnemyKind()) +
                             "): " + fault);
+}
+
+void EnemySpineMiddleBossObject::LogPresentation(const char* event) const {
+    engine::Debug::Log(kBossTag + std::string("Boss ") + std::to_string(EnemyData() ? EnemyData()->id : 0) +
+                       " " + NameOf(EnemyKind()) + " on map " + std::to_string(GetMapId()) + " " + event +
+                       " at frame " + std::to_string(engine::Time::frameCount()));
 }
 
 // --- The state machine.

@@ -317,6 +317,8 @@ class EnemySpineMiddleBossObject : public BossEnemyObject, public IBossPeerEvent
     // The current map's id, 0 without a current map.
     int CurrentMapId() const;
     void LogOnce(const std::string& fault);
+    // One line of the boss's presentation: "Boss <row> <kind> on map <map> <event> at frame <F>".
+    void LogPresentation(const char* event) const;
 
     std::unique_ptr<Machine> stateMachine;
     engine::Vector2 colliderOffset;

@@ -102,6 +102,7 @@ void Boss::AppearState::Update() {
     if (phase != 0 || !appearProcess) return;
     appearProcess->Progress(Context().GetEnemyDT());
     if (!appearProcess->IsFinish()) return;
+    Context().LogPresentation("entered");
     Finish();
     phase = 1;
 }
@@ -331,6 +332,7 @@ void Boss::DeadState::Enter() {
     boss.Hp = 0;
     boss.DestroyRageAuraEffect();
     if (boss.IsFakeDead) return;
+    boss.LogPresentation("died");
     const engine::CancellationToken destroyed = boss.GetCancellationTokenOnDestroy();
     if (boss.IsMapBoss() || boss.IsSlaveBoss())
         PlayExplosionDeadAsync(boss, true, destroyed).Forget();
