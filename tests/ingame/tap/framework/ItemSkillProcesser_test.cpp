@@ -138,7 +138,7 @@ TEST_F(ItemSkillProcesserTest, TheRecordsOfRows9301To9701AndTheDrinksAreRead) {
                     1.0f);
     for (SkillKind kind : {SkillKind::TapItemPowerUpDrink, SkillKind::DropItemPowerUpDrink}) {
         const auto drink = DropItemSkillProcessPowerUpDrink::CreateExtraParam(*Row(kind));
-        EXPECT_EQ(drink.BuffId_OnOverwriteValueFarBaseHp, 0);
+        EXPECT_EQ(drink.BuffId_OnOverwriteValueFarBaseHp, 45);
         EXPECT_FLOAT_EQ(drink.ThresholdRate_OnOwnerOverwriteReduceDirectDamageRateShortage, 0.2f);
         EXPECT_FLOAT_EQ(drink.ThresholdRate_OnOwnerOverwriteReduceBulletDamageRateShortage, 0.2f);
     }
