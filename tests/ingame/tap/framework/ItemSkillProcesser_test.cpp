@@ -72,15 +72,13 @@ TEST_F(ItemSkillProcesserTest, EachClassReservesWhatTheLoadersCopyHolds) {
     }
 }
 
-TEST_F(ItemSkillProcesserTest, AKindWithoutProcessUsedInSoloQueuesNoRecordAndIsIgnoredWithOneWarning) {
+TEST_F(ItemSkillProcesserTest, AnItemUsedInSoloQueuesNoRecordAndWarnsNothing) {
     testsupport::LogCapture log;
     Processer()->ActivateProcesser(SkillKind::TapItemBarrier);
     Processer()->ActivateProcesser(SkillKind::TapItemBarrier);
     EXPECT_TRUE(items->PullOutItemSkillRPCPool().empty());
-    int warnings = 0;
-    for (const testsupport::LogEntry& entry : log.OfType(engine::LogType::Warning))
-        warnings += entry.message == "[ItemSkillProcesser] Kind 95 has no process yet (ignored)";
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(Idle(Kind::TapItemBarrier), 3) << "two barriers lent";
+    EXPECT_TRUE(log.OfType(engine::LogType::Warning).empty());
 }
 
 TEST_F(ItemSkillProcesserTest, AKindOutsideTheTableIsIgnoredWithOneWarning) {
