@@ -60,15 +60,21 @@ class FieldObjectTest : public movestest::MovesTest {
         return Only<TapItemTatsumaki>();
     }
 
-    // Torch flames lent and set up beside the tornado, delivered to its receiver as a contact.
+    // The torch used beside the tornado: its flames reach the tornado's receiver and leave.
     void TouchWithTorch(TapItemTatsumaki& tornado) {
         Use(SkillKind::TapItemTorch);
-        Step();
-        TapItemTorchFlames* flames = Only<TapItemTorchFlames>();
+        ASSERT_TRUE(StepUntil([&] { return tornado.torchReceiver.Get()->IsHitTorch(); }, 5));
+        EXPECT_FALSE(tornado.torchReceiver.Get()->gameObject()->activeSelf()) << "one torch per tornado";
+        EXPECT_EQ(Idle(Kind::TapItemTorchFlames), 5) << "the torch's flames leave";
+    }
+
+    // While the battle is paused: flames lent far away reported to the tornado's receiver as a touch.
+    void TouchWithPooledFlames(TapItemTatsumaki& tornado) {
+        auto* flames = Lend<TapItemTorchFlames>(Kind::TapItemTorchFlames);
         ASSERT_NE(flames, nullptr);
         tornado.torchReceiver.Get()->OnTriggerEnter2D(*flames->gameObject()->GetComponent<engine::Collider2D>());
         ASSERT_TRUE(tornado.torchReceiver.Get()->IsHitTorch());
-        EXPECT_TRUE(flames->IsReleased()) << "the torch's flames leave";
+        EXPECT_EQ(Idle(Kind::TapItemTorchFlames), 5) << "the flames leave";
     }
 };
 
@@ -103,7 +109,7 @@ TEST_F(FieldObjectTest, ATorchHitInTheLastThirtyFramesOfAFormDoesNotIgnite) {
     TapItemTatsumaki* tornado = Tornado();
     ASSERT_NE(tornado, nullptr);
     game->RequestPauseStatus(true);
-    ASSERT_NO_FATAL_FAILURE(TouchWithTorch(*tornado));
+    ASSERT_NO_FATAL_FAILURE(TouchWithPooledFlames(*tornado));
     EXPECT_FALSE(tornado->TryChangeToFlameTornado(575.0f, false));
     EXPECT_TRUE(tornado->TryChangeToFlameTornado(569.0f, false));
     EXPECT_TRUE(items->GetTatsumakiInfoOf(tornado->TatsumakiId())->IsFlame);
@@ -140,7 +146,7 @@ TEST_F(WithoutFireTest, ARowWithoutTheFireSubEffectNeverBurns) {
     TapItemTatsumaki* tornado = Tornado();
     ASSERT_NE(tornado, nullptr);
     game->RequestPauseStatus(true);
-    ASSERT_NO_FATAL_FAILURE(TouchWithTorch(*tornado));
+    ASSERT_NO_FATAL_FAILURE(TouchWithPooledFlames(*tornado));
     EXPECT_FALSE(tornado->TryChangeToFlameTornado(10.0f, false));
     items->GetTatsumakiInfoOf(tornado->TatsumakiId())->SetFlame();
     EXPECT_FALSE(tornado->TryChangeToFlameTornado(10.0f, false)) << "nor told so by the registry";
@@ -381,6 +387,25 @@ TEST_F(MissingDrinkBuffTest, ADrinkRowNamingABuffWithoutItsRowsIsRefusedAtMaster
         EXPECT_NE(message.find("in-game buff 77 without a master_in_game_buffs row"), std::string::npos) << message;
         EXPECT_NE(message.find("versatile position 5"), std::string::npos) << message;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FieldObjectSounds, TheTornadoAndTheBarrierReserveTheSoundsTheLoadersCopyHolds) {
+    const auto sounds = [](const char* className) {
+        const auto found = LoadingTarget::seTable().find(className);
+        return found == LoadingTarget::seTable().end()
+                   ? std::vector<LoadingTarget::SoundKind>{}
+                   : std::vector<LoadingTarget::SoundKind>(found->second.begin(), found->second.end());
+    };
+    EXPECT_EQ(sounds("TapItemTatsumaki"), std::vector<LoadingTarget::SoundKind>(
+                                              std::begin(TapItemTatsumaki::RESERVED_SE),
+                                              std::end(TapItemTatsumaki::RESERVED_SE)));
+    EXPECT_EQ(sounds("TapItemBarrier"), std::vector<LoadingTarget::SoundKind>(
+                                            std::begin(TapItemBarrier::RESERVED_SE),
+                                            std::end(TapItemBarrier::RESERVED_SE)));
 }
 
 }  // namespace
