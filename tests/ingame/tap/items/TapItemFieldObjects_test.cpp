@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MovesFixture.h"
-#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
 #include "ingame/enemies/core/EnemyInhaleStateParams.h"
 #include "ingame/player/PlayerInvincibleController.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"

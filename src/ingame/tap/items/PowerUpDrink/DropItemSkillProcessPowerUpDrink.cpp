@@ -18,7 +18,7 @@
 
 namespace {
 
-using BuffKind = InGameBuffDefs::Kind;
+using DrinkBuff = InGameBuffDefs::Kind;
 using Detail = InGameBuffEffectDetailDefs::Kind;
 using Loaded = IngameManagerDefs::LoadedObjects;
 
@@ -29,7 +29,7 @@ std::optional<float> OverwriteValue(int buffId, Detail detail) {
     const MasterDataManager* master = MasterDataManager::Instance();
     if (!master || buffId == 0) return std::nullopt;
     for (const KorvoMasterData::MasterInGameBuffEffectSet* set :
-         master->GetMasterInGameBuffEffectSetsByBuffId(static_cast<BuffKind>(buffId)))
+         master->GetMasterInGameBuffEffectSetsByBuffId(static_cast<DrinkBuff>(buffId)))
         if (set->InGameBuffDetailKind() == detail) return static_cast<float>(set->effect_value);
     return std::nullopt;
 }
@@ -41,7 +41,7 @@ void WarnSkipped(int rowId, const char* step, int buffId) {
 }
 
 void Buff(Player& player, int buffId) {
-    player.UpdateInGameBuff(&player, static_cast<BuffKind>(buffId), false);
+    player.UpdateInGameBuff(&player, static_cast<DrinkBuff>(buffId), false);
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ std::string DropItemSkillProcessPowerUpDrink::CheckRow(const SkillManager& skill
                                   std::to_string(index) + " " + std::string(kVersatile[index].name) +
                                   " names in-game buff " + std::to_string(buffId);
         try {
-            skills.GetInGameBuff(static_cast<BuffKind>(buffId));
+            skills.GetInGameBuff(static_cast<DrinkBuff>(buffId));
         } catch (const KeyNotFoundException&) {
             return where + " without a master_in_game_buffs row";
         }
@@ -130,7 +130,7 @@ void DropItemSkillProcessPowerUpDrink::ApplyHpAndAttack(Player& player, const Ex
         if (InGameBuffProcesser* buffs = player.GetInGameBuffProcesser()) {
             const auto& state = buffs->GetCalcParams();
             if (state.IsBuffedByPowerUpDrink() && state.IsOverwritedHP())
-                buffs->ClearInGameBuff(static_cast<BuffKind>(farHp), Detail::OverwriteHP);
+                buffs->ClearInGameBuff(static_cast<DrinkBuff>(farHp), Detail::OverwriteHP);
         }
         Buff(player, farHp);
     }
