@@ -107,6 +107,7 @@ void ItemSkillProcessTable::CheckMasterRows(const SkillManager& skills) const {
                                       std::to_string(position.index) + " " + std::string(position.name) +
                                       " is missing");
             if (!entry.checkRow) continue;
-            if (const std::string refusal = entry.checkRow(skills, *row); !refusal.empty()) throw Refusal(refusal);
+            if (const std::string refusal = entry.checkRow(skills, *row); !refusal.empty())
+                throw Refusal(refusal);
         }
 }

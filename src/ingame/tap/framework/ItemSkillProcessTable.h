@@ -14,8 +14,8 @@
 //   objects requires (naming row, object class and index), or what the class's own row check
 //   refuses (the drink: a buff id without its buff and effect-set rows).
 #include <span>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,8 +60,8 @@ class ItemSkillProcessTable {
         // The pooled field objects the process lends (their own attack-object table lines).
         std::vector<AttackObjectTable::Entry> objects{};
         // The class's own refusal of a level-1 row (empty: accepted); none when it has no rule.
-        std::string (*checkRow)(const SkillManager& skills, const KorvoMasterData::MasterSkillEffect& row) =
-            nullptr;
+        std::string (*checkRow)(const SkillManager& skills,
+                                const KorvoMasterData::MasterSkillEffect& row) = nullptr;
     };
 
     explicit ItemSkillProcessTable(std::vector<Entry> entries);

@@ -4,8 +4,9 @@
 // 600-frame barrier, durability 1000, yellow 0.5, red 0.25) and the drink's buffs 42-49.
 #include <gtest/gtest.h>
 
-#include "MovesFixture.h"
+#include "ItemObjectsFixture.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "ingame/core/InGameLayerCollision.h"
 #include "ingame/enemies/core/EnemyInhaleStateParams.h"
 #include "ingame/player/PlayerInvincibleController.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
@@ -18,41 +19,14 @@
 
 namespace {
 
-using movestest::Kind;
-using movestest::SkillKind;
-using movestest::Vector3;
-using OwnerType = TapItemObjectDefs::OwnerType;
+using itemobjectstest::Kind;
+using itemobjectstest::OwnerType;
+using itemobjectstest::SkillKind;
+using itemobjectstest::Vector3;
 using Status = TapItemBarrier::BarrierStatus;
 
-class FieldObjectTest : public movestest::MovesTest {
+class FieldObjectTest : public itemobjectstest::ItemObjectsTest {
   protected:
-    void SetUp() override {
-        MovesTest::SetUp();
-        if (HasFatalFailure()) return;
-        ReplaceBuffs(*PlayerOf(1));
-        Step();
-    }
-
-    void Use(SkillKind kind, OwnerType owner = OwnerType::LocalCurrentPlayer, int startTimeStamp = 0,
-             std::optional<int> optionId = std::nullopt) {
-        Processer()->ActivateProcesserCore(kind, owner, startTimeStamp, Center(), 0.0f, optionId);
-    }
-
-    template <class T>
-    T* Only() {
-        const std::vector<T*> found = Active<T>();
-        return found.size() == 1 ? found.front() : nullptr;
-    }
-
-    // Fixed steps until the condition holds (at most limit); the steps taken, or -1.
-    int StepsUntil(const std::function<bool()>& condition, int limit) {
-        for (int steps = 0; steps <= limit; ++steps) {
-            if (condition()) return steps;
-            Step();
-        }
-        return -1;
-    }
-
     // A tornado of player 1 in play.
     TapItemTatsumaki* Tornado(OwnerType owner = OwnerType::LocalCurrentPlayer, int startTimeStamp = 0) {
         Use(SkillKind::TapItemTatsumaki, owner, startTimeStamp);
@@ -72,7 +46,8 @@ class FieldObjectTest : public movestest::MovesTest {
     void TouchWithPooledFlames(TapItemTatsumaki& tornado) {
         auto* flames = Lend<TapItemTorchFlames>(Kind::TapItemTorchFlames);
         ASSERT_NE(flames, nullptr);
-        tornado.torchReceiver.Get()->OnTriggerEnter2D(*flames->gameObject()->GetComponent<engine::Collider2D>());
+        tornado.torchReceiver.Get()->OnTriggerEnter2D(
+            *flames->gameObject()->GetComponent<engine::Collider2D>());
         ASSERT_TRUE(tornado.torchReceiver.Get()->IsHitTorch());
         EXPECT_EQ(Idle(Kind::TapItemTorchFlames), 5) << "the flames leave";
     }
@@ -194,11 +169,12 @@ TEST_P(InhalePowerTest, ThePullFollowsTheEnemysCategory) {
     EXPECT_FLOAT_EQ(tornado->GetInhalePower(*enemy), GetParam().power);
 }
 
-INSTANTIATE_TEST_SUITE_P(Categories, InhalePowerTest,
-                         ::testing::Values(InhaleCase{static_cast<int>(EnemyDefs::Category::EliteZako), 0.03f},
-                                           InhaleCase{static_cast<int>(EnemyDefs::Category::MiddleBoss), 0.01f},
-                                           InhaleCase{static_cast<int>(EnemyDefs::Category::Common), 0.05f},
-                                           InhaleCase{static_cast<int>(EnemyDefs::Category::MapBoss), 0.0f}));
+INSTANTIATE_TEST_SUITE_P(
+    Categories, InhalePowerTest,
+    ::testing::Values(InhaleCase{static_cast<int>(EnemyDefs::Category::EliteZako), 0.03f},
+                      InhaleCase{static_cast<int>(EnemyDefs::Category::MiddleBoss), 0.01f},
+                      InhaleCase{static_cast<int>(EnemyDefs::Category::Common), 0.05f},
+                      InhaleCase{static_cast<int>(EnemyDefs::Category::MapBoss), 0.0f}));
 
 TEST_F(FieldObjectTest, ACastInNetworkPlaySendsTheTornadosIdAndAFedRecordReplaysItUnderThatId) {
     JoinRoom(40000);
@@ -246,7 +222,8 @@ TEST_F(BarrierTest, AnUntouchedBarrierTurnsYellowAt300RedAt450AndBreaksAt600) {
     EXPECT_NEAR(yellow + red, 450, 2);
     const int broken = StepsUntil([&] { return barrier->Status() == Status::Broken; }, 400);
     EXPECT_NEAR(yellow + red + broken, 600, 2);
-    EXPECT_GE(StepsUntil([&] { return !barrier->myCollider.Get()->enabled(); }, 2), 0) << "its collider goes off";
+    EXPECT_GE(StepsUntil([&] { return !barrier->myCollider.Get()->enabled(); }, 2), 0)
+        << "its collider goes off";
     EXPECT_GE(StepsUntil([&] { return barrier->IsReleased(); }, 120), 0) << "after its end animation";
     EXPECT_EQ(Idle(Kind::TapItemBarrier), 5);
 }
@@ -324,12 +301,12 @@ TEST_F(DrinkTest, AnAttackPowerNearTheOverwriteTakesTheNearBuffAndAFarOneTheFarB
         Player& player = *PlayerOf(1);
         player.baseAttackPower = base;
         Drink();
-        const auto* status =
-            player.GetInGameBuffProcesser()->FindStatus(InGameBuffEffectDetailDefs::Kind::OverwriteAttackPower);
+        const auto* status = player.GetInGameBuffProcesser()->FindStatus(
+            InGameBuffEffectDetailDefs::Kind::OverwriteAttackPower);
         ASSERT_NE(status, nullptr);
         EXPECT_EQ(static_cast<int>(status->SourceBuffKind), buff);
-        player.GetInGameBuffProcesser()->ClearInGameBuff(status->SourceBuffKind,
-                                                         InGameBuffEffectDetailDefs::Kind::OverwriteAttackPower);
+        player.GetInGameBuffProcesser()->ClearInGameBuff(
+            status->SourceBuffKind, InGameBuffEffectDetailDefs::Kind::OverwriteAttackPower);
         Step();
     }
 }
@@ -347,7 +324,8 @@ TEST_F(FarDrinkTest, AStartingHpFarFromTheOverwriteGetsTheFarHpBuff) {
     EXPECT_TRUE(Buffs().IsOverwritedHP());
     EXPECT_EQ(Buffs().OverwriteHP, 1100);
     Drink();
-    EXPECT_EQ(Buffs().OverwriteHP, 1100) << "a second drink clears the first one's overwrite, then applies it";
+    EXPECT_EQ(Buffs().OverwriteHP, 1100)
+        << "a second drink clears the first one's overwrite, then applies it";
 }
 
 class NoHpOverwriteTest : public DrinkTest {
@@ -372,7 +350,8 @@ TEST_F(NoHpOverwriteTest, AFarHpBuffWithoutItsOverwriteSkipsTheStepWithOneWarnin
 class MissingDrinkBuffTest : public DrinkTest {
   protected:
     std::string Patch() const override {
-        return "UPDATE master_skill_effects SET versatile_string_value = '42:43:44:45:48:77:2000:2000' WHERE id "
+        return "UPDATE master_skill_effects SET versatile_string_value = '42:43:44:45:48:77:2000:2000' WHERE "
+               "id "
                "= 15401;";
     }
 };
@@ -384,7 +363,8 @@ TEST_F(MissingDrinkBuffTest, ADrinkRowNamingABuffWithoutItsRowsIsRefusedAtMaster
     } catch (const ItemSkillProcessTableError& error) {
         const std::string message = error.what();
         EXPECT_NE(message.find("master_skill_effects row 15401"), std::string::npos) << message;
-        EXPECT_NE(message.find("in-game buff 77 without a master_in_game_buffs row"), std::string::npos) << message;
+        EXPECT_NE(message.find("in-game buff 77 without a master_in_game_buffs row"), std::string::npos)
+            << message;
         EXPECT_NE(message.find("versatile position 5"), std::string::npos) << message;
     }
 }
@@ -393,6 +373,17 @@ TEST_F(MissingDrinkBuffTest, ADrinkRowNamingABuffWithoutItsRowsIsRefusedAtMaster
 
 namespace {
 
+TEST(BarrierLayer, MonstersMeetTheBarrierAndPlayersWalkIntoIt) {
+    using V = InGameLayer::Value;
+    const auto meet = [](V a, V b) {
+        return InGameLayerCollision::Collides(static_cast<int>(a), static_cast<int>(b));
+    };
+    EXPECT_TRUE(meet(V::Enemy, V::PlayerBarrier));
+    EXPECT_TRUE(meet(V::EnemyBullet, V::PlayerBarrier));
+    EXPECT_TRUE(meet(V::PlayerDamageCollision, V::PlayerBarrier));
+    EXPECT_FALSE(meet(V::Player, V::PlayerBarrier));
+}
+
 TEST(FieldObjectSounds, TheTornadoAndTheBarrierReserveTheSoundsTheLoadersCopyHolds) {
     const auto sounds = [](const char* className) {
         const auto found = LoadingTarget::seTable().find(className);
@@ -400,12 +391,12 @@ TEST(FieldObjectSounds, TheTornadoAndTheBarrierReserveTheSoundsTheLoadersCopyHol
                    ? std::vector<LoadingTarget::SoundKind>{}
                    : std::vector<LoadingTarget::SoundKind>(found->second.begin(), found->second.end());
     };
-    EXPECT_EQ(sounds("TapItemTatsumaki"), std::vector<LoadingTarget::SoundKind>(
-                                              std::begin(TapItemTatsumaki::RESERVED_SE),
-                                              std::end(TapItemTatsumaki::RESERVED_SE)));
-    EXPECT_EQ(sounds("TapItemBarrier"), std::vector<LoadingTarget::SoundKind>(
-                                            std::begin(TapItemBarrier::RESERVED_SE),
-                                            std::end(TapItemBarrier::RESERVED_SE)));
+    EXPECT_EQ(sounds("TapItemTatsumaki"),
+              std::vector<LoadingTarget::SoundKind>(std::begin(TapItemTatsumaki::RESERVED_SE),
+                                                    std::end(TapItemTatsumaki::RESERVED_SE)));
+    EXPECT_EQ(sounds("TapItemBarrier"),
+              std::vector<LoadingTarget::SoundKind>(std::begin(TapItemBarrier::RESERVED_SE),
+                                                    std::end(TapItemBarrier::RESERVED_SE)));
 }
 
 }  // namespace

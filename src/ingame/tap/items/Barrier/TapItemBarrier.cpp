@@ -51,7 +51,8 @@ void TapItemBarrier::Setup(Skill::Kind kind, int playerId, OwnerType owner, engi
     if (IsReleased() || !OwnRow()) return;
     barrierDamageHistory.emplace();
     barrierDamageHistory->Initialize();
-    if (OwnRow()->RepeatHitFrame() != 0) barrierInvincibleFrame = static_cast<float>(OwnRow()->RepeatHitFrame());
+    if (OwnRow()->RepeatHitFrame() != 0)
+        barrierInvincibleFrame = static_cast<float>(OwnRow()->RepeatHitFrame());
 }
 
 void TapItemBarrier::Play() {
@@ -165,7 +166,8 @@ void TapItemBarrier::PlayMapSound(KorvoAudioDefinition::InGamePlayerSound::Kind 
 }
 
 void TapItemBarrier::ReduceBarrierDurability(float reduceRate, int attackId) {
-    if (currentDurability <= 0.0f || !barrierDamageHistory || !barrierDamageHistory->IsPossibleDamage(attackId))
+    if (currentDurability <= 0.0f || !barrierDamageHistory ||
+        !barrierDamageHistory->IsPossibleDamage(attackId))
         return;
     currentDurability = std::max(0.0f, currentDurability - reduceRate);
     if (barrierInvincibleFrame > 0.0f)
@@ -184,7 +186,8 @@ void TapItemBarrier::OnCollisionEnter2D(const engine::Collision2D& collision) {
 }
 
 void TapItemBarrier::OnCollisionExit2D(const engine::Collision2D& collision) {
-    const auto* enemy = collision.collider ? collision.collider->gameObject()->GetComponent<EnemyObject>() : nullptr;
+    const auto* enemy =
+        collision.collider ? collision.collider->gameObject()->GetComponent<EnemyObject>() : nullptr;
     std::erase_if(pressingEnemies, [enemy](const engine::ObjectRef<EnemyObject>& pressing) {
         return !pressing.Get() || pressing.Get() == enemy;
     });

@@ -29,7 +29,8 @@ class TapItemBarrier final : public TapItemObject,
     enum class BarrierStatus : int { Safety = 0, Low = 1, Half = 2, Broken = 3 };
     static constexpr float GrowthPerFrame = 0.25f;
     static constexpr LoadingTarget::SoundKind RESERVED_SE[] = {
-        LoadingTarget::SoundKind::TapItem_Barrier_UpdateStatus, LoadingTarget::SoundKind::TapItem_Barrier_Broken};
+        LoadingTarget::SoundKind::TapItem_Barrier_UpdateStatus,
+        LoadingTarget::SoundKind::TapItem_Barrier_Broken};
     static constexpr const char* RootStateName = "EF_skill_item_barrier01_root";
     static constexpr const char* EndStateName = "End";
 

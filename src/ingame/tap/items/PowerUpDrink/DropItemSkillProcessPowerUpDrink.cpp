@@ -140,7 +140,8 @@ void DropItemSkillProcessPowerUpDrink::ApplyHpAndAttack(Player& player, const Ex
         WarnSkipped(rowId, "attack", farAp);
         return;
     }
-    Buff(player, player.GetBaseAttackPower() / *ap >= NearRate ? param.BuffId_OnOverwriteValueNearBaseAp : farAp);
+    Buff(player,
+         player.GetBaseAttackPower() / *ap >= NearRate ? param.BuffId_OnOverwriteValueNearBaseAp : farAp);
 }
 
 void DropItemSkillProcessPowerUpDrink::Apply() {

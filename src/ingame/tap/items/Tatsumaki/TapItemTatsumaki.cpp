@@ -75,7 +75,8 @@ void TapItemTatsumaki::Play() {
     transform()->SetLocalScale(engine::Vector3::one);
     if (engine::Transform* offset = scalingOffset.Get()) offset->SetLocalScale(initialScalingOffset * scale);
     SetInhaleCircle();
-    if (TapItemManager* items = TapItemManager::Instance()) items->RegisterTatsumaki(*this, RegistryTimeStamp());
+    if (TapItemManager* items = TapItemManager::Instance())
+        items->RegisterTatsumaki(*this, RegistryTimeStamp());
     adjustFrame = IsReplay() ? MathMisc::CalcDiffTimeStamp(ServerTimeNow(), startTimeStamp) : 0.0f;
     AttackAsync(CancelByReleaseSelfOrDestroyPlayerToken()).Forget();
 }
@@ -184,10 +185,12 @@ bool TapItemTatsumaki::Inhale(EnemyObject& enemy) {
         GetInhalePower(enemy) <= 0.0f)
         return false;
     if (enemy.enemyInhaleParams) {
-        const auto* held = dynamic_cast<const EnemyTatsumakiInhaleStateParams*>(enemy.enemyInhaleParams.get());
+        const auto* held =
+            dynamic_cast<const EnemyTatsumakiInhaleStateParams*>(enemy.enemyInhaleParams.get());
         if (!held || held->InstanceID == tatsumakiId) return false;
         TapItemManager* items = TapItemManager::Instance();
-        const TapItemManager::TatsumakiInfo* other = items ? items->GetTatsumakiInfoOf(held->InstanceID) : nullptr;
+        const TapItemManager::TatsumakiInfo* other =
+            items ? items->GetTatsumakiInfoOf(held->InstanceID) : nullptr;
         // Left alone by an unknown tornado; taken over when at least as near to this one.
         if (!other) return false;
         const engine::Vector3 centre = enemy.GetCenterPosition();

@@ -26,7 +26,8 @@ class TapItemTatsumaki final : public TapItemObject, public ITatsumakiInfoProvid
     // A torch hit this close to the end of a form does not ignite.
     static constexpr float FlameChangeLimitFrames = 30.0f;
     static constexpr LoadingTarget::SoundKind RESERVED_SE[] = {
-        LoadingTarget::SoundKind::TapItem_Tatsumaki_Appear, LoadingTarget::SoundKind::TapItem_FireTatsumaki_Appear};
+        LoadingTarget::SoundKind::TapItem_Tatsumaki_Appear,
+        LoadingTarget::SoundKind::TapItem_FireTatsumaki_Appear};
 
     using TapItemObject::Setup;
 
