@@ -3,10 +3,7 @@
 // object goes back to its pool and nothing is logged as a warning or an error.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "ItemObjectsFixture.h"
-#include "engine/object/ObjectFind.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
 #include "support/LogCapture.h"
 
@@ -14,13 +11,6 @@ namespace {
 
 using itemobjectstest::SkillKind;
 using itemobjectstest::Vector3;
-
-std::set<AttackSkillObject*> InPlay() {
-    std::set<AttackSkillObject*> objects;
-    for (AttackSkillObject* object : engine::FindObjectsByType<AttackSkillObject>())
-        if (!object->IsReleased()) objects.insert(object);
-    return objects;
-}
 
 using TapItemFamilyTest = itemobjectstest::ItemObjectsTest;
 
