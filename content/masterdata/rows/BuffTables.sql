@@ -14,7 +14,15 @@ INSERT INTO master_in_game_buffs (id, enable, generation, name_label, duration_t
     (23, 1, 'g1', 'Slowed', 10000, 0, 10000, 2, 5000, 0),
     (28, 1, 'g1', 'Time Stop', 10000, 30000, 10000, 2, 0, 0),
     (37, 1, 'g1', 'Power Up', 300000, 0, 10000, 1, 0, 1),
-    (41, 1, 'g1', 'Frozen', 20000, 0, 10000, 2, 0, 0);
+    (41, 1, 'g1', 'Frozen', 20000, 0, 10000, 2, 0, 0),
+    -- The power-up drink's buffs: the near and far attack and HP overwrites (60 s) and the direct
+    -- and bullet damage-reduction overwrites for an owner short of reduction (60 s).
+    (42, 1, 'g1', 'Power Up', 600000, 0, 10000, 1, 0, 1),
+    (43, 1, 'g1', 'Power Up', 600000, 0, 10000, 1, 0, 1),
+    (44, 1, 'g1', 'Power Up', 600000, 0, 10000, 1, 0, 1),
+    (45, 1, 'g1', 'Power Up', 600000, 0, 10000, 1, 0, 1),
+    (48, 1, 'g1', 'Guard Up', 600000, 0, 10000, 1, 0, 1),
+    (49, 1, 'g1', 'Guard Up', 600000, 0, 10000, 1, 0, 1);
 
 -- The effects of each buff (InGameBuffEffectDetail.Kind), values x 10000; poison and burn act
 -- every 1 s and 0.5 s.
@@ -29,7 +37,15 @@ INSERT INTO master_in_game_buff_effect_sets (id, enable, generation, in_game_buf
     (8, 1, 'g1', 41, 20, 0, 0, 0),
     (9, 1, 'g1', 22, 11, 5000, 0, 0),
     (10, 1, 'g1', 23, 11, 8000, 0, 0),
-    (11, 1, 'g1', 28, 9, 0, 0, 0);
+    (11, 1, 'g1', 28, 9, 0, 0, 0),
+    -- The power-up drink: attack overwritten to 1000 (near 4201, far 4401), HP to 1000 (near 4301,
+    -- far 4501), direct and bullet damage reduced at the rate 0.2 (4801, 4901).
+    (4201, 1, 'g1', 42, 18, 1000, 0, 0),
+    (4301, 1, 'g1', 43, 17, 1000, 0, 0),
+    (4401, 1, 'g1', 44, 18, 1000, 0, 0),
+    (4501, 1, 'g1', 45, 17, 1000, 0, 0),
+    (4801, 1, 'g1', 48, 22, 2000, 0, 0),
+    (4901, 1, 'g1', 49, 23, 2000, 0, 0);
 
 -- Presentation of every effect kind 1 to 25: buff or debuff and the tint (x 10000).
 INSERT INTO master_in_game_buff_effect_details (id, key, name, enable, generation, buff_debuff, use_debuff_color, debuff_color_r, debuff_color_g, debuff_color_b) VALUES

@@ -37,8 +37,8 @@ INSERT INTO master_skills (id, enable, generation, type, name, description, max_
 -- pull on regular monsters, elites and middle bosses, blow-up start in seconds), the bomb 9401
 -- (spawn offset, explosion and blink delays in seconds), the barrier 9501 (durability, yellow and
 -- red condition rates, mass), the crystal turret 9601 (turret spawn offset, shot offset, attack
--- range), the torch 9701 (spawn offset) and the drink 15401 and 17901 (six in-game buff ids, none
--- here, and the two damage-reduction shortage thresholds). The tap skills: the Shout 8401 (the
+-- range), the torch 9701 (spawn offset) and the drink 15401 and 17901 (six in-game buff ids, 42 to
+-- 49, and the two damage-reduction shortage thresholds). The tap skills: the Shout 8401 (the
 -- shockwave's offset ahead of the caster, the taunt's seconds), the diffusion heal 8701 (the share
 -- of the maximum HP the caster heals, the bullets' start offset, the fan's spread in degrees), the
 -- laser 9101 (the beam's maximum length).
@@ -89,7 +89,7 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (8701, 1, 'g1', 87, 1, 'Diffusion Heal', 'Diffusion Heal', 0, 0, 0, 0, '', 0, 0, 0, 5, 0, 2, 1, 10000, 0, 20000, 1000, 2, 1, 0, 0, 0, 60000, 10000, 0, 10000, 10000, 0, 0, 0, 0, 0, 0, 0, '2000:5000:60'),
     (8801, 1, 'g1', 88, 1, 'Heal Circle', 'Heals inside the circle.', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 50000, 3000, 2, 0, 0, 10000, 0, 10000, 25000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (9101, 1, 'g1', 91, 1, 'Laser', 'A piercing laser.', 1, 0, 0, 0, '', 0, 0, 0, 1, 99, 3, 1, 2500, 0, 20000, 50000, 1, 0, 0, 0, 0, 10000, 10000, 5000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '80000'),
-    (9301, 1, 'g1', 93, 1, 'Tornado', 'Tornado', 14, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '15000:25000:10:500:300:100:5000'),
+    (9301, 1, 'g1', 93, 1, 'Tornado', 'Tornado', 14, 0, 0, 0, '9350:9351:9352:9353:9354', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 100000, 10000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '15000:25000:10:500:300:100:5000'),
     (9401, 1, 'g1', 94, 1, 'Bomb', 'Bomb', 3, 0, 0, 0, '9450', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 30000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000:20000:10000'),
     (9501, 1, 'g1', 95, 1, 'Barrier', 'Barrier', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 100000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '1000:5000:2500:100'),
     (9601, 1, 'g1', 96, 1, 'Crystal Turret', 'Crystal Turret', 2, 0, 0, 0, '9650', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 150000, 10000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000:5000:50000'),
@@ -112,9 +112,9 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (10402, 1, 'g1', 104, 2, 'Attacker burst (boss)', 'Attacker burst', 1, 0, 0, 0, '', 0, 0, 0, 1, 0, 3, 1, 5000, 0, 10000, 30000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (10601, 1, 'g1', 106, 1, 'Landing', 'Damage when a blown-up enemy lands.', 1, 0, 0, 0, '', 0, 0, 0, 1, 0, 1, 1, 5000, 0, 10000, 5000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (10101, 1, 'g1', 101, 1, 'Burning', 'The fire a burning enemy spreads to its neighbours.', 5, 0, 0, 0, '', 1, 0, 0, 1, 0, 1, 1, 5000, 0, 10000, 0, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
-    (15401, 1, 'g1', 154, 1, 'Power-up Drink', 'Power-up Drink', 0, 0, 37, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '0:0:0:0:0:0:2000:2000'),
+    (15401, 1, 'g1', 154, 1, 'Power-up Drink', 'Power-up Drink', 0, 0, 37, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '42:43:44:45:48:49:2000:2000'),
     (17201, 1, 'g1', 172, 1, 'Assist Thunder', 'Chains through an assist.', 1, 9, 0, 0, '17251:17252:17253:17254', 3, 0, 0, 6, 0, 3, 1, 5000, 0, 10000, 20000, 1, 0, 20000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '35000:60000'),
-    (17901, 1, 'g1', 179, 1, 'Power-up Drink', 'Raises HP and attack power.', 0, 0, 37, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '0:0:0:0:0:0:2000:2000');
+    (17901, 1, 'g1', 179, 1, 'Power-up Drink', 'Raises HP and attack power.', 0, 0, 37, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '42:43:44:45:48:49:2000:2000');
 
 -- Sub-effects of the spear (3251 to 3255: the fire balls of each level, orbit speed in degrees per
 -- frame and radius, versatile: rotate direction 0 clockwise, 1 counter-clockwise; 3350 to 3353: the
@@ -142,7 +142,15 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     -- enemy) and the torch's flames 9750 (ten seconds, burning, a hit every half second).
     (9450, 1, 'g1', 94, 1, 'Bomb explosion', 'Bomb explosion', 3, 0, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 0, 0, 5000, 30000, 1, 0, 0, 0, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '5000'),
     (9650, 1, 'g1', 96, 1, 'Crystal Turret bullet', 'Crystal Turret bullet', 2, 0, 0, 1, '', 0, 0, 0, 1, 1, 2, 1, 5000, 0, 20000, 10000, 1, 0, 0, 10000, 0, 80000, 3000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
-    (9750, 1, 'g1', 97, 1, 'Torch flames', 'Torch flames', 5, 7, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 100000, 5000, 1, 0, 0, 0, 0, 10000, 20000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '');
+    (9750, 1, 'g1', 97, 1, 'Torch flames', 'Torch flames', 5, 7, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 100000, 5000, 1, 0, 0, 0, 0, 10000, 20000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    -- The tornado item's sub-effects: its hits while an enemy is inhaled (9350, every half second)
+    -- and as it lands (9351), the fire tornado 9352 (ten seconds, larger, the same seven versatile
+    -- positions) and the fire form's inhaled and landing hits (9353, 9354, burning).
+    (9350, 1, 'g1', 93, 1, 'Tornado inhaled hit', 'Tornado inhaled hit', 14, 0, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 5000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (9351, 1, 'g1', 93, 1, 'Tornado landing', 'Tornado landing', 14, 0, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 20000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (9352, 1, 'g1', 93, 1, 'Fire tornado', 'Fire tornado', 14, 7, 0, 1, '', 1, 0, 0, 1, 0, 2, 1, 5000, 0, 100000, 15000, 1, 0, 0, 0, 0, 10000, 15000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '15000:30000:10:600:400:150:5000'),
+    (9353, 1, 'g1', 93, 1, 'Fire tornado inhaled hit', 'Fire tornado inhaled hit', 5, 7, 0, 1, '', 1, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 8000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (9354, 1, 'g1', 93, 1, 'Fire tornado landing', 'Fire tornado landing', 5, 7, 0, 1, '', 1, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 30000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '');
 
 -- The common skills of the shots, rings, stones, hammers, whips, breath and force fields, each at
 -- levels 1 to 5 with its evolution (support skill 6 or 8 held) and, for the stone, the diffusion

@@ -31,6 +31,8 @@ constexpr InGameLayerCollision::Pair kIgnored[] = {
     {V::Player, V::Enemy},
     {V::Player, V::FlyingEnemy},
     {V::Player, V::NonOverlapFlyingEnemy},
+    // A tap-item barrier stops monsters; players walk into it (their hurt box overlaps it).
+    {V::Player, V::PlayerBarrier},
 };
 
 }  // namespace

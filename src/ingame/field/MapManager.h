@@ -193,6 +193,7 @@ class MapManager : public SingletonScenode<MapManager>,
     engine::Vector3 GetStartPositionByQuestAreaResource(int mapId) const;
     engine::Vector3 GetMapStartPosition(int mapId) const override;
     // The maps as the players and their camera read them (MapManagerPlayerView.cpp).
+    // False for a map id without a map object.
     bool HasMapObject(int mapId) const override;
     bool IsMapStable(int mapId) const override;
     const MapAnalyzer* GetMapAnalyzer(int mapId) const override;

@@ -3,7 +3,10 @@
 #include "masterdata/tables/QuestAreaTables.h"
 
 bool MapManager::HasMapObject(int mapId) const {
-    return GetMapObject(mapId) != nullptr;
+    // A peer's player may stand on a map this device has no object of.
+    if (currentMapId == 0) return false;
+    const auto found = mapObjectDictionary.find(mapId);
+    return found != mapObjectDictionary.end() && found->second.Get();
 }
 
 bool MapManager::IsMapStable(int mapId) const {

@@ -31,6 +31,7 @@ TEST_F(Phases, TheSampleQuestReachesStableAndItsFirstMapBecomesCurrent) {
         << static_cast<int>(manager->GetStatus());
     EXPECT_FALSE(manager->GetLoadError());
     EXPECT_EQ(manager->GetMapObject(2), nullptr) << "no map is current yet";
+    EXPECT_FALSE(manager->HasMapObject(2));
     EXPECT_EQ(manager->StabledMapId(), 0);
     manager->SetMapProgressInfoByHost(1, 0, 0, MapManager::MapSyncPhase::ChangeMap);
     ASSERT_TRUE(StepUntil([&] { return manager->StabledMapId() == 1; }));
@@ -39,6 +40,8 @@ TEST_F(Phases, TheSampleQuestReachesStableAndItsFirstMapBecomesCurrent) {
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->gameObject()->activeSelf());
     EXPECT_FALSE(manager->GetMapObject(2)->gameObject()->activeSelf());
+    EXPECT_TRUE(manager->HasMapObject(2));
+    EXPECT_FALSE(manager->HasMapObject(999)) << "a map of no object answers false, not a throw";
     EXPECT_EQ(first->GetPosition(), engine::Vector3(0.0f, 100.0f, 0.0f));
     EXPECT_EQ(manager->GetMapObject(2)->GetPosition(), engine::Vector3(0.0f, 200.0f, 0.0f));
     EXPECT_EQ(first->GetMaxWave(), 0) << "enemies off: no spawner";

@@ -106,5 +106,8 @@ void ItemSkillProcessTable::CheckMasterRows(const SkillManager& skills) const {
                                       std::string(object.className) + "): sub-effect " +
                                       std::to_string(position.index) + " " + std::string(position.name) +
                                       " is missing");
+            if (!entry.checkRow) continue;
+            if (const std::string refusal = entry.checkRow(skills, *row); !refusal.empty())
+                throw Refusal(refusal);
         }
 }

@@ -10,10 +10,12 @@
 // - CheckAtStart: a kind registered twice, or a class that the process table of loading.table
 //   ("ItemSkillProcesser.ProcessTypesByKind") disagrees with;
 // - CheckMasterRows: a level-1 effect row of a registered kind whose versatile string lacks a
-//   position its class reads (naming row, class and index), or a sub-effect one of its field
-//   objects requires (naming row, object class and index).
+//   position its class reads (naming row, class and index), a sub-effect one of its field
+//   objects requires (naming row, object class and index), or what the class's own row check
+//   refuses (the drink: a buff id without its buff and effect-set rows).
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +26,9 @@
 #include "masterdata/MasterDataParamReaders.h"
 #include "masterdata/definitions/SkillDefsKind.gen.h"
 
+namespace KorvoMasterData {
+class MasterSkillEffect;
+}
 class ItemSkillProcessBase;
 class SkillManager;
 
@@ -54,6 +59,9 @@ class ItemSkillProcessTable {
         Factory factory = nullptr;
         // The pooled field objects the process lends (their own attack-object table lines).
         std::vector<AttackObjectTable::Entry> objects{};
+        // The class's own refusal of a level-1 row (empty: accepted); none when it has no rule.
+        std::string (*checkRow)(const SkillManager& skills,
+                                const KorvoMasterData::MasterSkillEffect& row) = nullptr;
     };
 
     explicit ItemSkillProcessTable(std::vector<Entry> entries);

@@ -318,7 +318,10 @@ TEST_F(PopupWithoutText, APopupTemplateWithoutItsTextIsOneErrorNamingTemplateAnd
 class DrinkOverwrite : public BuffPresentation {
   protected:
     std::string Patch() const override {
-        return "INSERT INTO master_in_game_buffs (id, enable, generation, name_label, duration_time, "
+        // Buff 42 is this test's own (the sample's drink buff goes).
+        return "DELETE FROM master_in_game_buff_effect_sets WHERE in_game_buff_id = 42;"
+               "DELETE FROM master_in_game_buffs WHERE id = 42;"
+               "INSERT INTO master_in_game_buffs (id, enable, generation, name_label, duration_time, "
                "cooltime_second, percentage, buff_debuff, override_interval_time, enable_popup_on_override) "
                "VALUES (42, 1, 'g1', 'Power Up', 50000, 0, 10000, 1, 0, 1);"
                "INSERT INTO master_in_game_buff_effect_sets (id, enable, generation, in_game_buff_id, "

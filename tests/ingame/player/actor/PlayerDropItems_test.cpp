@@ -23,6 +23,9 @@ using Allowed = std::pair<bool, std::optional<std::string>>;
 // Lottery 9: a skill-effectable drop that is no drink (a bomb's item skill) and a row of an
 // unknown kind; in-game buff 42, a power-up drink's attack overwrite for 1 s.
 constexpr const char* kPatch = R"(
+-- Buff 42 is this test's own (the sample's drink buff goes).
+DELETE FROM master_in_game_buff_effect_sets WHERE in_game_buff_id = 42;
+DELETE FROM master_in_game_buffs WHERE id = 42;
 INSERT INTO master_drop_item_lotteries (id, enable, generation, lottery_id, rate, kind, item_id, item_num) VALUES
     (90, 1, 'g1', 9, 50, 3, 94, 0),
     (91, 1, 'g1', 9, 50, 4, 94, 1);

@@ -37,6 +37,9 @@ using Record = std::vector<std::int32_t>;
 
 // Buff 42: a power-up drink's HP overwrite, which an automatic revive ends and a buff revive keeps.
 constexpr const char* kDrinkPatch = R"(
+-- Buff 42 is this test's own (the sample's drink buff goes).
+DELETE FROM master_in_game_buff_effect_sets WHERE in_game_buff_id = 42;
+DELETE FROM master_in_game_buffs WHERE id = 42;
 INSERT INTO master_in_game_buffs (id, enable, generation, name_label, duration_time, cooltime_second, percentage, buff_debuff, override_interval_time, enable_popup_on_override) VALUES
     (42, 1, 'g1', 'Drink', 50000, 0, 10000, 1, 0, 0);
 INSERT INTO master_in_game_buff_effect_sets (id, enable, generation, in_game_buff_id, buff_kind, effect_value, effect_value2, interval_time) VALUES

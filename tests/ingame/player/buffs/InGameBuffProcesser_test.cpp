@@ -27,6 +27,9 @@ namespace {
 // 40: frozen with a 1 s cool time; 42: a power-up drink's HP overwrite; 27: the thunder mark;
 // 11: restraint, whose detail row counts as neither buff nor debuff.
 constexpr const char* kPatch = R"(
+-- Buff 42 is this test's own (the sample's drink buff goes).
+DELETE FROM master_in_game_buff_effect_sets WHERE in_game_buff_id = 42;
+DELETE FROM master_in_game_buffs WHERE id = 42;
 INSERT INTO master_in_game_buffs (id, enable, generation, name_label, duration_time, cooltime_second, percentage, buff_debuff, override_interval_time, enable_popup_on_override) VALUES
     (2, 1, 'g1', 'Attack Up L', 100000, 0, 10000, 1, 10000, 1),
     (39, 1, 'g1', 'Attack Up S', 100000, 0, 10000, 1, 10000, 1),

@@ -72,15 +72,13 @@ TEST_F(ItemSkillProcesserTest, EachClassReservesWhatTheLoadersCopyHolds) {
     }
 }
 
-TEST_F(ItemSkillProcesserTest, AKindWithoutProcessUsedInSoloQueuesNoRecordAndIsIgnoredWithOneWarning) {
+TEST_F(ItemSkillProcesserTest, AnItemUsedInSoloQueuesNoRecordAndWarnsNothing) {
     testsupport::LogCapture log;
     Processer()->ActivateProcesser(SkillKind::TapItemBarrier);
     Processer()->ActivateProcesser(SkillKind::TapItemBarrier);
     EXPECT_TRUE(items->PullOutItemSkillRPCPool().empty());
-    int warnings = 0;
-    for (const testsupport::LogEntry& entry : log.OfType(engine::LogType::Warning))
-        warnings += entry.message == "[ItemSkillProcesser] Kind 95 has no process yet (ignored)";
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(Idle(Kind::TapItemBarrier), 3) << "two barriers lent";
+    EXPECT_TRUE(log.OfType(engine::LogType::Warning).empty());
 }
 
 TEST_F(ItemSkillProcesserTest, AKindOutsideTheTableIsIgnoredWithOneWarning) {
@@ -138,7 +136,7 @@ TEST_F(ItemSkillProcesserTest, TheRecordsOfRows9301To9701AndTheDrinksAreRead) {
                     1.0f);
     for (SkillKind kind : {SkillKind::TapItemPowerUpDrink, SkillKind::DropItemPowerUpDrink}) {
         const auto drink = DropItemSkillProcessPowerUpDrink::CreateExtraParam(*Row(kind));
-        EXPECT_EQ(drink.BuffId_OnOverwriteValueFarBaseHp, 0);
+        EXPECT_EQ(drink.BuffId_OnOverwriteValueFarBaseHp, 45);
         EXPECT_FLOAT_EQ(drink.ThresholdRate_OnOwnerOverwriteReduceDirectDamageRateShortage, 0.2f);
         EXPECT_FLOAT_EQ(drink.ThresholdRate_OnOwnerOverwriteReduceBulletDamageRateShortage, 0.2f);
     }

@@ -3,7 +3,7 @@
 // its explosion, each lent from its content template's pool by its item's process.
 #include <gtest/gtest.h>
 
-#include "MovesFixture.h"
+#include "ItemObjectsFixture.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "ingame/tap/framework/ItemSkillProcessTable.h"
@@ -16,31 +16,13 @@
 
 namespace {
 
-using movestest::Kind;
-using movestest::SkillKind;
-using movestest::Vector3;
-using OwnerType = TapItemObjectDefs::OwnerType;
+using itemobjectstest::Kind;
+using itemobjectstest::OwnerType;
+using itemobjectstest::SkillKind;
+using itemobjectstest::Vector3;
 
-class TapItemObjectTest : public movestest::MovesTest {
+class TapItemObjectTest : public itemobjectstest::ItemObjectsTest {
   protected:
-    void SetUp() override {
-        MovesTest::SetUp();
-        if (HasFatalFailure()) return;
-        ReplaceBuffs(*PlayerOf(1));
-        Step();
-    }
-
-    // The item used by player 1 at its centre towards angle 0.
-    void Use(SkillKind kind, OwnerType owner = OwnerType::LocalCurrentPlayer, int startTimeStamp = 0) {
-        Processer()->ActivateProcesserCore(kind, owner, startTimeStamp, Center(), 0.0f, std::nullopt);
-    }
-
-    template <class T>
-    T* Only() {
-        const std::vector<T*> found = Active<T>();
-        return found.size() == 1 ? found.front() : nullptr;
-    }
-
     // The objects of the type in the scene, not being destroyed.
     template <class T>
     static int Shown() {
@@ -48,15 +30,6 @@ class TapItemObjectTest : public movestest::MovesTest {
         for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
             shown += root->GetComponent<T>() && !root->IsDestroyPending();
         return shown;
-    }
-
-    // Fixed steps until the condition holds (at most limit); the steps taken, or -1.
-    int StepsUntil(const std::function<bool()>& condition, int limit) {
-        for (int steps = 0; steps <= limit; ++steps) {
-            if (condition()) return steps;
-            Step();
-        }
-        return -1;
     }
 };
 

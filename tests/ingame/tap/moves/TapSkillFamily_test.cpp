@@ -3,23 +3,12 @@
 // attack objects back, counts no process again and logs nothing.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "MovesFixture.h"
-#include "engine/object/ObjectFind.h"
 #include "support/LogCapture.h"
 
 namespace {
 
 using movestest::Vector3;
-
-// The attack objects in play now.
-std::set<AttackSkillObject*> InPlay() {
-    std::set<AttackSkillObject*> objects;
-    for (AttackSkillObject* object : engine::FindObjectsByType<AttackSkillObject>())
-        if (!object->IsReleased()) objects.insert(object);
-    return objects;
-}
 
 using TapSkillFamilyTest = movestest::MovesTest;
 

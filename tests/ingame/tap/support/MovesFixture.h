@@ -3,8 +3,11 @@
 // slot), the burst's character effect, the tap-skill cut-in and every tap skill's attack objects
 // from content (pooled as loading.table reserves them), a way to fill a stocker and to replace a
 // player's deck buffs.
+#include <set>
 #include "SkillTestAudio.h"
+
 #include "TapFixture.h"
+#include "engine/object/ObjectFind.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "ingame/core/ChargeStocker.h"
@@ -70,6 +73,14 @@ class MovesTest : public taptest::TapTest {
             for (T* component : root->GetComponentsInChildren<T>())
                 if (!component->IsReleased()) found.push_back(component);
         return found;
+    }
+
+    // The attack objects in play now.
+    static std::set<AttackSkillObject*> InPlay() {
+        std::set<AttackSkillObject*> objects;
+        for (AttackSkillObject* object : engine::FindObjectsByType<AttackSkillObject>())
+            if (!object->IsReleased()) objects.insert(object);
+        return objects;
     }
 
     TapSkillManager* tapSkills = nullptr;

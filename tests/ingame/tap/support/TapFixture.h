@@ -25,7 +25,7 @@ using attacktest::Kind;
 using engine::Vector3;
 using SkillKind = SkillDefs::Kind;
 
-// A tornado standing still, as the tornado item will register itself (the item is not built yet).
+// A tornado standing still, registered as the tornado item registers itself.
 class StillTornado final : public ITatsumakiInfoProvider {
   public:
     int owner = 1;

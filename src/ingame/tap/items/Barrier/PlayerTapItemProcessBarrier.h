@@ -1,12 +1,14 @@
 #pragma once
-// The barrier item's process class. Partial: its tuning record (Mass is the integer entry as a float), the
-// pools and sounds it reserves and its line of the item-skill table; the process itself comes with the item.
+// The barrier item's process: its tuning record (Mass is the integer entry as a float), the pools and
+// sounds it reserves, its line of the item-skill table; it lends one barrier, sets it up with the cast
+// and ends.
 #include <array>
 
 #include "ingame/player/skills/Skill.h"
+#include "ingame/tap/framework/ItemSkillProcessBase.h"
 #include "ingame/tap/framework/ItemSkillProcessTable.h"
 
-class PlayerTapItemProcessBarrier {
+class PlayerTapItemProcessBarrier final : public ItemSkillProcessBase {
   public:
     using Reader = ItemSkillProcessTable::Reader;
 
@@ -38,4 +40,10 @@ class PlayerTapItemProcessBarrier {
     // The record of the row's versatile parameters; a position missing or not an integer reads 0.
     static ExtraParam CreateExtraParam(const Skill::LevelParams& levelParams);
     static ItemSkillProcessTable::Entry TableEntry();
+
+    void Setup(Player& player, Skill::Kind kind, OwnerType ownerType, engine::Vector3 position, float angle,
+               int startTimeStamp, std::optional<int> optionId) override;
+
+  private:
+    ExtraParam extraParam;
 };

@@ -1,13 +1,14 @@
 #pragma once
-// The tornado item's process class. Partial: its tuning record (BlowUpStartTime in frames (versatile seconds
-// x 60)), the pools and sounds it reserves and its line of the item-skill table; the process itself comes
-// with the item.
+// The tornado item's process: its tuning record (BlowUpStartTime in frames (versatile seconds x 60)),
+// the pools and sounds it reserves, its line of the item-skill table; it lends one tornado, sets it
+// up with the cast and the tornado id (the option id, 0 when none) and ends.
 #include <array>
 
 #include "ingame/player/skills/Skill.h"
+#include "ingame/tap/framework/ItemSkillProcessBase.h"
 #include "ingame/tap/framework/ItemSkillProcessTable.h"
 
-class PlayerTapItemProcessTatsumaki {
+class PlayerTapItemProcessTatsumaki final : public ItemSkillProcessBase {
   public:
     using Reader = ItemSkillProcessTable::Reader;
 
@@ -55,4 +56,10 @@ class PlayerTapItemProcessTatsumaki {
     // The record of the row's versatile parameters; a position missing or not an integer reads 0.
     static ExtraParam CreateExtraParam(const Skill::LevelParams& levelParams);
     static ItemSkillProcessTable::Entry TableEntry();
+
+    void Setup(Player& player, Skill::Kind kind, OwnerType ownerType, engine::Vector3 position, float angle,
+               int startTimeStamp, std::optional<int> optionId) override;
+
+  private:
+    ExtraParam extraParam;
 };
