@@ -24,6 +24,7 @@
 #include "ingame/enemies/attacks/framework/EnemyAttackSimpleBulletBaseObject.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemySpriteSmallObject.h"
+#include "ingame/enemies/zako/GiantMummy/EnemyZakoProcessGiantMummy.h"
 #include "ingame/enemies/zako/WildBoar/EnemyZakoProcessWildBoar.h"
 #include "ingame/enemies/zako/framework/EnemyZakoFallingArrival.h"
 #include "ingame/field/MapManager.h"
@@ -215,6 +216,8 @@ void EnemyGalleryQuestFlow::FollowArrivalsAndDashes() {
         if (const auto* boar = dynamic_cast<const EnemyZakoProcessWildBoar*>(monster->ActionProcesser()))
             if (boar->Dust())
                 NoteFirstAct(monster->EnemyData()->ZakoAIKind(), EnemyBoarDashEffect::kTypeName);
+        if (const auto* mummy = dynamic_cast<const EnemyZakoProcessGiantMummy*>(monster->ActionProcesser()))
+            if (mummy->IsDashing()) NoteFirstAct(monster->EnemyData()->ZakoAIKind(), "dash");
     }
 }
 

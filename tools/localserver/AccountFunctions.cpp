@@ -2,6 +2,7 @@
 // AccountDelete.
 #include "BackendFunctions.h"
 #include "FunctionSupport.h"
+#include "LimitedLoginBonuses.h"
 #include "backend/records/LoginRecords.h"
 #include "backend/records/RecordCodec.h"
 
@@ -45,6 +46,7 @@ FunctionAnswer BackendFunctions::RegisterPlayer(const FunctionCall& call) {
     const PlayerRecord player = NewPlayer(call.userId, starter_, call.now);
     store_.CreatePlayer(player);
     store_.SetHoldings(call.userId, starter_.holdings, call.now);
+    SetLastLoginDay(store_, call.userId, Today(call.now));
     return FunctionAnswer::Success(
         records::WriteRecord(*PlayerDataOf(player, HomeCharacterOf(starter_.holdings))));
 }

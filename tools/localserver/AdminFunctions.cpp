@@ -4,6 +4,7 @@
 
 #include "BackendFunctions.h"
 #include "FunctionSupport.h"
+#include "LimitedLoginBonuses.h"
 #include "backend/records/StaminaRecords.h"
 
 namespace localserver {
@@ -18,6 +19,9 @@ std::optional<std::string> StringMember(const json& body, const char* name) {
     if (it == body.end() || !it->is_string()) return std::nullopt;
     return it->get<std::string>();
 }
+
+// The most game days a seeded player may have been away.
+constexpr std::int64_t kMaxLastLoginDaysAgo = 3650;
 
 std::optional<std::int64_t> IntegerMember(const json& body, const char* name) {
     const auto it = body.find(name);
@@ -53,6 +57,11 @@ json BackendFunctions::Seed(const json& seed, std::int64_t now) {
     store_.BindDevice(deviceHash, userId);
     store_.CreatePlayer(player);
     store_.SetHoldings(userId, form.holdings, now);
+    const std::int64_t daysAway = IntegerMember(seed, "lastLoginDaysAgo").value_or(0);
+    if (daysAway < 0 || daysAway > kMaxLastLoginDaysAgo)
+        throw std::invalid_argument("lastLoginDaysAgo is not a count of days from 0 to " +
+                                    std::to_string(kMaxLastLoginDaysAgo));
+    SetLastLoginDay(store_, userId, Today(now) - daysAway);
     json answer = {{"userId", userId}};
     if (std::optional<std::string> platformAccountId = StringMember(seed, "platformAccountId")) {
         const std::string proof = RandomHex(32);

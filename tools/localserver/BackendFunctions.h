@@ -153,7 +153,8 @@ class BackendFunctions {
     // Admin: creates an account bound to seed.deviceId with a player: the starter set under the
     // members of the player form the seed brings (PlayerForm.h), a name, and optionally its flags
     // (termsConfirmed, openingMovieWatched), tutorialProgress, a pendingQuest {stageId,
-    // continueType, expiresInSeconds, continueLimitCount, countByDay} and a platformAccountId.
+    // continueType, expiresInSeconds, continueLimitCount, countByDay}, a platformAccountId and
+    // lastLoginDaysAgo (game days since its last login, 0 to 3650; default 0: logged in today).
     // Returns {"userId"} and, with a platform link, {"platformAccountToken"}: the link's proof,
     // which a transfer must present. Raises std::invalid_argument (FormError for a member of the
     // player form) naming the member for a seed out of form, before anything is written.

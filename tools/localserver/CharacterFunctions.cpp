@@ -23,6 +23,7 @@
 #include "BackendFunctions.h"
 #include "FunctionSupport.h"
 #include "PlayerSections.h"
+#include "RewardGrant.h"
 #include "backend/records/CharacterFunctionRecords.h"
 #include "backend/records/RecordCodec.h"
 

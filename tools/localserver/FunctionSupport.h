@@ -67,12 +67,6 @@ inline FunctionAnswer UnknownAccount() {
     return FunctionAnswer::Failure("400", kUnknownAccount, "UnknownAccount");
 }
 
-// A player's state while a call is checked: written only when every step has passed.
-struct Wallet {
-    PlayerRecord player;
-    PlayerHoldings holdings;
-};
-
 // Spends count of the item; the entry goes at 0.
 inline void Spend(PlayerHoldings& holdings, int itemId, std::int64_t count) {
     int& owned = holdings.items[itemId];
@@ -91,11 +85,6 @@ inline void SpendGems(PlayerRecord& player, std::int64_t price) {
     const int fromUnpaid = static_cast<int>(std::min<std::int64_t>(price, player.stoneUnpaid));
     player.stoneUnpaid -= fromUnpaid;
     player.stonePaid -= static_cast<int>(price - fromUnpaid);
-}
-
-inline void Write(BackendStore& store, const std::string& userId, const Wallet& wallet, std::int64_t now) {
-    store.SetHoldings(userId, wallet.holdings, now);
-    store.SetCurrencies(userId, wallet.player.stonePaid, wallet.player.stoneUnpaid, wallet.player.gold);
 }
 
 // Bytes of the secure random source as lower-case hex.

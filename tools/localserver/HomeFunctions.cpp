@@ -1,13 +1,16 @@
 // Home: the player's whole state for the out-game, built from the store into the client's own
 // records. The stamina is refilled on the server clock first (and kept); the stages are those of
 // the enabled master quests, each open when it opens by no quest (open_quest_id 0) or its opening
-// quest is cleared; the features are those stored for the player. The sections of areas that
-// keep nothing yet are present and empty.
+// quest is cleared; the features are those stored for the player. The first call of a game day
+// moves the running limited login bonuses on a day (LimitedLoginBonuses.h) and answers what they
+// granted; the login data carries the days reached. The sections of areas that keep nothing yet
+// are present and empty.
 #include <map>
 #include <memory>
 
 #include "BackendFunctions.h"
 #include "FunctionSupport.h"
+#include "LimitedLoginBonuses.h"
 #include "PlayerSections.h"
 #include "backend/records/HomeRecords.h"
 #include "backend/records/RecordCodec.h"
@@ -152,10 +155,16 @@ FunctionAnswer BackendFunctions::Home(const FunctionCall& call) {
     const StaminaRefill refill = Refill(*player, call.now);
     // While full the next step is only held ahead, which every later refill does again.
     if (refill.changed) store_.SetStamina(call.userId, player->ap, player->apRechargeAt);
+    LimitedLoginBonusState loginBonuses =
+        AdvanceLimitedLoginBonuses(store_, master_, call.userId, call.now, Today(call.now));
+    if (!loginBonuses.rewards.empty()) player = store_.Player(call.userId);
     const PlayerHoldings holdings = store_.Holdings(call.userId);
 
     records::HomeData home;
     home.playerData = PlayerDataOf(*player, HomeCharacterOf(holdings));
+    home.playerData->loginData = make_shared<records::LoginData>();
+    home.playerData->loginData->lastLoginTime = call.now;
+    home.playerData->loginData->loginDayInfos = std::move(loginBonuses.days);
     home.characterList = CharacterListOf(holdings.characters);
     home.assistCharacterList = AssistCharacterListOf(holdings.assists);
     home.itemList = ItemList(holdings.items);
@@ -171,7 +180,7 @@ FunctionAnswer BackendFunctions::Home(const FunctionCall& call) {
     home.trainingData = make_shared<records::PlayerTrainingData>();
     home.expeditionData = make_shared<records::PlayerExpeditionData>();
     home.dailyQuestData = make_shared<records::PlayerDailyQuest>();
-    home.dailyLoginRewards.emplace();
+    home.dailyLoginRewards = std::move(loginBonuses.rewards);
     home.dailyLoginReward.emplace();
     home.totalLoginReward.emplace();
     home.friendLists = make_shared<records::FriendLists>();

@@ -169,6 +169,10 @@ bool ServerMasterData::Open(const std::string& path, const std::string& password
         itemUses_ = tables::ReadMasterTable<MasterItemUse>(database);
         selectBoxDetails_ = tables::ReadMasterTable<MasterSelectBoxDetail>(database);
         characterGrowth_.Read(database);
+        loginBonuses_ = tables::ReadMasterTable<MasterLoginBonus>(database);
+        loginBonusConditions_ = tables::ReadMasterTable<MasterLoginBonusCondition>(database);
+        loginBonusDetails_ = tables::ReadMasterTable<MasterLoginBonusDetail>(database);
+        loginBonusRewards_ = tables::ReadMasterTable<MasterLoginBonusReward>(database);
         equipment_ = IdsOf<tables::MasterEquipment>(database);
         staminaRecoveries_ = ReadStaminaRecoveries(database);
         gemRecoveryPrice_.reset();

@@ -3,8 +3,8 @@
 // opened read-only at start: the app settings of the stamina rule (setting 3: minutes per refill,
 // setting 4: stamina per refill) and of the day change (setting 1), the stamina recoveries (their
 // amounts and day limits, the gem price of the first of the day), the quests, the feature open
-// conditions, the characters, assist characters, items and equipment that a player may own, and
-// what using an item does (its use row, the contents of a select box).
+// conditions, the characters, assist characters, items and equipment that a player may own,
+// what using an item does (its use row, the contents of a select box) and the login bonuses.
 //
 // The rows are held in the back end's master-table records; they are read whole, whatever their
 // `enable`.
@@ -22,6 +22,10 @@ namespace localserver {
 using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterFeatureOpenCondition;
 using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterItem;
 using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterItemUse;
+using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterLoginBonus;
+using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterLoginBonusCondition;
+using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterLoginBonusDetail;
+using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterLoginBonusReward;
 using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterPlayerRank;
 using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterQuest;
 using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterQuestReward;
@@ -86,6 +90,14 @@ class ServerMasterData {
     // The rows of character and assist growth.
     const CharacterGrowthRows& CharacterGrowth() const { return characterGrowth_; }
 
+    // The login bonuses with their conditions, day cells and the cells' rewards, in table order.
+    const std::vector<MasterLoginBonus>& LoginBonuses() const { return loginBonuses_; }
+    const std::vector<MasterLoginBonusCondition>& LoginBonusConditions() const {
+        return loginBonusConditions_;
+    }
+    const std::vector<MasterLoginBonusDetail>& LoginBonusDetails() const { return loginBonusDetails_; }
+    const std::vector<MasterLoginBonusReward>& LoginBonusRewards() const { return loginBonusRewards_; }
+
   private:
     StaminaSettings stamina_;
     int dailyChangeSeconds_ = 0;
@@ -105,6 +117,10 @@ class ServerMasterData {
     std::vector<MasterItemUse> itemUses_;
     std::vector<MasterSelectBoxDetail> selectBoxDetails_;
     CharacterGrowthRows characterGrowth_;
+    std::vector<MasterLoginBonus> loginBonuses_;
+    std::vector<MasterLoginBonusCondition> loginBonusConditions_;
+    std::vector<MasterLoginBonusDetail> loginBonusDetails_;
+    std::vector<MasterLoginBonusReward> loginBonusRewards_;
 };
 
 }  // namespace localserver

@@ -40,6 +40,23 @@ INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_ki
     (21, 1, 'g1', 2, 0, 20, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 50000, 10000, 0, 0, 1, 30000, 10000, 30000, 0, 0, 0, 0, 0, 0, 5000, 0, '', '', '', 20000, 10000, 0, ''),
     (22, 1, 'g1', 2, 0, 21, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 50000, 10000, 0, 0, 1, 60000, 10000, 10000, 0, 0, 0, 0, 0, 0, 5000, 0, '', '', '', 3, 3, 100000, '150000:20000');
 
+-- Regular monsters III (behaviour kind, action 1), of the enemy rows 125-134: 31 the jackalope's
+-- shockwave (0.5 s) within 3 units with 32 its five mud dumplings over 120 degrees, 0.5 out; 33
+-- the minotaur's axe within 4 units (8 units/s, held 0.5 s, spinning 15 degrees a frame, back at
+-- 10 frames a unit); 34 the cactus's three needles over 60 degrees within 4 units; 36 the
+-- seahorse's volley of three within 4
+-- units (0.2 s apart, each 0.2 s after its 0.3 s motion, 0.3 out); 37 the physalia's shock (1 s,
+-- every 2 to 3 s); 39 the giant mummy's dash
+-- within 3 units at 3 x its speed, 1 s after its chase began, for at most 2 s.
+INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
+    (31, 1, 'g1', 2, 0, 28, 0, 0, '32', 1, 0, 0, '', 0, 0, 0, 0, 0, 10000, 0, 0, 1, 0, 10000, 5000, 20000, 30000, 0, 1, 0, 0, 5000, 0, '', '', '', 30000, 0, 0, ''),
+    (32, 1, 'g1', 2, 0, 28, 0, 1, '', 0, 0, 0, '', 0, 0, 0, 0, 0, 8000, 0, 0, 5, 40000, 10000, 10000, 0, 0, 1, 0, 0, 0, 5000, 0, '', '', '', 120, 5000, 0, ''),
+    (33, 1, 'g1', 2, 0, 29, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 0, 10000, 0, 0, 1, 80000, 10000, 0, 20000, 30000, 0, 1, 0, 0, 5000, 0, '', '', '', 40000, 5000, 5000, '150000:0:100000'),
+    (34, 1, 'g1', 2, 0, 32, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 0, 10000, 0, 0, 3, 60000, 10000, 20000, 20000, 30000, 1, 0, 0, 0, 5000, 0, '', '', '', 40000, 60, 3000, ''),
+    (36, 1, 'g1', 2, 0, 37, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 0, 10000, 0, 0, 3, 60000, 10000, 20000, 20000, 30000, 1, 0, 0, 0, 5000, 0, '', '', '', 40000, 2000, 2000, '3000:3000'),
+    (37, 1, 'g1', 2, 0, 30, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 2, 0, 10000, 0, 0, 1, 0, 10000, 10000, 20000, 30000, 0, 1, 0, 0, 5000, 0, '', '', '', 0, 0, 0, ''),
+    (39, 1, 'g1', 2, 0, 23, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 30000, 10000, 0, 0, 1, 30000, 10000, 0, 0, 0, 0, 0, 0, 0, 5000, 0, '', '', '', 10000, 20000, 0, '');
+
 -- Reactions to the damage types (Damage.Enemy): direct, shot, bomb blow-up, flames, burst blow-up,
 -- rock blow-up (playing the bomb's reaction), hit stop, the flash's blow-up (row 3, three enemies
 -- an attack) and the tornado (its lift is not a blow-up: the tornado's own hits keep it). The

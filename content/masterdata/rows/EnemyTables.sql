@@ -69,6 +69,26 @@ INSERT INTO master_enemies (id, enable, generation, kind, name, element, categor
     (123, 1, 'g1', 134, 'Water Grim Reaper', 2, 1, 20, 1, 36, 2, 5000, 10000, 50000, 120, 15, 5000, 7000, 1000, 10000, 3000, 12, 2, 0, 0, 10000, 10000, 10000, 0, 30000, 60000, 1, 1, 1, 3, 0, 0, 0, 15, 1, 1, 0, 0, 0, 0, '', '', '', 0, '', 0),
     (124, 1, 'g1', 136, 'Fire Grand Dragon', 1, 1, 21, 1, 37, 2, 5000, 10000, 50000, 120, 15, 5000, 7000, 1000, 10000, 3000, 12, 2, 0, 0, 10000, 10000, 10000, 0, 30000, 60000, 1, 1, 1, 3, 0, 0, 0, 15, 1, 1, 0, 0, 0, 0, '', '', '', 0, '', 0);
 
+-- Regular monsters III, one of each kind on the fire slime's columns, of attack rows 31-42, with
+-- their races: the jackalope, minotaur, cactus, seahorse, terrible physalia
+-- (its muzzle 0.4 and 0.1 up) and giant mummy (passing 3 units on).
+INSERT INTO master_enemies (id, enable, generation, kind, name, element, category, zako_ai_kind, zako_action_id, race_id, disappearing_effect_type, disappearing_effect_delay_sec, mass, linear_drag, hp, attack, touching_damage_rate_to_npc, touching_damage_rate_to_autoplaying_npc, player_barrier_reduce_rate, scale, zako_enemy_collider_radius, level_growth_hp, level_growth_attack, shot_damage_reduce_rate, direct_damage_reduce_rate, move_speed, hard_mode_speed_rate, hard_mode_cool_time_rate, life_time, min_chase_time, max_chase_time, blow_up_by_bomb, knockback_by_bomb, burn_by_torch, tatsumaki_action, blow_up_by_burst, blow_up_by_flash, blow_up_by_revolving_slash, blowup_setting_flags, enable_hit_stop, enable_fear, enable_skill_damage_action, versatile_value1, versatile_value2, versatile_value3, versatile_string_value, boss_special_attack_hp, boss_attack_order, boss_special_attack, ignore_in_game_buff_ids, disable_damage_action) VALUES
+    (125, 1, 'g1', 145, 'Fire Jackalope', 1, 1, 28, 1, 40, 2, 5000, 10000, 50000, 120, 15, 5000, 7000, 1000, 10000, 3000, 12, 2, 0, 0, 10000, 10000, 10000, 0, 30000, 60000, 1, 1, 1, 3, 0, 0, 0, 15, 1, 1, 0, 0, 0, 0, '', '', '', 0, '', 0),
+    (126, 1, 'g1', 203, 'Fire Minotaur', 1, 1, 29, 1, 66, 2, 5000, 10000, 50000, 120, 15, 5000, 7000, 1000, 10000, 3000, 12, 2, 0, 0, 10000, 10000, 10000, 0, 30000, 60000, 1, 1, 1, 3, 0, 0, 0, 15, 1, 1, 0, 0, 0, 0, '', '', '', 0, '', 0),
+    (127, 1, 'g1', 253, 'Wood Cactus', 3, 1, 32, 1, 82, 2, 5000, 10000, 50000, 120, 15, 5000, 7000, 1000, 10000, 3000, 12, 2, 0, 0, 10000, 10000, 10000, 0, 30000, 60000, 1, 1, 1, 3, 0, 0, 0, 15, 1, 1, 0, 0, 0, 0, '', '', '', 0, '', 0),
+    (129, 1, 'g1', 291, 'Water Seahorse', 2, 1, 37, 1, 95, 2, 5000, 10000, 50000, 120, 15, 5000, 7000, 1000, 10000, 3000, 12, 2, 0, 0, 10000, 10000, 10000, 0, 30000, 60000, 1, 1, 1, 3, 0, 0, 0, 15, 1, 1, 0, 4000, 1000, 0, '', '', '', 0, '', 0),
+    (130, 1, 'g1', 149, 'Water Terrible Physalia', 2, 1, 30, 1, 41, 2, 5000, 10000, 50000, 120, 15, 5000, 7000, 1000, 10000, 3000, 12, 2, 0, 0, 10000, 10000, 10000, 0, 30000, 60000, 1, 1, 1, 3, 0, 0, 0, 15, 1, 1, 0, 0, 0, 0, '', '', '', 0, '', 0),
+    (132, 1, 'g1', 142, 'Fire Giant Mummy', 1, 1, 23, 1, 39, 2, 5000, 10000, 50000, 120, 15, 5000, 7000, 1000, 10000, 3000, 12, 2, 0, 0, 10000, 10000, 10000, 0, 30000, 60000, 1, 1, 1, 3, 0, 0, 0, 15, 1, 1, 0, 0, 0, 0, '', '', '', 0, '', 0);
+
+-- Races of Regular monsters III: Jackalope, Minotaur, Cactus, Seahorse, TerriblePhysalia, GiantMummy.
+INSERT INTO master_enemy_races (id, enable, generation, movement_kind, appear_kind) VALUES
+    (40, 1, 'g1', 1, 1),
+    (66, 1, 'g1', 1, 1),
+    (82, 1, 'g1', 1, 1),
+    (95, 1, 'g1', 1, 1),
+    (41, 1, 'g1', 1, 1),
+    (39, 1, 'g1', 1, 1);
+
 -- Presentation of the red-cap boss (Enemy.Kind 160).
 INSERT INTO master_boss_enemies (id, enable, generation, kind, face_icon_name, damage_ranking_face_icon_name, cutin_image_name, using_bullet_pool) VALUES
     (1, 1, 'g1', 160, 'FaceIcon_BossFireRedCap', 'DamageRankingFaceIcon_BossFireRedCap', 'CutIn_BossFireRedCap', 0);

@@ -50,3 +50,17 @@ INSERT INTO master_total_login_rewards (id, enable, login_day_id, unit_type, ite
     (1, 1, 1, 1, 150001, 0, 100),
     (2, 1, 2, 1, 150001, 0, 300),
     (3, 1, 3, 2, 600001, 0, 10);
+
+-- Home entry: a plain limited bonus (ui_type 0, no condition) beside the fourteen-day one, so a
+-- player's first Home of a day opens both popups.
+INSERT INTO master_login_bonuses (id, enable, generation, del_flg, is_loop, display_order, title, banner, header_image,
+    header_left_decoration_image, header_right_decoration_image, chara_image, treasure_image, ui_type,
+    start_datetime, end_datetime) VALUES
+    (4, 1, '1', 0, 0, 3, 'Spring\nStamp Card', 'banner_spring_stamp', '', '', '', '', '', 0, 1704034800, 2524575600);
+INSERT INTO master_login_bonus_details (id, enable, generation, del_flg, login_bonus_id, title, login_day, highlight) VALUES
+    (401, 1, '1', 0, 4, 'Day 1', 1, 0),
+    (402, 1, '1', 0, 4, 'Day 2', 2, 1);
+INSERT INTO master_login_bonus_rewards (id, enable, generation, del_flg, login_bonus_detail_id, unit_type, item_id,
+    rarity, item_num) VALUES
+    (12, 1, '1', 0, 401, 2, 600001, 0, 1),
+    (13, 1, '1', 0, 402, 1, 130000, 0, 3000);

@@ -34,20 +34,7 @@ void SoundTestBgmViewBase::HookControls() {
 void SoundTestBgmViewBase::SetEntries(const std::vector<std::string>& entryNames) {
     for (std::size_t i = 0; i < entryNames.size(); ++i)
         statusInfoList.push_back(StatusInfo{static_cast<int>(i)});
-    engine::Dropdown* dropdown = bgmDropDown.Get();
-    if (dropdown) {
-        dropdown->ClearOptions();
-        dropdown->AddOptions(entryNames);
-    }
-    if (entryNames.empty()) {
-        EnableButton(loadAllButon, false);
-        return;
-    }
-    if (dropdown) {
-        dropdown->RefreshShownValue();
-        dropdown->SetValueWithoutNotify(0);
-    }
-    selectedDropDownIndex = 0;
+    if (ShowEntries(bgmDropDown, entryNames, loadAllButon)) selectedDropDownIndex = 0;
 }
 
 SoundTestBgmViewBase::StatusInfo* SoundTestBgmViewBase::Selected() {

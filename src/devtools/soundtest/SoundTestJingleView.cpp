@@ -16,20 +16,7 @@ void SoundTestJingleViewBase::Start() {
 }
 
 void SoundTestJingleViewBase::SetEntries(const std::vector<std::string>& entryNames) {
-    engine::Dropdown* dropdown = jingleDropDown.Get();
-    if (dropdown) {
-        dropdown->ClearOptions();
-        dropdown->AddOptions(entryNames);
-    }
-    if (entryNames.empty()) {
-        EnableButton(loadAllButon, false);
-        return;
-    }
-    if (dropdown) {
-        dropdown->RefreshShownValue();
-        dropdown->SetValueWithoutNotify(0);
-    }
-    selectedDropDownIndex = 0;
+    if (ShowEntries(jingleDropDown, entryNames, loadAllButon)) selectedDropDownIndex = 0;
 }
 
 void SoundTestJingleViewBase::UpdateView() {

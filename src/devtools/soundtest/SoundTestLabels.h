@@ -3,9 +3,11 @@
 // missing from a layout, and the printable name of a kind.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/utility/EnumExtensions.h"
 #include "engine/object/ObjectRef.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 
@@ -24,6 +26,27 @@ inline void ShowText(const engine::ObjectRef<engine::Text>& label, std::string t
 
 inline void EnableButton(const engine::ObjectRef<KorvoButton>& button, bool isEnable) {
     if (KorvoButton* pressed = button.Get()) pressed->SetButtonEnable(isEnable);
+}
+
+// The panel's dropdown lists the entries with the first shown; without entries Load All is off.
+// Whether there are entries.
+inline bool ShowEntries(const engine::ObjectRef<engine::Dropdown>& dropdown,
+                        const std::vector<std::string>& names,
+                        const engine::ObjectRef<KorvoButton>& loadAll) {
+    engine::Dropdown* shown = dropdown.Get();
+    if (shown) {
+        shown->ClearOptions();
+        shown->AddOptions(names);
+    }
+    if (names.empty()) {
+        EnableButton(loadAll, false);
+        return false;
+    }
+    if (shown) {
+        shown->RefreshShownValue();
+        shown->SetValueWithoutNotify(0);
+    }
+    return true;
 }
 
 // The enumerator's name, or the kind's number for an id without one.

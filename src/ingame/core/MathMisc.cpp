@@ -51,3 +51,7 @@ engine::Vector3 MathMisc::AngleToDirection(float degrees) {
     const float radians = degrees * engine::Mathf::Deg2Rad;
     return engine::Vector3(engine::Mathf::Cos(radians), engine::Mathf::Sin(radians), 0.0f);
 }
+
+float MathMisc::WrapDegree360(float t) {
+    return std::clamp(t - std::floor(t / 360.0f) * 360.0f, 0.0f, 360.0f);
+}

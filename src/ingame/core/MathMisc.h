@@ -19,6 +19,8 @@ class MathMisc {
     static float Cross(engine::Vector2 vector1, engine::Vector2 vector2);
     // The unit vector (cos, sin, 0) of an angle in degrees.
     static engine::Vector3 AngleToDirection(float degrees);
+    // t - floor(t / 360) x 360, clamped to [0, 360]: 360 gives 0, -30 gives 330.
+    static float WrapDegree360(float t);
 
   private:
     static constexpr float kRad2Deg = 57.29578f;

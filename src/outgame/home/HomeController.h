@@ -15,6 +15,10 @@
 // visit starts normal. The my-room view's characters and the entry sequence come with the rest of
 // the home screen. AutoQuest continues or ends the auto-repeat of a co-op quest.
 //
+// The entry sequence (StartAfterLoadingProcess, HomeEntrySequence.cpp) shows what is pending once
+// the screen switch has settled, one popup at a time, each step consuming or recording what it
+// showed before or after its popup so that a cut-short sequence goes on at the next visit.
+//
 // The event buttons: the damage-ranking button (set up again after every header refresh), the
 // limited shop (shown while an event shop is open, with its time left; from level 5 with the
 // monthly pass open), the chance-lottery event (shown from the lottery's start to the end of its
@@ -22,6 +26,7 @@
 // shows the banner of the current pass.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/object/GameObject.h"
@@ -29,6 +34,8 @@
 #include "engine/task/CallbackList.h"
 #include "outgame/core/IOutGameHeaderListener.h"
 #include "outgame/core/OutGameControllerBase.h"
+#include "outgame/ui/popups/OutGamePopupParamBase.h"
+#include "outgame/ui/popups/PopupDefinition.h"
 
 namespace engine {
 class Text;
@@ -43,6 +50,10 @@ class HomeMenuDisabledTimeLimitButton;
 class HomeMenuEventQuestDamageRankingButton;
 class HomeEventListLayerParam;
 class CharacterSpineGenerator;
+class FeatureUnlockEffect;
+namespace KorvoMasterData {
+class MasterMissionPass;
+}
 
 class HomeController : public OutGameControllerBase, public IOutGameHeaderListener {
   public:
@@ -85,6 +96,11 @@ class HomeController : public OutGameControllerBase, public IOutGameHeaderListen
     int showingSpineId = 0;
     ScreenMode currentScreenMode = ScreenMode::NORMAL;
     engine::ObjectRef<HomeMenuButton> rankUpPassButton;
+    // Stops touches to the screen until the entry sequence's login presentations are over.
+    engine::ObjectRef<engine::GameObject> blockRayCast;
+    engine::ObjectRef<FeatureUnlockEffect> featureUnlockEffect;
+    // Set once the entry sequence has passed its chance-lottery step.
+    bool isCheckedOpenChanceLottery = false;
 
     // The display mode of the my-room save record.
     static ShowMode SavedShowMode();
@@ -131,10 +147,54 @@ class HomeController : public OutGameControllerBase, public IOutGameHeaderListen
     // The player has a reward of an open rank-up pass stage within their level left to claim.
     bool CanReceiveRankUpPassReward() const;
 
+    // ---- The entry sequence (HomeEntrySequence.cpp). ----
+    // Switches the touch blocker on and starts the sequence on the screen's destroy token, returning
+    // at once; the mission pass in its period (or null) goes to the feature-unlock step.
+    void StartAfterLoadingProcess(const KorvoMasterData::MasterMissionPass* masterMissionPass);
+    engine::Task<void> CheckQuestMultiQuestDisconnection(engine::CancellationToken token);
+    engine::Task<void> CheckComebackLoginBonus(engine::CancellationToken token);
+    engine::Task<void> CheckLoginBonus(engine::CancellationToken token);
+    engine::Task<void> OpenLimitedLoginBonusIfNeeded(engine::CancellationToken token);
+    engine::Task<void> OpenLoginBonusIfNeeded(engine::CancellationToken token);
+    engine::Task<void> CheckNftCharacterStatus(engine::CancellationToken token);
+    engine::Task<void> CheckNewCharacterEffect(engine::CancellationToken token);
+    engine::Task<void> CheckFeatureUnlock(const KorvoMasterData::MasterMissionPass* masterMissionPass,
+                                          engine::CancellationToken token);
+    engine::Task<void> CheckReview(engine::CancellationToken token);
+    engine::Task<void> CheckOpenChanceLottery(engine::CancellationToken token);
+    engine::Task<void> CheckOpenClosureWebViewPopup(engine::CancellationToken token);
+    engine::Task<void> CheckOpenInformationWebViewPopup(std::int32_t webViewType,
+                                                        engine::CancellationToken token);
+    engine::Task<void> CheckMonthlyPass(engine::CancellationToken token);
+    engine::Task<void> checkNewFunctionRelease(engine::CancellationToken token);
+    // Opens the message popup with the title and body and completes when it has been closed.
+    engine::Task<void> OpenMessagePopup(std::string title, std::string body, engine::CancellationToken token);
+
+    // ---- The tutorial starters (HomeTutorialStarters.cpp), tried in this order. ----
+    // Each starts its guide fire-and-forget and answers true when its guide is due.
+    bool StartCharacterReleaseTutorialIfNeeded();
+    bool StartSoloQuestTutorialIfNeeded();
+    bool StartCharacterStrengtheningTutorialIfNeeded();
+    bool StartEquipmentStrengtheningTutorialIfNeeded();
+    bool StartMultiQuestTutorialIfNeeded();
+    bool StartBeginnerGachaTutorialIfNeeded();
+    bool StartDeckEdit2TutorialIfNeeded();
+    bool StartMultiQuestFirstPlayTutorialIfNeeded();
+
   protected:
     void OnDestroy() override;
 
   private:
+    engine::Task<void> RunEntrySequence(const KorvoMasterData::MasterMissionPass* masterMissionPass,
+                                        engine::CancellationToken token);
+    // Opens the popup of the category when some library has registered it, and waits for its
+    // close; a popup that did not open is waited for no further.
+    engine::Task<void> OpenAndWait(PopupDefinition::PopupCategory category,
+                                   std::shared_ptr<OutGamePopupParamBase> param,
+                                   engine::CancellationToken token);
+    // The starters in their order; the first that answers true ends the loop.
+    bool StartDueTutorial();
+
     void SetupObsolete();
     void SetupButtons();
     void SetupLocks();

@@ -10,8 +10,10 @@
 #include "outgame/core/OutGameScreenTable.h"
 #include "outgame/home/ApRecoveryPopup.h"
 #include "outgame/home/DeckSelectPopup.h"
+#include "outgame/home/FeatureUnlockEffect.h"
 #include "outgame/home/HomeBadge.h"
 #include "outgame/home/HomeController.h"
+#include "outgame/home/HomeEntryScreens.h"
 #include "outgame/home/HomeEventListLayer.h"
 #include "outgame/home/HomeMenuButton.h"
 #include "outgame/home/HomeMenuEventQuestDamageRankingButton.h"
@@ -26,6 +28,7 @@
 #include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupTable.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
+#include "outgame/ui/widgets/ItemIcon.h"
 #include "outgame/ui/widgets/QuestDifficultyTitleFrame.h"
 
 namespace {
@@ -55,6 +58,7 @@ engine::ComponentFields<T> StageCellFields() {
 
 void RegisterHomeComponents(engine::ComponentRegistry& registry) {
     RegisterCharacterComponents(registry);
+    RegisterHomeEntryComponents(registry);
     registry.Register<HomeMenuButton>("HomeMenuButton", HomeMenuButtonFields<HomeMenuButton>());
     registry.Register<HomeMenuMissionPassButton>(
         "HomeMenuMissionPassButton",
@@ -182,7 +186,9 @@ void RegisterHomeScreens(OutGameScreenTable& screens) {
             .Field("expandButton2", &HomeController::expandButton2)
             .Field("switchingButton2", &HomeController::switchingButton2)
             .Field("myRoom", &HomeController::myRoom)
-            .Field("characterSpineGenerator", &HomeController::characterSpineGenerator));
+            .Field("characterSpineGenerator", &HomeController::characterSpineGenerator)
+            .Field("blockRayCast", &HomeController::blockRayCast)
+            .Field("featureUnlockEffect", &HomeController::featureUnlockEffect));
     screens.Register<QuestStageSelectController>(
         OutGameManagerDefs::MenuCategory::QuestStageSelect, "QuestStageSelectController",
         engine::ComponentFields<QuestStageSelectController>()
@@ -195,6 +201,7 @@ void RegisterHomeScreens(OutGameScreenTable& screens) {
 }
 
 void RegisterHomePopups(PopupTable& popups) {
+    RegisterHomeEntryPopups(popups);
     popups.Register<ApRecoveryPopup>(
         PopupDefinition::PopupCategory::ApRecoveryPopup, "ApRecoveryPopup",
         engine::ComponentFields<ApRecoveryPopup>()

@@ -22,6 +22,8 @@
 #include "ingame/enemies/attacks/areas/EnemyAttackGeyserEruption.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackMeteorShock.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackTreant.h"
+#include "ingame/enemies/attacks/bombs/EnemyAttackBomb.h"
+#include "ingame/enemies/attacks/bombs/EnemyAttackBombExplosion.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackGrimReaperBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackHellHoundBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackKillerAnt.h"
@@ -30,6 +32,7 @@
 #include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideExplosion.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackPoisonCobraBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackBall.h"
+#include "ingame/enemies/attacks/shots/EnemyAttackBoomerangBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackDrakeBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackGrandDragonBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackJackalopeMudDumpling.h"
@@ -170,6 +173,24 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
     });
     samples.emplace(Loaded::EnemyAttackJackalopeMudDumpling, [&](engine::GameObject& made) {
         made.GetComponent<EnemyAttackJackalopeMudDumpling>()->Setup(90.0f, owner, ZakoAttack(4), {});
+    });
+    // Regular monsters III: a bomb thrown 2 units and its explosion, the minotaur's axe thrown at the
+    // player and back, the jackalope's shockwave (0.5 s) and the physalia's field (1 s) of their rows.
+    samples.emplace(Loaded::EnemyAttackBomberBomb, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackBomb>()->Setup(owner, 90.0f, ZakoAttack(4), 2.0f, 1.0f, {});
+    });
+    samples.emplace(Loaded::EnemyAttackBomberBombExplosion, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackBombExplosion>()->Setup(owner, ZakoAttack(4));
+    });
+    samples.emplace(Loaded::EnemyAttackMinotaurAxe, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackBoomerangBullet>()->Setup(player, owner, {}, ZakoAttack(4), 10.0f, 0.0f,
+                                                               0.0f, 5.0f);
+    });
+    samples.emplace(Loaded::EnemyAttackJackalopeShockwave, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner, ZakoAttack(28));
+    });
+    samples.emplace(Loaded::EnemyAttackTerriblePhysalia, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner, ZakoAttack(30));
     });
     // The bosses' beams, warp swirl and arrow: a beam segment across the player, ended by its hit
     // (the arrow's row does not penetrate); the mowing-down beam of the beam soldier's row 114 and

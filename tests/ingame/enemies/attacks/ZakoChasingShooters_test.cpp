@@ -106,7 +106,7 @@ TEST_F(ZakoChasingShooterTest, TheFlameRidesOnTheLizardmanAndGoesOutWithAHitStop
     }
 }
 
-// Row 34: five needles 15 degrees apart centred on the player, looks 1, 2, 3, 1, 2; row 35 plays
+// Row 34: five needles 15 degrees apart centred on the player, looks 1, 2, 3, 1, 2; row 45 plays
 // its attack and fires none.
 TEST_F(ZakoChasingShooterTest, TheHedgehogFiresAFanCentredOnItsTarget) {
     struct Case {

@@ -15,6 +15,7 @@
 #include "LogCapture.h"
 #include "core/singletons/Installed.h"
 #include "engine/object/ObjectFind.h"
+#include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "ingame/catalogue/signs/AttackSignMarkers.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackBindArea.h"

@@ -100,7 +100,7 @@ inline const std::vector<CodeRow>& CodeRows() {
         // A venom cobra of attack row 10, whose motion its animator does not have.
         {232, 106, K::VenomCobra, [](Row& r) { r.zako_action_id = 2; }},
         // --- Regular monsters II: the chasing shooters of attack rows 11-14 (the hedgehog on the
-        // cobra's body, whose attack motion plays out), a hedgehog of row 35 (no needles).
+        // cobra's body, whose attack motion plays out), a hedgehog of row 45 (no needles).
         {251, 101, K::Boomer, [](Row& r) { r.zako_action_id = 1; }},
         {252, 101, K::Archer, [](Row& r) { r.zako_action_id = 1; }},
         {253, 101, K::Lizardman,
@@ -128,6 +128,21 @@ inline const std::vector<CodeRow>& CodeRows() {
         {267, 101, K::GrandDragon, [](Row& r) { r.zako_action_id = 1; }},
         // A killer ant of attack row 44, which never dashes (the sweep's: it stays on the map).
         {268, 101, K::KillerAnt, [](Row& r) { r.zako_action_id = 2; }},
+        // --- Regular monsters III: a jackalope of attack row 46, which attacks within 0.1 units.
+        {269, 101, K::Jackalope, [](Row& r) { r.zako_action_id = 2; }},
+        // The kinds of the sample rows 125-132 on the slime's body, of attack rows 31-39 (the seahorse
+        // with its muzzle; 275 the physalia).
+        {270, 101, K::Jackalope, [](Row& r) { r.zako_action_id = 1; }},
+        {271, 101, K::Minotaur, [](Row& r) { r.zako_action_id = 1; }},
+        {272, 101, K::Cactus, [](Row& r) { r.zako_action_id = 1; }},
+        {273, 101, K::Seahorse,
+         [](Row& r) {
+             r.zako_action_id = 1;
+             r.versatile_value1 = 4000;
+             r.versatile_value2 = 1000;
+         }},
+        {274, 101, K::GiantMummy, [](Row& r) { r.zako_action_id = 1; }},
+        {275, 101, K::TerriblePhysalia, [](Row& r) { r.zako_action_id = 1; }},
     };
     return rows;
 }
@@ -176,8 +191,8 @@ inline std::vector<KorvoMasterData::MasterEnemyAttack> CodeAttackRows() {
 }
 
 // Regular monsters II: the kinds fire from the sample attack rows 11-22; two variants of them as
-// action 2 of their kind: 35 the hedgehog's without needles (of 14), 44 the killer ant's that never
-// dashes (of 18).
+// action 2 of their kind: 45 the hedgehog's without needles (of 14), 44 the killer ant's that never
+// dashes (of 18), 46 the jackalope's that attacks within 0.1 units (of 31).
 inline std::vector<KorvoMasterData::MasterEnemyAttack> VariantAttackRows(
     const std::vector<KorvoMasterData::MasterEnemyAttack>& sample) {
     auto copyOf = [&](int id) {
@@ -186,14 +201,18 @@ inline std::vector<KorvoMasterData::MasterEnemyAttack> VariantAttackRows(
         throw std::out_of_range("no sample attack row " + std::to_string(id));
     };
     KorvoMasterData::MasterEnemyAttack none = copyOf(14);
-    none.id = 35;
+    none.id = 45;
     none.action_id = 2;
     none.num = 0;
     KorvoMasterData::MasterEnemyAttack walker = copyOf(18);
     walker.id = 44;
     walker.action_id = 2;
     walker.attack_distance = 0;
-    return {none, walker};
+    KorvoMasterData::MasterEnemyAttack close = copyOf(31);
+    close.id = 46;
+    close.action_id = 2;
+    close.versatile_value1 = 1000;
+    return {none, walker, close};
 }
 
 // A validator's answer: an unmet requirement holding `expected`, or none when expected is null.

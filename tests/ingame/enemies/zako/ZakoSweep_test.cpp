@@ -60,6 +60,10 @@ std::vector<SweptRow> SweptRows(float reach) {
         {261, {5, 4, 0}}, {262, {5, 4, 0}}, {268, {3, 2, 0}}, {264, {3, 2, 0}, false, true},
         {265, {3, 2, 0}}, {266, {5, 4, 0}}, {267, {5, 4, 0}}};
     rows.insert(rows.end(), loopers.begin(), loopers.end());
+    // Regular monsters III from beyond their start distances (3 to 4 units; the mummy's dash 3).
+    const std::vector<SweptRow> monstersIII = {{270, {5, 4, 0}}, {271, {5, 4, 0}}, {272, {5, 4, 0}},
+                                               {273, {5, 4, 0}}, {274, {5, 4, 0}}, {275, {5, 4, 0}}};
+    rows.insert(rows.end(), monstersIII.begin(), monstersIII.end());
     return rows;
 }
 
@@ -317,6 +321,12 @@ TEST_F(ZakoSweep, EverySampleRowMeetsItsKindsRequirements) {
                                           {122, 19},
                                           {123, 20},
                                           {124, 21},
+                                          {125, 28},
+                                          {126, 29},
+                                          {127, 32},
+                                          {129, 37},
+                                          {130, 30},
+                                          {132, 23},
                                           {191, 1},
                                           {192, 1},
                                           {193, 1},

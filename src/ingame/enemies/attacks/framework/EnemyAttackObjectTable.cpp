@@ -24,6 +24,8 @@
 #include "ingame/enemies/attacks/beams/EnemyAttackBeamBullet.h"
 #include "ingame/enemies/attacks/beams/EnemyAttackBeamSoldierBeam.h"
 #include "ingame/enemies/attacks/beams/EnemyRedCrystalAttackFlash.h"
+#include "ingame/enemies/attacks/bombs/EnemyAttackBomb.h"
+#include "ingame/enemies/attacks/bombs/EnemyAttackBombExplosion.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackGrimReaperBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackHellHoundBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackKillerAnt.h"
@@ -34,6 +36,7 @@
 #include "ingame/enemies/attacks/lobbed/EnemyAttackPoisonCobraBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyArrow.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackBall.h"
+#include "ingame/enemies/attacks/shots/EnemyAttackBoomerangBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackDrakeBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackGrandDragonBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackGunnerBullet.h"
@@ -205,6 +208,21 @@ void RegisterChildCollider(engine::ComponentRegistry& registry) {
     using T = EnemyAttackChildCollider;
     registry.Register<T>(T::kTypeName,
                          engine::ComponentFields<T>().Field("parentCollider", &T::parentCollider));
+}
+
+// A thrown bomb: its picture and the picture's renderer.
+void RegisterBomb(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackBomb;
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>()
+                                           .Field("imageObject", &T::imageObject)
+                                           .Field("spriteRenderer", &T::spriteRenderer));
+}
+
+void RegisterBombExplosion(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackBombExplosion;
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>()
+                                           .Field("bombAnimator", &T::bombAnimator)
+                                           .Field("myCollider", &T::myCollider));
 }
 
 // A flight needs a speed; a blast a life; a meteor's ring its scale too (its radii are divided by it).
@@ -407,6 +425,23 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
         {Loaded::EnemyYellowCrystalRollingFireBar, EnemyAttackYellowCrystalRollingFire::kTypeName,
          "Enemy/Attack/EnemyYellowCrystalRollingFireBar.prefab",
          &RegisterPlain<EnemyAttackYellowCrystalRollingFire>, true, kLife},
+        // Regular monsters III: the thrown bomb and its explosion, the minotaur's axe, the
+        // jackalope's shockwave, the physalia's shock field.
+        {Loaded::EnemyAttackBomberBomb, EnemyAttackBomb::kTypeName,
+         "Enemy/Attack/EnemyAttackBomberBomb.prefab", &RegisterBomb, true, kFlight},
+        {Loaded::EnemyAttackBomberBombExplosion,
+         EnemyAttackBombExplosion::kTypeName,
+         "Enemy/Attack/EnemyAttackBomberBombExplosion.prefab",
+         &RegisterBombExplosion,
+         true,
+         {}},
+        {Loaded::EnemyAttackMinotaurAxe, EnemyAttackBoomerangBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackMinotaurAxe.prefab", &RegisterStraightBulletAs<EnemyAttackBoomerangBullet>,
+         true, kFlight},
+        {Loaded::EnemyAttackJackalopeShockwave, "EnemyAttackSimpleBulletBaseObject",
+         "Enemy/Attack/EnemyAttackJackalopeShockwave.prefab", &RegisterSimpleBullet, true, kLife},
+        {Loaded::EnemyAttackTerriblePhysalia, "EnemyAttackSimpleBulletBaseObject",
+         "Enemy/Attack/EnemyAttackTerriblePhysalia.prefab", &RegisterSimpleBullet, true, kLife},
     };
     return entries;
 }

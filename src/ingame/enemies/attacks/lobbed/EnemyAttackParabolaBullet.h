@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectRef.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackSimpleBulletBaseObject.h"
+#include "ingame/enemies/attacks/lobbed/LandingWarning.h"
 #include "ingame/enemies/attacks/lobbed/LobbedArc.h"
 
 class EnemyAttackAreaCircle;
@@ -36,10 +37,7 @@ class EnemyAttackParabolaBullet : public EnemyAttackSimpleBulletBaseObject {
     void OnFinalize() override;
 
   private:
-    void ShowAreaCircle();
-    void RemoveAreaCircle();
-
     LobbedArc arc;
     float explosionScale = 0.0f;
-    engine::ObjectRef<EnemyAttackAreaCircle> areaCircle;
+    LandingWarning warning;
 };

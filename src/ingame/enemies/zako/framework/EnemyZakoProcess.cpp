@@ -34,7 +34,7 @@ std::optional<std::string> CheckColonEntries(
     const std::optional<MasterDataParamReaders::ColonParamsParser>& parser,
     const std::vector<EnemyZakoColonEntry>& entries, EnemyZakoColonEntry::Row row, const std::string& where) {
     for (const EnemyZakoColonEntry& colon : entries) {
-        if (colon.row != row) continue;
+        if (colon.row != row || (colon.ifStringGiven && !parser)) continue;
         const std::string name = where + "versatile_string_value entry " + std::to_string(colon.index);
         if (!parser || !parser->CanUseIndex(colon.index)) return name + " is missing or not an integer";
         const int value = parser->GetInt(colon.index);

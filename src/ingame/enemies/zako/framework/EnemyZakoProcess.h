@@ -44,12 +44,15 @@ using EnemyZakoMonsterField = EnemyZakoColumnRange<KorvoMasterData::MasterEnemy>
 using EnemyZakoAttackField = EnemyZakoColumnRange<KorvoMasterData::MasterEnemyAttack>;
 
 // The index-th colon-separated entry of a row's versatile_string_value: an integer within range.
+// ifStringGiven: checked only when the row has a versatile_string_value (a row without one reads
+// zeros).
 struct EnemyZakoColonEntry {
     enum class Row : int { Monster = 0, Attack = 1 };
     Row row;
     int index;
     int min;
     int max;
+    bool ifStringGiven = false;
 };
 
 // The index-th row of the attack row's sub_attack_ids, with the fields it must hold; assetLent:

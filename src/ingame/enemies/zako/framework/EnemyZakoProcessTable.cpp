@@ -3,23 +3,29 @@
 #include "ingame/enemies/zako/Archer/EnemyZakoProcessArcher.h"
 #include "ingame/enemies/zako/Between/EnemyZakoProcessBetween.h"
 #include "ingame/enemies/zako/Boomer/EnemyZakoProcessBoomer.h"
+#include "ingame/enemies/zako/Cactus/EnemyZakoProcessCactus.h"
 #include "ingame/enemies/zako/ClosedCircle/EnemyZakoProcessClosedCircle.h"
 #include "ingame/enemies/zako/Drake/EnemyZakoProcessDrake.h"
 #include "ingame/enemies/zako/FrostPiranha/EnemyZakoProcessFrostPiranha.h"
+#include "ingame/enemies/zako/GiantMummy/EnemyZakoProcessGiantMummy.h"
 #include "ingame/enemies/zako/GrandDragon/EnemyZakoProcessGrandDragon.h"
 #include "ingame/enemies/zako/GrimReaper/EnemyZakoProcessGrimReaper.h"
 #include "ingame/enemies/zako/Hedgehog/EnemyZakoProcessHedgehog.h"
 #include "ingame/enemies/zako/HellHound/EnemyZakoProcessHellHound.h"
+#include "ingame/enemies/zako/Jackalope/EnemyZakoProcessJackalope.h"
 #include "ingame/enemies/zako/KillerAnt/EnemyZakoProcessKillerAnt.h"
 #include "ingame/enemies/zako/LesserArmor/EnemyZakoProcessLesserArmor.h"
 #include "ingame/enemies/zako/Lizardman/EnemyZakoProcessLizardman.h"
+#include "ingame/enemies/zako/Minotaur/EnemyZakoProcessMinotaur.h"
 #include "ingame/enemies/zako/MoveStraight/EnemyZakoProcessMoveStraight.h"
 #include "ingame/enemies/zako/MoveToPlayer/EnemyZakoProcessMoveToPlayer.h"
 #include "ingame/enemies/zako/MoveToPlayerAndPass/EnemyZakoProcessMoveToPlayerAfterPass.h"
 #include "ingame/enemies/zako/Myconide/EnemyZakoProcessMyconide.h"
 #include "ingame/enemies/zako/PoisonCobra/EnemyZakoProcessPoisonCobra.h"
+#include "ingame/enemies/zako/Seahorse/EnemyZakoProcessSeahorse.h"
 #include "ingame/enemies/zako/SlowAndSteadyMoveToPlayer/EnemyZakoProcessSlowAndSteadyMoveToPlayer.h"
 #include "ingame/enemies/zako/StoneGolem/EnemyZakoProcessStoneGolem.h"
+#include "ingame/enemies/zako/TerriblePhysalia/EnemyZakoProcessTerriblePhysalia.h"
 #include "ingame/enemies/zako/Treant/EnemyZakoProcessTreant.h"
 #include "ingame/enemies/zako/UpDownMove/EnemyZakoProcessUpDownMove.h"
 #include "ingame/enemies/zako/VenomCobra/EnemyZakoProcessVenomCobra.h"
@@ -56,23 +62,24 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
         {K::GrimReaper, &P::New<EnemyZakoProcessGrimReaper>, EnemyZakoProcessGrimReaper::Requirements()},
         {K::GrandDragon, &P::New<EnemyZakoProcessGrandDragon>, EnemyZakoProcessGrandDragon::Requirements()},
         {K::Drake, &P::New<EnemyZakoProcessDrake>, EnemyZakoProcessDrake::Requirements()},
-        {K::GiantMummy},
+        {K::GiantMummy, &P::New<EnemyZakoProcessGiantMummy>, EnemyZakoProcessGiantMummy::Requirements()},
         {K::LesserArmor, &P::New<EnemyZakoProcessLesserArmor>, EnemyZakoProcessLesserArmor::Requirements()},
         {K::ViciousPudding},
         {K::FrostPiranha, &P::New<EnemyZakoProcessFrostPiranha>,
          EnemyZakoProcessFrostPiranha::Requirements()},
         {K::MoveToPlayerAndPass, &P::New<EnemyZakoProcessMoveToPlayerAfterPass>,
          EnemyZakoProcessMoveToPlayerAfterPass::Requirements()},
-        {K::Jackalope},
-        {K::Minotaur},
-        {K::TerriblePhysalia},
+        {K::Jackalope, &P::New<EnemyZakoProcessJackalope>, EnemyZakoProcessJackalope::Requirements()},
+        {K::Minotaur, &P::New<EnemyZakoProcessMinotaur>, EnemyZakoProcessMinotaur::Requirements()},
+        {K::TerriblePhysalia, &P::New<EnemyZakoProcessTerriblePhysalia>,
+         EnemyZakoProcessTerriblePhysalia::Requirements()},
         {K::VenomCobra, &P::New<EnemyZakoProcessVenomCobra>, EnemyZakoProcessVenomCobra::Requirements()},
-        {K::Cactus},
+        {K::Cactus, &P::New<EnemyZakoProcessCactus>, EnemyZakoProcessCactus::Requirements()},
         {K::Sphinx},
         {K::Anemone},
         {K::EliteScorpion},
         {K::EliteYeti},
-        {K::Seahorse},
+        {K::Seahorse, &P::New<EnemyZakoProcessSeahorse>, EnemyZakoProcessSeahorse::Requirements()},
         {K::EliteMerman},
         {K::EliteSpider},
         {K::EliteHammer},

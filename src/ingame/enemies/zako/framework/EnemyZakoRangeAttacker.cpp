@@ -1,0 +1,40 @@
+#include "ingame/enemies/zako/framework/EnemyZakoRangeAttacker.h"
+
+#include "engine/task/Waits.h"
+#include "ingame/enemies/core/EnemySpriteSmallObject.h"
+#include "ingame/enemies/zako/framework/SpriteAnimation.h"
+#include "masterdata/tables/EnemyAttackTables.h"
+
+bool EnemyZakoRangeAttacker::ReadRangeRow() {
+    if (IsFirstEntry()) {
+        attackRow = GetEnemyAttackMaster();
+        if (attackRow) {
+            coolTime = CalcCoolTimeByEnemyAttack(*attackRow);
+            attackStartDistance = attackRow->VersatileRate1();
+        }
+    }
+    isAttacking = false;
+    isInAttackRange = false;
+    return attackRow != nullptr;
+}
+
+engine::Task<void> EnemyZakoRangeAttacker::ChasePlayerLoopAsync(engine::CancellationToken token) {
+    const float limit = attackStartDistance * attackStartDistance;
+    for (;;) {
+        const PlayerAndDiff found = co_await FindPlayerAndDiffAsync(token);
+        const float d = found.diff.sqrMagnitude();
+        const bool inRange = d <= limit;
+        if (inRange && !isInAttackRange) OnEnterAttackRange();
+        isInAttackRange = inRange;
+        if (!isInAttackRange && d > SqrtMinimumDistance && !isAttacking) {
+            Context->SetSpriteAnimTrigger(SpriteAnimation::hashToWalk, 1.0f, false);
+            WalkToPlayer(found.player, found.diff);
+        }
+        co_await engine::Yield(engine::PlayerLoopTiming::FixedUpdate, token);
+    }
+}
+
+engine::Task<void> EnemyZakoRangeAttacker::WaitForAttackRangeAsync(engine::CancellationToken token) {
+    while (!isInAttackRange)
+        co_await engine::NextFrame(token);
+}

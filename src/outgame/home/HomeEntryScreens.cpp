@@ -1,0 +1,67 @@
+// The components and popups of the home's entry sequence: the feature announcement and the two
+// limited login bonus popups.
+#include "outgame/home/HomeEntryScreens.h"
+
+#include <memory>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "outgame/home/FeatureUnlockEffect.h"
+#include "outgame/home/FourTeenDaysLoginBonusPopup.h"
+#include "outgame/home/LimitedLoginBonusPopupBase.h"
+#include "outgame/ui/popups/PopupComponents.h"
+#include "outgame/ui/popups/PopupTable.h"
+
+namespace {
+
+template <class T>
+engine::ComponentFields<T> LimitedLoginBonusFields() {
+    return engine::ComponentFields<T>()
+        .Include(PopupControllerBaseFields())
+        .Field("rewardCanvasGroup", &T::rewardCanvasGroup)
+        .Field("titleText", &T::titleText)
+        .Field("remainingDayText", &T::remainingDayText)
+        .Field("rewardReceiveActionDelayMs", &T::rewardReceiveActionDelayMs)
+        .Field("rewardReceivePopupDelayMs", &T::rewardReceivePopupDelayMs)
+        .Field("remainingDayString", &T::remainingDayString)
+        .Field("rewardPopupTitleLocalizedString", &T::rewardPopupTitleLocalizedString)
+        .Field("rewardPopupMessageLocalizedString", &T::rewardPopupMessageLocalizedString);
+}
+
+std::shared_ptr<OutGamePopupParamBase> SampleBonusParam() {
+    return std::make_shared<LimitedLoginBonusPopupParam>(KorvoFunctionApp::LoginDayInfo{}, std::nullopt);
+}
+
+}  // namespace
+
+void RegisterHomeEntryComponents(engine::ComponentRegistry& registry) {
+    registry.Register<FeatureUnlockEffect>(
+        "FeatureUnlockEffect", engine::ComponentFields<FeatureUnlockEffect>()
+                                   .Field("effectPlayer", &FeatureUnlockEffect::effectPlayer)
+                                   .Field("featureIcon", &FeatureUnlockEffect::featureIcon)
+                                   .Field("featureIconSprites", &FeatureUnlockEffect::featureIconSprites)
+                                   .Field("featureTextFrame", &FeatureUnlockEffect::featureTextFrame)
+                                   .Field("featureText", &FeatureUnlockEffect::featureText)
+                                   .Field("unlockedText", &FeatureUnlockEffect::unlockedText));
+}
+
+void RegisterHomeEntryPopups(PopupTable& popups) {
+    popups.Register<LimitedLoginBonusPopup>(PopupDefinition::PopupCategory::LimitedLoginBonusPopup,
+                                            "LimitedLoginBonusPopup",
+                                            LimitedLoginBonusFields<LimitedLoginBonusPopup>().Field(
+                                                "bannerImage", &LimitedLoginBonusPopup::bannerImage),
+                                            &SampleBonusParam);
+    popups.Register<FourTeenDaysLoginBonusPopup>(
+        PopupDefinition::PopupCategory::FourTeenDaysLoginBonusPopup, "FourTeenDaysLoginBonusPopup",
+        LimitedLoginBonusFields<FourTeenDaysLoginBonusPopup>()
+            .Field("headerImage", &FourTeenDaysLoginBonusPopup::headerImage)
+            .Field("characterImage", &FourTeenDaysLoginBonusPopup::characterImage)
+            .Field("treasureImage", &FourTeenDaysLoginBonusPopup::treasureImage)
+            .Field("leftDecorationImage", &FourTeenDaysLoginBonusPopup::leftDecorationImage)
+            .Field("rightDecorationImage", &FourTeenDaysLoginBonusPopup::rightDecorationImage)
+            .Field("openTimelinePlayer", &FourTeenDaysLoginBonusPopup::openTimelinePlayer)
+            .Field("idleTimelinePlayer", &FourTeenDaysLoginBonusPopup::idleTimelinePlayer)
+            .Field("closeTimelinePlayer", &FourTeenDaysLoginBonusPopup::closeTimelinePlayer),
+        &SampleBonusParam);
+}
