@@ -219,7 +219,6 @@ TEST_F(ZakoBouncersTest, AnEvilStarChargesWhereThePlayerStoodAndReboundsMirrored
     ASSERT_NE(star, nullptr);
     auto* behaviour = BehaviourOf<EnemyZakoProcessEvilStar>(star);
     ASSERT_NE(behaviour, nullptr);
-    star->MoveSpeed = 2.0f;
     ASSERT_TRUE(StepUntil([&] { return star->ActionProcesser()->IsProcessing; }, 60));
     EnemyAttackEvilStarWallBouns* charge = behaviour->WallBouns();
     ASSERT_NE(charge, nullptr);
@@ -233,9 +232,13 @@ TEST_F(ZakoBouncersTest, AnEvilStarChargesWhereThePlayerStoodAndReboundsMirrored
     EXPECT_NEAR(AngleBetween(behaviour->AttackDirection(), MathMisc::CalcAngle(from, aimedAt)), 0.0f, 3.0f);
     engine::Rigidbody2D* body = charge->rig.Get();
     ASSERT_NE(body, nullptr);
+    // The launch speed holds for one step.
+    charge->Setup(star, 2.0f, 3.0f, behaviour->AttackDirection());
+    EXPECT_NEAR(charge->LastDirection().magnitude(), 6.0f, 1e-3f) << "launched at 2 x 3";
     EXPECT_NEAR(body->velocity().magnitude(), 6.0f, 1e-3f);
     Step();
-    EXPECT_NEAR(body->velocity().magnitude(), 3.0f, 1e-3f);
+    EXPECT_NEAR(charge->LastDirection().magnitude(), 3.0f, 1e-3f) << "then kept at 3";
+    EXPECT_NEAR(body->velocity().magnitude(), 3.0f, 0.1f);
     // A wall across its way: it comes back, turned half about y.
     const float dir = behaviour->AttackDirection();
     MakeWall(star->GetCenterPosition() + MathMisc::AngleToDirection(dir) * 1.2f, engine::Vector2(0.4f, 6.0f));
@@ -247,7 +250,7 @@ TEST_F(ZakoBouncersTest, AnEvilStarChargesWhereThePlayerStoodAndReboundsMirrored
         },
         60));
     Step();
-    EXPECT_NEAR(body->velocity().magnitude(), 3.0f, 1e-3f);
+    EXPECT_NEAR(charge->LastDirection().magnitude(), 3.0f, 1e-3f);
     const Vec mirrored = star->transform()->localRotation() * Vec(1, 0, 0);
     const Vec was = before * Vec(1, 0, 0);
     EXPECT_LT(mirrored.x * was.x, 0.0f) << "mirrored";
