@@ -22,8 +22,11 @@ void EnemyAttackEvilStarWallBouns::Setup(EnemyObject* owner, float speed, float 
 }
 
 void EnemyAttackEvilStarWallBouns::ApplyVelocity() {
-    const engine::Vector3 along = MathMisc::AngleToDirection(attackDirection);
-    lastDirection = Vector2(along.x, along.y) * (moveSpeed * attackMoveSpeedRate * GetEnemyDT());
+    const engine::Vector3 along3 = MathMisc::AngleToDirection(attackDirection);
+    const Vector2 along(along3.x, along3.y);
+    lastDirection = along * (moveSpeed * attackMoveSpeedRate * GetEnemyDT());
+    // A zero launch (the clock still standing at the pause's end) would leave the body stuck.
+    if (engine::Mathf::Approximately(lastDirection.sqrMagnitude(), 0.0f)) lastDirection = along * attackMoveSpeedRate;
     if (engine::Rigidbody2D* body = rig.Get()) body->SetVelocity(lastDirection);
 }
 
@@ -38,6 +41,19 @@ void EnemyAttackEvilStarWallBouns::ChangeAnimation(int animationHash) {
 void EnemyAttackEvilStarWallBouns::Start() {
     EnemyAttackObject::Start();
     if (engine::SpriteRenderer* renderer = spriteRenderer.Get()) renderer->SetEnabled(true);
+}
+
+void EnemyAttackEvilStarWallBouns::OnEnable() {
+    EnemyAttackObject::OnEnable();
+    engine::Rigidbody2D* body = rig.Get();
+    if (!body) return;
+    ownSurface = body->sharedMaterial();
+    body->SetSharedMaterial(engine::PhysicsMaterial2D{0.0f, 1.0f});
+}
+
+void EnemyAttackEvilStarWallBouns::OnDisable() {
+    if (engine::Rigidbody2D* body = rig.Get()) body->SetSharedMaterial(ownSurface);
+    EnemyAttackObject::OnDisable();
 }
 
 void EnemyAttackEvilStarWallBouns::PauseIn() {

@@ -4,18 +4,20 @@
 // so the physics rebound off a wall keeps the speed, and mirrors the monster (a half turn about y)
 // at every collision. Setup launches the body along attackDirection at moveSpeed x
 // attackMoveSpeedRate x the enemy step, a speed that holds for one step. The action pause stops
-// the body; its end relaunches an enabled charge along attackDirection. It deals no damage (the
-// monster's contact damage does) and is never destroyed by an area end: it is the monster's.
+// the body; its end relaunches an enabled charge along attackDirection (at the kept speed when the
+// enemy clock still stands then). While enabled the body's surface is elastic and frictionless (a
+// template carries no surface), so walls send it back; disabled, the body has its own again. It
+// deals no damage (the monster's contact damage does) and is never destroyed by an area end: it is
+// the monster's.
+#include <optional>
+
+#include "engine/anim/SpriteAnimator.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/physics2d/ContactHandlers2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObject.h"
-
-namespace engine {
-class Rigidbody2D;
-class SpriteAnimator;
-class SpriteRenderer;
-}  // namespace engine
 
 class EnemyAttackEvilStarWallBouns : public EnemyAttackObject, public engine::ICollisionEnter2DHandler {
   public:
@@ -42,6 +44,8 @@ class EnemyAttackEvilStarWallBouns : public EnemyAttackObject, public engine::IC
 
   protected:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void FixedUpdate() override;
 
   private:
@@ -49,4 +53,5 @@ class EnemyAttackEvilStarWallBouns : public EnemyAttackObject, public engine::IC
     float attackMoveSpeedRate = 0.0f;
     float attackDirection = 0.0f;
     engine::Vector2 lastDirection;
+    std::optional<engine::PhysicsMaterial2D> ownSurface;
 };

@@ -12,6 +12,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/ColoredMeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/catalogue/effects/CommonAdditionalCollider.h"
 #include "ingame/catalogue/signs/ShapeColliderGenerators.h"
