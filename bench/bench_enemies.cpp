@@ -25,8 +25,8 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
-#include <string>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "BenchBattleScene.h"
@@ -316,9 +316,9 @@ void StepMonstersBesideChasers(benchmark::State& state, std::span<const SampleMo
         std::vector<ObjectRef<EnemyObject>> monsters;
         for (int i = 0; i < kCount; ++i) {
             const std::size_t k = static_cast<std::size_t>(i) % kinds.size();
-            EnemyObject* monster = enemyarena::SetUpSampleEnemy(shapes[k], scene.components.registry,
-                                                                scene.arena, kinds[k].row, Spot(i), 0,
-                                                                static_cast<std::uint16_t>(i + 1));
+            EnemyObject* monster =
+                enemyarena::SetUpSampleEnemy(shapes[k], scene.components.registry, scene.arena, kinds[k].row,
+                                             Spot(i), 0, static_cast<std::uint16_t>(i + 1));
             if (!monster) {
                 state.SkipWithError("a monster row refused its set-up");
                 break;
@@ -384,20 +384,22 @@ void StepMonstersBesideChasers(benchmark::State& state, std::span<const SampleMo
 }  // namespace
 
 void BM_MonstersIIStepBesideChasers(benchmark::State& state) {
-    const SampleMonster kinds[] = {{"FireToxicBoomer", 111}, {"WaterOrcArcher", 112},   {"FireLizardMan", 113},
-                                   {"WoodHedgeHog", 114},    {"WoodTorrent", 115},      {"FireStoneGolem", 116},
-                                   {"FireDrake", 117},       {"WaterFrostPiranha", 118}, {"WaterRushBoar", 119},
-                                   {"FireKillerAnt", 120},   {"FireLesserArmor", 121},  {"FireHellHound", 122},
-                                   {"WaterGrimReaper", 123}, {"FireGrandDragon", 124}};
+    const SampleMonster kinds[] = {
+        {"FireToxicBoomer", 111}, {"WaterOrcArcher", 112},    {"FireLizardMan", 113},
+        {"WoodHedgeHog", 114},    {"WoodTorrent", 115},       {"FireStoneGolem", 116},
+        {"FireDrake", 117},       {"WaterFrostPiranha", 118}, {"WaterRushBoar", 119},
+        {"FireKillerAnt", 120},   {"FireLesserArmor", 121},   {"FireHellHound", 122},
+        {"WaterGrimReaper", 123}, {"FireGrandDragon", 124}};
     StepMonstersBesideChasers(state, kinds);
 }
 BENCHMARK(BM_MonstersIIStepBesideChasers)->Unit(benchmark::kMillisecond);
 
 // The jumpers, throwers, fan shooters, bouncers and the dasher of Monster Drill III.
 void BM_MonstersIIIStepBesideChasers(benchmark::State& state) {
-    const SampleMonster kinds[] = {{"FireJackalope", 125},   {"FireMinotaur", 126},    {"WoodCactus", 127},
-                                   {"FireSphinx", 128},      {"WaterSeahorse", 129},   {"WaterTerriblePhysalia", 130},
-                                   {"FireEvilStar", 131},    {"FireGiantMummy", 132},  {"WaterAnemone", 134}};
+    const SampleMonster kinds[] = {
+        {"FireJackalope", 125}, {"FireMinotaur", 126},   {"WoodCactus", 127},
+        {"FireSphinx", 128},    {"WaterSeahorse", 129},  {"WaterTerriblePhysalia", 130},
+        {"FireEvilStar", 131},  {"FireGiantMummy", 132}, {"WaterAnemone", 134}};
     StepMonstersBesideChasers(state, kinds);
 }
 BENCHMARK(BM_MonstersIIIStepBesideChasers)->Unit(benchmark::kMillisecond);

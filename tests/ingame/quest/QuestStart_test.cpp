@@ -107,7 +107,8 @@ TEST_F(QuestTest, TheStartAppliesTheBattlesLayerMatrix) {
     EXPECT_FALSE(ignored(V::Enemy, V::PlayerBullet));
     // The wall-only layer meets the walls and nothing else, itself included.
     EXPECT_FALSE(ignored(V::OnlyWallHit, V::Wall));
-    for (V other : {V::Player, V::Enemy, V::Ditch, V::EnemyGroundBullet, V::PlayerDamageCollision, V::OnlyWallHit})
+    for (V other :
+         {V::Player, V::Enemy, V::Ditch, V::EnemyGroundBullet, V::PlayerDamageCollision, V::OnlyWallHit})
         EXPECT_TRUE(ignored(V::OnlyWallHit, other)) << static_cast<int>(other);
 }
 

@@ -30,7 +30,6 @@
 #include "ingame/enemies/attacks/explosive/EnemyAttackHellHoundBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackKillerAnt.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
-#include "ingame/enemies/attacks/straight/EnemyAttackWallBoundableBullet.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideBullet.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideExplosion.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackPoisonCobraBullet.h"
@@ -43,6 +42,7 @@
 #include "ingame/enemies/attacks/slashes/EnemyAttackSlashes.h"
 #include "ingame/enemies/attacks/slashes/EnemyAttackSteeltitanSlash.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
+#include "ingame/enemies/attacks/straight/EnemyAttackWallBoundableBullet.h"
 // The bosses' beams, warp swirl and arrow.
 #include "ingame/enemies/attacks/beams/EnemyAttackBeamBullet.h"
 #include "ingame/enemies/attacks/beams/EnemyAttackBeamSoldierBeam.h"
@@ -208,7 +208,8 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
         made.GetComponent<EnemyAttackLavaGolemRockCrash>()->Setup(owner, ZakoAttack(4));
     });
     samples.emplace(Loaded::EnemyAttackDungeonBossRandomBombSpawner, [&](engine::GameObject& made) {
-        made.GetComponent<EnemyAttackDungeonBossRandomBomb>()->Setup(nullptr, 14, made.transform()->position(), {});
+        made.GetComponent<EnemyAttackDungeonBossRandomBomb>()->Setup(nullptr, 14,
+                                                                     made.transform()->position(), {});
     });
     // The bosses' beams, warp swirl and arrow: a beam segment across the player, ended by its hit
     // (the arrow's row does not penetrate); the mowing-down beam of the beam soldier's row 114 and

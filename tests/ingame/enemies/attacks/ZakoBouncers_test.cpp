@@ -32,7 +32,8 @@ using Detail = ZakoShooterTest::Detail;
 class ZakoBouncersTest : public ZakoShooterTest {
   protected:
     // The sphinx's row with a bounciness, a speed (units x 10000 a second) and a life (s x 10000).
-    KorvoMasterData::MasterEnemyAttack BallRow(int bounciness, int speed, int life, bool penetrate = false) const {
+    KorvoMasterData::MasterEnemyAttack BallRow(int bounciness, int speed, int life,
+                                               bool penetrate = false) const {
         KorvoMasterData::MasterEnemyAttack row = ZakoAttack(33);
         row.versatile_value2 = bounciness;
         row.speed = speed;
@@ -277,7 +278,8 @@ TEST_F(ZakoBouncersTest, AnEvilStarsChargeRelaunchesAfterThePause) {
     GameManager::Instance()->RequestPauseStatus(false);
     Step();
     const engine::Vector2 v = body->velocity();
-    EXPECT_NEAR(AngleBetween(MathMisc::CalcAngle(Vec(v.x, v.y, 0)), behaviour->AttackDirection()), 0.0f, 0.5f);
+    EXPECT_NEAR(AngleBetween(MathMisc::CalcAngle(Vec(v.x, v.y, 0)), behaviour->AttackDirection()), 0.0f,
+                0.5f);
     EXPECT_TRUE(StepUntil([&] { return !charge->enabled(); }, 100));
     Clear();
 }
@@ -346,9 +348,11 @@ TEST_F(ZakoBouncersTest, AnAnemoneCutMidFallFallsOnAtItsNextEntry) {
     ASSERT_EQ(anemone->GetPhase(), EnemySpriteSmallObject::HitStopPhase);
     EXPECT_EQ(behaviour->Arrival().SignCircle(), nullptr);
     EXPECT_TRUE(behaviour->Arrival().Falling());
-    ASSERT_TRUE(StepUntil([&] { return behaviour->Arrival().SignCircle() != nullptr; }, 60)) << "a new circle";
+    ASSERT_TRUE(StepUntil([&] { return behaviour->Arrival().SignCircle() != nullptr; }, 60))
+        << "a new circle";
     ASSERT_TRUE(StepUntil([&] { return !behaviour->Arrival().Falling(); }, 60)) << "it lands";
-    EXPECT_NEAR((anemone->transform()->position() - behaviour->Arrival().SpawnPos()).magnitude(), 0.0f, 0.23f);
+    EXPECT_NEAR((anemone->transform()->position() - behaviour->Arrival().SpawnPos()).magnitude(), 0.0f,
+                0.23f);
     Clear();
 }
 
@@ -357,7 +361,8 @@ TEST_F(ZakoBouncersTest, TheBouncersRefuseRowsWithoutTheirAttack) {
     for (int id : {128, 131, 134}) {
         SCOPED_TRACE(id);
         const KorvoMasterData::MasterEnemy& row = enemies->GetEnemyData(id);
-        const auto* attack = enemies->GetEnemyAttackDictionaryByZakoAIKind(row.ZakoAIKind(), row.zako_action_id);
+        const auto* attack =
+            enemies->GetEnemyAttackDictionaryByZakoAIKind(row.ZakoAIKind(), row.zako_action_id);
         ASSERT_NE(attack, nullptr);
         EXPECT_FALSE(EnemyZakoProcess::Check(row, attack).has_value());
         const auto unmet = EnemyZakoProcess::Check(row, nullptr);

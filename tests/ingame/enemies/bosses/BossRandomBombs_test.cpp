@@ -1,6 +1,6 @@
 // The dungeon boss's random bombs on the sample boss 301 with attack row 134 (three, 0.5 s apart,
-// each warned 0.5 s, a blast of 0.2 s): signs at frames 0, 30 and 60, each explosion 30 frames after its sign at the
-// map position plus its offset, the spawner gone at frame 90; a row asking more bombs than it has
+// each warned 0.5 s, a blast of 0.2 s): signs at frames 0, 30 and 60, each explosion 30 frames after its sign
+// at the map position plus its offset, the spawner gone at frame 90; a row asking more bombs than it has
 // offsets drops one per offset.
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "BossFixture.h"
 #include "engine/object/ObjectFind.h"
 #include "ingame/catalogue/signs/SignPool.h"
-#include "ingame/enemies/attacks/framework/EnemyAttackSimpleBulletBaseObject.h"
 #include "ingame/enemies/attacks/bombs/EnemyAttackDungeonBossRandomBomb.h"
+#include "ingame/enemies/attacks/framework/EnemyAttackSimpleBulletBaseObject.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcessBase.h"
 
 namespace bosstest {

@@ -26,7 +26,8 @@ void EnemyAttackEvilStarWallBouns::ApplyVelocity() {
     const Vector2 along(along3.x, along3.y);
     lastDirection = along * (moveSpeed * attackMoveSpeedRate * GetEnemyDT());
     // A zero launch (the clock still standing at the pause's end) would leave the body stuck.
-    if (engine::Mathf::Approximately(lastDirection.sqrMagnitude(), 0.0f)) lastDirection = along * attackMoveSpeedRate;
+    if (engine::Mathf::Approximately(lastDirection.sqrMagnitude(), 0.0f))
+        lastDirection = along * attackMoveSpeedRate;
     if (engine::Rigidbody2D* body = rig.Get()) body->SetVelocity(lastDirection);
 }
 
@@ -93,5 +94,6 @@ void EnemyAttackEvilStarWallBouns::OnCollisionEnter2D(const engine::Collision2D&
     const float cosine = std::clamp(Vector2::Dot(r.normalized(), up.normalized()), -1.0f, 1.0f);
     const float between = std::acos(cosine) * engine::Mathf::Rad2Deg;
     const float halfTurn = between > 90.0f && between < 270.0f ? -180.0f : 180.0f;
-    transform()->SetLocalRotation(transform()->localRotation() * engine::Quaternion::Euler(0.0f, halfTurn, 0.0f));
+    transform()->SetLocalRotation(transform()->localRotation() *
+                                  engine::Quaternion::Euler(0.0f, halfTurn, 0.0f));
 }

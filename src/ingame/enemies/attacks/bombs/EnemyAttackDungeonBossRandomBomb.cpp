@@ -41,13 +41,15 @@ void EnemyAttackDungeonBossRandomBomb::Start() {
     GenerateExplosionsAsync(UseToken()).Forget();
 }
 
-engine::Task<void> EnemyAttackDungeonBossRandomBomb::GenerateExplosionsAsync(engine::CancellationToken token) {
+engine::Task<void> EnemyAttackDungeonBossRandomBomb::GenerateExplosionsAsync(
+    engine::CancellationToken token) {
     EnemySpineMiddleBossObject* boss = Context.Get();
     if (boss && masterEnemyAttack) {
         const float interval = masterEnemyAttack->VersatileRate1() * 60.0f;
         std::vector<engine::Task<void>> bombs;
         for (int i = 0; i < BombCount(); ++i) {
-            bombs.push_back(GenerateExplosionAsync(mapPosition + spawnPositions[static_cast<std::size_t>(i)], token));
+            bombs.push_back(
+                GenerateExplosionAsync(mapPosition + spawnPositions[static_cast<std::size_t>(i)], token));
             co_await boss->DelayFrameByEnemyDeltaTime(interval, 0.0f, token);
         }
         co_await engine::WhenAll(std::move(bombs));
@@ -56,14 +58,15 @@ engine::Task<void> EnemyAttackDungeonBossRandomBomb::GenerateExplosionsAsync(eng
 }
 
 engine::Task<void> EnemyAttackDungeonBossRandomBomb::GenerateExplosionAsync(engine::Vector3 centre,
-                                                                           engine::CancellationToken token) {
+                                                                            engine::CancellationToken token) {
     co_await AttackingSignAsync(centre, masterEnemyAttack->Scale(), token);
-    EnemyZakoProcessBase::PlayEnemySound(KorvoAudioDefinition::InGameEnemySoundDefs::Kind::DungeonBossRandomBomb);
+    EnemyZakoProcessBase::PlayEnemySound(
+        KorvoAudioDefinition::InGameEnemySoundDefs::Kind::DungeonBossRandomBomb);
     GenerateExplostionObject(centre);
 }
 
 engine::Task<void> EnemyAttackDungeonBossRandomBomb::AttackingSignAsync(engine::Vector3 centre, float size,
-                                                                       engine::CancellationToken token) {
+                                                                        engine::CancellationToken token) {
     EnemySpineMiddleBossObject* boss = Context.Get();
     if (!boss) co_return;
     SignPool* signs = boss->GetSignPool();

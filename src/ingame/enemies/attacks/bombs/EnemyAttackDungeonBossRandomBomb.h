@@ -4,8 +4,8 @@
 // the map position plus the next of its offsets, announced by a circle from the boss's sign pool
 // (Scale across, SignFrame frames) and the sound 230610; the row's attack_asset_id names the
 // explosion (none: signs and sounds only). It is destroyed once the interval after the last start
-// has passed and every explosion is out (its destroy request). A row asking more bombs than it has offsets drops one per
-// offset, with one warning.
+// has passed and every explosion is out (its destroy request). A row asking more bombs than it has offsets
+// drops one per offset, with one warning.
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -36,7 +36,8 @@ class EnemyAttackDungeonBossRandomBomb : public EnemyAttackObject {
   private:
     engine::Task<void> GenerateExplosionsAsync(engine::CancellationToken token);
     engine::Task<void> GenerateExplosionAsync(engine::Vector3 centre, engine::CancellationToken token);
-    engine::Task<void> AttackingSignAsync(engine::Vector3 centre, float size, engine::CancellationToken token);
+    engine::Task<void> AttackingSignAsync(engine::Vector3 centre, float size,
+                                          engine::CancellationToken token);
     void GenerateExplostionObject(engine::Vector3 centre);
 
     engine::ObjectRef<EnemySpineMiddleBossObject> Context;

@@ -1,6 +1,7 @@
 #include "ingame/enemies/attacks/bombs/EnemyAttackLavaGolemRockCrash.h"
 
-void EnemyAttackLavaGolemRockCrash::Setup(EnemyObject* owner, const KorvoMasterData::MasterEnemyAttack& master) {
+void EnemyAttackLavaGolemRockCrash::Setup(EnemyObject* owner,
+                                          const KorvoMasterData::MasterEnemyAttack& master) {
     EnemyAttackBombExplosion::Setup(owner, master);
     lifeTimeAutoUpdate = true;
 }

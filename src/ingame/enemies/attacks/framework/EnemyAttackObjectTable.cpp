@@ -25,11 +25,11 @@
 #include "ingame/enemies/attacks/beams/EnemyAttackBeamBullet.h"
 #include "ingame/enemies/attacks/beams/EnemyAttackBeamSoldierBeam.h"
 #include "ingame/enemies/attacks/beams/EnemyRedCrystalAttackFlash.h"
+#include "ingame/enemies/attacks/bodies/EnemyAttackEvilStarWallBouns.h"
 #include "ingame/enemies/attacks/bombs/EnemyAttackBomb.h"
 #include "ingame/enemies/attacks/bombs/EnemyAttackBombExplosion.h"
 #include "ingame/enemies/attacks/bombs/EnemyAttackDungeonBossRandomBomb.h"
 #include "ingame/enemies/attacks/bombs/EnemyAttackLavaGolemRockCrash.h"
-#include "ingame/enemies/attacks/bodies/EnemyAttackEvilStarWallBouns.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackGrimReaperBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackHellHoundBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackKillerAnt.h"
@@ -233,7 +233,8 @@ void RegisterBombExplosion(engine::ComponentRegistry& registry) {
 // A ball the physics engine bounces: its damage child.
 void RegisterWallBoundable(engine::ComponentRegistry& registry) {
     using T = EnemyAttackWallBoundableBullet;
-    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>().Field("damageCollider", &T::damageCollider));
+    registry.Register<T>(T::kTypeName,
+                         engine::ComponentFields<T>().Field("damageCollider", &T::damageCollider));
 }
 
 // The evil star's charge, on the monster: its body, the effect's animator and picture.

@@ -20,7 +20,8 @@ EnemyZakoProcessRequirements EnemyZakoProcessEvilStar::Requirements() {
                           {"speed", &Attack::speed, 0, kMax},
                           {"versatile_value1", &Attack::versatile_value1, 0, kMax},
                           {"versatile_value2", &Attack::versatile_value2, 0, kMax}};
-    needs.templateComponent = {EnemyAttackEvilStarWallBouns::kTypeName, [](const engine::GameObject& monster) {
+    needs.templateComponent = {EnemyAttackEvilStarWallBouns::kTypeName,
+                               [](const engine::GameObject& monster) {
                                    return monster.GetComponent<EnemyAttackEvilStarWallBouns>() != nullptr;
                                }};
     return needs;

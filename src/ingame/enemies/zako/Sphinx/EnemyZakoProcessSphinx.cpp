@@ -61,7 +61,8 @@ engine::Task<void> EnemyZakoProcessSphinx::ShotBeamBulletAttackAsync(engine::Obj
     if (!target) co_return;
     const engine::Vector3 origin = Context->GetCenterPosition() + noseTopOffset;
     const float aim = MathMisc::CalcAngle(origin, target->GetCenterPosition());
-    for (const auto& [angle, offset] : Fan(aim)) ShotBeamBulletSingle(origin + offset, angle);
+    for (const auto& [angle, offset] : Fan(aim))
+        ShotBeamBulletSingle(origin + offset, angle);
     PlayEnemySound(KorvoAudioDefinition::InGameEnemySoundDefs::Kind::Sphinx_ShootBullet);
 }
 
