@@ -6,15 +6,15 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "ingame/core/MathMisc.h"
-#include "ingame/field/MapManager.h"
-#include "ingame/field/MapObject.h"
+#include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/map/MapAnalyzer.h"
 
 namespace {
 
-const MapAnalyzer* CurrentWalkableMap() {
-    const MapManager* maps = MapManager::Instance();
-    const MapObject* map = maps ? maps->GetCurrentMapObject() : nullptr;
+// The walkable ground of the owner's map; none without an owner on a map.
+const MapAnalyzer* WalkableMapOf(const EnemyObject* owner) {
+    const IEnemyMapHost* map = owner ? owner->MapHost() : nullptr;
     return map ? map->GetMapAnalyzer() : nullptr;
 }
 
@@ -34,7 +34,7 @@ void EnemyAttackWallBoundableBullet::Setup(float shotAngle, EnemyObject* context
     }
     velocityKeeper.reset();
     if (engine::Rigidbody2D* body = Rig()) {
-        const MapAnalyzer* walkable = CurrentWalkableMap();
+        const MapAnalyzer* walkable = WalkableMapOf(Owner());
         engine::ObjectRef<EnemyAttackWallBoundableBullet> self(this);
         velocityKeeper = std::make_unique<VelocityKeeper>(
             *body, scale, walkable != nullptr,
