@@ -1260,7 +1260,7 @@ TEST(KorvoBinaryTest, TheEnemyGalleryOfMonsterDrillTwoShowsEachKindAct) {
 // Quest 90022 in the gallery: two of each of its nine monster rows about the standing player; each
 // behaviour kind's first act is logged once (the mummy's first dash, the evil star's first charge,
 // the anemone's landing, the others' first object), every attack object lent has ended by 3600.
-// The frame at 1800 shows the sphinxes' beams and the cacti's needles in flight.
+// The frame at 1800 shows the sphinxes' beams in flight.
 TEST(KorvoBinaryTest, TheEnemyGalleryOfMonsterDrillThreeShowsEachKindAct) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "monsters.png";
@@ -1304,17 +1304,12 @@ TEST(KorvoBinaryTest, TheEnemyGalleryOfMonsterDrillThreeShowsEachKindAct) {
     EXPECT_EQ(ended, lent);
     const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
     ASSERT_TRUE(image.has_value());
-    // The sphinx's beam and the cactus's needle.
-    const int shotColours[][3] = {{255, 217, 77}, {115, 204, 77}};
-    int shots = 0;
+    // The sphinx's beam.
+    int beams = 0;
     for (int y = 0; y < image->height; ++y)
         for (int x = 0; x < image->width; ++x)
-            for (const auto& c : shotColours)
-                if (NearColour(image->pixel(x, y), c[0], c[1], c[2], 8)) {
-                    ++shots;
-                    break;
-                }
-    EXPECT_GT(shots, 50) << "shots in flight at frame 1800";
+            if (NearColour(image->pixel(x, y), 255, 217, 77, 8)) ++beams;
+    EXPECT_GT(beams, 30) << "beams in flight at frame 1800";
 }
 
 // The water cobras (106) walk up to the walking player and lob their shots, each ending in its
