@@ -4,8 +4,8 @@
 // angle follows the flight), bouncing off solid walls without friction by the row's VersatileRate2.
 // Players are hit through damageCollider, entering and staying, as by any shot. It ends after the
 // row's life on the action clock without its destroy callback, on a non-penetrating hit, or when
-// its body is stuck and cannot be put back on its owner's walkable ground. It stands still in the action pause
-// and goes on in its last direction afterwards. The template's root carries the body and its solid
+// its body is stuck and cannot be put back on its owner's walkable ground. It stands still in the action
+// pause and goes on in its last direction afterwards. The template's root carries the body and its solid
 // collider (layer OnlyWallHit: walls only); the damage child lies on the shots' layer.
 #include <memory>
 
