@@ -18,11 +18,14 @@
 //   in flight stand still (inactive) during the chasers' steps. `monsters_left` counts the
 //   monsters still on the arena at the end (killer ants leave by their blast), `objects_lent_most`
 //   the attack objects in use at once at most.
+// - the same with the nine built kinds of rows 125-134 (jackalope, minotaur, cactus, sphinx,
+//   seahorse, physalia, evil star, giant mummy, anemone; about 111 of each).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -286,7 +289,17 @@ void BM_ChasersStepAgainstBareBodies(benchmark::State& state) {
 }
 BENCHMARK(BM_ChasersStepAgainstBareBodies)->Unit(benchmark::kMillisecond);
 
-void BM_MonstersIIStepBesideChasers(benchmark::State& state) {
+namespace {
+
+// A sample monster row and its body's template (the file name after "Enemy").
+struct SampleMonster {
+    const char* body;
+    int row;
+};
+
+// kCount monsters of the rows in turn, their attack objects live, stepped beside kCount kind-1
+// chasers of the same run.
+void StepMonstersBesideChasers(benchmark::State& state, std::span<const SampleMonster> kinds) {
     ManualClock* clock = benchbattle::StartEmptyScene();
     {
         ArenaScene scene(clock);
@@ -297,19 +310,15 @@ void BM_MonstersIIStepBesideChasers(benchmark::State& state) {
         player->StartupAtNewMap(1);
         player->SetStateEvent(Player::StateEventId::Control);
         player->transform()->SetPosition(Target(0));
-        const char* kinds[] = {"FireToxicBoomer", "WaterOrcArcher", "FireLizardMan",   "WoodHedgeHog",
-                               "WoodTorrent",     "FireStoneGolem", "FireDrake",       "WaterFrostPiranha",
-                               "WaterRushBoar",   "FireKillerAnt",  "FireLesserArmor", "FireHellHound",
-                               "WaterGrimReaper", "FireGrandDragon"};
         std::vector<ObjectTemplate> shapes;
-        for (const char* kind : kinds)
-            shapes.push_back(ObjectTemplate::LoadFile(kSpriteFolder + "Enemy" + kind + ".prefab"));
+        for (const SampleMonster& kind : kinds)
+            shapes.push_back(ObjectTemplate::LoadFile(kSpriteFolder + "Enemy" + kind.body + ".prefab"));
         std::vector<ObjectRef<EnemyObject>> monsters;
         for (int i = 0; i < kCount; ++i) {
-            const int k = i % 14;
-            EnemyObject* monster = enemyarena::SetUpSampleEnemy(
-                shapes[static_cast<std::size_t>(k)], scene.components.registry, scene.arena, 111 + k, Spot(i),
-                0, static_cast<std::uint16_t>(i + 1));
+            const std::size_t k = static_cast<std::size_t>(i) % kinds.size();
+            EnemyObject* monster =
+                enemyarena::SetUpSampleEnemy(shapes[k], scene.components.registry, scene.arena, kinds[k].row,
+                                             Spot(i), 0, static_cast<std::uint16_t>(i + 1));
             if (!monster) {
                 state.SkipWithError("a monster row refused its set-up");
                 break;
@@ -370,4 +379,27 @@ void BM_MonstersIIStepBesideChasers(benchmark::State& state) {
     }
     PlayerLoop::ResetForTests();
 }
+}
+
+}  // namespace
+
+void BM_MonstersIIStepBesideChasers(benchmark::State& state) {
+    const SampleMonster kinds[] = {
+        {"FireToxicBoomer", 111}, {"WaterOrcArcher", 112},    {"FireLizardMan", 113},
+        {"WoodHedgeHog", 114},    {"WoodTorrent", 115},       {"FireStoneGolem", 116},
+        {"FireDrake", 117},       {"WaterFrostPiranha", 118}, {"WaterRushBoar", 119},
+        {"FireKillerAnt", 120},   {"FireLesserArmor", 121},   {"FireHellHound", 122},
+        {"WaterGrimReaper", 123}, {"FireGrandDragon", 124}};
+    StepMonstersBesideChasers(state, kinds);
+}
 BENCHMARK(BM_MonstersIIStepBesideChasers)->Unit(benchmark::kMillisecond);
+
+// The jumpers, throwers, fan shooters, bouncers and the dasher of Monster Drill III.
+void BM_MonstersIIIStepBesideChasers(benchmark::State& state) {
+    const SampleMonster kinds[] = {
+        {"FireJackalope", 125}, {"FireMinotaur", 126},   {"WoodCactus", 127},
+        {"FireSphinx", 128},    {"WaterSeahorse", 129},  {"WaterTerriblePhysalia", 130},
+        {"FireEvilStar", 131},  {"FireGiantMummy", 132}, {"WaterAnemone", 134}};
+    StepMonstersBesideChasers(state, kinds);
+}
+BENCHMARK(BM_MonstersIIIStepBesideChasers)->Unit(benchmark::kMillisecond);

@@ -19,11 +19,13 @@
 #include "engine/task/Task.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
+#include "ingame/enemies/attacks/bodies/EnemyAttackEvilStarWallBouns.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObject.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackSimpleBulletBaseObject.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemySpriteSmallObject.h"
+#include "ingame/enemies/zako/EvilStar/EnemyZakoProcessEvilStar.h"
 #include "ingame/enemies/zako/GiantMummy/EnemyZakoProcessGiantMummy.h"
 #include "ingame/enemies/zako/WildBoar/EnemyZakoProcessWildBoar.h"
 #include "ingame/enemies/zako/framework/EnemyZakoFallingArrival.h"
@@ -192,7 +194,8 @@ void EnemyGalleryQuestFlow::FollowAttackObjects() {
         it = inUse_.erase(it);
     }
     for (EnemyAttackObject* object : FindObjectsByType<EnemyAttackObject>()) {
-        if (object->IsReleased()) continue;
+        // The evil star's charge is part of the monster, not an object it lends.
+        if (object->IsReleased() || dynamic_cast<const EnemyAttackEvilStarWallBouns*>(object)) continue;
         const bool known = std::any_of(inUse_.begin(), inUse_.end(),
                                        [object](const auto& ref) { return ref.Get() == object; });
         if (known) continue;
@@ -218,6 +221,9 @@ void EnemyGalleryQuestFlow::FollowArrivalsAndDashes() {
                 NoteFirstAct(monster->EnemyData()->ZakoAIKind(), EnemyBoarDashEffect::kTypeName);
         if (const auto* mummy = dynamic_cast<const EnemyZakoProcessGiantMummy*>(monster->ActionProcesser()))
             if (mummy->IsDashing()) NoteFirstAct(monster->EnemyData()->ZakoAIKind(), "dash");
+        if (const auto* star = dynamic_cast<const EnemyZakoProcessEvilStar*>(monster->ActionProcesser()))
+            if (star->WallBouns() && star->WallBouns()->enabled())
+                NoteFirstAct(monster->EnemyData()->ZakoAIKind(), "charge");
     }
 }
 

@@ -1257,6 +1257,61 @@ TEST(KorvoBinaryTest, TheEnemyGalleryOfMonsterDrillTwoShowsEachKindAct) {
     EXPECT_GT(shots, 100) << "shots in flight at frame 1800";
 }
 
+// Quest 90022 in the gallery: two of each of its nine monster rows about the standing player; each
+// behaviour kind's first act is logged once (the mummy's first dash, the evil star's first charge,
+// the anemone's landing, the others' first object), every attack object lent has ended by 3600.
+// The frame at 1800 shows the sphinxes' beams in flight.
+TEST(KorvoBinaryTest, TheEnemyGalleryOfMonsterDrillThreeShowsEachKindAct) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "monsters.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "EnemyGallery", "--dev-quest", "90022",
+                                    "--seed", "7", "--frames", "3600", "--screenshot-at", "1800:" + path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("[Warning]"), std::string::npos) << run.err;
+    const std::pair<const char*, const char*> kinds[] = {
+        {"Jackalope", "EnemyAttackSimpleBulletBaseObject"},
+        {"Minotaur", "EnemyAttackBoomerangBullet"},
+        {"Cactus", "EnemyAttackStraightBullet"},
+        {"Sphinx", "EnemyAttackWallBoundableBullet"},
+        {"Seahorse", "EnemyAttackStraightBullet"},
+        {"TerriblePhysalia", "EnemyAttackSimpleBulletBaseObject"},
+        {"EvilStar", "charge"},
+        {"GiantMummy", "dash"},
+        {"Anemone", "landed"},
+    };
+    int lines = 0;
+    for (std::size_t at = log.find(" first act at frame "); at != std::string::npos;
+         at = log.find(" first act at frame ", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 9) << "one line per kind\n" << log;
+    for (const auto& [kind, what] : kinds) {
+        SCOPED_TRACE(kind);
+        const std::regex line(std::string("\\[EnemyGallery\\] ") + kind +
+                              " first act at frame (\\d+): " + what);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(log, m, line)) << log;
+        EXPECT_LT(std::stoi(m[1]), 600) << "it acts early";
+    }
+    int lent = 0, ended = -1;
+    const std::size_t end = log.find("[EnemyGallery] Frame 3600: attack objects lent ");
+    ASSERT_NE(end, std::string::npos) << log;
+    ASSERT_EQ(std::sscanf(log.c_str() + end, "[EnemyGallery] Frame 3600: attack objects lent %d, ended %d",
+                          &lent, &ended),
+              2);
+    EXPECT_GT(lent, 100);
+    EXPECT_EQ(ended, lent);
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    // The sphinx's beam.
+    int beams = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x)
+            if (NearColour(image->pixel(x, y), 255, 217, 77, 8)) ++beams;
+    EXPECT_GT(beams, 30) << "beams in flight at frame 1800";
+}
+
 // The water cobras (106) walk up to the walking player and lob their shots, each ending in its
 // explosion (attack row 7): one log line per shot with where it ended.
 TEST(KorvoBinaryTest, TheEnemyGalleryCobrasLobShotsThatEndInTheirExplosion) {

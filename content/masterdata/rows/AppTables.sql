@@ -202,6 +202,10 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (210800, 1, 'g1', 2, 9000, 0, 'InGameEnemySound', '', 'JackalopeLanding', 40),
     (210810, 1, 'g1', 2, 9000, 0, 'InGameEnemySound', '', 'JackalopeShotBullet', 40);
 
+-- The bouncers' sounds (band 211000), filed under their races: Sphinx.
+INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
+    (211100, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'Sphinx_ShootBullet', 83);
+
 -- The rock skill's appear sounds (reserved by its process class).
 INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
     (331500, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Rock_Appear', 0),

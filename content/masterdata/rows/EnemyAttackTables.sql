@@ -59,6 +59,15 @@ INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_ki
     (37, 1, 'g1', 2, 0, 30, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 2, 0, 10000, 0, 0, 1, 0, 10000, 10000, 20000, 30000, 0, 1, 0, 0, 5000, 0, '', '', '', 0, 0, 0, ''),
     (39, 1, 'g1', 2, 0, 23, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 30000, 10000, 0, 0, 1, 30000, 10000, 0, 0, 0, 0, 0, 0, 0, 5000, 0, '', '', '', 10000, 20000, 0, '');
 
+-- Regular monsters III, the bouncers (behaviour kind, action 1): 35 the sphinx's three beams over
+-- 60 degrees within 5 units (4 units/s for 3 s, 0.3 out, every 2 s; their bounciness is the same
+-- column, 0.006); 38 the evil star's charge within 3 units at 3 units/s for 1.5 s, 2 s of cool
+-- time; 42 the anemone's poison blood (3 s).
+INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
+    (35, 1, 'g1', 2, 0, 33, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 0, 10000, 0, 0, 3, 40000, 10000, 30000, 20000, 20000, 0, 0, 0, 0, 5000, 0, '', '', '', 50000, 60, 3000, ''),
+    (38, 1, 'g1', 2, 0, 17, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 30000, 10000, 0, 0, 1, 30000, 10000, 0, 0, 0, 0, 0, 0, 0, 5000, 0, '', '', '', 20000, 15000, 0, ''),
+    (42, 1, 'g1', 2, 0, 34, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 0, 5000, 0, 0, 1, 0, 10000, 30000, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 0, 0, 0, '');
+
 -- Reactions to the damage types (Damage.Enemy): direct, shot, bomb blow-up, flames, burst blow-up,
 -- rock blow-up (playing the bomb's reaction), hit stop, the flash's blow-up (row 3, three enemies
 -- an attack) and the tornado (its lift is not a blow-up: the tornado's own hits keep it). The

@@ -42,6 +42,8 @@ std::span<const InGameLayerCollision::Pair> InGameLayerCollision::IgnoredPairs()
 }
 
 bool InGameLayerCollision::Collides(int a, int b) {
+    constexpr int wallOnly = static_cast<int>(V::OnlyWallHit);
+    if (a == wallOnly || b == wallOnly) return (a == wallOnly ? b : a) == static_cast<int>(V::Wall);
     for (const Pair& pair : kIgnored) {
         const int first = static_cast<int>(pair.a);
         const int second = static_cast<int>(pair.b);

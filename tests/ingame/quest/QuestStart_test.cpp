@@ -105,6 +105,11 @@ TEST_F(QuestTest, TheStartAppliesTheBattlesLayerMatrix) {
     EXPECT_FALSE(ignored(V::EnemyBlowup, V::Wall));
     EXPECT_FALSE(ignored(V::Enemy, V::PlayerDamageCollision));
     EXPECT_FALSE(ignored(V::Enemy, V::PlayerBullet));
+    // The wall-only layer meets the walls and nothing else, itself included.
+    EXPECT_FALSE(ignored(V::OnlyWallHit, V::Wall));
+    for (V other :
+         {V::Player, V::Enemy, V::Ditch, V::EnemyGroundBullet, V::PlayerDamageCollision, V::OnlyWallHit})
+        EXPECT_TRUE(ignored(V::OnlyWallHit, other)) << static_cast<int>(other);
 }
 
 TEST_F(QuestTest, EnableEnemyTwoCountsAsOff) {

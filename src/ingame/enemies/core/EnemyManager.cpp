@@ -464,8 +464,25 @@ engine::Task<void> EnemyManager::LoadEnemyObjectsAsync(const AreaRows& areas,
     ValidateZakoRows(areas, maps);
     ValidateReactionRows();
     co_await LoadEnemyKindsAsync(BuildLoadEnemyList(areas, maps, *this));
-    // The boss classes are read from the loaded templates.
+    // The boss classes and the components the monsters' behaviours need are read from the loaded
+    // templates.
     ValidateBossRows(areas, maps);
+    ValidateZakoTemplates(areas, maps);
+}
+
+void EnemyManager::ValidateZakoTemplates(const AreaRows& areas, const IEnemyMapDirectory& maps) const {
+    const engine::ComponentRegistry* registry = engine::Installed<const engine::ComponentRegistry>::Get();
+    for (const KorvoMasterData::MasterEnemy* row : ZakoRowsOf(areas, maps)) {
+        const EnemyZakoProcessEntry* entry = EnemyZakoProcess::FindEntry(row->ZakoAIKind());
+        if (!entry || !entry->requirements.templateComponent.has) continue;
+        const std::shared_ptr<engine::ObjectTemplate> loaded = GetLoadedEnemyObject(row->EnemyKind());
+        engine::GameObject* copy = loaded && registry ? loaded->Instantiate(*registry, nullptr) : nullptr;
+        std::optional<std::string> unmet = EnemyZakoProcess::CheckTemplate(*row, copy);
+        if (copy) engine::Destroy(copy);
+        if (!unmet) continue;
+        engine::Debug::LogError(kEnemyManagerTag + *unmet);
+        throw std::runtime_error(*unmet);
+    }
 }
 
 void EnemyManager::ValidateBossRows(const AreaRows& areas, const IEnemyMapDirectory& maps) const {

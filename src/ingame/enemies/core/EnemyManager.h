@@ -304,6 +304,8 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     // name against their behaviour kinds: one warning per row whose monster stands still; the
     // first unmet requirement is logged as an error and thrown (std::runtime_error).
     void ValidateZakoRows(const AreaRows& areas, const IEnemyMapDirectory& maps) const;
+    // The same for the components their loaded templates must carry (EnemyZakoProcess::CheckTemplate).
+    void ValidateZakoTemplates(const AreaRows& areas, const IEnemyMapDirectory& maps) const;
     // The catalogue kinds the behaviours of the quest's regular-monster rows (Common, EliteZako) lend,
     // with their pool counts (EnemyZakoProcess::CollectLentKinds).
     std::vector<EnemyZakoLentKind> GetZakoLentKinds(const AreaRows& areas,

@@ -24,6 +24,8 @@
 #include "ingame/enemies/attacks/areas/EnemyAttackTreant.h"
 #include "ingame/enemies/attacks/bombs/EnemyAttackBomb.h"
 #include "ingame/enemies/attacks/bombs/EnemyAttackBombExplosion.h"
+#include "ingame/enemies/attacks/bombs/EnemyAttackDungeonBossRandomBomb.h"
+#include "ingame/enemies/attacks/bombs/EnemyAttackLavaGolemRockCrash.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackGrimReaperBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackHellHoundBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackKillerAnt.h"
@@ -40,6 +42,7 @@
 #include "ingame/enemies/attacks/slashes/EnemyAttackSlashes.h"
 #include "ingame/enemies/attacks/slashes/EnemyAttackSteeltitanSlash.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
+#include "ingame/enemies/attacks/straight/EnemyAttackWallBoundableBullet.h"
 // The bosses' beams, warp swirl and arrow.
 #include "ingame/enemies/attacks/beams/EnemyAttackBeamBullet.h"
 #include "ingame/enemies/attacks/beams/EnemyAttackBeamSoldierBeam.h"
@@ -192,6 +195,22 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
     samples.emplace(Loaded::EnemyAttackTerriblePhysalia, [&](engine::GameObject& made) {
         made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner, ZakoAttack(30));
     });
+    // The bouncers' balls on the sphinx's row, the anemone's blood on its own, the rock crash on the
+    // arrow's row; a random-bomb spawner without its boss ends at once.
+    for (Loaded kind : {Loaded::EnemyAttackWallBoundableBullet, Loaded::EnemyAttackSphinxBeamBullet})
+        samples.emplace(kind, [&](engine::GameObject& made) {
+            made.GetComponent<EnemyAttackWallBoundableBullet>()->Setup(0.0f, owner, ZakoAttack(33));
+        });
+    samples.emplace(Loaded::EnemyAttackAnemonePoisonBlood, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyPoison>()->Setup(0.0f, owner, ZakoAttack(34));
+    });
+    samples.emplace(Loaded::EnemyAttackLavaGolemRockCrash, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackLavaGolemRockCrash>()->Setup(owner, ZakoAttack(4));
+    });
+    samples.emplace(Loaded::EnemyAttackDungeonBossRandomBombSpawner, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackDungeonBossRandomBomb>()->Setup(nullptr, 14,
+                                                                     made.transform()->position(), {});
+    });
     // The bosses' beams, warp swirl and arrow: a beam segment across the player, ended by its hit
     // (the arrow's row does not penetrate); the mowing-down beam of the beam soldier's row 114 and
     // the swirl and the arrow on the arrow's row, ended by their lives; the start flash by its own.
@@ -223,7 +242,8 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
         });
     // A beam segment has no life and no flight: its sample, across the player, ends at its first
     // step's hit.
-    const std::set<Loaded> endAtTheFirstStep = {Loaded::EnemyAttackRedCrystalStraightBeam};
+    const std::set<Loaded> endAtTheFirstStep = {Loaded::EnemyAttackRedCrystalStraightBeam,
+                                                Loaded::EnemyAttackDungeonBossRandomBombSpawner};
     // The bosses' close cuts, the surround area's explosion, the stab and the owner-bound fire on
     // the lesser armor's row (24).
     samples.emplace(Loaded::EnemyAttackSteeltitanSlash, [&](engine::GameObject& made) {

@@ -82,6 +82,16 @@ inline std::vector<KorvoMasterData::MasterEnemyAttack> CloseAttackVariants(
          [](KorvoMasterData::MasterEnemyAttack& row) {
              row.versatile_string_value = "0:2000:30:4000:40:3000";
          }},
+        // The random bombs: three, 0.5 s apart, each warned 0.5 s by a circle of 2, each blast the
+        // jackalope's shockwave for 0.2 s.
+        {134, 119, 14,
+         [](KorvoMasterData::MasterEnemyAttack& row) {
+             row.num = 3;
+             row.versatile_value1 = 5000;
+             row.sign_sec = 5000;
+             row.scale = 20000;
+             row.attack_asset_id = "EnemyAttackJackalopeShockwave";
+         }},
     };
     std::vector<KorvoMasterData::MasterEnemyAttack> rows;
     for (const Variant& variant : variants)

@@ -143,6 +143,20 @@ inline const std::vector<CodeRow>& CodeRows() {
          }},
         {274, 101, K::GiantMummy, [](Row& r) { r.zako_action_id = 1; }},
         {275, 101, K::TerriblePhysalia, [](Row& r) { r.zako_action_id = 1; }},
+        // The bouncers on the slime's body, of attack rows 35 and 42: the sphinx with its nose,
+        // the anemone falling 3 units at 0.1 a frame (the evil star has its own body, row 131).
+        {276, 101, K::Sphinx,
+         [](Row& r) {
+             r.zako_action_id = 1;
+             r.versatile_value1 = 3000;
+             r.versatile_value2 = 5000;
+         }},
+        {278, 101, K::Anemone,
+         [](Row& r) {
+             r.zako_action_id = 1;
+             r.versatile_value1 = 1000;
+             r.versatile_value2 = 30000;
+         }},
     };
     return rows;
 }
@@ -306,11 +320,17 @@ class ZakoKindTest : public enemytest::EnemyTest {
         Step();
         map = StartQuestWithTemplates(ZakoTables());
         ASSERT_NE(map, nullptr);
+        using Kind = EnemyDefs::Kind;
+        const std::vector<Kind> bodies = {Kind::FireSlime,       Kind::WaterBird,        Kind::WoodRabbit,
+                                          Kind::FirePoisonCobra, Kind::WaterPoisonCobra, Kind::FireEvilStar};
+        // The evil star's own body (its charge is on its template) beside the common ones.
+        engine::Task<void> load = enemies->LoadEnemyKindsAsync(bodies);
+        ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
+        load.GetResult();
+        enemies->CollectEnemyObjectInfomations();
         ASSERT_TRUE(CreatePoolSet(*catalogue, WithAttackObjects(DefaultPoolKinds())));
         RegisterAttackPools(*catalogue, kAttackPoolCapacity);
-        for (EnemyDefs::Kind kind :
-             {EnemyDefs::Kind::FireSlime, EnemyDefs::Kind::WaterBird, EnemyDefs::Kind::WoodRabbit,
-              EnemyDefs::Kind::FirePoisonCobra, EnemyDefs::Kind::WaterPoisonCobra})
+        for (EnemyDefs::Kind kind : bodies)
             catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind,
                                                      kPoolCapacity);
         player = StartSamplePlayer();

@@ -61,8 +61,16 @@ std::vector<SweptRow> SweptRows(float reach) {
         {265, {3, 2, 0}}, {266, {5, 4, 0}}, {267, {5, 4, 0}}};
     rows.insert(rows.end(), loopers.begin(), loopers.end());
     // Regular monsters III from beyond their start distances (3 to 4 units; the mummy's dash 3).
-    const std::vector<SweptRow> monstersIII = {{270, {5, 4, 0}}, {271, {5, 4, 0}}, {272, {5, 4, 0}},
-                                               {273, {5, 4, 0}}, {274, {5, 4, 0}}, {275, {5, 4, 0}}};
+    const std::vector<SweptRow> monstersIII = {{270, {5, 4, 0}},
+                                               {271, {5, 4, 0}},
+                                               {272, {5, 4, 0}},
+                                               {273, {5, 4, 0}},
+                                               {274, {5, 4, 0}},
+                                               {275, {5, 4, 0}},
+                                               // The bouncers (the anemone lands beside the player).
+                                               {276, {6, 4, 0}},
+                                               {131, {5, 4, 0}},
+                                               {278, {0.3f, 0, 0}}};
     rows.insert(rows.end(), monstersIII.begin(), monstersIII.end());
     return rows;
 }
@@ -324,9 +332,12 @@ TEST_F(ZakoSweep, EverySampleRowMeetsItsKindsRequirements) {
                                           {125, 28},
                                           {126, 29},
                                           {127, 32},
+                                          {128, 33},
                                           {129, 37},
                                           {130, 30},
+                                          {131, 17},
                                           {132, 23},
+                                          {134, 34},
                                           {191, 1},
                                           {192, 1},
                                           {193, 1},

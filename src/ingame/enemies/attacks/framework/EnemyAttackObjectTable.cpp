@@ -12,6 +12,7 @@
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/ColoredMeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/catalogue/effects/CommonAdditionalCollider.h"
 #include "ingame/catalogue/signs/ShapeColliderGenerators.h"
@@ -24,8 +25,11 @@
 #include "ingame/enemies/attacks/beams/EnemyAttackBeamBullet.h"
 #include "ingame/enemies/attacks/beams/EnemyAttackBeamSoldierBeam.h"
 #include "ingame/enemies/attacks/beams/EnemyRedCrystalAttackFlash.h"
+#include "ingame/enemies/attacks/bodies/EnemyAttackEvilStarWallBouns.h"
 #include "ingame/enemies/attacks/bombs/EnemyAttackBomb.h"
 #include "ingame/enemies/attacks/bombs/EnemyAttackBombExplosion.h"
+#include "ingame/enemies/attacks/bombs/EnemyAttackDungeonBossRandomBomb.h"
+#include "ingame/enemies/attacks/bombs/EnemyAttackLavaGolemRockCrash.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackGrimReaperBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackHellHoundBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackKillerAnt.h"
@@ -49,6 +53,7 @@
 #include "ingame/enemies/attacks/slashes/EnemyAttackSteeltitanSlash.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackMArcherArrow.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
+#include "ingame/enemies/attacks/straight/EnemyAttackWallBoundableBullet.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackWarpEffect.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 
@@ -218,11 +223,27 @@ void RegisterBomb(engine::ComponentRegistry& registry) {
                                            .Field("spriteRenderer", &T::spriteRenderer));
 }
 
+template <class T>
 void RegisterBombExplosion(engine::ComponentRegistry& registry) {
-    using T = EnemyAttackBombExplosion;
     registry.Register<T>(T::kTypeName, engine::ComponentFields<T>()
                                            .Field("bombAnimator", &T::bombAnimator)
                                            .Field("myCollider", &T::myCollider));
+}
+
+// A ball the physics engine bounces: its damage child.
+void RegisterWallBoundable(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackWallBoundableBullet;
+    registry.Register<T>(T::kTypeName,
+                         engine::ComponentFields<T>().Field("damageCollider", &T::damageCollider));
+}
+
+// The evil star's charge, on the monster: its body, the effect's animator and picture.
+void RegisterEvilStarWallBouns(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackEvilStarWallBouns;
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>()
+                                           .Field("rig", &T::rig)
+                                           .Field("attackEffectAnimator", &T::attackEffectAnimator)
+                                           .Field("spriteRenderer", &T::spriteRenderer));
 }
 
 // A flight needs a speed; a blast a life; a meteor's ring its scale too (its radii are divided by it).
@@ -432,7 +453,7 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
         {Loaded::EnemyAttackBomberBombExplosion,
          EnemyAttackBombExplosion::kTypeName,
          "Enemy/Attack/EnemyAttackBomberBombExplosion.prefab",
-         &RegisterBombExplosion,
+         &RegisterBombExplosion<EnemyAttackBombExplosion>,
          true,
          {}},
         {Loaded::EnemyAttackMinotaurAxe, EnemyAttackBoomerangBullet::kTypeName,
@@ -442,6 +463,23 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          "Enemy/Attack/EnemyAttackJackalopeShockwave.prefab", &RegisterSimpleBullet, true, kLife},
         {Loaded::EnemyAttackTerriblePhysalia, "EnemyAttackSimpleBulletBaseObject",
          "Enemy/Attack/EnemyAttackTerriblePhysalia.prefab", &RegisterSimpleBullet, true, kLife},
+        // The wall-bound balls (the sphinx's beam), the anemone's poison blood, the lava golem's
+        // rock crash and the dungeon boss's random bombs (made for each use).
+        {Loaded::EnemyAttackWallBoundableBullet, EnemyAttackWallBoundableBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackWallBoundableBullet.prefab", &RegisterWallBoundable, true, kLife},
+        {Loaded::EnemyAttackSphinxBeamBullet, EnemyAttackWallBoundableBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackSphinxBeamBullet.prefab", &RegisterWallBoundable, true, kLife},
+        {Loaded::EnemyAttackAnemonePoisonBlood, EnemyPoison::kTypeName,
+         "Enemy/Attack/EnemyAttackAnemonePoisonBlood.prefab", &RegisterPoison, true, kLife},
+        {Loaded::EnemyAttackLavaGolemRockCrash, EnemyAttackLavaGolemRockCrash::kTypeName,
+         "Enemy/Attack/EnemyAttackLavaGolemRockCrash.prefab",
+         &RegisterBombExplosion<EnemyAttackLavaGolemRockCrash>, true, kLife},
+        {Loaded::EnemyAttackDungeonBossRandomBombSpawner,
+         EnemyAttackDungeonBossRandomBomb::kTypeName,
+         "Enemy/Attack/EnemyAttackDungeonBossRandomBombSpawner.prefab",
+         &RegisterPlain<EnemyAttackDungeonBossRandomBomb>,
+         false,
+         {}},
     };
     return entries;
 }
@@ -465,6 +503,8 @@ void EnemyAttackObjectTable::RegisterComponents(engine::ComponentRegistry& regis
     RegisterLobbed<EnemyAttackParabolaBullet>(registry);
     // On the child colliders of a cut.
     RegisterChildCollider(registry);
+    // On the evil star's template.
+    RegisterEvilStarWallBouns(registry);
 }
 
 std::optional<std::string> EnemyAttackObjectTable::Check(const KorvoMasterData::MasterEnemyAttack& row) {

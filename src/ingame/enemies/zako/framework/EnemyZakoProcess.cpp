@@ -135,6 +135,15 @@ std::optional<std::string> EnemyZakoProcess::Check(const EnemyZakoProcessEntry& 
     return std::nullopt;
 }
 
+std::optional<std::string> EnemyZakoProcess::CheckTemplate(const KorvoMasterData::MasterEnemy& row,
+                                                           const engine::GameObject* monster) {
+    const EnemyZakoProcessEntry* entry = FindEntry(row.ZakoAIKind());
+    if (!entry || !entry->requirements.templateComponent.has) return std::nullopt;
+    const EnemyZakoTemplateComponent& needed = entry->requirements.templateComponent;
+    if (monster && needed.has(*monster)) return std::nullopt;
+    return Named(row) + ": its template has no " + needed.name;
+}
+
 std::optional<std::string> EnemyZakoProcess::CheckAttackFields(
     const KorvoMasterData::MasterEnemyAttack& row, const std::vector<EnemyZakoAttackField>& fields,
     const std::string& where) {

@@ -28,6 +28,9 @@ class MasterEnemy;
 class MasterEnemyAttack;
 }  // namespace KorvoMasterData
 class EnemyZakoProcessBase;
+namespace engine {
+class GameObject;
+}
 
 // An integer column a behaviour reads, with its admissible range (both ends included).
 template <class Row>
@@ -61,6 +64,13 @@ struct EnemyZakoSubAttack {
     bool assetLent = false;
 };
 
+// A component the monster's own template must carry: its class name and the test on an object
+// made from the template.
+struct EnemyZakoTemplateComponent {
+    const char* name = nullptr;
+    bool (*has)(const engine::GameObject& monster) = nullptr;
+};
+
 // A catalogue kind the behaviour lends, with its default pool count.
 struct EnemyZakoLentKind {
     IngameManagerDefs::LoadedObjects kind;
@@ -79,6 +89,7 @@ struct EnemyZakoProcessRequirements {
     std::vector<EnemyZakoAttackField> attackFields;
     std::vector<EnemyZakoColonEntry> colonEntries;
     std::vector<EnemyZakoLentKind> lentKinds;
+    EnemyZakoTemplateComponent templateComponent;
 };
 
 struct EnemyZakoProcessEntry {
@@ -124,6 +135,11 @@ class EnemyZakoProcess {
     static std::optional<std::string> CheckAttackFields(const KorvoMasterData::MasterEnemyAttack& row,
                                                         const std::vector<EnemyZakoAttackField>& fields,
                                                         const std::string& where);
+    // The component the row's template lacks ("enemy 131 (EvilStar): its template has no
+    // EnemyAttackEvilStarWallBouns"), none when it has it or the kind needs none. monster: an
+    // object made from the row's template, none when it has no template.
+    static std::optional<std::string> CheckTemplate(const KorvoMasterData::MasterEnemy& row,
+                                                    const engine::GameObject* monster);
     // The warning for a row whose monster stands still (kind 0 or above 42), else none.
     static std::optional<std::string> StandStillWarning(const KorvoMasterData::MasterEnemy& row);
 

@@ -1,11 +1,13 @@
 // The behaviour kinds of the regular monsters, one line each, in ascending order.
 #include "ingame/enemies/zako/AcrossGap/EnemyZakoProcessAcrossGap.h"
+#include "ingame/enemies/zako/Anemone/EnemyZakoProcessAnemone.h"
 #include "ingame/enemies/zako/Archer/EnemyZakoProcessArcher.h"
 #include "ingame/enemies/zako/Between/EnemyZakoProcessBetween.h"
 #include "ingame/enemies/zako/Boomer/EnemyZakoProcessBoomer.h"
 #include "ingame/enemies/zako/Cactus/EnemyZakoProcessCactus.h"
 #include "ingame/enemies/zako/ClosedCircle/EnemyZakoProcessClosedCircle.h"
 #include "ingame/enemies/zako/Drake/EnemyZakoProcessDrake.h"
+#include "ingame/enemies/zako/EvilStar/EnemyZakoProcessEvilStar.h"
 #include "ingame/enemies/zako/FrostPiranha/EnemyZakoProcessFrostPiranha.h"
 #include "ingame/enemies/zako/GiantMummy/EnemyZakoProcessGiantMummy.h"
 #include "ingame/enemies/zako/GrandDragon/EnemyZakoProcessGrandDragon.h"
@@ -24,6 +26,7 @@
 #include "ingame/enemies/zako/PoisonCobra/EnemyZakoProcessPoisonCobra.h"
 #include "ingame/enemies/zako/Seahorse/EnemyZakoProcessSeahorse.h"
 #include "ingame/enemies/zako/SlowAndSteadyMoveToPlayer/EnemyZakoProcessSlowAndSteadyMoveToPlayer.h"
+#include "ingame/enemies/zako/Sphinx/EnemyZakoProcessSphinx.h"
 #include "ingame/enemies/zako/StoneGolem/EnemyZakoProcessStoneGolem.h"
 #include "ingame/enemies/zako/TerriblePhysalia/EnemyZakoProcessTerriblePhysalia.h"
 #include "ingame/enemies/zako/Treant/EnemyZakoProcessTreant.h"
@@ -56,7 +59,7 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
         {K::StoneGolem, &P::New<EnemyZakoProcessStoneGolem>, EnemyZakoProcessStoneGolem::Requirements()},
         {K::Myconide, &P::New<EnemyZakoProcessMyconide>, EnemyZakoProcessMyconide::Requirements()},
         {K::PoisonCobra, &P::New<EnemyZakoProcessPoisonCobra>, EnemyZakoProcessPoisonCobra::Requirements()},
-        {K::EvilStar},
+        {K::EvilStar, &P::New<EnemyZakoProcessEvilStar>, EnemyZakoProcessEvilStar::Requirements()},
         {K::KillerAnt, &P::New<EnemyZakoProcessKillerAnt>, EnemyZakoProcessKillerAnt::Requirements()},
         {K::HellHound, &P::New<EnemyZakoProcessHellHound>, EnemyZakoProcessHellHound::Requirements()},
         {K::GrimReaper, &P::New<EnemyZakoProcessGrimReaper>, EnemyZakoProcessGrimReaper::Requirements()},
@@ -75,8 +78,8 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
          EnemyZakoProcessTerriblePhysalia::Requirements()},
         {K::VenomCobra, &P::New<EnemyZakoProcessVenomCobra>, EnemyZakoProcessVenomCobra::Requirements()},
         {K::Cactus, &P::New<EnemyZakoProcessCactus>, EnemyZakoProcessCactus::Requirements()},
-        {K::Sphinx},
-        {K::Anemone},
+        {K::Sphinx, &P::New<EnemyZakoProcessSphinx>, EnemyZakoProcessSphinx::Requirements()},
+        {K::Anemone, &P::New<EnemyZakoProcessAnemone>, EnemyZakoProcessAnemone::Requirements()},
         {K::EliteScorpion},
         {K::EliteYeti},
         {K::Seahorse, &P::New<EnemyZakoProcessSeahorse>, EnemyZakoProcessSeahorse::Requirements()},
