@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RecyclingView.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -278,6 +279,12 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
                                                                &ToggleGroup::SetAllowSwitchOff));
     registry.Register<Toggle>("Toggle", ToggleFields());
     registry.Register<ScrollRect>("ScrollRect", ScrollRectFields());
+    registry.Register<Slider>("Slider", ComponentFields<Slider>()
+                                            .Property("minValue", &Slider::minValue, &Slider::SetMinValue)
+                                            .Property("maxValue", &Slider::maxValue, &Slider::SetMaxValue)
+                                            .Property("wholeNumbers", &Slider::wholeNumbers, &Slider::SetWholeNumbers)
+                                            .Property("value", &Slider::value, &Slider::SetValueWithoutNotify)
+                                            .Property("fillRect", &Slider::fillRect, &Slider::SetFillRect));
     registry.Register<Dropdown>(
         "Dropdown", ComponentFields<Dropdown>()
                         .Property("interactable", &Dropdown::interactable, &Dropdown::SetInteractable)
