@@ -15,7 +15,6 @@
 #include "engine/log/Debug.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/scene/Scene.h"
-#include "engine/timeline/TimelineComponents.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -35,8 +34,7 @@ class RootSceneTest : public startuptest::SceneFlowTest {
   protected:
     void SetUp() override {
         SceneFlowTest::SetUp();
-        // The types of the rank-up effect's and the built-in sounds' templates.
-        engine::RegisterTimelineComponents(registry_);
+        // The types of the built-in sounds' and the rank-up panel's templates.
         RegisterAudioComponents(registry_);
         RegisterQuestEndPanelComponents(registry_);
         // With the local preferences, which the application's start-up services add to it.

@@ -44,6 +44,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/EngineComponents.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "engine/timeline/TimelineComponents.h"
 #include "masterdata/LocalDatabaseManager.h"
 #include "masterdata/MasterDataLists.gen.h"
 #include "outgame/common/CommonPopupComponents.h"
@@ -122,6 +123,8 @@ class SceneFlowTest : public assettest::AssetCrateTest {
         PublishOutGameClips();
         clockInstall_.emplace(std::make_shared<DateTimeContext>());
         RegisterCoreComponents(registry_);
+        // The home's unlock presentation plays a timeline (the app has it from the battle's table).
+        engine::RegisterTimelineComponents(registry_);
         RegisterOutGameUiComponents(registry_);
         RegisterOutGameUiPopups(popupTable_);
         RegisterOutGameCommonComponents(registry_);

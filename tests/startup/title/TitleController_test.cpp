@@ -23,7 +23,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/templates/SceneTemplate.h"
 #include "engine/timeline/PlayableDirector.h"
-#include "engine/timeline/TimelineComponents.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "outgame/common/CriticalErrorPopup.h"
@@ -84,7 +83,6 @@ class TitleControllerTest : public SceneFlowTest {
   protected:
     void SetUp() override {
         SceneFlowTest::SetUp();
-        engine::RegisterTimelineComponents(registry_);
         engine::SceneManager::RegisterSceneBuilder(
             "Title", [this](engine::Scene&) { engine::SceneTemplate::Load("Title").Instantiate(registry_); });
     }

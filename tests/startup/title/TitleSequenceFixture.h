@@ -32,7 +32,6 @@
 #include "core/singletons/Installed.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/task/CompletionSource.h"
-#include "engine/timeline/TimelineComponents.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "masterdata/DownloadManager.h"
@@ -95,7 +94,6 @@ class TitleSequenceTest : public SceneFlowTest {
         if (std::getenv("KORVO_TEST_ECHO")) engine::Debug::SetEchoToStderr(true);
         engine::PlayerPrefs::ResetForTests();
         RegisterStartupPopups(popupTable_);
-        engine::RegisterTimelineComponents(registry_);
         server_ =
             std::make_unique<testsupport::LocalServerProcess>(KORVO_SERVER_BINARY, "", serverArguments_);
         ASSERT_GT(server_->BackendPort(), 0);
