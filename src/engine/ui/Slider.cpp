@@ -26,6 +26,10 @@ void Slider::SetWholeNumbers(bool value) {
     Set(value_, true);
 }
 
+RectTransform* Slider::fillRect() const {
+    return fill_.Get();
+}
+
 void Slider::SetFillRect(RectTransform* fill) {
     fill_ = fill;
     ShowFill();

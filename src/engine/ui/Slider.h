@@ -30,7 +30,7 @@ class Slider : public UIBehaviour, public IPointerDownHandler, public IDragHandl
     float normalizedValue() const;
     bool interactable() const { return interactable_; }
     void SetInteractable(bool value) { interactable_ = value; }
-    RectTransform* fillRect() const { return fill_.Get(); }
+    RectTransform* fillRect() const;
     void SetFillRect(RectTransform* fill);
 
     CallbackList<float> onValueChanged;

@@ -19,6 +19,8 @@
 #include "core/save/LocalSaveManagerExtension.h"
 #include "core/singletons/Installed.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -91,11 +93,20 @@ class HomeMenuPopupTest : public HomeLibraryTest {
         EXPECT_TRUE(FramesUntil([&] { return Open(category) && Open(category)->IsInAnimationEnd(); }));
         return dynamic_cast<T*>(Open(category));
     }
-    // A tap past the shared tap interval.
+    // The object's rect in screen pixels (origin bottom left), through its canvas's camera.
+    static engine::Rect ScreenRectOf(engine::GameObject* object) {
+        engine::Canvas::ForceUpdateCanvases();
+        engine::Canvas* canvas = object->GetComponentInParent<engine::Canvas>();
+        const engine::Camera* camera = canvas ? canvas->rootCanvas()->drawingCamera() : nullptr;
+        return engine::RectTransformUtility::ScreenRect(dynamic_cast<engine::RectTransform*>(object->transform()),
+                                                         camera);
+    }
+    // A tap on the object's centre past the shared tap interval.
     void TapObject(engine::GameObject* object) {
         ASSERT_NE(object, nullptr);
         Frame(1.0);
-        Tap(CentreOf(object));
+        const engine::Rect area = ScreenRectOf(object);
+        Tap(engine::Vector2(area.center().x, static_cast<float>(kHeight) - area.center().y));
     }
     HomeMenuPopup* OpenMenu() {
         EXPECT_NO_FATAL_FAILURE(TapObject(Header()->menuButton->gameObject()));
@@ -103,9 +114,7 @@ class HomeMenuPopupTest : public HomeLibraryTest {
     }
     // A tap on the slider at a fraction of its width.
     void TapSlider(engine::Slider* slider, float fraction) {
-        engine::Canvas::ForceUpdateCanvases();
-        const engine::Rect area = engine::RectTransformUtility::ScreenRect(
-            dynamic_cast<engine::RectTransform*>(slider->transform()), nullptr);
+        const engine::Rect area = ScreenRectOf(slider->gameObject());
         Frame(1.0);
         Tap(engine::Vector2(area.x + area.width * fraction, static_cast<float>(kHeight) - area.center().y));
     }
@@ -173,25 +182,16 @@ TEST_F(HomeMenuPopupTest, EachEntryOpensItsPopupAboveTheMenuOrSaysThatItIsNotThe
     EXPECT_EQ(Open(PopupCategory::HomeMenuPopup), menu);
 }
 
-TEST_F(HomeMenuPopupTest, TheNewsEntryOpensTheNewsPageAndAPlainRecordBindsNothing) {
+TEST_F(HomeMenuPopupTest, ARecordOtherThanTheMenusOwnBindsNothing) {
     ASSERT_NO_FATAL_FAILURE(EnterOutGame());
-    HomeMenuPopup* menu = OpenMenu();
-    ASSERT_NE(menu, nullptr);
-    ASSERT_NO_FATAL_FAILURE(TapObject(menu->infoBtn->gameObject()));
-    auto* page = WaitOpen<WebViewPopup>(PopupCategory::WebViewPopup);
-    ASSERT_NE(page, nullptr);
-    ASSERT_NE(page->localParam, nullptr);
-    EXPECT_EQ(page->localParam->webViewType, WebViewType::Info);
-    EXPECT_FALSE(page->localParam->notShowSaveKey.has_value());
-    page->Close();
-    menu->Close();
-    ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance()->popups().empty(); }));
-
     PopupManager::Instance()->OpenPopup(PopupCategory::HomeMenuPopup, std::make_shared<OutGamePopupParamBase>());
     auto* plain = WaitOpen<HomeMenuPopup>(PopupCategory::HomeMenuPopup);
     ASSERT_NE(plain, nullptr);
     EXPECT_FALSE(static_cast<bool>(plain->soundSettingBtn->CustomOnClickCallBack));
     EXPECT_FALSE(static_cast<bool>(plain->titleBtn->CustomOnClickCallBack));
+    ASSERT_NO_FATAL_FAILURE(TapObject(plain->soundSettingBtn->gameObject()));
+    Frame();
+    EXPECT_EQ(Open(PopupCategory::SoundSettingPopup), nullptr);
 }
 
 TEST_F(HomeMenuPopupTest, TheListTakesNoDragUntilTheMenuHasGrownIn) {
@@ -224,12 +224,7 @@ TEST_F(HomeMenuPopupTest, BackToTheTitleHidesTheMyRoomLayerChangesSceneWithoutAn
 // of closing stores both rates and the three mute flags.
 TEST_F(HomeMenuPopupTest, TheBgmSliderSetsTheMixerLiveAndEveryWayOfClosingStoresIt) {
     ASSERT_NO_FATAL_FAILURE(EnterOutGame());
-    const std::vector<std::pair<const char*, std::function<void(HomeMenuPopupTest&, SoundSettingPopup*)>>> closes = {
-        {"close button", [](HomeMenuPopupTest& t, SoundSettingPopup* p) { t.TapObject(p->closeButton->gameObject()); }},
-        {"background", [](HomeMenuPopupTest&, SoundSettingPopup* p) { p->OnClickBG(); }},
-        {"back key", [](HomeMenuPopupTest&, SoundSettingPopup* p) { p->OnAndroidBackKey(); }},
-    };
-    for (const auto& [how, close] : closes) {
+    for (const char* how : {"close button", "background", "back key"}) {
         SCOPED_TRACE(how);
         music_->SetBgmVolumeRate(0.8f);
         music_->SetJingleVolumeRate(0.8f);
@@ -252,7 +247,12 @@ TEST_F(HomeMenuPopupTest, TheBgmSliderSetsTheMixerLiveAndEveryWayOfClosingStores
         EXPECT_FLOAT_EQ(LocalSaveManagerExtension::Get(Key::BgmVolumeRate, 0.0f), 0.0f) << "not yet stored";
 
         testsupport::LogCapture log;
-        ASSERT_NO_FATAL_FAILURE(close(*this, popup));
+        if (std::string(how) == "close button")
+            ASSERT_NO_FATAL_FAILURE(TapObject(popup->closeButton->gameObject()));
+        else if (std::string(how) == "background")
+            popup->OnClickBG();
+        else
+            popup->OnAndroidBackKey();
         ASSERT_TRUE(FramesUntil([&] { return Open(PopupCategory::SoundSettingPopup) == nullptr; }));
         EXPECT_TRUE(log.Contains(engine::LogType::Log, "[SoundSetting] Saved BGM 40"));
         EXPECT_FLOAT_EQ(LocalSaveManagerExtension::Get(Key::BgmVolumeRate, 0.0f), 0.4f);
@@ -334,9 +334,9 @@ TEST_F(HomeMenuPopupTest, PlusAndMinusMoveOneStepWithinZeroToAHundred) {
 // A fresh install opens on Standard, vibration on and the stick on; nothing applies before the
 // close, which (here by the background) stores High, vibration off and the stick off and applies
 // the full resolution and the vibration switch.
-TEST_F(HomeMenuPopupTest, TheGameSettingsApplyAtTheCloseHoweverItCloses) {
-    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+TEST_F(HomeMenuPopupTest, TheGameSettingsApplyNothingUntilTheCloseWhichStoresAndAppliesThem) {
     ScreenUtility::ResetForTests();
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
     VibrationManager::Enabled = true;
     HomeMenuPopup* menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
@@ -373,7 +373,9 @@ TEST_F(HomeMenuPopupTest, TheGameSettingsApplyAtTheCloseHoweverItCloses) {
     EXPECT_FALSE(LocalSaveManagerExtension::Get(Key::VibrationEnabled, true));
     EXPECT_FALSE(LocalSaveManagerExtension::Get(Key::VirtualStickEnable, true));
     EXPECT_FALSE(VibrationManager::Enabled);
+    EXPECT_EQ(ScreenUtility::originalResolution().width, kWidth);
     EXPECT_EQ(engine::Screen::width(), kWidth) << "High is the full resolution";
+    EXPECT_EQ(engine::Screen::height(), kHeight);
 
     ASSERT_NO_FATAL_FAILURE(TapObject(menu->gameSettingBtn->gameObject()));
     auto* again = WaitOpen<GameSettingPopup>(PopupCategory::GameSettingPopup);

@@ -9,6 +9,8 @@
 
 #include "LogCapture.h"
 #include "OutGameFixture.h"
+#include "backend/cache/PlayerDataManager.h"
+#include "core/save/LocalSaveManagerExtension.h"
 #include "TemplateRoot.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/ui/Text.h"
@@ -26,6 +28,9 @@ class ScreenTableTest : public OutGameTest {
         if (HasFatalFailure()) return;
         RegisterHomeComponents(registry_);
         RegisterHomeScreens(table_);
+        // The home's entry sequence shows nothing: no news, the service notice dismissed for good.
+        PlayerDataManager::Instance()->IsShowedInfomation = true;
+        LocalSaveManagerExtension::Set(KorvoLocalSaveKey::ClosureServiceNotice, true);
     }
     static std::string TemplateFile(MenuCategory category) {
         return engine::AssetSystem::BuiltInContentRoot() + "/" + FetchablesKeys::GetMenuAddress(category);

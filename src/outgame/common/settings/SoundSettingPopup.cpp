@@ -1,5 +1,6 @@
 #include "outgame/common/settings/SoundSettingPopup.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/save/KorvoLocalSaveKey.h"
@@ -35,5 +36,6 @@ void SoundSettingPopup::Decide() {
         LocalSaveManagerExtension::Set(channel.mute, channel.row->GetMuteState() ? 1 : 0);
     }
     if (SoundSettingController* bgm = bgmSoundSettingController.Get())
-        engine::Debug::Log("[SoundSetting] Saved BGM " + SoundSettingController::GetVolumeText(bgm->GetVolume() * 100.0f));
+        engine::Debug::Log("[SoundSetting] Saved BGM " +
+                           SoundSettingController::GetVolumeText(std::round(bgm->GetVolume() * 100.0f)));
 }
