@@ -67,26 +67,27 @@ void RegisterHomeEntryPopups(PopupTable& popups) {
             .Field("idleTimelinePlayer", &FourTeenDaysLoginBonusPopup::idleTimelinePlayer)
             .Field("closeTimelinePlayer", &FourTeenDaysLoginBonusPopup::closeTimelinePlayer),
         &SampleBonusParam);
-    popups.Register<HomeMenuPopup>(PopupDefinition::PopupCategory::HomeMenuPopup, "HomeMenuPopup",
-                                   engine::ComponentFields<HomeMenuPopup>()
-                                       .Include(PopupControllerBaseFields())
-                                       .Field("scrollRect", &HomeMenuPopup::scrollRect)
-                                       .Field("infoBtn", &HomeMenuPopup::infoBtn)
-                                       .Field("playerSettingBtn", &HomeMenuPopup::playerSettingBtn)
-                                       .Field("titleBtn", &HomeMenuPopup::titleBtn)
-                                       .Field("opMovieBtn", &HomeMenuPopup::opMovieBtn)
-                                       .Field("gameSettingBtn", &HomeMenuPopup::gameSettingBtn)
-                                       .Field("soundSettingBtn", &HomeMenuPopup::soundSettingBtn)
-                                       .Field("battleSettingBtn", &HomeMenuPopup::battleSettingBtn)
-                                       .Field("notificationSettingBtn", &HomeMenuPopup::notificationSettingBtn)
-                                       .Field("gameDataLinkingBtn", &HomeMenuPopup::gameDataLinkingBtn)
-                                       .Field("nFTInfoBtn", &HomeMenuPopup::nFTInfoBtn)
-                                       .Field("helpBtn", &HomeMenuPopup::helpBtn)
-                                       .Field("termsOfServiceBtn", &HomeMenuPopup::termsOfServiceBtn)
-                                       .Field("privacyPolicyBtn", &HomeMenuPopup::privacyPolicyBtn)
-                                       .Field("copyrightBtn", &HomeMenuPopup::copyrightBtn)
-                                       .Field("gemBreakdownBtn", &HomeMenuPopup::gemBreakdownBtn)
-                                       .Field("supportBtn", &HomeMenuPopup::supportBtn)
-                                       .Field("userDeleteButton", &HomeMenuPopup::userDeleteButton),
-                                   [] { return std::make_shared<HomeMenuPopupParam>(); });
+    popups.Register<HomeMenuPopup>(
+        PopupDefinition::PopupCategory::HomeMenuPopup, "HomeMenuPopup",
+        engine::ComponentFields<HomeMenuPopup>()
+            .Include(PopupControllerBaseFields())
+            .Field("scrollRect", &HomeMenuPopup::scrollRect)
+            .Field("infoBtn", &HomeMenuPopup::infoBtn)
+            .Field("playerSettingBtn", &HomeMenuPopup::playerSettingBtn)
+            .Field("titleBtn", &HomeMenuPopup::titleBtn)
+            .Field("opMovieBtn", &HomeMenuPopup::opMovieBtn)
+            .Field("gameSettingBtn", &HomeMenuPopup::gameSettingBtn)
+            .Field("soundSettingBtn", &HomeMenuPopup::soundSettingBtn)
+            .Field("battleSettingBtn", &HomeMenuPopup::battleSettingBtn)
+            .Field("notificationSettingBtn", &HomeMenuPopup::notificationSettingBtn)
+            .Field("gameDataLinkingBtn", &HomeMenuPopup::gameDataLinkingBtn)
+            .Field("nFTInfoBtn", &HomeMenuPopup::nFTInfoBtn)
+            .Field("helpBtn", &HomeMenuPopup::helpBtn)
+            .Field("termsOfServiceBtn", &HomeMenuPopup::termsOfServiceBtn)
+            .Field("privacyPolicyBtn", &HomeMenuPopup::privacyPolicyBtn)
+            .Field("copyrightBtn", &HomeMenuPopup::copyrightBtn)
+            .Field("gemBreakdownBtn", &HomeMenuPopup::gemBreakdownBtn)
+            .Field("supportBtn", &HomeMenuPopup::supportBtn)
+            .Field("userDeleteButton", &HomeMenuPopup::userDeleteButton),
+        [] { return std::make_shared<HomeMenuPopupParam>(); });
 }

@@ -23,7 +23,8 @@ using Category = PopupDefinition::PopupCategory;
 constexpr const char* kTag = "HomeMenuPopup";
 
 void OpenWebView(WebViewType type) {
-    OutGameTargets::OpenPopup(kTag, Category::WebViewPopup, std::make_shared<WebViewPopup::WebViewPopupParam>(type));
+    OutGameTargets::OpenPopup(kTag, Category::WebViewPopup,
+                              std::make_shared<WebViewPopup::WebViewPopupParam>(type));
 }
 
 void OpenPlain(Category category) {

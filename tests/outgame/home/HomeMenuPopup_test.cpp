@@ -15,10 +15,13 @@
 #include "LogCapture.h"
 #include "audio/AudioManager.h"
 #include "backend/cache/PlayerDataManager.h"
+#include "core/device/VibrationManager.h"
+#include "core/extensions/ScreenUtility.h"
 #include "core/save/KorvoLocalSaveKey.h"
 #include "core/save/LocalSaveManagerExtension.h"
 #include "core/singletons/Installed.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -27,21 +30,18 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "ingame/core/IngameSceneServices.h"
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/common/WebViewPopup.h"
-#include "core/device/VibrationManager.h"
-#include "core/extensions/ScreenUtility.h"
-#include "engine/platform/Screen.h"
-#include "engine/ui/Toggle.h"
 #include "outgame/common/settings/GameSettingPopup.h"
 #include "outgame/common/settings/SoundSettingPopup.h"
-#include "outgame/ui/popups/LanguageSettingPopup.h"
 #include "outgame/core/header/HeaderController.h"
 #include "outgame/core/header/HomeMenuPopupParam.h"
 #include "outgame/home/HomeController.h"
 #include "outgame/home/HomeMenuPopup.h"
 #include "outgame/ui/buttons/KorvoButton.h"
+#include "outgame/ui/popups/LanguageSettingPopup.h"
 #include "outgame/ui/popups/PopupManager.h"
 
 namespace {
@@ -98,8 +98,8 @@ class HomeMenuPopupTest : public HomeLibraryTest {
         engine::Canvas::ForceUpdateCanvases();
         engine::Canvas* canvas = object->GetComponentInParent<engine::Canvas>();
         const engine::Camera* camera = canvas ? canvas->rootCanvas()->drawingCamera() : nullptr;
-        return engine::RectTransformUtility::ScreenRect(dynamic_cast<engine::RectTransform*>(object->transform()),
-                                                         camera);
+        return engine::RectTransformUtility::ScreenRect(
+            dynamic_cast<engine::RectTransform*>(object->transform()), camera);
     }
     // A tap on the object's centre past the shared tap interval.
     void TapObject(engine::GameObject* object) {
@@ -184,7 +184,8 @@ TEST_F(HomeMenuPopupTest, EachEntryOpensItsPopupAboveTheMenuOrSaysThatItIsNotThe
 
 TEST_F(HomeMenuPopupTest, ARecordOtherThanTheMenusOwnBindsNothing) {
     ASSERT_NO_FATAL_FAILURE(EnterOutGame());
-    PopupManager::Instance()->OpenPopup(PopupCategory::HomeMenuPopup, std::make_shared<OutGamePopupParamBase>());
+    PopupManager::Instance()->OpenPopup(PopupCategory::HomeMenuPopup,
+                                        std::make_shared<OutGamePopupParamBase>());
     auto* plain = WaitOpen<HomeMenuPopup>(PopupCategory::HomeMenuPopup);
     ASSERT_NE(plain, nullptr);
     EXPECT_FALSE(static_cast<bool>(plain->soundSettingBtn->CustomOnClickCallBack));
@@ -260,9 +261,11 @@ TEST_F(HomeMenuPopupTest, TheBgmSliderSetsTheMixerLiveAndEveryWayOfClosingStores
         EXPECT_FLOAT_EQ(LocalSaveManagerExtension::Get(Key::SoundVolumeRate, 0.0f), 0.5f);
         EXPECT_FLOAT_EQ(LocalSaveManagerExtension::Get(Key::VoiceVolumeRate, 0.0f), 0.3f);
         EXPECT_EQ(LocalSaveManagerExtension::Get(Key::IsMuteBgmChannel, -1), 0);
-        if (HomeMenuPopup* menu = dynamic_cast<HomeMenuPopup*>(Open(PopupCategory::HomeMenuPopup))) menu->Close();
+        if (HomeMenuPopup* menu = dynamic_cast<HomeMenuPopup*>(Open(PopupCategory::HomeMenuPopup)))
+            menu->Close();
         ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance()->popups().empty(); }));
-        for (Key key : {Key::BgmVolumeRate, Key::JingleVolumeRate, Key::SoundVolumeRate, Key::VoiceVolumeRate})
+        for (Key key :
+             {Key::BgmVolumeRate, Key::JingleVolumeRate, Key::SoundVolumeRate, Key::VoiceVolumeRate})
             LocalSaveManagerExtension::Clear(key);
     }
 }

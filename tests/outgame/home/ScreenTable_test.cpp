@@ -9,9 +9,9 @@
 
 #include "LogCapture.h"
 #include "OutGameFixture.h"
+#include "TemplateRoot.h"
 #include "backend/cache/PlayerDataManager.h"
 #include "core/save/LocalSaveManagerExtension.h"
-#include "TemplateRoot.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/ui/Text.h"
 #include "outgame/home/HomeController.h"

@@ -19,10 +19,12 @@ namespace {
 
 void SwitchOn(const std::vector<engine::ObjectRef<engine::Toggle>>& toggles, int index) {
     if (index < 0 || index >= static_cast<int>(toggles.size())) return;
-    if (engine::Toggle* toggle = toggles[static_cast<std::size_t>(index)].Get()) toggle->SetIsOnWithoutNotify(true);
+    if (engine::Toggle* toggle = toggles[static_cast<std::size_t>(index)].Get())
+        toggle->SetIsOnWithoutNotify(true);
 }
 
-void Subscribe(const std::vector<engine::ObjectRef<engine::Toggle>>& toggles, std::function<void(bool)> handler) {
+void Subscribe(const std::vector<engine::ObjectRef<engine::Toggle>>& toggles,
+               std::function<void(bool)> handler) {
     for (const engine::ObjectRef<engine::Toggle>& ref : toggles)
         if (engine::Toggle* toggle = ref.Get()) toggle->onValueChanged.Add(handler);
 }
@@ -92,7 +94,8 @@ void GameSettingPopup::Decide() {
     SetVibration();
     SetVirtualStick();
     engine::Debug::Log("[GameSetting] Saved image quality " + std::to_string(imageQuality) + ", vibration " +
-                       (vibrationEnabled ? "on" : "off") + ", virtual stick " + (virtualStickEnabled ? "on" : "off"));
+                       (vibrationEnabled ? "on" : "off") + ", virtual stick " +
+                       (virtualStickEnabled ? "on" : "off"));
 }
 
 void GameSettingPopup::OpenLanguageSettingPopup() {

@@ -64,8 +64,10 @@ void SoundSettingController::Setup(SoundType type) {
             SetStepButtonsEnable(!isMute);
             if (KorvoButton* mute = muteButton.Get()) mute->SetButtonEnableColor(!isMute);
         };
-    if (KorvoButton* button = minusButton.Get()) button->CustomOnClickCallBack = [this] { ChangeVolume(false); };
-    if (KorvoButton* button = plusButton.Get()) button->CustomOnClickCallBack = [this] { ChangeVolume(true); };
+    if (KorvoButton* button = minusButton.Get())
+        button->CustomOnClickCallBack = [this] { ChangeVolume(false); };
+    if (KorvoButton* button = plusButton.Get())
+        button->CustomOnClickCallBack = [this] { ChangeVolume(true); };
 }
 
 void SoundSettingController::Mute(bool mute) {

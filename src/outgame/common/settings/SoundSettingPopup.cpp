@@ -22,8 +22,10 @@ void SoundSettingPopup::Decide() {
         KorvoLocalSaveKey mute;
     };
     const Channel channels[] = {
-        {bgmSoundSettingController.Get(), KorvoLocalSaveKey::BgmVolumeRate, KorvoLocalSaveKey::IsMuteBgmChannel},
-        {seSoundSettingController.Get(), KorvoLocalSaveKey::SoundVolumeRate, KorvoLocalSaveKey::IsMuteSoundChannel},
+        {bgmSoundSettingController.Get(), KorvoLocalSaveKey::BgmVolumeRate,
+         KorvoLocalSaveKey::IsMuteBgmChannel},
+        {seSoundSettingController.Get(), KorvoLocalSaveKey::SoundVolumeRate,
+         KorvoLocalSaveKey::IsMuteSoundChannel},
         {voiceSoundSettingController.Get(), KorvoLocalSaveKey::VoiceVolumeRate,
          KorvoLocalSaveKey::IsMuteVoiceChannel},
     };
