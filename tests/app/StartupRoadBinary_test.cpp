@@ -107,6 +107,8 @@ TEST_F(StartupRoadRun, TheBackKeyOnTheOutGameSceneAsksToGoBackToTheTitle) {
     ASSERT_EQ(setId.Wait(), 0) << setId.Error();
     const std::string script = Script("outgame.txt",
                                       "200 down 0 270 600\n201 up 0 270 600\n"
+                                      // The day's service notice, closed beside its frame.
+                                      "640 down 0 10 620\n641 up 0 10 620\n"
                                       "700 key Escape\n"
                                       "780 down 0 375 690\n781 up 0 375 690\n");
     testsupport::ChildProcess korvo(KORVO_BINARY, Arguments(1000, script));

@@ -279,8 +279,14 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
                                                                &ToggleGroup::SetAllowSwitchOff));
     registry.Register<Toggle>("Toggle", ToggleFields());
     registry.Register<ScrollRect>("ScrollRect", ScrollRectFields());
-    registry.Register<Slider>("Slider", ComponentFields<Slider>().Property(
-                                            "interactable", &Slider::interactable, &Slider::SetInteractable));
+    registry.Register<Slider>("Slider",
+                              ComponentFields<Slider>()
+                                  .Property("interactable", &Slider::interactable, &Slider::SetInteractable)
+                                  .Property("minValue", &Slider::minValue, &Slider::SetMinValue)
+                                  .Property("maxValue", &Slider::maxValue, &Slider::SetMaxValue)
+                                  .Property("wholeNumbers", &Slider::wholeNumbers, &Slider::SetWholeNumbers)
+                                  .Property("value", &Slider::value, &Slider::SetValueWithoutNotify)
+                                  .Property("fillRect", &Slider::fillRect, &Slider::SetFillRect));
     registry.Register<Dropdown>(
         "Dropdown", ComponentFields<Dropdown>()
                         .Property("interactable", &Dropdown::interactable, &Dropdown::SetInteractable)

@@ -1,6 +1,7 @@
 #include "engine/ui/Slider.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/object/GameObject.h"
@@ -20,6 +21,15 @@ float Slider::normalizedValue() const {
     return maxValue_ > minValue_ ? (value_ - minValue_) / (maxValue_ - minValue_) : 0.0f;
 }
 
+void Slider::SetWholeNumbers(bool value) {
+    wholeNumbers_ = value;
+    Set(value_, true);
+}
+
+RectTransform* Slider::fillRect() const {
+    return fill_.Get();
+}
+
 void Slider::SetFillRect(RectTransform* fill) {
     fill_ = fill;
     ShowFill();
@@ -34,7 +44,7 @@ void Slider::OnDrag(PointerEventData& eventData) {
 }
 
 void Slider::Set(float value, bool notify) {
-    const float clamped = std::clamp(value, minValue_, maxValue_);
+    const float clamped = std::clamp(wholeNumbers_ ? std::round(value) : value, minValue_, maxValue_);
     const bool changed = clamped != value_;
     value_ = clamped;
     ShowFill();

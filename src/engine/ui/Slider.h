@@ -3,7 +3,7 @@
 // the object's rect (its left edge is minValue, its right edge maxValue). The optional fill rect
 // spans from the left edge to the value. onValueChanged runs with the new value whenever it
 // changes, except through SetValueWithoutNotify; a slider that is not interactable takes no
-// pointer input.
+// pointer input. With wholeNumbers every value is rounded to the nearest whole number.
 #include "engine/object/ObjectRef.h"
 #include "engine/task/CallbackList.h"
 #include "engine/ui/EventHandlers.h"
@@ -19,6 +19,10 @@ class Slider : public UIBehaviour, public IPointerDownHandler, public IDragHandl
     float maxValue() const { return maxValue_; }
     // Sets the range (max below min is taken as min) and clamps the value into it, with notice.
     void SetRange(float minValue, float maxValue);
+    void SetMinValue(float value) { SetRange(value, maxValue_); }
+    void SetMaxValue(float value) { SetRange(minValue_, value); }
+    bool wholeNumbers() const { return wholeNumbers_; }
+    void SetWholeNumbers(bool value);
     float value() const { return value_; }
     void SetValue(float value) { Set(value, true); }
     void SetValueWithoutNotify(float value) { Set(value, false); }
@@ -26,6 +30,7 @@ class Slider : public UIBehaviour, public IPointerDownHandler, public IDragHandl
     float normalizedValue() const;
     bool interactable() const { return interactable_; }
     void SetInteractable(bool value) { interactable_ = value; }
+    RectTransform* fillRect() const;
     void SetFillRect(RectTransform* fill);
 
     CallbackList<float> onValueChanged;
@@ -42,6 +47,7 @@ class Slider : public UIBehaviour, public IPointerDownHandler, public IDragHandl
     float maxValue_ = 1.0f;
     float value_ = 0.0f;
     bool interactable_ = true;
+    bool wholeNumbers_ = false;
     ObjectRef<RectTransform> fill_;
 };
 

@@ -31,6 +31,7 @@
 #include "outgame/common/rewards/RewardItemIcon.h"
 #include "outgame/common/rewards/RewardPopupManager.h"
 #include "outgame/common/selectbox/SelectBoxPopups.h"
+#include "outgame/common/settings/SettingPopupComponents.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupTable.h"
@@ -104,6 +105,7 @@ constexpr int kSampleErrorCode = 5;
 }  // namespace
 
 void RegisterOutGameCommonComponents(engine::ComponentRegistry& registry) {
+    RegisterSettingComponents(registry);
     registry.Register<DesktopWebView>("DesktopWebView",
                                       ComponentFields<DesktopWebView>()
                                           .Field("addressText", &DesktopWebView::addressText)
@@ -153,6 +155,7 @@ void RegisterOutGameCommonComponents(engine::ComponentRegistry& registry) {
 }
 
 void RegisterOutGameCommonPopups(PopupTable& popups) {
+    RegisterSettingPopups(popups);
     popups.Register<CriticalErrorPopup>(
         Category::CriticalErrorPopup, "CriticalErrorPopup",
         ComponentFields<CriticalErrorPopup>()

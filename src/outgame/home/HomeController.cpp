@@ -223,14 +223,19 @@ engine::Task<void> HomeController::Setup(OutGameMenuParam) {
     SetupLocks();
     SetupBadges();
     if (OutGameManager* manager = OutGameManager::Instance()) co_await manager->SetupHeaderAsync();
-    SetupMissionPass();
+    const KorvoMasterData::MasterMissionPass* pass = SetupMissionPass();
     OnHeaderUpdated();
     SetupEvent();
     SetupLimitedShop();
+    StartAfterLoadingProcess(pass);
     co_await setupModeControl();
     co_await engine::Delay(static_cast<float>(kOverlayCloseDelayMilliseconds) / 1000.0f,
                            GetCancellationTokenOnDestroy());
     if (ILoadingOverlay* overlay = Installed<ILoadingOverlay>::Get()) overlay->Close(true).Forget();
+}
+
+void HomeController::OnBackToTileFromMenu() {
+    if (engine::GameObject* layer = myRoom.Get()) layer->SetActive(false);
 }
 
 void HomeController::SetupObsolete() {
@@ -335,15 +340,16 @@ bool HomeController::CanReceiveRankUpPassReward() const {
     return false;
 }
 
-void HomeController::SetupMissionPass() {
-    HomeMenuMissionPassButton* button = missionPassButton.Get();
-    if (!button) return;
+const KorvoMasterData::MasterMissionPass* HomeController::SetupMissionPass() {
     const MasterDataManager* master = MasterDataManager::Instance();
     const auto* passes = master ? master->GetMasterMissionPasses() : nullptr;
     const KorvoMasterData::MasterMissionPass* pass =
         passes ? KorvoMasterData::MasterMissionPass::GetOpenPass(*passes) : nullptr;
+    HomeMenuMissionPassButton* button = missionPassButton.Get();
+    if (!button) return pass;
     button->SetButtonEnable(pass && PlayerDataManager::Instance()->IsOpenedFeature(FeatureType::MissionPass));
     if (pass) button->Setup(*pass);
+    return pass;
 }
 
 void HomeController::OnHeaderUpdated() {

@@ -128,6 +128,8 @@ class HomeController : public OutGameControllerBase, public IOutGameHeaderListen
     // matching opens for it again) or ends it: after a lost run, past the quest's schedule or with
     // too little stamina, with a message saying which; every ending resets the record.
     void AutoQuest();
+    // Hides the my-room layer before the home menu goes back to the title.
+    void OnBackToTileFromMenu();
 
     // The handler of PlayerDataManager::OnUpdateBadgeData: the bag's badge, then (with a record)
     // the badges of the server's counters, the event's and the damage ranking's.
@@ -200,7 +202,8 @@ class HomeController : public OutGameControllerBase, public IOutGameHeaderListen
     void SetupLocks();
     void SetupBadges();
     void SetupExpeditionBadge();
-    void SetupMissionPass();
+    // Returns the mission pass in its period, or null.
+    const KorvoMasterData::MasterMissionPass* SetupMissionPass();
     engine::Task<void> setupModeControl();
     engine::Task<void> changeMode(bool setBg);
     void doExpand();

@@ -1,14 +1,17 @@
-// The components and popups of the home's entry sequence: the feature announcement and the two
-// limited login bonus popups.
+// The components and popups of the home's entry sequence (the feature announcement and the two
+// limited login bonus popups) and the home menu.
 #include "outgame/home/HomeEntryScreens.h"
 
 #include <memory>
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "outgame/core/header/HomeMenuPopupParam.h"
 #include "outgame/home/FeatureUnlockEffect.h"
 #include "outgame/home/FourTeenDaysLoginBonusPopup.h"
+#include "outgame/home/HomeMenuPopup.h"
 #include "outgame/home/LimitedLoginBonusPopupBase.h"
 #include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupTable.h"
@@ -64,4 +67,27 @@ void RegisterHomeEntryPopups(PopupTable& popups) {
             .Field("idleTimelinePlayer", &FourTeenDaysLoginBonusPopup::idleTimelinePlayer)
             .Field("closeTimelinePlayer", &FourTeenDaysLoginBonusPopup::closeTimelinePlayer),
         &SampleBonusParam);
+    popups.Register<HomeMenuPopup>(
+        PopupDefinition::PopupCategory::HomeMenuPopup, "HomeMenuPopup",
+        engine::ComponentFields<HomeMenuPopup>()
+            .Include(PopupControllerBaseFields())
+            .Field("scrollRect", &HomeMenuPopup::scrollRect)
+            .Field("infoBtn", &HomeMenuPopup::infoBtn)
+            .Field("playerSettingBtn", &HomeMenuPopup::playerSettingBtn)
+            .Field("titleBtn", &HomeMenuPopup::titleBtn)
+            .Field("opMovieBtn", &HomeMenuPopup::opMovieBtn)
+            .Field("gameSettingBtn", &HomeMenuPopup::gameSettingBtn)
+            .Field("soundSettingBtn", &HomeMenuPopup::soundSettingBtn)
+            .Field("battleSettingBtn", &HomeMenuPopup::battleSettingBtn)
+            .Field("notificationSettingBtn", &HomeMenuPopup::notificationSettingBtn)
+            .Field("gameDataLinkingBtn", &HomeMenuPopup::gameDataLinkingBtn)
+            .Field("nFTInfoBtn", &HomeMenuPopup::nFTInfoBtn)
+            .Field("helpBtn", &HomeMenuPopup::helpBtn)
+            .Field("termsOfServiceBtn", &HomeMenuPopup::termsOfServiceBtn)
+            .Field("privacyPolicyBtn", &HomeMenuPopup::privacyPolicyBtn)
+            .Field("copyrightBtn", &HomeMenuPopup::copyrightBtn)
+            .Field("gemBreakdownBtn", &HomeMenuPopup::gemBreakdownBtn)
+            .Field("supportBtn", &HomeMenuPopup::supportBtn)
+            .Field("userDeleteButton", &HomeMenuPopup::userDeleteButton),
+        [] { return std::make_shared<HomeMenuPopupParam>(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Registers the entry sequence's component (FeatureUnlockEffect) and popups (LimitedLoginBonusPopup,
-// FourTeenDaysLoginBonusPopup); the home library's registrations call these.
+// FourTeenDaysLoginBonusPopup) and the home menu (HomeMenuPopup); the home library's registrations
+// call these.
 #include "engine/templates/ComponentRegistry.h"
 
 class PopupTable;

@@ -69,4 +69,16 @@ TEST_F(SliderTest, ValuesAreClampedToTheRangeAndOnlySetValueNotifies) {
     EXPECT_EQ(changes_, (std::vector<float>{0.5f, 1.0f}));
 }
 
+TEST_F(SliderTest, WithWholeNumbersAPressAndASetLandOnTheNearestWholeNumber) {
+    slider_->SetRange(0.0f, 100.0f);
+    slider_->SetWholeNumbers(true);
+    changes_.clear();
+    Tap(Vector2(180.8f, 20));  // 40.4 along
+    EXPECT_FLOAT_EQ(slider_->value(), 40.0f);
+    slider_->SetValue(7.4f);
+    EXPECT_FLOAT_EQ(slider_->value(), 7.0f);
+    slider_->SetValue(7.2f);  // rounds to the same value: no notice
+    EXPECT_EQ(changes_, (std::vector<float>{40.0f, 7.0f}));
+}
+
 }  // namespace

@@ -51,6 +51,11 @@ class HomeEntrySequenceTest : public HomeLibraryTest {
         HomeLibraryTest::TearDown();
     }
     HomeController* Home() const { return dynamic_cast<HomeController*>(manager_->activeMenuController()); }
+    // Enters the out-game on the home and waits until the sequence its set-up started has ended.
+    void EnterHome(const testsupport::LogCapture& log) {
+        ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+        ASSERT_TRUE(FramesUntil([&] { return Logged(log, kDone); }));
+    }
     static bool Logged(const testsupport::LogCapture& log, const std::string& line) {
         return log.Contains(engine::LogType::Log, line);
     }
@@ -81,8 +86,12 @@ class HomeEntrySequenceTest : public HomeLibraryTest {
 }  // namespace
 
 TEST_F(HomeEntrySequenceTest, WithNothingPendingNoStepShowsAnythingAndTheBlockerGoesOff) {
-    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
     PlayerDataManager::Instance()->IsShowedInfomation = true;
+    {
+        testsupport::LogCapture entry;
+        ASSERT_NO_FATAL_FAILURE(EnterHome(entry));
+        EXPECT_FALSE(Home()->blockRayCast->activeSelf());
+    }
     testsupport::LogCapture log;
     Home()->StartAfterLoadingProcess(nullptr);
     ASSERT_TRUE(Home()->blockRayCast.Get());
@@ -96,14 +105,15 @@ TEST_F(HomeEntrySequenceTest, WithNothingPendingNoStepShowsAnythingAndTheBlocker
     EXPECT_FALSE(Logged(log, "[HomeEntry] Welcome back"));
 }
 
+// The home's set-up starts the sequence; touches stay blocked until the login presentations are over.
 TEST_F(HomeEntrySequenceTest, TheDaysLimitedBonusesOpenInDisplayOrderEachHeldUntilItsPresentationEnds) {
-    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
     PlayerDataManager::Instance()->IsShowedInfomation = true;
     SetLoginBonuses(false);
     testsupport::LogCapture log;
-    Home()->StartAfterLoadingProcess(nullptr);
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
 
     ASSERT_TRUE(FramesUntil([] { return Open(PopupCategory::FourTeenDaysLoginBonusPopup) != nullptr; }));
+    EXPECT_TRUE(Home()->blockRayCast->activeSelf());
     EXPECT_TRUE(Logged(log, "[HomeEntry] Login bonus 2 day 1: unit 1 id 150001 x50"));
     EXPECT_FALSE(Logged(log, "[HomeEntry] Login bonus 4"));
     auto* fourteen =
@@ -132,8 +142,8 @@ TEST_F(HomeEntrySequenceTest, TheDaysLimitedBonusesOpenInDisplayOrderEachHeldUnt
 }
 
 TEST_F(HomeEntrySequenceTest, TheWelcomeBackAndTheServiceNoticeAreRecordedSoTheyShowOnce) {
-    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
     PlayerDataManager::Instance()->IsShowedInfomation = true;
+    ASSERT_NO_FATAL_FAILURE(EnterHome(testsupport::LogCapture()));
     SetLoginBonuses(true);
     PlayerDataManager::Instance()->DailyLoginRewards.reset();
     LocalSaveManager* save = LocalSaveManager::Instance();
@@ -209,8 +219,8 @@ TEST(LimitedLoginBonusPopupBase, TheRewardRowsAreGroupedAndTheDaysLeftCountWhole
 }
 
 TEST_F(HomeEntrySequenceTest, AnExpiredPassIsAnnouncedOncePerJstDayAndBothTogether) {
-    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
     PlayerDataManager::Instance()->IsShowedInfomation = true;
+    ASSERT_NO_FATAL_FAILURE(EnterHome(testsupport::LogCapture()));
     auto& purchase = PlayerDataManager::Instance()->PlayerData->purchaseData;
     purchase = std::make_shared<KorvoFunctionApp::PurchaseData>();
     LocalSaveManager* save = LocalSaveManager::Instance();
@@ -251,8 +261,13 @@ TEST_F(HomeEntrySequenceTest, AnExpiredPassIsAnnouncedOncePerJstDayAndBothTogeth
 }
 
 TEST_F(HomeEntrySequenceTest, TheServiceNoticeStepRunsOncePerJstDayAndNeverOnceItsToggleWasTicked) {
-    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
     PlayerDataManager::Instance()->IsShowedInfomation = true;
+    {
+        testsupport::LogCapture entry;
+        ASSERT_NO_FATAL_FAILURE(EnterHome(entry));
+        EXPECT_TRUE(entry.Contains(engine::LogType::Warning, "WebViewPopup"))
+            << "the first home visit of the day asks for the notice";
+    }
     LocalSaveManager* save = LocalSaveManager::Instance();
     const auto noticeAsked = [&] {
         testsupport::LogCapture log;
@@ -260,7 +275,6 @@ TEST_F(HomeEntrySequenceTest, TheServiceNoticeStepRunsOncePerJstDayAndNeverOnceI
         EXPECT_TRUE(FramesUntil([&] { return Logged(log, kDone); }));
         return log.Contains(engine::LogType::Warning, "WebViewPopup");
     };
-    EXPECT_TRUE(noticeAsked()) << "the first visit of the day asks for the notice";
     EXPECT_FALSE(noticeAsked()) << "not again the same JST day";
     clock_.reset();
     clock_.emplace(kSampleNow + 86400);
@@ -273,8 +287,8 @@ TEST_F(HomeEntrySequenceTest, TheServiceNoticeStepRunsOncePerJstDayAndNeverOnceI
 }
 
 TEST_F(HomeEntrySequenceTest, ADueGuideEndsTheSequenceBeforeTheNoticesAndNoPhaseStartsNone) {
-    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
     PlayerDataManager::Instance()->IsShowedInfomation = true;
+    ASSERT_NO_FATAL_FAILURE(EnterHome(testsupport::LogCapture()));
     LocalSaveManager* save = LocalSaveManager::Instance();
     save->SetString(KorvoLocalSaveKey::ClosureServiceNoticeViewedDate, "20300101");
     save->SetBool(KorvoLocalSaveKey::IsMultiQuestFirstPlay, true);
@@ -298,8 +312,8 @@ TEST_F(HomeEntrySequenceTest, ADueGuideEndsTheSequenceBeforeTheNoticesAndNoPhase
 }
 
 TEST_F(HomeEntrySequenceTest, EachNewFeatureIsAnnouncedOnceAndAPictureThatFailsLeavesItsName) {
-    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
     PlayerDataManager::Instance()->IsShowedInfomation = true;
+    ASSERT_NO_FATAL_FAILURE(EnterHome(testsupport::LogCapture()));
     LocalSaveManager::Instance()->SetString(KorvoLocalSaveKey::ClosureServiceNoticeViewedDate, "20300101");
     // Mission pass (its banner missing), no master row, the obsolete rank-up bonus, party (no icon).
     PlayerDataManager::Instance()->AddJustBeforeOpenedFeatures(std::vector<std::int32_t>{14, 99, 9, 2});

@@ -31,6 +31,7 @@
 #include "outgame/home/QuestRewardIcon.h"
 #include "outgame/home/QuestStageSelect.h"
 #include "outgame/home/QuestUtility.h"
+#include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/popups/PopupManager.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
@@ -54,6 +55,9 @@ class QuestStageSelectTest : public OutGameTest {
         RegisterHomeComponents(registry_);
         RegisterHomeScreens(table_);
         RegisterHomePopups(popups_);
+        // The home's entry sequence shows nothing: no news, the service notice dismissed for good.
+        PlayerDataManager::Instance()->IsShowedInfomation = true;
+        LocalSaveManagerExtension::Set(KorvoLocalSaveKey::ClosureServiceNotice, true);
     }
     std::string MasterPatch() const override {
         std::string sql =

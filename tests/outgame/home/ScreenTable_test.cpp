@@ -10,6 +10,8 @@
 #include "LogCapture.h"
 #include "OutGameFixture.h"
 #include "TemplateRoot.h"
+#include "backend/cache/PlayerDataManager.h"
+#include "core/save/LocalSaveManagerExtension.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/ui/Text.h"
 #include "outgame/characterscreens/CharacterScreens.h"
@@ -29,6 +31,9 @@ class ScreenTableTest : public OutGameTest {
         RegisterHomeScreens(table_);
         RegisterCharacterScreenComponents(registry_);
         RegisterCharacterScreens(table_);
+        // The home's entry sequence shows nothing: no news, the service notice dismissed for good.
+        PlayerDataManager::Instance()->IsShowedInfomation = true;
+        LocalSaveManagerExtension::Set(KorvoLocalSaveKey::ClosureServiceNotice, true);
     }
     static std::string TemplateFile(MenuCategory category) {
         return engine::AssetSystem::BuiltInContentRoot() + "/" + FetchablesKeys::GetMenuAddress(category);

@@ -17,6 +17,7 @@
 #include "outgame/core/OutGameManager.h"
 #include "outgame/core/OutGameTargets.h"
 #include "outgame/core/footer/FooterController.h"
+#include "outgame/core/header/HomeMenuPopupParam.h"
 #include "outgame/core/notifications/UINotificationTextOnly.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/popups/PopupManager.h"
@@ -60,7 +61,7 @@ void HeaderController::OnClickApPlus() {
 }
 
 void HeaderController::OnClickMenu() {
-    OutGameTargets::OpenPopup(kHeaderTag, Popup::HomeMenuPopup, std::make_shared<OutGamePopupParamBase>());
+    OutGameTargets::OpenPopup(kHeaderTag, Popup::HomeMenuPopup, std::make_shared<HomeMenuPopupParam>());
 }
 
 void HeaderController::OnClickCurrency() {
