@@ -1396,7 +1396,9 @@ TEST_F(LocalBackendTest, AQuestStartKeepsTheRunWhoseResultGrantsTheRewardsOnce) 
     EXPECT_LE(gold, 400);
     EXPECT_EQ(drops.back(), (std::pair{150001, 50})) << "the first clear's gems";
     const bool manual = drops.size() == 3;
-    if (manual) EXPECT_EQ(drops[1], (std::pair{400001, 1}));
+    if (manual) {
+        EXPECT_EQ(drops[1], (std::pair{400001, 1}));
+    }
     EXPECT_EQ(settled.data->addExperienceData->beforeInfo->experience, 0);
     EXPECT_EQ(settled.data->addExperienceData->afterInfo->experience, 20);
     EXPECT_EQ(*settled.data->justBeforeOpenedFeatures, std::vector<std::int32_t>{10})

@@ -66,7 +66,9 @@ TEST_F(DebugMenuTest, SetMapSelectValueFallsBackToTheFirstEntriesAndKeepsTheStar
                           Case{10002, 3, 1, 8, 10002, 1, 1}, Case{424242, 2, 2, 45, -1, 1, 1}}) {
         screen->SetMapSelectValue(c.quest, c.area, c.wave, c.time);
         const int expectedQuest = c.questId == -1 ? screen->GetSelectedQuestId() : c.questId;
-        if (c.questId == -1) EXPECT_EQ(screen->questSelectDropDown.Get()->value(), 0);
+        if (c.questId == -1) {
+            EXPECT_EQ(screen->questSelectDropDown.Get()->value(), 0);
+        }
         EXPECT_EQ(screen->GetSelectedQuestId(), expectedQuest) << c.quest;
         EXPECT_EQ(screen->GetSelectedAreaId(), c.areaId) << c.quest << " " << c.area;
         EXPECT_EQ(screen->GetSelectedWaveId(), c.waveId) << c.quest << " " << c.wave;

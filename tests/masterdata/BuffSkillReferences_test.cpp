@@ -12,8 +12,9 @@ class BuffSkillReferenceLoad : public masterdatatest::ReferenceLoad {};
 
 TEST_P(BuffSkillReferenceLoad, ABuffSkillNamedWithoutItsRowFailsTheLoadNamingTableRowAndColumn) {
     const std::string message = LoadExpectingTheNamedRefusal();
-    if (!message.empty())
+    if (!message.empty()) {
         EXPECT_NE(message.find("no master_buff_skills row for id"), std::string::npos) << message;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

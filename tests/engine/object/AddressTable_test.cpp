@@ -31,7 +31,9 @@ TEST(AddressTableTest, AgreesWithAMapThroughGrowthAndShiftedErasures) {
                 const auto found = model.find(&slot);
                 const int* value = table.Find(&slot);
                 ASSERT_EQ(value != nullptr, found != model.end()) << "step " << step;
-                if (value) ASSERT_EQ(*value, found->second) << "step " << step;
+                if (value) {
+                    ASSERT_EQ(*value, found->second) << "step " << step;
+                }
             }
     }
 }

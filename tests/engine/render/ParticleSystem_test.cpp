@@ -176,7 +176,9 @@ TEST_F(RenderTest, TheSimulationSpeedScalesTheFramesTime) {
         system->Play();
         Frames(12);
         EXPECT_NEAR(system->time(), c.time, 1e-4f);
-        if (c.particles >= 0) EXPECT_EQ(system->particleCount(), c.particles);
+        if (c.particles >= 0) {
+            EXPECT_EQ(system->particleCount(), c.particles);
+        }
         Object::Destroy(system->gameObject());
         Frame();
     }

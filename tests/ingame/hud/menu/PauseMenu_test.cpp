@@ -180,7 +180,7 @@ TEST_F(PauseMenuTest, ACoopMenuLeavesTheActionRunningAndHidesItsHeader) {
 }
 
 TEST_F(PauseMenuTest, RetireIsOffOnlyInTheFirstTutorialQuest) {
-    for (const auto [quest, enabled] : {std::pair{10001, false}, std::pair{10003, true}}) {
+    for (const auto& [quest, enabled] : {std::pair{10001, false}, std::pair{10003, true}}) {
         catalogue_->startQuestId = quest;
         InGameToggleMenuPopup* menu = OpenMenu();
         ASSERT_NE(menu, nullptr) << quest;

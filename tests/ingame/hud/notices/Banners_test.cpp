@@ -57,8 +57,9 @@ TEST_F(BannersTest, TheWaveBannerShowsOneDigitBelowTenAndTwoFromTen) {
         Step();
         EXPECT_EQ(banner->firstDigitImage->sprite(), digits[static_cast<std::size_t>(c.first)]);
         EXPECT_EQ(banner->secondDigitImage->enabled(), c.second >= 0);
-        if (c.second >= 0)
+        if (c.second >= 0) {
             EXPECT_EQ(banner->secondDigitImage->sprite(), digits[static_cast<std::size_t>(c.second)]);
+        }
         engine::Destroy(banner->gameObject());
         Step();
     }
@@ -90,8 +91,12 @@ TEST_F(BannersTest, TheAreaClearTextZoomsSwingsAndFadesOut) {
         ++step;
         if (!ref.Get()) break;
         ++steps[text->Phase()];
-        if (step == 6) EXPECT_GT(text->transform()->localScale().x, 1.0f);
-        if (step == 7) EXPECT_FLOAT_EQ(text->transform()->localScale().x, 1.0f);
+        if (step == 6) {
+            EXPECT_GT(text->transform()->localScale().x, 1.0f);
+        }
+        if (step == 7) {
+            EXPECT_FLOAT_EQ(text->transform()->localScale().x, 1.0f);
+        }
         if (text->Phase() == 2 && steps[2] == 5) {
             const float angle = text->transform()->localEulerAngles().z;
             EXPECT_NE(angle, 0.0f);

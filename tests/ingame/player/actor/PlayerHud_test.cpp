@@ -283,7 +283,9 @@ TEST_F(PlayerHudTest, TheNameShowsByQuestKindAndPlayer) {
             EXPECT_EQ(gauge->playerNameBase->activeSelf(), k.mode != Mode::None) << what;
             EXPECT_EQ(names->playerName->gameObject()->activeSelf(), k.mode == Mode::Normal) << what;
             EXPECT_EQ(names->focusedPlayerName->gameObject()->activeSelf(), k.mode == Mode::Focused) << what;
-            if (k.mode != Mode::None) EXPECT_EQ(names->focusedPlayerName->text(), player->PlayerName) << what;
+            if (k.mode != Mode::None) {
+                EXPECT_EQ(names->focusedPlayerName->text(), player->PlayerName) << what;
+            }
             OtherPlayerDirectionArrow* arrow = player->otherPlayerDirectionArrow.Get();
             ASSERT_NE(arrow, nullptr);
             EXPECT_EQ(arrow->playerNameText->gameObject()->activeSelf(), k.arrowNameShown) << what;

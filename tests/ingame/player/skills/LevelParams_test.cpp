@@ -225,7 +225,9 @@ TEST_F(SkillMasterData, TheBattleContractReadsTheSkillRowBehindTheEffectRowOrNon
         const ISkillLevelParams& contract = *params;
         const bool hasRow = kind == Kind::Thunder || kind == Kind::ExSpear;
         ASSERT_EQ(contract.SkillMaster() != nullptr, hasRow);
-        if (hasRow) EXPECT_EQ(contract.SkillMaster()->Kind(), kind);
+        if (hasRow) {
+            EXPECT_EQ(contract.SkillMaster()->Kind(), kind);
+        }
         EXPECT_FALSE(contract.IsResonance());
     }
 }

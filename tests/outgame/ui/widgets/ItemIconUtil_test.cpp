@@ -99,7 +99,9 @@ TEST_F(ItemIconUtilTest, TheCountUpStartsPlainAtHalfTheTargetAndEndsColouredOnIt
         const double counted = frames / 60.0 - (0.5 - 25 / 60.0);
         EXPECT_NEAR(counted, c.seconds, 2.5 / 60) << frames;
         for (const std::string& text : shown)
-            if (text != c.start) EXPECT_EQ(text.rfind(kRed, 0), 0u) << text;
+            if (text != c.start) {
+                EXPECT_EQ(text.rfind(kRed, 0), 0u) << text;
+            }
     }
     // A cancelled count-up keeps the last text shown.
     engine::CancellationTokenSource cancel;
