@@ -232,7 +232,9 @@ TEST_F(MeadowPartyRowsTest, GroupThreeUsesEveryScriptedActionAndConditionAndPass
     }
     // 23 to 25 run no script sequence (the reflex layer's avoid, rescue and heal field).
     for (int id = 1; id <= 26; ++id)
-        if (id < 23 || id > 25) EXPECT_TRUE(actions.contains(id)) << "action " << id;
+        if (id < 23 || id > 25) {
+            EXPECT_TRUE(actions.contains(id)) << "action " << id;
+        }
     for (int id = 1; id <= 32; ++id)
         EXPECT_TRUE(conditions.contains(id)) << "condition " << id;
     ASSERT_TRUE(StartQuest(10004, 3, 0));

@@ -303,8 +303,9 @@ TEST(ActionSequenceSweepTest, EveryKindWithoutTargetRouteOrStock) {
         while (sequence->IsRunning() && steps < 10) {
             sequence->UpdateSequence(30.0f);
             ++steps;
-            if (const Command* command = sequence->GetNextCommand())
+            if (const Command* command = sequence->GetNextCommand()) {
                 EXPECT_EQ(command->Action, Command::ActionID::CancelMove);
+            }
         }
         EXPECT_TRUE(sequence->IsFinished());
         EXPECT_LE(steps, id == ID::Wait ? 2 : 1) << "the wait of 1 s spends 60 frames, the others none";
@@ -517,7 +518,9 @@ TEST(ReflexLayerTest, EachTriggerAnswersWithItsSequenceAndReason) {
         EXPECT_EQ(sequence->NextActionID, c.id) << ActionName(sequence->NextActionID);
         EXPECT_EQ(sequence->interruptActionID, c.reason);
         EXPECT_TRUE(sequence->IsInterruptAction);
-        if (c.parameter != 0) EXPECT_EQ(sequence->ActionParameter1, c.parameter);
+        if (c.parameter != 0) {
+            EXPECT_EQ(sequence->ActionParameter1, c.parameter);
+        }
         EXPECT_EQ(sequence->RemainingExecutionCount, 1);
     }
 }

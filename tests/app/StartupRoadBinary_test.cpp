@@ -158,7 +158,9 @@ TEST_P(StartupRoadOffline, TheFailureOfTheStepIsShown) {
     testsupport::ChildProcess setId(KORVO_BINARY,
                                     {"--data-dir", folder / "data", "--dev-device-id", "offline-road"});
     ASSERT_EQ(setId.Wait(), 0) << setId.Error();
-    if (std::string(step.stopAfter).empty()) EXPECT_EQ(content.Process().Stop(), 0);
+    if (std::string(step.stopAfter).empty()) {
+        EXPECT_EQ(content.Process().Stop(), 0);
+    }
     // The tap on the title, and later OK of the popup at its one button (decide when keep is hidden;
     // on the bulk-download popup its download button).
     const std::string script =

@@ -180,7 +180,9 @@ TEST_F(DropItems, AnItemFliesToItsOwnerFasterUpToHalfAUnitAFrameAndAppliesWithin
     while (applied.empty() && frames < 200) {
         Step();
         ++frames;
-        if (applied.empty()) EXPECT_LE(item->MoveSpeed(), DropItemObject::kMaxSpeed);
+        if (applied.empty()) {
+            EXPECT_LE(item->MoveSpeed(), DropItemObject::kMaxSpeed);
+        }
     }
     ASSERT_EQ(applied.size(), 1u);
     EXPECT_EQ(applied[0].playerId, 1);

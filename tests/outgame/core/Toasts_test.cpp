@@ -95,7 +95,9 @@ TEST_F(ToastsTest, ShowAndPauseHoldsHalfWayForItsPause) {
         }));
         show.GetResult();
         EXPECT_NEAR(frames, c.frames, 3) << c.pause;
-        if (c.pause > 0) EXPECT_NEAR(heldAt, 0.5f, 0.03f);
+        if (c.pause > 0) {
+            EXPECT_NEAR(heldAt, 0.5f, 0.03f);
+        }
         Frames(5);
     }
 }

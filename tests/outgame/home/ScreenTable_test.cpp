@@ -62,9 +62,10 @@ TEST_F(ScreenTableTest, EveryRegisteredScreenOpensAndClosesCleanly) {
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(manager_->activeMenuCategory(), entry.category);
         EXPECT_EQ(screen->gameObject()->name(), name) << "the template is named after its category";
-        if (!entry.IsPooled())
+        if (!entry.IsPooled()) {
             EXPECT_TRUE(RootComponentTypes(entry.category).contains(entry.controllerType))
                 << entry.controllerType << " is not on the template's root";
+        }
         const engine::ObjectRef<engine::GameObject> shown(screen->gameObject());
         ASSERT_NO_FATAL_FAILURE(Switch(entry.category, nullptr, false, false));
         EXPECT_EQ(shown.Get(), nullptr) << "closed and destroyed";

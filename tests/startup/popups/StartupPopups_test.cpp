@@ -170,7 +170,9 @@ TEST_F(StartupPopupsTest, AForcedCloseOfTheTermsIsNeitherARefusalNorAnAgreement)
         dialogs_.calls.clear();
         TermsOfServicePopup* popup = OpenTerms();
         engine::Task<std::shared_ptr<IResultPopup>> closed = popup->WaitUntilClosePopup();
-        if (agree != Agree::Never) ASSERT_NO_FATAL_FAILURE(TapButton(popup, "Frame/AgreeButton"));
+        if (agree != Agree::Never) {
+            ASSERT_NO_FATAL_FAILURE(TapButton(popup, "Frame/AgreeButton"));
+        }
         if (agree == Agree::Failed) {
             backend_.Answer(false);
             Run(3);

@@ -318,9 +318,10 @@ TEST_F(ZakoLooperTest, EachLooperPlaysItsOwnSoundWithItsAttack) {
             250));
         EXPECT_EQ(audio.PlayingSounds(c.sound) - before[c.sound], 1);
         for (const auto& other : cases)
-            if (other.sound != c.sound)
+            if (other.sound != c.sound) {
                 EXPECT_LE(audio.PlayingSounds(other.sound), before[other.sound]) << other.name;
-        if (c.sound == Sound::GrimReaperShotBullet)
+            }
+        if (c.sound == Sound::GrimReaperShotBullet) {
             EXPECT_TRUE(StepUntil(
                 [&] {
                     player->statuses.SetCurrentHp(player->statuses.MaxHp);
@@ -328,6 +329,7 @@ TEST_F(ZakoLooperTest, EachLooperPlaysItsOwnSoundWithItsAttack) {
                 },
                 240))
                 << "its bullet bursts on the player";
+        }
         Clear();
     }
 }

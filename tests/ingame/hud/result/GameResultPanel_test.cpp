@@ -156,7 +156,9 @@ TEST_F(GameResultPanelTest, ASoloResultFillsTheSoloPanelAndACoopResultTheFirstPa
     for (std::size_t i = 0; i < 4; ++i) {
         GameResultPlayerPanel* player = coopPanel->multiPlayerPanels[i].Get();
         EXPECT_EQ(Active(player->gameObject()), i < 2) << i;
-        if (i < 2) EXPECT_EQ(TextOf(player->playerName), names[i]);
+        if (i < 2) {
+            EXPECT_EQ(TextOf(player->playerName), names[i]);
+        }
     }
     EXPECT_EQ(TextOf(coopPanel->multiPlayerPanels[1]->playerRankValue), "12");
     EXPECT_EQ(coopPanel->contentLayout->spacing, coopPanel->multiPlayerContentLayoutSpace);
