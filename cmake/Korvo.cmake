@@ -13,7 +13,7 @@ function(korvo_library name)
   endif()
 endfunction()
 
-# korvo_test(<name> SOURCES ... [DEPS ...] [COST <n>])
+# korvo_test(<name> SOURCES ... [DEPS ...] [COST <n>] [SHARD_FACTOR <k>])
 # A GoogleTest program registered with CTest: test by test, or, with KORVO_TEST_SHARDS at N > 0, as
 # N CTest tests <name>/<i>, GoogleTest's shards of the program, each running its share of the
 # tests in one process (what `make test` does: a sanitized process's start costs about as much as
@@ -21,20 +21,26 @@ endfunction()
 # loaded machine (a test waits on frames or conditions, each with its own ceiling, never on the
 # clock). COST marks a program whose tests run for tens of seconds: a parallel ctest without
 # timings of an earlier run (a fresh build) starts them first instead of ending on them.
+# SHARD_FACTOR runs a program of many such tests as k times as many shards, so that no one shard
+# holds the suite's end (nor comes near its timeout).
 function(korvo_test name)
-  cmake_parse_arguments(ARG "" "COST" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST;SHARD_FACTOR" "SOURCES;DEPS" ${ARGN})
   if(NOT ARG_COST)
     set(ARG_COST 0)
+  endif()
+  if(NOT ARG_SHARD_FACTOR)
+    set(ARG_SHARD_FACTOR 1)
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} korvo_testsupport GTest::gtest GTest::gmock)
   if(KORVO_TEST_SHARDS GREATER 0)
-    math(EXPR last "${KORVO_TEST_SHARDS} - 1")
+    math(EXPR shards "${KORVO_TEST_SHARDS} * ${ARG_SHARD_FACTOR}")
+    math(EXPR last "${shards} - 1")
     foreach(shard RANGE ${last})
       add_test(NAME ${name}/${shard} COMMAND ${name})
       set_tests_properties(${name}/${shard} PROPERTIES TIMEOUT 900 COST ${ARG_COST}
-        ENVIRONMENT "GTEST_TOTAL_SHARDS=${KORVO_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
     endforeach()
   else()
     # The test list is read when ctest starts, not after each link: building starts no sanitized
