@@ -69,7 +69,7 @@ class EnemyStand final : public engine::Behaviour {
   private:
     static void Put(EnemyObject& enemy, Vector3 position) {
         enemy.transform()->SetPosition(position);
-        if (engine::Rigidbody2D* body = enemy.Rigidbody()) {
+        if (auto* body = enemy.GetComponent<engine::Rigidbody2D>()) {
             body->SetPosition(engine::Vector2(position.x, position.y));
             body->SetVelocity(engine::Vector2(0.0f, 0.0f));
         }
