@@ -7,6 +7,7 @@
 
 #include "core/utility/EnumExtensions.h"
 
+#include "devtools/EnemyFieldScene.h"
 #include "devtools/PlayerMapScene.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/catalogue/pools/AttackSkillPools.h"
 #include "ingame/catalogue/pools/ObjectPools.h"
 #include "ingame/core/CanvasManager.h"
 #include "ingame/core/GameManager.h"
@@ -69,6 +71,8 @@ class TapItemsFlow final : public Behaviour {
     void DropBox(const Player& player);
     void CheckPools();
 
+    DevSkillResources resources_;
+    Installed<ISkillCommonResources>::Installation resourcesInstallation_;
     bool started_ = false;
     int clearStep_ = -1;
 };
@@ -117,12 +121,23 @@ void TapItemsFlow::DropBox(const Player& player) {
 Task<void> TapItemsFlow::RunAsync() {
     const CancellationToken token = GetCancellationTokenOnDestroy();
     try {
+        resourcesInstallation_.Install(resources_);
         LoadSampleMasterData();
         BuildHud();
         auto* catalogue = gameObject()->GetComponent<TapItemsIngameManager>();
-        std::vector<Kind> pieces = {Kind::EffectPoisonFog,    Kind::CharacterShadow,
-                                    Kind::WeaponHandFollower, Kind::EffecPlayerWarp,
-                                    Kind::TapItemMapObject,   Kind::TapItemLongPushPopUp};
+        // The pool set's signs and damage numbers beside the player's and the items' pieces.
+        std::vector<Kind> pieces = {Kind::EffectPoisonFog,
+                                    Kind::CharacterShadow,
+                                    Kind::WeaponHandFollower,
+                                    Kind::EffecPlayerWarp,
+                                    Kind::TapItemMapObject,
+                                    Kind::TapItemLongPushPopUp,
+                                    Kind::EnemyAttackAreaCircle,
+                                    Kind::AttackingSignRect,
+                                    Kind::DamageNumbers,
+                                    Kind::DamageNumberSprite,
+                                    Kind::DamageCriticalMarkSprite,
+                                    Kind::EnemyDisappearEffect_GeneralPurpose};
         for (const LoadingTarget::Pair& pair : ItemObjects(false))
             pieces.push_back(pair.kind);
         co_await LoadPlayerPiecesAsync(*catalogue, pieces);
