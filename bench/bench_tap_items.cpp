@@ -2,17 +2,29 @@
 // registered tornadoes by id (position, end and pull) while the registry's clocks run, beside the
 // same lookups in a plain hash map of the same records in the same run; reported as ns per lookup
 // of each and their ratio `x_of_plain`.
+//
+// FieldObjects: 32 inhaling tornadoes, 8 barriers and 8 crystal turrets of 4 players kept on the
+// skill benches' arena among its 1 000 enemies (each object used again by its player's item host
+// when it ends): ms per fixed step of the battle beside the physics-only step of the same bodies
+// in the same run (`x_of_physics`), the heap allocations per battle step (`allocations_per_step`)
+// and per item used (`allocations_per_use`).
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "BenchBattleScene.h"
+#include "BenchSkillScene.h"
 #include "BenchTiming.h"
 #include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/tap/TapComponents.h"
 #include "ingame/tap/framework/ITatsumakiInfoProvider.h"
+#include "ingame/tap/framework/ItemSkillProcessTable.h"
+#include "ingame/tap/framework/ItemSkillProcesser.h"
 #include "ingame/tap/framework/TapItemManager.h"
 
 using namespace engine;
@@ -107,3 +119,102 @@ void BM_TatsumakiLookupsAgainstPlainMap(benchmark::State& state) {
     PlayerLoop::ResetForTests();
 }
 BENCHMARK(BM_TatsumakiLookupsAgainstPlainMap)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+using benchskills::Kind;
+
+// An item kept on the field: its kind, its object's pool and how many stand at once.
+struct FieldItem {
+    SkillDefs::Kind kind;
+    Kind object;
+    int kept;
+};
+constexpr std::array<FieldItem, 3> kFieldItems = {{
+    {SkillDefs::Kind::TapItemTatsumaki, Kind::TapItemTatsumaki, 32},
+    {SkillDefs::Kind::TapItemBarrier, Kind::TapItemBarrier, 8},
+    {SkillDefs::Kind::TapItemCrystalTurret, Kind::TapItemCrystalTurret, 8},
+}};
+// Each pool holds this many beyond the objects kept (an object ends a step before its pool has it).
+constexpr int kPoolMargin = 8;
+
+// The items' objects from content; the kept ones pooled for all of them at once, the others (the
+// turret's bullets) as their classes reserve them for every player.
+void RegisterItemObjects(benchcatalogue::BenchIngameManager& ingame) {
+    const ItemSkillProcessTable& table = ItemSkillProcessTable::Default();
+    for (const FieldItem& item : kFieldItems)
+        for (const LoadingTarget::Pair& pair : table.Find(item.kind)->reservedAttack) {
+            if (ingame.LoadedObject(pair.kind)) continue;
+            benchcatalogue::RegisterContentTemplate(ingame, pair.kind);
+            if (!table.AttackObjects().Find(pair.kind)) continue;
+            const int capacity =
+                pair.kind == item.object ? item.kept + kPoolMargin : pair.count * benchskills::kPlayers * 4;
+            ingame.Pool()->RegisterAttackPool(pair.kind, capacity);
+        }
+}
+
+// Uses an item again wherever one of its kept objects has gone back to its pool, the players in
+// turn, each use aimed a little further round.
+class ItemUsers {
+  public:
+    ItemUsers(const std::vector<Player*>& party, benchcatalogue::BenchIngameManager& ingame,
+              TapItemManager& items)
+        : party_(party), ingame_(ingame), items_(items) {}
+
+    void Step() {
+        for (const FieldItem& item : kFieldItems) {
+            const int capacity = item.kept + kPoolMargin;
+            int lent = capacity - ingame_.Pool()->attackSkillPools().CountInactive(item.object);
+            for (; lent < item.kept; ++lent) {
+                Player& player = *party_[static_cast<std::size_t>(uses_ % static_cast<long>(party_.size()))];
+                std::optional<int> tornadoId;
+                if (item.kind == SkillDefs::Kind::TapItemTatsumaki)
+                    tornadoId = items_.NumberTatsumakiId(player.PlayerId);
+                player.gameObject()->GetComponent<ItemSkillProcesser>()->ActivateProcesserCore(
+                    item.kind, TapItemObjectDefs::OwnerType::LocalCurrentPlayer, 0,
+                    player.GetCenterPosition(), static_cast<float>((uses_ * 47) % 360), tornadoId);
+                ++uses_;
+            }
+        }
+    }
+    long Uses() const { return uses_; }
+
+  private:
+    std::vector<Player*> party_;
+    benchcatalogue::BenchIngameManager& ingame_;
+    TapItemManager& items_;
+    long uses_ = 0;
+};
+
+}  // namespace
+
+void BM_FieldObjects(benchmark::State& state) {
+    ManualClock* clock = benchbattle::StartEmptyScene();
+    {
+        benchskills::SkillBenchScene scene(clock, {benchskills::SkillLine{}});
+        if (!scene.error().empty()) {
+            state.SkipWithError(scene.error().c_str());
+            return;
+        }
+        RegisterTapComponents(scene.registry());
+        RegisterItemObjects(*scene.ingame);
+        TapItemManager* items = benchbattle::CreateStableManager<TapItemManager>("TapManager", clock);
+        for (Player* player : scene.party)
+            ItemSkillProcesser::AddTo(*player);
+        ItemUsers users(scene.party, *scene.ingame, *items);
+        long usesBeforeTimed = 0;
+        long steps = 0;
+        const benchskills::TimedSteps battle = benchskills::MeasureBesideThePhysicsStep(
+            state, clock, scene, [] {},
+            [&] {
+                if (steps++ == benchskills::kFirstCycleSteps) usesBeforeTimed = users.Uses();
+                users.Step();
+            });
+        const double uses = static_cast<double>(users.Uses() - usesBeforeTimed);
+        state.counters["uses_per_step"] = uses / static_cast<double>(battle.steps);
+        state.counters["allocations_per_use"] =
+            uses > 0 ? static_cast<double>(battle.allocations) / uses : 0.0;
+    }
+    PlayerLoop::ResetForTests();
+}
+BENCHMARK(BM_FieldObjects)->Unit(benchmark::kMillisecond)->Iterations(3);

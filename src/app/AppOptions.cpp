@@ -57,6 +57,9 @@ std::string AppUsage() {
            "                    with --dev-scene SkillArena, these skills (kind names of\n"
            "                    content/masterdata/kinds.enums, at most four) beside the weapon's\n"
            "                    FireWand instead of Rock; an unknown kind exits with 2\n"
+           "  --dev-tap-item K  with --dev-scene TapItems, slot 1 gets tap item K (a kind number of\n"
+           "                    content/masterdata/kinds.enums) with its roulette instead of the\n"
+           "                    box's lottery; a kind that is no tap item exits with 2\n"
            "  --dev-boss-attacks all\n"
            "                    with --dev-scene BossArena, every boss runs each of its attack\n"
            "                    kinds in turn (one line each) instead of its lottery\n"
@@ -185,6 +188,14 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.devArenaSkills = std::string(value);
+        } else if (name == "--dev-tap-item") {
+            std::string_view value;
+            long long kind = 0;
+            if (!takeValue(value) || !ParseFrameCount(value, kind) || kind < 1 || kind > 2147483647) {
+                result.error = "korvo: option '--dev-tap-item' needs a tap-item kind number, 1 or more";
+                return result;
+            }
+            options.devTapItem = static_cast<int>(kind);
         } else if (name == "--dev-boss-attacks") {
             std::string_view value;
             if (!takeValue(value) || value != "all") {
@@ -280,6 +291,8 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
     if (!options.devArenaSkills.empty() && options.devScene != "SkillArena" && result.error.empty() &&
         !options.help)
         result.error = "korvo: option '--dev-arena-skills' needs '--dev-scene SkillArena'";
+    if (options.devTapItem && options.devScene != "TapItems" && result.error.empty() && !options.help)
+        result.error = "korvo: option '--dev-tap-item' needs '--dev-scene TapItems'";
     if (options.devBossAttacksAll && options.devScene != "BossArena" && result.error.empty() && !options.help)
         result.error = "korvo: option '--dev-boss-attacks' needs '--dev-scene BossArena'";
     if (options.renderDevice == AppOptions::RenderDevice::Null && result.error.empty() && !options.help) {

@@ -39,6 +39,9 @@ struct AppOptions {
     // Developer option: the skills of the developer scene SkillArena, "Kind:level,..." as given
     // (main checks the names and levels); empty: the arena's own.
     std::string devArenaSkills;
+    // Developer option: the tap item (its kind number) the developer scene TapItems puts into slot
+    // 1 instead of dropping a box; none: the box.
+    std::optional<int> devTapItem;
     // Developer option: --dev-boss-attacks all, every boss of BossArena runs each of its attack
     // kinds in turn instead of its lottery.
     bool devBossAttacksAll = false;

@@ -359,6 +359,11 @@ int main(int argc, char** argv) {
         }
         SetSkillArenaSkills(std::move(skills));
     }
+    if (options.devTapItem)
+        if (const std::string fault = SetTapItemsItem(*options.devTapItem); !fault.empty()) {
+            std::fprintf(stderr, "korvo: option '--dev-tap-item': %s\n", fault.c_str());
+            return 2;
+        }
     if (options.devQuest) DevQuest() = *options.devQuest;
     SetBossArenaAllAttacks(options.devBossAttacksAll);
     if (!options.dataDir.empty()) engine::Application::SetPersistentDataPath(options.dataDir);

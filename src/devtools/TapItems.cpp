@@ -1,10 +1,16 @@
 #include "devtools/TapItems.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "core/utility/EnumExtensions.h"
+
+#include "devtools/EnemyFieldScene.h"
 #include "devtools/PlayerMapScene.h"
 #include "engine/log/Debug.h"
+#include "engine/loop/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/ShapeSprites.h"
@@ -19,10 +25,15 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/catalogue/pools/AttackSkillPools.h"
+#include "ingame/catalogue/pools/ObjectPools.h"
 #include "ingame/core/CanvasManager.h"
+#include "ingame/core/GameManager.h"
 #include "ingame/field/DropItemObjecctManager.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
+#include "ingame/player/skills/SkillManager.h"
+#include "ingame/tap/framework/ItemSkillProcessTable.h"
 #include "ingame/tap/framework/ItemSkillProcesser.h"
 #include "ingame/tap/framework/TapItemManager.h"
 #include "ingame/tap/items/Box/TapItemMapObject.h"
@@ -37,19 +48,44 @@ constexpr const char* kTapItemsTag = "[TapItems] ";
 const Vector2 kTapItemsReferenceResolution(1080.0f, 2200.0f);
 constexpr const char* kButtonsTemplate = "UI/TapItemButtons";
 using Kind = IngameManagerDefs::LoadedObjects;
+// The area clears at this frame; the pools are counted kClearSteps later.
+constexpr long long kClearFrame = 560;
+constexpr int kClearSteps = 3;
+
+// The item of --dev-tap-item; none: the box.
+std::optional<SkillDefs::Kind>& GivenTapItem() {
+    static std::optional<SkillDefs::Kind> kind;
+    return kind;
+}
 
 class TapItemsIngameManager final : public IngameManagerBase {};
 
 class TapItemsFlow final : public Behaviour {
   protected:
     void Start() override { RunAsync().Forget(); }
-    void Update() override;
+    void FixedUpdate() override;
 
   private:
     Task<void> RunAsync();
     void BuildHud();
     void DropBox(const Player& player);
+    void CheckPools();
+
+    DevSkillResources resources_;
+    Installed<ISkillCommonResources>::Installation resourcesInstallation_;
+    bool started_ = false;
+    int clearStep_ = -1;
 };
+
+// The objects of every item, as the item classes reserve them; pooled: the attack objects.
+std::vector<LoadingTarget::Pair> ItemObjects(bool pooledOnly) {
+    std::vector<LoadingTarget::Pair> objects;
+    const ItemSkillProcessTable& table = ItemSkillProcessTable::Default();
+    for (const ItemSkillProcessTable::Entry& entry : table.Entries())
+        for (const LoadingTarget::Pair& pair : entry.reservedAttack)
+            if (!pooledOnly || table.AttackObjects().Find(pair.kind)) objects.push_back(pair);
+    return objects;
+}
 
 void TapItemsFlow::BuildHud() {
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
@@ -85,11 +121,33 @@ void TapItemsFlow::DropBox(const Player& player) {
 Task<void> TapItemsFlow::RunAsync() {
     const CancellationToken token = GetCancellationTokenOnDestroy();
     try {
+        resourcesInstallation_.Install(resources_);
         LoadSampleMasterData();
         BuildHud();
-        constexpr Kind kinds[] = {Kind::EffectPoisonFog, Kind::CharacterShadow,  Kind::WeaponHandFollower,
-                                  Kind::EffecPlayerWarp, Kind::TapItemMapObject, Kind::TapItemLongPushPopUp};
-        co_await LoadPlayerPiecesAsync(*gameObject()->GetComponent<TapItemsIngameManager>(), kinds);
+        auto* catalogue = gameObject()->GetComponent<TapItemsIngameManager>();
+        // The pool set's signs and damage numbers beside the player's and the items' pieces.
+        std::vector<Kind> pieces = {Kind::EffectPoisonFog,
+                                    Kind::CharacterShadow,
+                                    Kind::WeaponHandFollower,
+                                    Kind::EffecPlayerWarp,
+                                    Kind::TapItemMapObject,
+                                    Kind::TapItemLongPushPopUp,
+                                    Kind::EnemyAttackAreaCircle,
+                                    Kind::AttackingSignRect,
+                                    Kind::DamageNumbers,
+                                    Kind::DamageNumberSprite,
+                                    Kind::DamageCriticalMarkSprite,
+                                    Kind::EnemyDisappearEffect_GeneralPurpose};
+        for (const LoadingTarget::Pair& pair : ItemObjects(false))
+            pieces.push_back(pair.kind);
+        co_await LoadPlayerPiecesAsync(*catalogue, pieces);
+        SkillManager* skills = SkillManager::Instance();
+        co_await WaitUntil([skills] { return skills->IsStable(); }, PlayerLoopTiming::Update, token);
+        ItemSkillProcessTable::Default().CheckAtStart();
+        ItemSkillProcessTable::Default().CheckMasterRows(*skills);
+        catalogue->CreatePoolSet(8);
+        for (const LoadingTarget::Pair& pair : ItemObjects(true))
+            catalogue->Pool()->RegisterAttackPool(pair.kind, pair.count);
         const bool started = co_await StartSampleDeckOnMapAsync(1, token);
         if (!started) co_return;
         DrawPlayerStandIns();
@@ -97,7 +155,14 @@ Task<void> TapItemsFlow::RunAsync() {
         co_await BringPlayersInAsync(token);
         Player* player = players->CurrentPlayer();
         ItemSkillProcesser::AddTo(*player);
-        DropBox(*player);
+        if (const std::optional<SkillDefs::Kind> given = GivenTapItem()) {
+            player->playerTapItems.AddTapItem(*given, 1, true);
+            Debug::Log(std::string(kTapItemsTag) + "Slot 1 given " + NameOf(*given) + " " +
+                       std::to_string(static_cast<int>(*given)));
+        } else {
+            DropBox(*player);
+        }
+        started_ = true;
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
@@ -105,13 +170,52 @@ Task<void> TapItemsFlow::RunAsync() {
     }
 }
 
-void TapItemsFlow::Update() {}
+// At kClearFrame the area clears and every item object goes back; the pools are counted once.
+void TapItemsFlow::FixedUpdate() {
+    if (!started_ || clearStep_ >= kClearSteps) return;
+    GameManager* game = GameManager::Instance();
+    if (clearStep_ < 0) {
+        if (Time::frameCount() < kClearFrame) return;
+        if (game) game->battleContext.currentStateEventId = QuestStateEventId::AreaClear;
+        clearStep_ = 0;
+        return;
+    }
+    if (++clearStep_ < kClearSteps) return;
+    CheckPools();
+    if (game) game->battleContext.currentStateEventId = QuestStateEventId::Gaming;
+}
+
+void TapItemsFlow::CheckPools() {
+    ObjectPools* pool = gameObject()->GetComponent<TapItemsIngameManager>()->Pool();
+    int lent = 0;
+    for (const LoadingTarget::Pair& pair : ItemObjects(true))
+        lent += pair.count - pool->attackSkillPools().CountInactive(pair.kind);
+    if (lent == 0)
+        Debug::Log(std::string(kTapItemsTag) + "Pools balanced");
+    else
+        Debug::LogError(std::string(kTapItemsTag) + "Pools unbalanced: " + std::to_string(lent) +
+                        " objects lent");
+}
 
 }  // namespace
+
+std::string SetTapItemsItem(int kind) {
+    const auto tapItem = static_cast<SkillDefs::Kind>(kind);
+    if (!ItemSkillProcessTable::Default().Find(tapItem)) {
+        std::string known;
+        for (const ItemSkillProcessTable::Entry& entry : ItemSkillProcessTable::Default().Entries())
+            for (const SkillDefs::Kind served : entry.kinds)
+                known += (known.empty() ? "" : ", ") + std::to_string(static_cast<int>(served));
+        return std::to_string(kind) + " is no tap item (known: " + known + ")";
+    }
+    GivenTapItem() = tapItem;
+    return {};
+}
 
 void BuildTapItems(Scene&) {
     GameObject* stick = nullptr;
     GameObject* flow = BuildPlayerMapScene(stick);
+    GameObject::Create("SkillManager")->AddComponent<SkillManager>();
     GameObject::Create("DropItemObjecctManager")->AddComponent<DropItemObjecctManager>();
     GameObject::Create("TapManager")->AddComponent<TapItemManager>();
     flow->AddComponent<TapItemsIngameManager>();

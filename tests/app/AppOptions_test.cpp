@@ -177,6 +177,23 @@ TEST(AppOptionsTest, DevBossAttacksTakesOnlyAllAndNeedsTheBossArena) {
               std::string::npos);
 }
 
+TEST(AppOptionsTest, DevTapItemTakesAKindNumberAndNeedsTheTapItemsScene) {
+    EXPECT_EQ(ParseAppOptions({"--dev-scene", "TapItems", "--dev-tap-item", "94"}).options.devTapItem, 94);
+    EXPECT_EQ(ParseAppOptions({"--dev-tap-item=154", "--dev-scene=TapItems"}).options.devTapItem, 154);
+    EXPECT_FALSE(ParseAppOptions({"--dev-scene", "TapItems"}).options.devTapItem);
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"--dev-scene", "TapItems", "--dev-tap-item"},
+          std::vector<std::string>{"--dev-scene", "TapItems", "--dev-tap-item", "0"},
+          std::vector<std::string>{"--dev-scene", "TapItems", "--dev-tap-item", "Bomb"},
+          std::vector<std::string>{"--dev-scene", "TapItems", "--dev-tap-item", "-94"}})
+        EXPECT_NE(ParseAppOptions(bad).error.find("'--dev-tap-item' needs a tap-item kind number"),
+                  std::string::npos)
+            << Joined(bad);
+    EXPECT_NE(ParseAppOptions({"--dev-scene", "SkillArena", "--dev-tap-item", "94"})
+                  .error.find("'--dev-tap-item' needs '--dev-scene TapItems'"),
+              std::string::npos);
+}
+
 TEST(AppOptionsTest, DevArenaSkillsTakesItsListAsGivenAndNeedsTheSkillArena) {
     EXPECT_EQ(ParseAppOptions({"--dev-scene", "SkillArena", "--dev-arena-skills", "Rock:3,Thunder:1"})
                   .options.devArenaSkills,

@@ -1798,12 +1798,29 @@ TEST(KorvoBinaryTest, TheBossArenaAttacksWithSignsRunsItsSpecialAndGivesEveryBul
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
-// The tap items' scene: the box beside the player flies in, slot 1 settles after its roulette, and
-// the script's press and drag on it uses the item, whose process is not built yet.
+namespace {
+
+// The log's "[ItemSkillProcesser] Player 1 used <Kind> K at frame N" from `from`: K and N, or
+// none.
+std::optional<std::pair<int, int>> UsedTapItem(const std::string& log, std::size_t from) {
+    const std::size_t used = log.find("[ItemSkillProcesser] Player 1 used ", from);
+    if (used == std::string::npos) return std::nullopt;
+    char name[64] = {};
+    int kind = 0, frame = 0;
+    if (std::sscanf(log.c_str() + used, "[ItemSkillProcesser] Player 1 used %63s %d at frame %d", name, &kind,
+                    &frame) != 3)
+        return std::nullopt;
+    return std::pair(kind, frame);
+}
+
+}  // namespace
+
+// The tap items' scene: the box beside the player flies in, slot 1 settles after its roulette, the
+// script's press and drag on it uses the item, and the area clear takes its objects back.
 TEST(KorvoBinaryTest, TheTapItemsSceneFillsSlotOneAndTheScriptUsesIt) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "tap-items.png";
-    const RunResult run = RunKorvo({"--headless", "--dev-scene", "TapItems", "--frames", "360", "--input",
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "TapItems", "--frames", "600", "--input",
                                     KORVO_TAP_ITEMS_INPUT, "--screenshot", path});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
@@ -1817,10 +1834,72 @@ TEST(KorvoBinaryTest, TheTapItemsSceneFillsSlotOneAndTheScriptUsesIt) {
     EXPECT_GE(kind, 93);
     EXPECT_LE(kind, 97);
     EXPECT_GE(count, 1);
-    const std::string used =
-        "[ItemSkillProcesser] Kind " + std::to_string(kind) + " has no process yet (ignored)";
-    EXPECT_NE(log.find(used, settled), std::string::npos) << log;
+    const std::optional<std::pair<int, int>> used = UsedTapItem(log, settled);
+    ASSERT_TRUE(used.has_value()) << log;
+    EXPECT_EQ(used->first, kind);
+    EXPECT_NE(log.find("[TapItems] Pools balanced", settled), std::string::npos) << log;
+    EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
     EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+namespace {
+
+// Pixels of the field (above the item buttons) that differ between two pictures of a scene.
+int ChangedFieldPixels(const engine::PixelBuffer& before, const engine::PixelBuffer& after) {
+    int changed = 0;
+    for (int y = 0; y < std::min(before.height, 900); ++y)
+        for (int x = 0; x < before.width; ++x) {
+            const std::uint8_t* p = after.pixel(x, y);
+            changed += !NearColour(before.pixel(x, y), p[0], p[1], p[2], 8);
+        }
+    return changed;
+}
+
+}  // namespace
+
+// Every tap item put into slot 1 by --dev-tap-item: it settles after its roulette, the script uses
+// it, the picture 70 frames after the use shows its object on the field (the drink only buffs its
+// player), and the area clear takes every object back.
+TEST(KorvoBinaryTest, EachTapItemGivenToSlotOneIsUsedShownAndTakenBack) {
+    testsupport::TempDirectory folder;
+    for (const int kind : {93, 94, 95, 96, 97, 154}) {
+        SCOPED_TRACE(kind);
+        const std::string before = folder / ("before-" + std::to_string(kind) + ".png");
+        const std::string after = folder / ("after-" + std::to_string(kind) + ".png");
+        const std::string last = folder / ("last-" + std::to_string(kind) + ".png");
+        const RunResult run =
+            RunKorvo({"--headless", "--dev-scene", "TapItems", "--dev-tap-item", std::to_string(kind),
+                      "--frames", "600", "--input", KORVO_TAP_ITEMS_INPUT, "--screenshot-at", "240:" + before,
+                      "--screenshot-at", "330:" + after, "--screenshot", last});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string log = run.out + run.err;
+        const std::size_t given = log.find("[TapItems] Slot 1 given ");
+        ASSERT_NE(given, std::string::npos) << log;
+        EXPECT_EQ(log.find("[TapItems] A box dropped"), std::string::npos);
+        const std::size_t settled =
+            log.find("[TapItemButton] Slot 1 settled: kind " + std::to_string(kind) + " x 1", given);
+        ASSERT_NE(settled, std::string::npos) << log;
+        const std::optional<std::pair<int, int>> used = UsedTapItem(log, settled);
+        ASSERT_TRUE(used.has_value()) << log;
+        EXPECT_EQ(used->first, kind);
+        EXPECT_GE(used->second, 250);
+        EXPECT_LE(used->second, 270);
+        EXPECT_NE(log.find("[TapItems] Pools balanced", settled), std::string::npos) << log;
+        EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
+        const std::optional<engine::PixelBuffer> still = engine::PngFile::Read(before);
+        const std::optional<engine::PixelBuffer> shown = engine::PngFile::Read(after);
+        ASSERT_TRUE(still.has_value() && shown.has_value());
+        if (kind != 154) EXPECT_GT(ChangedFieldPixels(*still, *shown), 1000) << "the object shows";
+        EXPECT_TRUE(std::filesystem::exists(last));
+    }
+}
+
+TEST(KorvoBinaryTest, ATapItemThatIsNoItemStopsTheTapItemsScene) {
+    const RunResult run =
+        RunKorvo({"--headless", "--dev-scene", "TapItems", "--dev-tap-item", "30", "--frames", "3"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("korvo: option '--dev-tap-item': 30 is no tap item (known: 93"), std::string::npos)
+        << run.err;
 }
 
 // The level-up arena: the team's level 2 opens the selector panel with the action held, the

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "core/utility/EnumExtensions.h"
 #include "engine/log/Debug.h"
+#include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 #include "ingame/player/Player.h"
 #include "ingame/skills/framework/PlayerSkillProcesser.h"
@@ -57,6 +59,9 @@ void ItemSkillProcesser::ActivateProcesser(Kind kind) {
     TapItemManager* items = TapItemManager::Instance();
     std::optional<int> optionId;
     if (kind == Kind::TapItemTatsumaki && items) optionId = items->NumberTatsumakiId(owner->PlayerId);
+    engine::Debug::Log(std::string(kItemSkillProcesserTag) + "Player " + std::to_string(owner->PlayerId) +
+                       " used " + NameOf(kind) + " " + std::to_string(static_cast<int>(kind)) + " at frame " +
+                       std::to_string(engine::Time::frameCount()));
     ActivateProcesserCore(kind, OwnerType::LocalCurrentPlayer, startTimeStamp, position, angle, optionId);
     if (items)
         items->RegisterItemSkillForRPCPool(owner->PlayerId, kind, startTimeStamp, position, angle,

@@ -35,7 +35,8 @@ class ItemSkillProcesser : public ActionObject, public IItemSkillActivator {
     Player* GetPlayer() const;
 
     // A use on the device that simulates the player: now's server time, the player's centre and
-    // last move angle (a tornado draws its id now); then the cast is queued for the peers.
+    // last move angle (a tornado draws its id now), logged as "[ItemSkillProcesser] Player P used
+    // <Kind> K at frame N"; then the cast is queued for the peers.
     void ActivateProcesser(Kind kind) override;
     // Adds and sets up the kind's process; null when the kind is ignored.
     ItemSkillProcessBase* ActivateProcesserCore(Kind kind, OwnerType ownerType, int startTimeStamp,

@@ -49,6 +49,14 @@ void TapSkillSignObject::Setup(Player& caster, SlideableButtonObject& slideButto
     ObserveButtonDown().Forget();
 }
 
+Player* TapSkillSignObject::GetPlayer() const {
+    return player.Get();
+}
+
+SlideableButtonObject* TapSkillSignObject::GetButton() const {
+    return button.Get();
+}
+
 float TapSkillSignObject::CurrentAim() const {
     const SlideableButtonObject* held = button.Get();
     return held && held->IsSlide() ? held->TouchAngle() : initialAngle;

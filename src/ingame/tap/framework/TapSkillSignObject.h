@@ -48,8 +48,8 @@ class TapSkillSignObject : public engine::Behaviour {
                        const KorvoMasterData::MasterTapSkill& masterTapSkill);
 
     float CurrentAim() const;
-    Player* GetPlayer() const { return player.Get(); }
-    SlideableButtonObject* GetButton() const { return button.Get(); }
+    Player* GetPlayer() const;
+    SlideableButtonObject* GetButton() const;
     const Skill::LevelParams* LevelParams() const { return levelParams; }
     AttackingSignRect* TakeSignRect() { return signs_.TakeSignRect(); }
     EnemyAttackAreaCircle* TakeSignCircle() { return signs_.TakeSignCircle(); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AttackFixture.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "ingame/field/IBreakableObject.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
@@ -44,14 +45,16 @@ class StandingBreakable final : public IBreakableObject {
     std::uint16_t id_ = 0;
 };
 
-// Holds enemies where they stand (the rocks' blows would carry them off).
+// Holds enemies where they stand (the rocks' blows would carry them off): each step puts the
+// transform and the body back and stops the body, so a push or a knockback of the last step
+// leaves nothing behind.
 class EnemyStand final : public engine::Behaviour {
   public:
     void Hold(EnemyObject& enemy, Vector3 position) {
         for (auto& [ref, at] : holds)
             if (ref.Get() == &enemy) {
                 at = position;
-                enemy.transform()->SetPosition(position);
+                Put(enemy, position);
                 return;
             }
         holds.emplace_back(engine::ObjectRef<EnemyObject>(&enemy), position);
@@ -60,7 +63,16 @@ class EnemyStand final : public engine::Behaviour {
   protected:
     void FixedUpdate() override {
         for (auto& [ref, at] : holds)
-            if (EnemyObject* enemy = ref.Get()) enemy->transform()->SetPosition(at);
+            if (EnemyObject* enemy = ref.Get()) Put(*enemy, at);
+    }
+
+  private:
+    static void Put(EnemyObject& enemy, Vector3 position) {
+        enemy.transform()->SetPosition(position);
+        if (auto* body = enemy.GetComponent<engine::Rigidbody2D>()) {
+            body->SetPosition(engine::Vector2(position.x, position.y));
+            body->SetVelocity(engine::Vector2(0.0f, 0.0f));
+        }
     }
 
   private:

@@ -72,13 +72,17 @@ TEST_F(ItemSkillProcesserTest, EachClassReservesWhatTheLoadersCopyHolds) {
     }
 }
 
-TEST_F(ItemSkillProcesserTest, AnItemUsedInSoloQueuesNoRecordAndWarnsNothing) {
+TEST_F(ItemSkillProcesserTest, AnItemUsedInSoloIsLoggedQueuesNoRecordAndWarnsNothing) {
     testsupport::LogCapture log;
     Processer()->ActivateProcesser(SkillKind::TapItemBarrier);
     Processer()->ActivateProcesser(SkillKind::TapItemBarrier);
     EXPECT_TRUE(items->PullOutItemSkillRPCPool().empty());
     EXPECT_EQ(Idle(Kind::TapItemBarrier), 3) << "two barriers lent";
     EXPECT_TRUE(log.OfType(engine::LogType::Warning).empty());
+    int logged = 0;
+    for (const testsupport::LogEntry& entry : log.OfType(engine::LogType::Log))
+        logged += entry.message.starts_with("[ItemSkillProcesser] Player 1 used TapItemBarrier 95 at frame ");
+    EXPECT_EQ(logged, 2) << "each use is logged";
 }
 
 TEST_F(ItemSkillProcesserTest, AKindOutsideTheTableIsIgnoredWithOneWarning) {

@@ -198,7 +198,11 @@ class TurretTest : public TapItemObjectTest {
     }
 };
 
+using ShotSound = KorvoAudioDefinition::InGamePlayerSound::Kind;
+
 TEST_F(TurretTest, WithoutAnEnemyInRangeItNeverShootsAndShattersAtTheEndOfItsLife) {
+    skillprocesstest::SkillTestAudio audio;
+    audio.Register(ShotSound::TapItem_CrystalTurret_ShootBullet);
     AddEnemy(Center() + Vector3(9.0f, 0.0f, 0.0f));
     Use(SkillKind::TapItemCrystalTurret);
     Step();
@@ -208,6 +212,7 @@ TEST_F(TurretTest, WithoutAnEnemyInRangeItNeverShootsAndShattersAtTheEndOfItsLif
     const int gone = StepsUntil([&] { return turret->IsReleased(); }, 700);
     EXPECT_NEAR(gone, 600, 2);
     EXPECT_EQ(turret->ShotCount(), 0);
+    EXPECT_EQ(audio.PlayingSounds(ShotSound::TapItem_CrystalTurret_ShootBullet), 0);
     EXPECT_EQ(Idle(Kind::TapItemCrystalTurretBullet), 5);
     EXPECT_EQ(Shown<TapItemCrystalTurretDestroy>(), 1) << "the end effect shows";
     Steps(static_cast<int>(TapItemCrystalTurretDestroy::LifeFrames) + 2);
@@ -223,6 +228,24 @@ TEST_F(TurretTest, AnEnemyInRangeIsShotAtOnceWithTheTurretsFixedDamageRule) {
     ASSERT_NE(turret, nullptr);
     EXPECT_EQ(turret->ShotCount(), 1) << "the first look is in the first step";
     ASSERT_TRUE(StepUntil([&] { return slime->GetHp() < kEnemyHp; }, 60)) << "the bullet hits";
+}
+
+// One shot a RepeatTime (60 frames) from the first step while the enemy stands in range.
+TEST_F(TurretTest, AnEnemyInRangeTakesAboutTenShotsInTheTurretsLife) {
+    skillprocesstest::SkillTestAudio audio;
+    audio.Register(ShotSound::TapItem_CrystalTurret_ShootBullet);
+    EnemyObject* slime = AddEnemy(Center() + Vector3(3.0f, 1.0f, 0.0f));
+    const Vector3 stand = slime->transform()->position();
+    Use(SkillKind::TapItemCrystalTurret);
+    Step();
+    TapItemCrystalTurret* turret = Only<TapItemCrystalTurret>();
+    ASSERT_NE(turret, nullptr);
+    EXPECT_EQ(audio.PlayingSounds(ShotSound::TapItem_CrystalTurret_ShootBullet), 1);
+    const int gone = StepsUntil([&] { return turret->IsReleased(); }, 700);
+    EXPECT_NEAR(gone, 600, 2);
+    EXPECT_NEAR(turret->ShotCount(), 10, 1);
+    EXPECT_LT((slime->transform()->position() - stand).magnitude(), 0.1f) << "the enemy stood in range";
+    EXPECT_LT(slime->GetHp(), kEnemyHp);
 }
 
 }  // namespace

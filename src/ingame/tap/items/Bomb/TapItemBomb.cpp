@@ -109,6 +109,10 @@ std::vector<engine::ParticleSystem*> TapItemBomb::ActiveParticles() const {
     return active;
 }
 
+TapItemBombExplosion* TapItemBomb::SpawnedExplosion() const {
+    return spawnedExplosion.Get();
+}
+
 void TapItemBomb::Reset() {
     TapItemObject::Reset();
     explosionAdjustSec = 0.0f;

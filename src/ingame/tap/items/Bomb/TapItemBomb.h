@@ -29,7 +29,7 @@ class TapItemBomb final : public TapItemObject {
     const PlayerTapItemProcessBomb::ExtraParam& ExtraParam() const { return extraParam; }
     float ExplosionAdjustSec() const { return explosionAdjustSec; }
     // The explosion lent when the countdown ended (null before, or when the pool lent none).
-    TapItemBombExplosion* SpawnedExplosion() const { return spawnedExplosion.Get(); }
+    TapItemBombExplosion* SpawnedExplosion() const;
 
     // Template fields.
     engine::ObjectRef<engine::ParticleSystem> bombAlarmParticle;
