@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "outgame/characters/EvoPopup.h"
 #include "outgame/characters/LevelUpPopupController.h"
 #include "outgame/ui/popups/PopupComponents.h"
 
@@ -25,4 +26,16 @@ void RegisterCharacterPopups(PopupTable& popups) {
             .Field("defaultItemCountCell", &LevelUpPopupController::defaultItemCountCell)
             .Field("itemCountCellParent", &LevelUpPopupController::itemCountCellParent),
         [] { return std::make_shared<LevelUpPopupParam>(); });
+    popups.Register<EvoPopup>(PopupDefinition::PopupCategory::EvoPopup, "EvoPopup",
+                              engine::ComponentFields<EvoPopup>()
+                                  .Include(PopupControllerBaseFields())
+                                  .Field("evoPopupEffect", &EvoPopup::evoPopupEffect)
+                                  .Field("nowRarityStar", &EvoPopup::nowRarityStar)
+                                  .Field("nextRarityStar", &EvoPopup::nextRarityStar)
+                                  .Field("nowHpValue", &EvoPopup::nowHpValue)
+                                  .Field("nowAttackValue", &EvoPopup::nowAttackValue)
+                                  .Field("defaultNeedItemCell", &EvoPopup::defaultNeedItemCell)
+                                  .Field("needItemParent", &EvoPopup::needItemParent)
+                                  .Field("evoButton", &EvoPopup::evoButton),
+                              [] { return std::make_shared<EvoPopupParam>(); });
 }

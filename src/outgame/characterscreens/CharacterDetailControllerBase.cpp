@@ -14,6 +14,7 @@
 #include "masterdata/MasterDataTables.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "outgame/characters/CharacterSpineGenerator.h"
+#include "outgame/characters/EvoPopup.h"
 #include "outgame/characters/LevelUpPopupController.h"
 #include "outgame/characters/NftIcon.h"
 #include "outgame/characters/WeaponTypeIcon.h"
@@ -60,6 +61,7 @@ engine::Task<void> CharacterDetailControllerBase::Setup(OutGameMenuParam param) 
     Bind(leftArrowButton, [this] { PrevPage(); });
     Bind(rightArrowButton, [this] { NextPage(); });
     Bind(levelUpButton, [this] { OpenLevelUpPopup(); });
+    Bind(awakeButton, [this] { OpenEvolutionPopup(); });
     characterSortedIds = detail->CharacterSortedIds;
     return Refresh(detail->CharacterId);
 }
@@ -141,13 +143,24 @@ void CharacterDetailControllerBase::ShowPage(int offset) {
     Refresh(characterSortedIds[static_cast<std::size_t>(next)]).Forget();
 }
 
+std::function<void()> CharacterDetailControllerBase::RefreshWhileShown() {
+    return [self = engine::ObjectRef<CharacterDetailControllerBase>(this)] {
+        if (CharacterDetailControllerBase* screen = self.Get()) screen->Refresh();
+    };
+}
+
 void CharacterDetailControllerBase::OpenLevelUpPopup() {
     if (!characterData) return;
     PopupManager::Instance()->OpenPopup(
         PopupDefinition::PopupCategory::LevelUpPopup,
         std::make_shared<LevelUpPopupParam>(characterData, nullptr, nullptr, masterCharacter,
-                                            [self = engine::ObjectRef<CharacterDetailControllerBase>(this)] {
-                                                if (CharacterDetailControllerBase* screen = self.Get())
-                                                    screen->Refresh();
-                                            }));
+                                            RefreshWhileShown()));
+}
+
+void CharacterDetailControllerBase::OpenEvolutionPopup() {
+    if (!characterData) return;
+    PopupManager::Instance()->OpenPopup(
+        PopupDefinition::PopupCategory::EvoPopup,
+        std::make_shared<EvoPopupParam>(characterData, nullptr, nullptr, masterCharacter,
+                                        RefreshWhileShown()));
 }

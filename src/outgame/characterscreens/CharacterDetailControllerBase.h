@@ -4,6 +4,7 @@
 // arrows page through the calling list's ids (wrapping round), the level-up button opens the
 // level-up popup, which refreshes the screen when it is done. The stand is only replaced when the
 // character changes.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,7 @@ class CharacterDetailControllerBase : public OutGameControllerBase {
     engine::ObjectRef<KorvoButton> leftArrowButton;
     engine::ObjectRef<KorvoButton> rightArrowButton;
     engine::ObjectRef<KorvoButton> levelUpButton;
+    engine::ObjectRef<KorvoButton> awakeButton;
     engine::ObjectRef<engine::GameObject> levelUpBadgeObject;
     engine::ObjectRef<engine::GameObject> evolutionBadgeObject;
 
@@ -59,6 +61,7 @@ class CharacterDetailControllerBase : public OutGameControllerBase {
     void NextPage();
     void PrevPage();
     virtual void OpenLevelUpPopup();
+    virtual void OpenEvolutionPopup();
 
     const KorvoMasterData::MasterCharacter* MasterCharacterShown() const { return masterCharacter; }
     const KorvoFunctionApp::CharacterData* CharacterDataShown() const { return characterData.get(); }
@@ -72,5 +75,7 @@ class CharacterDetailControllerBase : public OutGameControllerBase {
 
   private:
     void ShowPage(int offset);
+    // Refresh() while the screen lives (the popups' completion).
+    std::function<void()> RefreshWhileShown();
     engine::Task<void> SetClassTextAsync(int classType);
 };

@@ -112,6 +112,7 @@ void RegisterCharacterScreens(OutGameScreenTable& screens) {
                                  .Field("leftArrowButton", &Detail::leftArrowButton)
                                  .Field("rightArrowButton", &Detail::rightArrowButton)
                                  .Field("levelUpButton", &Detail::levelUpButton)
+                                 .Field("awakeButton", &Detail::awakeButton)
                                  .Field("levelUpBadgeObject", &Detail::levelUpBadgeObject)
                                  .Field("evolutionBadgeObject", &Detail::evolutionBadgeObject)
                                  .Field("releasePanel", &Detail::releasePanel)

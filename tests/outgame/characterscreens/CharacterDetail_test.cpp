@@ -22,6 +22,7 @@
 #include "masterdata/tables/CharacterTables.h"
 #include "outgame/characters/CharacterPopups.h"
 #include "outgame/characters/CharacterSpineGenerator.h"
+#include "outgame/characters/EvoPopup.h"
 #include "outgame/characters/LevelUpPopupController.h"
 #include "outgame/characters/NftIcon.h"
 #include "outgame/characterscreens/CharacterDetailController.h"
@@ -273,7 +274,8 @@ TEST_F(CharacterDetailTest, TheArrowsPageRoundTheListAndHideForOneId) {
 }
 
 // The level-up badge follows what the next level needs (rank, gold, materials), the evolution
-// badge the next awakening's items; the level-up button opens the level-up popup of the character.
+// badge the next awakening's items; the level-up and awakening buttons open their popups on the
+// character.
 TEST_F(CharacterDetailTest, TheBadgesTellWhatCanBePaidAndTheButtonOpensTheLevelUp) {
     PlayerDataManager& player = *PlayerDataManager::Instance();
     player.PlayerData->userInfo->userLevel = 5;
@@ -308,6 +310,11 @@ TEST_F(CharacterDetailTest, TheBadgesTellWhatCanBePaidAndTheButtonOpensTheLevelU
     ASSERT_TRUE(
         FramesUntil([] { return engine::FindFirstObjectByType<LevelUpPopupController>() != nullptr; }));
     EXPECT_EQ(engine::FindFirstObjectByType<LevelUpPopupController>()->NowLevel(), 1);
+    PopupManager::Instance()->DestroyAllPopup();
+    Frame();
+    detail->awakeButton->CustomOnClickCallBack();
+    ASSERT_TRUE(FramesUntil([] { return engine::FindFirstObjectByType<EvoPopup>() != nullptr; }));
+    EXPECT_EQ(engine::FindFirstObjectByType<EvoPopup>()->CharacterDataShown()->characterId, 1);
     PopupManager::Instance()->DestroyAllPopup();
     Frame();
 }
