@@ -3,6 +3,7 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "outgame/characters/CharacterDetailSpineExpansionController.h"
 #include "outgame/characters/CharacterPortraitIcon.h"
 #include "outgame/characters/CharacterSpineGenerator.h"
 #include "outgame/characters/EvoPopupEffectController.h"
@@ -12,6 +13,11 @@
 void RegisterCharacterComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
     registry.Register<CharacterSpineGenerator>("CharacterSpineGenerator");
+    using Zoom = CharacterDetailSpineExpansionController;
+    registry.Register<Zoom>("CharacterDetailSpineExpansionController",
+                            ComponentFields<Zoom>()
+                                .Field("spineParent", &Zoom::spineParent)
+                                .Field("hideObject", &Zoom::hideObject));
     using Effect = EvoPopupEffectController;
     registry.Register<Effect>("EvoPopupEffectController",
                               ComponentFields<Effect>()

@@ -2,8 +2,14 @@
 
 #include <memory>
 
+#include "engine/object/Transform.h"
+#include "engine/ui/Text.h"
 #include "outgame/characters/EvoPopup.h"
+#include "outgame/characters/EvoPopupEffectController.h"
 #include "outgame/characters/LevelUpPopupController.h"
+#include "outgame/common/rewards/NeedItemCountCell.h"
+#include "outgame/common/rewards/RarityWidgets.h"
+#include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/popups/PopupComponents.h"
 
 void RegisterCharacterPopups(PopupTable& popups) {

@@ -13,6 +13,7 @@
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/MasterDataTables.h"
 #include "masterdata/tables/CharacterTables.h"
+#include "outgame/characters/CharacterDetailSpineExpansionController.h"
 #include "outgame/characters/CharacterSpineGenerator.h"
 #include "outgame/characters/EvoPopup.h"
 #include "outgame/characters/LevelUpPopupController.h"
@@ -62,6 +63,8 @@ engine::Task<void> CharacterDetailControllerBase::Setup(OutGameMenuParam param) 
     Bind(rightArrowButton, [this] { NextPage(); });
     Bind(levelUpButton, [this] { OpenLevelUpPopup(); });
     Bind(awakeButton, [this] { OpenEvolutionPopup(); });
+    Bind(expansionButton, [this] { StartExpansionMode(); });
+    if (CharacterDetailSpineExpansionController* zoom = spineExpansionController.Get()) zoom->Setup();
     characterSortedIds = detail->CharacterSortedIds;
     return Refresh(detail->CharacterId);
 }
@@ -119,7 +122,16 @@ void CharacterDetailControllerBase::Refresh() {
 }
 
 void CharacterDetailControllerBase::Return() {
-    GoBack();
+    CharacterDetailSpineExpansionController* zoom = spineExpansionController.Get();
+    if (zoom && zoom->IsExpansionMode())
+        zoom->FinishExpansion();
+    else
+        GoBack();
+}
+
+void CharacterDetailControllerBase::StartExpansionMode() {
+    if (CharacterDetailSpineExpansionController* zoom = spineExpansionController.Get())
+        zoom->StartExpansion();
 }
 
 void CharacterDetailControllerBase::NextPage() {

@@ -1,7 +1,8 @@
 #pragma once
 // The base of the character detail screens: one playable character's stand, name, class, element,
 // level, awakening stars, NFT badge and piece counter, with the level-up and awakening badges; the
-// arrows page through the calling list's ids (wrapping round), the level-up button opens the
+// arrows page through the calling list's ids (wrapping round), the zoom button puts the stand in
+// zoom mode, the level-up button opens the
 // level-up popup, which refreshes the screen when it is done. The stand is only replaced when the
 // character changes.
 #include <functional>
@@ -21,6 +22,7 @@ class MasterCharacter;
 }
 class AttributeIcon;
 class CharacterDetailCharaPieceComponent;
+class CharacterDetailSpineExpansionController;
 class CharacterSpineGenerator;
 class KorvoButton;
 class NftIcon;
@@ -44,6 +46,8 @@ class CharacterDetailControllerBase : public OutGameControllerBase {
     engine::ObjectRef<KorvoButton> rightArrowButton;
     engine::ObjectRef<KorvoButton> levelUpButton;
     engine::ObjectRef<KorvoButton> awakeButton;
+    engine::ObjectRef<KorvoButton> expansionButton;
+    engine::ObjectRef<CharacterDetailSpineExpansionController> spineExpansionController;
     engine::ObjectRef<engine::GameObject> levelUpBadgeObject;
     engine::ObjectRef<engine::GameObject> evolutionBadgeObject;
 
@@ -56,10 +60,12 @@ class CharacterDetailControllerBase : public OutGameControllerBase {
     virtual engine::Task<void> Refresh(int characterId);
     // Refresh of the character shown, not awaited (the popups' completion).
     void Refresh();
+    // Leaves zoom mode while it is on, else the screen.
     void Return();
     virtual void GoBack() = 0;
     void NextPage();
     void PrevPage();
+    void StartExpansionMode();
     virtual void OpenLevelUpPopup();
     virtual void OpenEvolutionPopup();
 

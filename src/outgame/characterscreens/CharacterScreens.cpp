@@ -113,6 +113,8 @@ void RegisterCharacterScreens(OutGameScreenTable& screens) {
                                  .Field("rightArrowButton", &Detail::rightArrowButton)
                                  .Field("levelUpButton", &Detail::levelUpButton)
                                  .Field("awakeButton", &Detail::awakeButton)
+                                 .Field("expansionButton", &Detail::expansionButton)
+                                 .Field("spineExpansionController", &Detail::spineExpansionController)
                                  .Field("levelUpBadgeObject", &Detail::levelUpBadgeObject)
                                  .Field("evolutionBadgeObject", &Detail::evolutionBadgeObject)
                                  .Field("releasePanel", &Detail::releasePanel)

@@ -18,8 +18,11 @@
 #include "backend/records/PlayerRecords.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectFind.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "masterdata/tables/CharacterTables.h"
+#include "outgame/characters/CharacterDetailSpineExpansionController.h"
 #include "outgame/characters/CharacterPopups.h"
 #include "outgame/characters/CharacterSpineGenerator.h"
 #include "outgame/characters/EvoPopup.h"
@@ -343,6 +346,117 @@ TEST_F(CharacterDetailTest, LeavingGoesBackToTheCharacterTabOfTheListThatOpenedI
     detail = Open(std::make_shared<NewCharacterDetailParam>(1));
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->MasterCharacterShown(), nullptr);
+}
+
+// The zoom button hides the overlaid parts; one finger on the stand drags its parent (0.01 a
+// pixel, z 0), two pinch it within 0.5 to 4 times; a touch that begins on a button moves nothing
+// until it is lifted; the return button leaves zoom mode, not the screen, and restores the pose.
+TEST_F(CharacterDetailTest, TheStandZoomDragsAndPinchesWithinItsLimitsAndRestores) {
+    CharacterDetailController* detail = Open(1, Ids{1});
+    ASSERT_NE(detail, nullptr);
+    CharacterDetailSpineExpansionController& zoom = *detail->spineExpansionController;
+    engine::Transform& parent = *zoom.spineParent;
+    EXPECT_FALSE(zoom.IsExpansionMode());
+    const engine::Vector3 restPos = parent.position();
+    detail->expansionButton->CustomOnClickCallBack();
+    ASSERT_TRUE(zoom.IsExpansionMode());
+    EXPECT_FALSE(zoom.hideObject->activeSelf());
+    Frame();
+
+    // Screen points (from the bottom left) on the stand and on the return button.
+    const engine::Vector2 topLeft = CentreOf(detail->characterSpineGenerator->gameObject());
+    const engine::Vector2 stand(topLeft.x, static_cast<float>(kHeight) - topLeft.y);
+    const engine::Vector2 backTopLeft = CentreOf(detail->returnButton->gameObject());
+    const engine::Vector2 back(backTopLeft.x, static_cast<float>(kHeight) - backTopLeft.y);
+    const auto drag = [&](engine::Vector2 from, engine::Vector2 by) {
+        engine::Input::BeginTouch(1, from);
+        Frame();
+        engine::Input::MoveTouch(1, from + by);
+        Frame();
+        engine::Input::EndTouch(1, from + by);
+        Frame();
+        Frame();
+    };
+    drag(stand, {100, -50});
+    EXPECT_NEAR(parent.position().x, restPos.x + 1.0f, 1e-4);
+    EXPECT_NEAR(parent.position().y, restPos.y - 0.5f, 1e-4);
+    EXPECT_EQ(parent.position().z, 0.0f);
+    const engine::Vector3 dragged = parent.position();
+    engine::Input::BeginTouch(1, back);
+    Frame();
+    engine::Input::MoveTouch(1, stand);
+    Frame();
+    engine::Input::MoveTouch(1, stand + engine::Vector2(200, 0));
+    Frame();
+    EXPECT_EQ(parent.position().x, dragged.x) << "locked by a touch that began on the button";
+    engine::Input::EndTouch(1, stand);
+    Frame();
+    Frame();
+    ASSERT_TRUE(zoom.IsExpansionMode()) << "a press that ends off the button is no click";
+
+    // Each pinch begins with the fingers `half` on either side of the stand's centre and moves
+    // each by `step` outward ten times.
+    const struct {
+        const char* name;
+        float half;
+        float step;
+        float scale;
+    } pinches[] = {{"far apart: at most 4", 10, 150, 4.0f}, {"together: at least 0.5", 400, -38, 0.5f}};
+    for (const auto& pinch : pinches) {
+        SCOPED_TRACE(pinch.name);
+        const engine::Vector2 a = stand - engine::Vector2(pinch.half, 0);
+        const engine::Vector2 b = stand + engine::Vector2(pinch.half, 0);
+        engine::Input::BeginTouch(1, a);
+        Frame();
+        engine::Input::BeginTouch(2, b);
+        Frame();
+        for (int step = 1; step <= 10; ++step) {
+            engine::Input::MoveTouch(1, a - engine::Vector2(pinch.step * step, 0));
+            engine::Input::MoveTouch(2, b + engine::Vector2(pinch.step * step, 0));
+            Frame();
+        }
+        EXPECT_EQ(parent.localScale().x, pinch.scale);
+        EXPECT_EQ(parent.localScale().y, pinch.scale);
+        engine::Input::EndTouch(1, a);
+        engine::Input::EndTouch(2, b);
+        Frame();
+        Frame();
+    }
+
+    detail->returnButton->CustomOnClickCallBack();
+    Frame();
+    EXPECT_FALSE(zoom.IsExpansionMode());
+    EXPECT_TRUE(zoom.hideObject->activeSelf());
+    EXPECT_EQ(manager_->activeMenuCategory(), MenuCategory::CharacterDetail) << "only zoom mode was left";
+    EXPECT_EQ(parent.position(), zoom.DefaultSpinePos());
+    EXPECT_EQ(parent.localScale(), zoom.DefaultSpineScale());
+}
+
+// The animated forms: entering moves the stand's parent 150 to the left over 0.2 s, leaving
+// brings it back to the recorded pose over 0.2 s.
+TEST_F(CharacterDetailTest, TheAnimatedZoomFormsMoveAndRestoreOverAFifthOfASecond) {
+    CharacterDetailController* detail = Open(1, Ids{1});
+    ASSERT_NE(detail, nullptr);
+    CharacterDetailSpineExpansionController& zoom = *detail->spineExpansionController;
+    engine::Transform& parent = *zoom.spineParent;
+    const engine::Vector3 rest = parent.localPosition();
+    engine::Task<void> enter = zoom.StartExpansionMoveAsync();
+    EXPECT_TRUE(zoom.IsExpansionMode());
+    EXPECT_FALSE(zoom.hideObject->activeSelf());
+    for (int i = 0; i < 6; ++i)
+        Frame();
+    EXPECT_FALSE(enter.IsCompleted()) << "0.1 s in";
+    EXPECT_GT(parent.localPosition().x, rest.x - 150);
+    EXPECT_LT(parent.localPosition().x, rest.x);
+    ASSERT_TRUE(FramesUntil([&] { return enter.IsCompleted(); }, 20));
+    EXPECT_EQ(parent.localPosition(), rest + engine::Vector3(-150, 0, 0));
+    parent.SetLocalScale({2, 2, 2});
+    engine::Task<void> leave = zoom.FinishExpansionMoveAsync();
+    EXPECT_FALSE(zoom.IsExpansionMode());
+    EXPECT_TRUE(zoom.hideObject->activeSelf());
+    ASSERT_TRUE(FramesUntil([&] { return leave.IsCompleted(); }, 20));
+    EXPECT_EQ(parent.position(), zoom.DefaultSpinePos());
+    EXPECT_EQ(parent.localScale(), zoom.DefaultSpineScale());
 }
 
 namespace {
