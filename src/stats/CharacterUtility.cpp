@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "backend/cache/PlayerDataManager.h"
 #include "backend/records/CharacterRecords.h"
 #include "backend/records/ItemRecords.h"
+#include "masterdata/MasterDataManager.h"
+#include "masterdata/MasterDataTables.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "stats/SharedUtility.h"
 
@@ -53,4 +56,25 @@ bool CharacterUtility::IsEvolvable(const KorvoFunctionApp::CharacterData& charac
     const auto owned = std::ranges::find_if(
         items, [&](const KorvoFunctionApp::ItemInfo& item) { return item.itemId == step->item_id; });
     return owned != items.end() && owned->num >= step->num;
+}
+
+bool CharacterUtility::IsLevelUpPossible(const KorvoFunctionApp::CharacterData& characterData) {
+    const MasterDataManager* master = MasterDataManager::Instance();
+    const auto* levels = master ? master->GetCharacterLevel() : nullptr;
+    const auto* materials = master ? master->GetCharacterLevelMaterial() : nullptr;
+    const PlayerDataManager& player = *PlayerDataManager::Instance();
+    if (!levels || !materials || !player.PlayerData || !player.PlayerData->userInfo ||
+        !player.PlayerData->virtualCurrency)
+        return false;
+    const int rank = player.PlayerData->userInfo->userLevel;
+    const auto step = std::ranges::find_if(*levels, [&](const KorvoMasterData::MasterCharacterLevel& row) {
+        return row.id == characterData.level + 1 && row.id <= rank;
+    });
+    if (step == levels->end() || player.PlayerData->virtualCurrency->gold < step->coin) return false;
+    return std::ranges::all_of(
+        step->GetUseMaterial(characterData.characterId, master->Tables().masterCharacterByCharacterID,
+                             *materials),
+        [&](const KorvoMasterData::MasterCharacterLevelMaterial* material) {
+            return player.GetItemNum(material->item_id) >= material->num;
+        });
 }

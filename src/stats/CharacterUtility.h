@@ -1,7 +1,8 @@
 #pragma once
 // The stat calculations that client code calls, forwarded to SharedCharacterUtility, and the
 // client's own: a character without equipment, the parameters with the player's assist totals,
-// the default weapon of a class, a character's class and whether its next awakening can be paid.
+// the default weapon of a class, a character's class, whether its next awakening can be paid and
+// whether its next level can.
 #include "stats/SharedCharacterUtility.h"
 
 namespace KorvoFunctionApp {
@@ -48,4 +49,8 @@ class CharacterUtility : private SharedCharacterUtility {
     static bool IsEvolvable(const KorvoFunctionApp::CharacterData& characterData,
                             const std::vector<KorvoMasterData::MasterCharacterEvolution>& evolutions,
                             const std::vector<KorvoFunctionApp::ItemInfo>& items);
+    // The next level can be paid and is allowed: the step to level + 1 exists and is not above the
+    // player's rank, the player's gold holds its coin and every material the character uses at
+    // that step is owned in its count (the player's cached state).
+    static bool IsLevelUpPossible(const KorvoFunctionApp::CharacterData& characterData);
 };

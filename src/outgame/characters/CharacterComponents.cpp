@@ -1,13 +1,32 @@
 #include "outgame/characters/CharacterComponents.h"
 
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "outgame/characters/CharacterDetailSpineExpansionController.h"
 #include "outgame/characters/CharacterPortraitIcon.h"
 #include "outgame/characters/CharacterSpineGenerator.h"
+#include "outgame/characters/EvoPopupEffectController.h"
 #include "outgame/characters/NftIcon.h"
 #include "outgame/characters/WeaponTypeIcon.h"
 
 void RegisterCharacterComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
     registry.Register<CharacterSpineGenerator>("CharacterSpineGenerator");
+    using Zoom = CharacterDetailSpineExpansionController;
+    registry.Register<Zoom>("CharacterDetailSpineExpansionController",
+                            ComponentFields<Zoom>()
+                                .Field("spineParent", &Zoom::spineParent)
+                                .Field("hideObject", &Zoom::hideObject));
+    using Effect = EvoPopupEffectController;
+    registry.Register<Effect>("EvoPopupEffectController",
+                              ComponentFields<Effect>()
+                                  .Field("effectObj", &Effect::effectObj)
+                                  .Field("playableDirector", &Effect::playableDirector)
+                                  .Field("spineRootRect", &Effect::spineRootRect)
+                                  .Field("starRootRect", &Effect::starRootRect)
+                                  .Field("starImages", &Effect::starImages)
+                                  .Field("starActiveColor", &Effect::starActiveColor));
     registry.Register<WeaponTypeIcon>("WeaponTypeIcon",
                                       ComponentFields<WeaponTypeIcon>()
                                           .Field("weaponTankIcon", &WeaponTypeIcon::weaponTankIcon)

@@ -1,6 +1,8 @@
 #pragma once
 // Registers the character visuals' template components (CharacterSpineGenerator, the portrait
-// cell CharacterPortraitIcon with its WeaponTypeIcon and NftIcon) with their fields.
+// cell CharacterPortraitIcon with its WeaponTypeIcon and NftIcon, the awakening presentation
+// EvoPopupEffectController, the stand zoom CharacterDetailSpineExpansionController) with their
+// fields.
 #include "engine/templates/ComponentRegistry.h"
 
 void RegisterCharacterComponents(engine::ComponentRegistry& registry);

@@ -2,7 +2,14 @@
 
 #include <memory>
 
+#include "engine/object/Transform.h"
+#include "engine/ui/Text.h"
+#include "outgame/characters/EvoPopup.h"
+#include "outgame/characters/EvoPopupEffectController.h"
 #include "outgame/characters/LevelUpPopupController.h"
+#include "outgame/common/rewards/NeedItemCountCell.h"
+#include "outgame/common/rewards/RarityWidgets.h"
+#include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/popups/PopupComponents.h"
 
 void RegisterCharacterPopups(PopupTable& popups) {
@@ -25,4 +32,16 @@ void RegisterCharacterPopups(PopupTable& popups) {
             .Field("defaultItemCountCell", &LevelUpPopupController::defaultItemCountCell)
             .Field("itemCountCellParent", &LevelUpPopupController::itemCountCellParent),
         [] { return std::make_shared<LevelUpPopupParam>(); });
+    popups.Register<EvoPopup>(PopupDefinition::PopupCategory::EvoPopup, "EvoPopup",
+                              engine::ComponentFields<EvoPopup>()
+                                  .Include(PopupControllerBaseFields())
+                                  .Field("evoPopupEffect", &EvoPopup::evoPopupEffect)
+                                  .Field("nowRarityStar", &EvoPopup::nowRarityStar)
+                                  .Field("nextRarityStar", &EvoPopup::nextRarityStar)
+                                  .Field("nowHpValue", &EvoPopup::nowHpValue)
+                                  .Field("nowAttackValue", &EvoPopup::nowAttackValue)
+                                  .Field("defaultNeedItemCell", &EvoPopup::defaultNeedItemCell)
+                                  .Field("needItemParent", &EvoPopup::needItemParent)
+                                  .Field("evoButton", &EvoPopup::evoButton),
+                              [] { return std::make_shared<EvoPopupParam>(); });
 }

@@ -7,6 +7,8 @@
 #include "engine/templates/FieldReader.h"
 #include "outgame/characters/CharacterIconListGridScrollView.h"
 #include "outgame/characters/CharacterListElementSelector.h"
+#include "outgame/characterscreens/CharacterDetailController.h"
+#include "outgame/characterscreens/CharacterDetailPanels.h"
 #include "outgame/characterscreens/CharacterListController.h"
 #include "outgame/characterscreens/CharacterListTab.h"
 #include "outgame/characterscreens/CharacterListTabController.h"
@@ -64,6 +66,23 @@ void RegisterCharacterScreenComponents(engine::ComponentRegistry& registry) {
                                        [](Tab& tab, std::vector<Tab::SortConfig> configs) {
                                            tab.sortConfigs = std::move(configs);
                                        }));
+    using Panel = CharacterDetailReleasePanel;
+    registry.Register<Panel>(
+        "CharacterDetailReleasePanel",
+        ComponentFields<Panel>()
+            .Field("gemButton", &Panel::gemButton)
+            .Field("gemText", &Panel::gemText)
+            .Field("charaPieceButton", &Panel::charaPieceButton)
+            .Field("charaPieceShortageObject", &Panel::charaPieceShortageObject)
+            .Field("charaPieceShortageNumeratorText", &Panel::charaPieceShortageNumeratorText)
+            .Field("charaPieceShortageDenominatorText", &Panel::charaPieceShortageDenominatorText)
+            .Field("charaPieceSurplusObject", &Panel::charaPieceSurplusObject)
+            .Field("charaPieceSurplusText", &Panel::charaPieceSurplusText)
+            .Field("charaPieceIcon", &Panel::charaPieceIcon));
+    using Pieces = CharacterDetailCharaPieceComponent;
+    registry.Register<Pieces>(
+        "CharacterDetailCharaPieceComponent",
+        ComponentFields<Pieces>().Field("icon", &Pieces::icon).Field("countText", &Pieces::countText));
     registry.Register<CharacterListTabController>(
         "CharacterListTabController",
         ComponentFields<CharacterListTabController>().Include(KorvoTabControllerFields()));
@@ -76,4 +95,28 @@ void RegisterCharacterScreens(OutGameScreenTable& screens) {
             .Include(OutGameControllerBaseFields())
             .Field("tab", &CharacterListController::tab)
             .Field("contentTransform", &CharacterListController::contentTransform));
+    using Detail = CharacterDetailController;
+    screens.Register<Detail>(OutGameManagerDefs::MenuCategory::CharacterDetail, "CharacterDetailController",
+                             engine::ComponentFields<Detail>()
+                                 .Include(OutGameControllerBaseFields())
+                                 .Field("nftIcon", &Detail::nftIcon)
+                                 .Field("attributeIcon", &Detail::attributeIcon)
+                                 .Field("weaponIcon", &Detail::weaponIcon)
+                                 .Field("classTypeText", &Detail::classTypeText)
+                                 .Field("characterNameText", &Detail::characterNameText)
+                                 .Field("rarityStar", &Detail::rarityStar)
+                                 .Field("charaPieceComponent", &Detail::charaPieceComponent)
+                                 .Field("levelText", &Detail::levelText)
+                                 .Field("characterSpineGenerator", &Detail::characterSpineGenerator)
+                                 .Field("returnButton", &Detail::returnButton)
+                                 .Field("leftArrowButton", &Detail::leftArrowButton)
+                                 .Field("rightArrowButton", &Detail::rightArrowButton)
+                                 .Field("levelUpButton", &Detail::levelUpButton)
+                                 .Field("awakeButton", &Detail::awakeButton)
+                                 .Field("expansionButton", &Detail::expansionButton)
+                                 .Field("spineExpansionController", &Detail::spineExpansionController)
+                                 .Field("levelUpBadgeObject", &Detail::levelUpBadgeObject)
+                                 .Field("evolutionBadgeObject", &Detail::evolutionBadgeObject)
+                                 .Field("releasePanel", &Detail::releasePanel)
+                                 .Field("levelUpPanelObject", &Detail::levelUpPanelObject));
 }

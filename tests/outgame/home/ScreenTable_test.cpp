@@ -15,6 +15,7 @@
 #include "engine/platform/FileUtil.h"
 #include "engine/ui/Text.h"
 #include "outgame/characterscreens/CharacterScreens.h"
+#include "outgame/common/CommonPopupComponents.h"
 #include "outgame/home/HomeController.h"
 #include "outgame/home/HomeScreens.h"
 
@@ -29,6 +30,7 @@ class ScreenTableTest : public OutGameTest {
         if (HasFatalFailure()) return;
         RegisterHomeComponents(registry_);
         RegisterHomeScreens(table_);
+        RegisterOutGameCommonComponents(registry_);
         RegisterCharacterScreenComponents(registry_);
         RegisterCharacterScreens(table_);
         // The home's entry sequence shows nothing: no news, the service notice dismissed for good.
