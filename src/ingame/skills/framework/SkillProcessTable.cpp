@@ -7,6 +7,7 @@
 #include "ingame/catalogue/LoadingTargetChecks.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/skills/framework/VersatileOffset.h"
+#include "ingame/skills/kinds/Blaze/PlayerSkillProcessBlaze.h"
 #include "ingame/skills/kinds/FireArrow/PlayerSkillProcessFireArrow.h"
 #include "ingame/skills/kinds/ForceField/PlayerSkillProcessEvolvedDField.h"
 #include "ingame/skills/kinds/ForceField/PlayerSkillProcessForceField.h"
@@ -59,6 +60,7 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessMitigationShield::TableEntry(),
         PlayerSkillProcessFireArrow::TableEntry(),
         PlayerSkillProcessLandmine::TableEntry(),
+        PlayerSkillProcessBlaze::TableEntry(),
     };
 }
 

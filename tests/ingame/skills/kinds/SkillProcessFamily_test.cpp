@@ -256,6 +256,17 @@ const std::vector<SweepKind> kSweepKinds = {
      .shots = {Kind::AttackAssistSkillEvolvedLandmine},
      .firstCycle = Shells,
      .enemyOffset = Vector3()},
+    // The fires come of the balls, which land on the enemy at the end of their half-second hop.
+    {.kind = SkillKind::Blaze,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillBlazeBullet, Kind::AttackSkillBlazeFire},
+     .shots = {Kind::AttackSkillBlazeBullet},
+     .hitWithin = 60},
+    {.kind = SkillKind::HellFire,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedBlazeBullet, Kind::AttackSkillEvolvedBlazeFire},
+     .shots = {Kind::AttackSkillEvolvedBlazeBullet},
+     .hitWithin = 60},
 };
 
 // Registered kinds the sweep cannot run yet, each with the reason: none now. A kind leaves the

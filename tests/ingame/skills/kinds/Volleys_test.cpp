@@ -1,0 +1,202 @@
+// The volleys on their sample rows: the blaze process (305: SkillNum 4, RepeatTime 12 frames,
+// CoolTime 120) aiming and skipping its lends, and its ball and fire (301: a 30-frame hop at 4
+// units a second, the fire 350 burning 120 frames), lent and set up as the process does.
+#include <cmath>
+#include <vector>
+
+#include "SkillProcessFixture.h"
+#include "engine/object/ObjectFind.h"
+#include "engine/object/Transform.h"
+#include "ingame/skills/kinds/Blaze/AttackSkillBlaze.h"
+#include "ingame/skills/kinds/Blaze/PlayerSkillProcessBlaze.h"
+
+namespace skillprocesstest {
+namespace {
+
+class VolleysTest : public SkillProcessTest {
+  protected:
+    // An enemy whose centre stands at the offset from the owner's centre.
+    EnemyObject* AddEnemyCentredAt(Vector3 offset) {
+        EnemyObject* enemy = AddEnemy(Center() + offset);
+        const Vector3 lift = enemy->GetCenterPosition() - enemy->transform()->position();
+        MoveEnemy(*enemy, Center() + offset - lift);
+        return enemy;
+    }
+
+    // The balls that showed since the last call, with the frame they showed at.
+    struct Thrown {
+        float angle;
+        int frame;
+    };
+    void CollectBalls(int frame) {
+        for (AttackSkillBlaze* ball : engine::FindObjectsByType<AttackSkillBlaze>()) {
+            const std::pair<AttackSkillBlaze*, int> key{ball, ball->attackInstanceUid};
+            if (ball->IsReleased() || std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+            seen.push_back(key);
+            thrown.push_back({ball->Angle(), frame});
+        }
+    }
+
+    std::vector<std::pair<AttackSkillBlaze*, int>> seen;
+    std::vector<Thrown> thrown;
+};
+
+TEST_F(VolleysTest, BlazeOfFourAtAnEnemyToTheRightThrowsAt0_90_180_270RepeatTimeApart) {
+    AddEnemyCentredAt(Vector3(3.0f, 0.0f, 0.0f));
+    Skills().SetAttackSkillLevel(SkillKind::Blaze, 5);
+    Host()->BeginProcessorsSync();
+    for (int frame = 0; frame < 200 && thrown.size() < 4; ++frame) {
+        Step();
+        CollectBalls(frame);
+    }
+    ASSERT_EQ(thrown.size(), 4u);
+    const float expected[] = {0.0f, 90.0f, 180.0f, 270.0f};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(thrown[i].angle, expected[i], 1e-3f) << "ball " << i;
+        if (i > 0) {
+            EXPECT_EQ(thrown[i].frame - thrown[i - 1].frame, 12) << "ball " << i;
+        }
+    }
+    const auto* process = static_cast<PlayerSkillProcessBlaze*>(Process(SkillKind::Blaze));
+    EXPECT_NEAR(process->FirstAngle(), 0.0f, 1e-3f);
+}
+
+// With the owner out of control after the first ball the other three are not lent; the volley
+// still takes 4 x 12 + 120 frames, so the next one starts where it would have.
+TEST_F(VolleysTest, BlazeMadeImpossibleAfterItsFirstBallSkipsTheLendsButKeepsTheWaits) {
+    AddEnemyCentredAt(Vector3(3.0f, 0.0f, 0.0f));
+    Skills().SetAttackSkillLevel(SkillKind::Blaze, 5);
+    Host()->BeginProcessorsSync();
+    int frame = 0;
+    for (; frame < 200 && thrown.empty(); ++frame) {
+        Step();
+        CollectBalls(frame);
+    }
+    ASSERT_EQ(thrown.size(), 1u);
+    const int first = thrown.front().frame;
+    PlayerOf()->SetStateEvent(Player::StateEventId::Idle);
+    for (; frame < first + 100; ++frame) {
+        Step();
+        CollectBalls(frame);
+    }
+    EXPECT_EQ(thrown.size(), 1u) << "no lend while no attack is possible";
+    PlayerOf()->SetStateEvent(Player::StateEventId::Control);
+    for (; frame < first + 260 && thrown.size() < 2; ++frame) {
+        Step();
+        CollectBalls(frame);
+    }
+    ASSERT_EQ(thrown.size(), 2u);
+    EXPECT_GE(thrown[1].frame - first, 4 * 12 + 120);
+    EXPECT_LE(thrown[1].frame - first, 4 * 12 + 120 + 2);
+}
+
+TEST_F(VolleysTest, ABallsAngleIsTakenIntoTheCircleAndTellsItsSide) {
+    struct Case {
+        float angle;
+        float normalized;
+        bool left;
+    };
+    for (const Case& c :
+         {Case{0.0f, 0.0f, false}, Case{90.0f, 90.0f, false}, Case{90.5f, 90.5f, true},
+          Case{180.0f, 180.0f, true}, Case{270.0f, 270.0f, true}, Case{270.5f, 270.5f, false},
+          Case{-30.0f, 330.0f, false}, Case{390.0f, 30.0f, false}, Case{-180.0f, 180.0f, true}}) {
+        SCOPED_TRACE(c.angle);
+        auto* ball = Lend<AttackSkillBlaze>(Kind::AttackSkillBlazeBullet, Center());
+        ASSERT_NE(ball, nullptr);
+        ball->Setup(1, &Params(SkillKind::Blaze, 1), 10.0f, 1.0f, c.angle);
+        EXPECT_NEAR(ball->Angle(), c.normalized, 1e-4f);
+        EXPECT_EQ(ball->IsLeft(), c.left);
+        ball->Disappear();
+    }
+}
+
+// Row 301: the ball hops 30 frames (1.5 high at mid-life, its sprite turning from 90 to -90 for a
+// throw to the right, up to 270 for one to the left) and lands 2 units on; its fire burns the
+// enemy there under the re-hit frames for 120 frames, then fades 60 harmlessly and goes back.
+TEST_F(VolleysTest, ABallHopsLandsAndLeavesAFireThatBurnsItsLifeThenFadesHarmlessly) {
+    struct Case {
+        float angle;
+        float midSprite;
+    };
+    float y = 0.0f;
+    for (const Case& c : {Case{0.0f, 0.0f}, Case{180.0f, 180.0f}}) {
+        SCOPED_TRACE(c.angle);
+        const Vector3 from = Center() + Vector3(0.0f, y, 0.0f);
+        y += 4.0f;
+        const float side = c.angle == 0.0f ? 1.0f : -1.0f;
+        EnemyObject* enemy = AddEnemy(from + Vector3(2.0f * side, 0.0f, 0.0f));
+        auto* ball = Lend<AttackSkillBlaze>(Kind::AttackSkillBlazeBullet, from);
+        ASSERT_NE(ball, nullptr);
+        ball->Setup(1, &Params(SkillKind::Blaze, 1), 10.0f, 1.0f, c.angle);
+        int hitsByBall = 0;
+        ball->onDamage = [&](AttackSkillObject&, EnemyObject&) { ++hitsByBall; };
+        Step();  // the hidden step before Play
+        ASSERT_TRUE(StepUntil(
+            [&] { return ball->IsReleased() || ball->transform()->position().y > from.y + 1.49f; }, 40));
+        EXPECT_NEAR(ball->transform()->position().x, from.x + side, 0.1f) << "at mid-flight";
+        EXPECT_NEAR(std::remainder(ball->transform()->localEulerAngles().z - c.midSprite, 360.0f), 0.0f,
+                    8.0f);
+        ASSERT_TRUE(StepUntil([&] { return ball->IsReleased(); }, 20));
+        EXPECT_EQ(hitsByBall, 0) << "the ball hits nothing";
+        // From the fire's hidden step on, each burn is a drop of the enemy's HP.
+        std::int64_t hp = enemy->GetHp();
+        int burns = 0, lastBurn = 0, frame = 1;
+        Step();
+        std::vector<AttackSkillBlazeFire*> fires;
+        for (AttackSkillBlazeFire* fire : engine::FindObjectsByType<AttackSkillBlazeFire>())
+            if (!fire->IsReleased()) fires.push_back(fire);
+        ASSERT_EQ(fires.size(), 1u);
+        AttackSkillBlazeFire* fire = fires.front();
+        EXPECT_NEAR(fire->transform()->position().x, from.x + 2.0f * side, 0.05f);
+        EXPECT_NEAR(fire->transform()->position().y, from.y, 0.05f);
+        EXPECT_EQ(fire->levelParams->Master().id, 350);
+        for (; frame <= 240 && !fire->IsReleased(); ++frame) {
+            if (enemy->GetHp() < hp) {
+                ++burns;
+                lastBurn = frame;
+                hp = enemy->GetHp();
+            }
+            Step();
+        }
+        // Once on entering, then at each re-hit (30 frames) within the 120 frames of burning.
+        EXPECT_EQ(burns, 4) << "last at " << lastBurn;
+        EXPECT_LE(lastBurn, 120) << "nothing in the fade";
+        EXPECT_GE(frame, 180);
+        EXPECT_LE(frame, 184);
+        EXPECT_TRUE(fire->IsReleased());
+        map->GetEnemyDictionary().GetOrAdd(4).Remove(enemy->GetEnemyId());
+        engine::Destroy(enemy->gameObject());
+        Step();
+    }
+}
+
+TEST_F(VolleysTest, ABallEndsWithoutAFireOutsideGamingAndAnEvolvedOneLeavesTheEvolvedFire) {
+    struct Case {
+        SkillKind kind;
+        Kind ball;
+        Kind fire;
+        QuestStateEventId state;
+        bool fires;
+    };
+    for (const Case& c : {Case{SkillKind::Blaze, Kind::AttackSkillBlazeBullet, Kind::AttackSkillBlazeFire,
+                               QuestStateEventId::AreaClear, false},
+                          Case{SkillKind::HellFire, Kind::AttackSkillEvolvedBlazeBullet,
+                               Kind::AttackSkillEvolvedBlazeFire, QuestStateEventId::Gaming, true},
+                          Case{SkillKind::Blaze, Kind::AttackSkillBlazeBullet, Kind::AttackSkillBlazeFire,
+                               QuestStateEventId::Gaming, true}}) {
+        SCOPED_TRACE(NameOf(c.kind));
+        auto* ball = Lend<AttackSkillBlaze>(c.ball, Center());
+        ASSERT_NE(ball, nullptr);
+        ball->Setup(1, &Params(c.kind, 1), 10.0f, 1.0f, 45.0f);
+        Step();
+        game->battleContext.currentStateEventId = c.state;
+        const int idleFires = Idle(c.fire);
+        ASSERT_TRUE(StepUntil([&] { return ball->IsReleased(); }, 60));
+        EXPECT_EQ(Idle(c.fire), c.fires ? idleFires - 1 : idleFires);
+        game->battleContext.currentStateEventId = QuestStateEventId::Gaming;
+        Steps(200);
+    }
+}
+
+}  // namespace
+}  // namespace skillprocesstest
