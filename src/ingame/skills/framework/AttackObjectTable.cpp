@@ -12,6 +12,7 @@
 #include "ingame/skills/framework/AttackSkillCommonStational.h"
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
 #include "ingame/skills/kinds/Blaze/BlazeAttackObjects.h"
+#include "ingame/skills/kinds/BoundBubble/BoundBubbleAttackObjects.h"
 #include "ingame/skills/kinds/BuffFloors/BuffFloorAttackObjects.h"
 #include "ingame/skills/kinds/BurstAttack/PlayerBurstAttack.h"
 #include "ingame/skills/kinds/FireArrow/FireArrowAttackObjects.h"
@@ -118,7 +119,8 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
                         LandmineAttackObjectEntries,
                         BuffFloorAttackObjectEntries,
                         BurstAttackObjectEntries,
-                        BlazeAttackObjectEntries})
+                        BlazeAttackObjectEntries,
+                        BoundBubbleAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
     entries.push_back(PlayerHealBullet::TableEntry());

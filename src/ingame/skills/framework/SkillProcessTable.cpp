@@ -8,6 +8,7 @@
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/skills/framework/VersatileOffset.h"
 #include "ingame/skills/kinds/Blaze/PlayerSkillProcessBlaze.h"
+#include "ingame/skills/kinds/BoundBubble/PlayerSkillProcessBoundBubble.h"
 #include "ingame/skills/kinds/FireArrow/PlayerSkillProcessFireArrow.h"
 #include "ingame/skills/kinds/ForceField/PlayerSkillProcessEvolvedDField.h"
 #include "ingame/skills/kinds/ForceField/PlayerSkillProcessForceField.h"
@@ -61,6 +62,7 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessFireArrow::TableEntry(),
         PlayerSkillProcessLandmine::TableEntry(),
         PlayerSkillProcessBlaze::TableEntry(),
+        PlayerSkillProcessBoundBubble::TableEntry(),
     };
 }
 

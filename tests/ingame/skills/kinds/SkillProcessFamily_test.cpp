@@ -267,6 +267,16 @@ const std::vector<SweepKind> kSweepKinds = {
      .objects = {Kind::AttackSkillEvolvedBlazeBullet, Kind::AttackSkillEvolvedBlazeFire},
      .shots = {Kind::AttackSkillEvolvedBlazeBullet},
      .hitWithin = 60},
+    // The bombs come of the evolved bubbles at their life's end.
+    {SkillKind::BoundBubble, 5, {Kind::AttackSkillBoundBubble}},
+    {SkillKind::EvolvedBoundBubble,
+     1,
+     {Kind::AttackSkillEvolvedBoundBubble, Kind::AttackSkillEvolvedBoundBubbleBomb},
+     {Kind::AttackSkillEvolvedBoundBubble}},
+    {SkillKind::AssistEvolvedBoundBubble,
+     1,
+     {Kind::AttackAssistSkillEvolvedBoundBubble, Kind::AttackAssistSkillEvolvedBoundBubbleBomb},
+     {Kind::AttackAssistSkillEvolvedBoundBubble}},
 };
 
 // Registered kinds the sweep cannot run yet, each with the reason: none now. A kind leaves the

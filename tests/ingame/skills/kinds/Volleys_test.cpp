@@ -1,14 +1,18 @@
 // The volleys on their sample rows: the blaze process (305: SkillNum 4, RepeatTime 12 frames,
 // CoolTime 120) aiming and skipping its lends, and its ball and fire (301: a 30-frame hop at 4
-// units a second, the fire 350 burning 120 frames), lent and set up as the process does.
+// units a second, the fire 350 burning 120 frames); the bound bubbles (5001, 5101, 18001: 240
+// frames at 6 units a second) and their bombs; lent and set up as the processes do.
 #include <cmath>
 #include <vector>
 
 #include "SkillProcessFixture.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/object/Transform.h"
+#include "engine/physics2d/Collider2D.h"
+#include "ingame/core/MathMisc.h"
 #include "ingame/skills/kinds/Blaze/AttackSkillBlaze.h"
 #include "ingame/skills/kinds/Blaze/PlayerSkillProcessBlaze.h"
+#include "ingame/skills/kinds/BoundBubble/AttackSkillBoundBubble.h"
 
 namespace skillprocesstest {
 namespace {
@@ -195,6 +199,105 @@ TEST_F(VolleysTest, ABallEndsWithoutAFireOutsideGamingAndAnEvolvedOneLeavesTheEv
         EXPECT_EQ(Idle(c.fire), c.fires ? idleFires - 1 : idleFires);
         game->battleContext.currentStateEventId = QuestStateEventId::Gaming;
         Steps(200);
+    }
+}
+
+// Without an enemy or a breakable on the map the target is the world point (1, 0, 0): a bubble
+// shot at it flies that way at SpeedRate, turned along its flight.
+TEST_F(VolleysTest, ABubbleWithNoTargetFliesTowardsTheWorldPoint1_0_0) {
+    // Clear of the players' bodies.
+    const Vector3 from = Center() + Vector3(0.0f, -2.0f, 0.0f);
+    const Vector3 target = Host()->GetRandomSkillTargetPosition(from, 0.0f);
+    EXPECT_EQ(target, Vector3(1.0f, 0.0f, 0.0f));
+    const float angle = MathMisc::CalcAngle(from, target);
+    auto* bubble = Lend<AttackSkillBoundBubble>(Kind::AttackSkillBoundBubble, from);
+    ASSERT_NE(bubble, nullptr);
+    const Skill::LevelParams& params = Params(SkillKind::BoundBubble, 1);
+    bubble->Setup(1, &params, 10.0f, 1.0f, angle, false, nullptr);
+    Steps(4);
+    const engine::Vector2 velocity = bubble->rig->velocity();
+    EXPECT_NEAR(velocity.magnitude(), params.SpeedRate(), 1e-3f);
+    EXPECT_NEAR(std::remainder(MathMisc::CalcAngle(Vector3(velocity.x, velocity.y, 0.0f)) - angle, 360.0f),
+                0.0f, 1e-2f);
+    EXPECT_NEAR(std::remainder(bubble->transform()->localEulerAngles().z - angle, 360.0f), 0.0f, 1e-2f);
+    game->RequestPauseStatus(true);
+    Steps(3);
+    EXPECT_NEAR(bubble->rig->velocity().magnitude(), 0.0f, 1e-5f) << "still in the pause";
+    game->RequestPauseStatus(false);
+    bubble->Disappear();
+}
+
+// A bounce squashes a bubble to half its width for 6 action frames; a second bounce 3 frames
+// later sets the same half width, and the first restore brings the full width back 6 frames
+// after the first bounce. An assist-evolved bubble keeps its width.
+TEST_F(VolleysTest, TwoBouncesWithinSixFramesRestoreTheFullWidthSixFramesAfterTheFirst) {
+    struct Case {
+        SkillKind kind;
+        Kind pool;
+        bool squashes;
+    };
+    engine::GameObject* wall = MakeWall(Center() + Vector3(0.0f, -6.0f, 0.0f));
+    engine::Collision2D contact;
+    contact.collider = wall->GetComponent<engine::Collider2D>();
+    for (const Case& c :
+         {Case{SkillKind::BoundBubble, Kind::AttackSkillBoundBubble, true},
+          Case{SkillKind::AssistEvolvedBoundBubble, Kind::AttackAssistSkillEvolvedBoundBubble, false}}) {
+        SCOPED_TRACE(NameOf(c.kind));
+        auto* bubble = Lend<AttackSkillBoundBubble>(c.pool, Center());
+        ASSERT_NE(bubble, nullptr);
+        bubble->Setup(1, &Params(c.kind, 1), 10.0f, 1.0f, 90.0f, false, nullptr);
+        Step();
+        const float full = bubble->OriginalScale().x;
+        ASSERT_GT(full, 0.0f);
+        const float squashed = c.squashes ? full * 0.5f : full;
+        bubble->OnCollisionEnter2D(contact);
+        for (int frame = 1; frame <= 9; ++frame) {
+            if (frame == 3) bubble->OnCollisionEnter2D(contact);
+            EXPECT_FLOAT_EQ(bubble->transform()->localScale().x, frame < 7 ? squashed : full)
+                << "frame " << frame;
+            Step();
+        }
+        EXPECT_FALSE(bubble->IsReleased()) << "a wall does not end it";
+        bubble->Disappear();
+    }
+}
+
+// At its life's end (240 frames) an evolved bubble bursts into the bomb of its form, which hits
+// the enemy standing beside it then; a normal bubble leaves nothing.
+TEST_F(VolleysTest, AnEvolvedBubbleBurstsIntoItsFormsBombAtItsLifesEndANormalOneLeavesNothing) {
+    struct Case {
+        SkillKind kind;
+        Kind pool;
+        Kind bomb;
+        bool bursts;
+    };
+    for (const Case& c : {Case{SkillKind::BoundBubble, Kind::AttackSkillBoundBubble,
+                               Kind::AttackSkillEvolvedBoundBubbleBomb, false},
+                          Case{SkillKind::EvolvedBoundBubble, Kind::AttackSkillEvolvedBoundBubble,
+                               Kind::AttackSkillEvolvedBoundBubbleBomb, true},
+                          Case{SkillKind::AssistEvolvedBoundBubble, Kind::AttackAssistSkillEvolvedBoundBubble,
+                               Kind::AttackAssistSkillEvolvedBoundBubbleBomb, true}}) {
+        SCOPED_TRACE(NameOf(c.kind));
+        const Skill::LevelParams& params = Params(c.kind, 1);
+        ASSERT_EQ(static_cast<int>(params.LifeTime()), 240);
+        auto* bubble = Lend<AttackSkillBoundBubble>(c.pool, Center() + Vector3(0.0f, -2.0f, 0.0f));
+        ASSERT_NE(bubble, nullptr);
+        bubble->Setup(1, &params, 10.0f, 1.0f, 0.0f, false, nullptr);
+        EnemyObject* enemy = AddEnemy(Center() + Vector3(0.0f, 20.0f, 0.0f));
+        const int idleBombs = Idle(c.bomb);
+        Steps(238);
+        ASSERT_FALSE(bubble->IsReleased());
+        MoveEnemy(*enemy, bubble->transform()->position() + Vector3(0.0f, 0.9f, 0.0f));
+        const std::int64_t hp = enemy->GetHp();
+        ASSERT_TRUE(StepUntil([&] { return bubble->IsReleased(); }, 10));
+        EXPECT_EQ(Idle(c.bomb), c.bursts ? idleBombs - 1 : idleBombs);
+        Steps(3);
+        EXPECT_EQ(enemy->GetHp() < hp, c.bursts) << "only a bomb reaches it";
+        Steps(40);
+        EXPECT_EQ(Idle(c.bomb), idleBombs) << "the bomb leaves after its LifeTime";
+        map->GetEnemyDictionary().GetOrAdd(4).Remove(enemy->GetEnemyId());
+        engine::Destroy(enemy->gameObject());
+        Step();
     }
 }
 
