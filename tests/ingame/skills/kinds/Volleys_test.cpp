@@ -1,5 +1,5 @@
 // The volleys on their sample rows: the blaze process (305: SkillNum 4, RepeatTime 12 frames,
-// CoolTime 120) aiming and skipping its lends, and its ball and fire (301: a 30-frame hop at 4
+// CoolTime 120) aiming and skipping its lends, and its ball and fire (301: a 30-frame hop at 7
 // units a second, the fire 350 burning 120 frames); the bound bubbles (5001, 5101, 18001: 240
 // frames at 6 units a second) and their bombs; lent and set up as the processes do.
 #include <cmath>
@@ -115,7 +115,7 @@ TEST_F(VolleysTest, ABallsAngleIsTakenIntoTheCircleAndTellsItsSide) {
 }
 
 // Row 301: the ball hops 30 frames (1.5 high at mid-life, its sprite turning from 90 to -90 for a
-// throw to the right, up to 270 for one to the left) and lands 2 units on; its fire burns the
+// throw to the right, up to 270 for one to the left) and lands 3.5 units on; its fire burns the
 // enemy there under the re-hit frames for 120 frames, then fades 60 harmlessly and goes back.
 TEST_F(VolleysTest, ABallHopsLandsAndLeavesAFireThatBurnsItsLifeThenFadesHarmlessly) {
     struct Case {
@@ -128,7 +128,7 @@ TEST_F(VolleysTest, ABallHopsLandsAndLeavesAFireThatBurnsItsLifeThenFadesHarmles
         const Vector3 from = Center() + Vector3(0.0f, y, 0.0f);
         y += 4.0f;
         const float side = c.angle == 0.0f ? 1.0f : -1.0f;
-        EnemyObject* enemy = AddEnemy(from + Vector3(2.0f * side, 0.0f, 0.0f));
+        EnemyObject* enemy = AddEnemy(from + Vector3(3.5f * side, 0.0f, 0.0f));
         auto* ball = Lend<AttackSkillBlaze>(Kind::AttackSkillBlazeBullet, from);
         ASSERT_NE(ball, nullptr);
         ball->Setup(1, &Params(SkillKind::Blaze, 1), 10.0f, 1.0f, c.angle);
@@ -137,7 +137,7 @@ TEST_F(VolleysTest, ABallHopsLandsAndLeavesAFireThatBurnsItsLifeThenFadesHarmles
         Step();  // the hidden step before Play
         ASSERT_TRUE(StepUntil(
             [&] { return ball->IsReleased() || ball->transform()->position().y > from.y + 1.49f; }, 40));
-        EXPECT_NEAR(ball->transform()->position().x, from.x + side, 0.1f) << "at mid-flight";
+        EXPECT_NEAR(ball->transform()->position().x, from.x + 1.75f * side, 0.15f) << "at mid-flight";
         EXPECT_NEAR(std::remainder(ball->transform()->localEulerAngles().z - c.midSprite, 360.0f), 0.0f,
                     8.0f);
         ASSERT_TRUE(StepUntil([&] { return ball->IsReleased(); }, 20));
@@ -151,7 +151,7 @@ TEST_F(VolleysTest, ABallHopsLandsAndLeavesAFireThatBurnsItsLifeThenFadesHarmles
             if (!fire->IsReleased()) fires.push_back(fire);
         ASSERT_EQ(fires.size(), 1u);
         AttackSkillBlazeFire* fire = fires.front();
-        EXPECT_NEAR(fire->transform()->position().x, from.x + 2.0f * side, 0.05f);
+        EXPECT_NEAR(fire->transform()->position().x, from.x + 3.5f * side, 0.05f);
         EXPECT_NEAR(fire->transform()->position().y, from.y, 0.05f);
         EXPECT_EQ(fire->levelParams->Master().id, 350);
         for (; frame <= 240 && !fire->IsReleased(); ++frame) {
