@@ -1,7 +1,7 @@
-// The common skills of shots, rings, stones, hammers, whips, breath and force fields in the skill
-// arena, at most four kinds a run beside the weapon's fire wand (the normal kinds at their top
-// level, then the evolved and assist-evolved at 1): every kind lends and hits, in the order given,
-// and every object is back in its pool at the end.
+// The common skills of shots, rings, stones, hammers, whips, breath and force fields, and of the
+// volleys, in the skill arena, at most four kinds a run beside the weapon's fire wand (the normal
+// kinds at their top level, then the evolved and assist-evolved at 1): every kind lends and hits,
+// in the order given, and every object is back in its pool at the end.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -47,6 +47,9 @@ const ArenaRun kRuns[] = {
       {"AssistEvolvedStone", 173},
       {"AssistEvolvedWaterBreath", 174}}},
     {"AssistEvolvedZenhouiKakusan:1", {{"AssistEvolvedZenhouiKakusan", 178}}},
+    {"Blaze:5,BoundBubble:5", {{"Blaze", 3}, {"BoundBubble", 50}}},
+    {"HellFire:1,EvolvedBoundBubble:1,AssistEvolvedBoundBubble:1",
+     {{"HellFire", 22}, {"EvolvedBoundBubble", 51}, {"AssistEvolvedBoundBubble", 180}}},
 };
 
 class CommonSkillsArenaTest : public testing::TestWithParam<ArenaRun> {};

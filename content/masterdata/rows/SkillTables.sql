@@ -319,3 +319,40 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (17701, 1, 'g1', 177, 1, 'Assist Landmine', 'Assist Landmine', 1, 0, 0, 0, '17750:17751', 0, 0, 0, 3, 0, 1, 1, 5000, 0, 60000, 20000, 1, 0, 30000, 0, 0, 0, 40000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '2:22000:5000:2'),
     (17750, 1, 'g1', 177, 1, 'Assist Landmine shockwave', 'Assist Landmine shockwave', 1, 0, 0, 1, '', 0, 0, 0, 1, 0, 1, 1, 10000, 0, 5000, 15000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (17751, 1, 'g1', 177, 1, 'Assist Landmine pearl', 'Assist Landmine pearl', 0, 0, 1, 1, '', 0, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 8000, 0, 10000, 10000, 0, 0, 0, 0, 0, 0, 0, '');
+
+-- The common skills of the volleys: the blaze 3 evolving into 22 with the max-HP support skill 6,
+-- the bound bubble 50 into 51 with the attack-up skill 8 (into the assist bubble 180 instead while
+-- an assist grants it).
+INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
+    (3, 1, 'g1', 1, 'Blaze', 'Throws fire balls that hop and burn where they land.', 5, 22, 6, 0),
+    (22, 1, 'g1', 5, 'Hell Fire', 'Throws great fire balls all around.', 1, 0, 0, 0),
+    (50, 1, 'g1', 1, 'Bound Bubble', 'Shoots bubbles that bounce around the field.', 5, 51, 8, 180),
+    (51, 1, 'g1', 5, 'Bomb Bubble', 'Bouncing bubbles that burst into bombs.', 1, 0, 0, 0),
+    (180, 1, 'g1', 8, 'Assist Bubble', 'Firm bouncing bubbles that burst through an assist.', 1, 0, 0, 0);
+
+-- Their effects. The blaze (301 to 305, 2201): the balls of a volley fan out over the circle from
+-- the nearest enemy, each landing 3.5 on after LifeTime; their fires are the sub-effects 350 to 354 and
+-- 2250, burning for their LifeTime. The bound bubbles (5001 to 5005, 5101, 18001) bounce for their
+-- LifeTime; the evolved ones burst into the bombs 5150 and 18050.
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (301, 1, 'g1', 3, 1, 'Blaze Lv1', 'Throws 1 fire ball that burns where it lands.', 1, 0, 0, 0, '350', 1, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 1000, 1, 0, 20000, 2000, 1, 70000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (302, 1, 'g1', 3, 2, 'Blaze Lv2', 'Throws 2 fire balls that burn where they land.', 1, 0, 0, 0, '351', 1, 10, 5, 2, 0, 1, 1, 5000, 0, 5000, 1000, 1, 0, 20000, 2000, 1, 70000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (303, 1, 'g1', 3, 3, 'Blaze Lv3', 'Throws 2 fire balls that burn where they land.', 1, 0, 0, 0, '352', 1, 10, 5, 2, 0, 1, 1, 5000, 0, 5000, 1000, 1, 0, 20000, 2000, 1, 70000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (304, 1, 'g1', 3, 4, 'Blaze Lv4', 'Throws 3 fire balls that burn where they land.', 1, 0, 0, 0, '353', 1, 10, 5, 3, 0, 1, 1, 5000, 0, 5000, 1000, 1, 0, 20000, 2000, 1, 70000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (305, 1, 'g1', 3, 5, 'Blaze Lv5', 'Throws 4 fire balls that burn where they land.', 1, 0, 0, 0, '354', 1, 10, 5, 4, 0, 1, 1, 5000, 0, 5000, 1000, 1, 0, 20000, 2000, 1, 70000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (2201, 1, 'g1', 22, 1, 'Hell Fire', 'Throws 4 great fire balls that burn where they land.', 1, 0, 0, 0, '2250', 1, 10, 5, 4, 0, 1, 1, 5000, 0, 5000, 1000, 1, 0, 18000, 1500, 1, 70000, 12000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (350, 1, 'g1', 3, 1, 'Blaze fire Lv1', 'Blaze fire Lv1', 1, 0, 0, 1, '', 1, 10, 5, 1, 0, 1, 1, 5000, 0, 20000, 4000, 1, 0, 0, 0, 0, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (351, 1, 'g1', 3, 2, 'Blaze fire Lv2', 'Blaze fire Lv2', 1, 0, 0, 1, '', 1, 10, 5, 1, 0, 1, 1, 5000, 0, 20000, 4500, 1, 0, 0, 0, 0, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (352, 1, 'g1', 3, 3, 'Blaze fire Lv3', 'Blaze fire Lv3', 1, 0, 0, 1, '', 1, 10, 5, 1, 0, 1, 1, 5000, 0, 20000, 5000, 1, 0, 0, 0, 0, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (353, 1, 'g1', 3, 4, 'Blaze fire Lv4', 'Blaze fire Lv4', 1, 0, 0, 1, '', 1, 10, 5, 1, 0, 1, 1, 5000, 0, 20000, 5500, 1, 0, 0, 0, 0, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (354, 1, 'g1', 3, 5, 'Blaze fire Lv5', 'Blaze fire Lv5', 1, 0, 0, 1, '', 1, 10, 5, 1, 0, 1, 1, 5000, 0, 20000, 6000, 1, 0, 0, 0, 0, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (2250, 1, 'g1', 22, 1, 'Hell Fire fire', 'Hell Fire fire', 1, 0, 0, 1, '', 1, 10, 5, 1, 0, 1, 1, 5000, 0, 30000, 7000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (5001, 1, 'g1', 50, 1, 'Bound Bubble Lv1', 'Shoots 1 bubble.', 1, 0, 0, 0, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 40000, 6000, 1, 0, 20000, 3000, 1, 60000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (5002, 1, 'g1', 50, 2, 'Bound Bubble Lv2', 'Shoots 1 bubble.', 1, 0, 0, 0, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 40000, 6500, 1, 0, 20000, 3000, 1, 60000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (5003, 1, 'g1', 50, 3, 'Bound Bubble Lv3', 'Shoots 2 bubbles.', 1, 0, 0, 0, '', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 40000, 7000, 1, 0, 20000, 3000, 1, 60000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (5004, 1, 'g1', 50, 4, 'Bound Bubble Lv4', 'Shoots 2 bubbles.', 1, 0, 0, 0, '', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 40000, 7500, 1, 0, 20000, 3000, 1, 60000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (5005, 1, 'g1', 50, 5, 'Bound Bubble Lv5', 'Shoots 3 bubbles.', 1, 0, 0, 0, '', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 40000, 8000, 1, 0, 20000, 3000, 1, 60000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (5101, 1, 'g1', 51, 1, 'Bomb Bubble', 'Shoots 3 bubbles that burst into bombs.', 1, 0, 0, 0, '5150', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 40000, 9000, 1, 0, 20000, 3000, 1, 70000, 12000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (18001, 1, 'g1', 180, 1, 'Assist Bubble', 'Shoots 4 firm bubbles that burst into bombs.', 1, 0, 0, 0, '18050', 0, 10, 5, 4, 0, 1, 1, 5000, 0, 40000, 10000, 1, 0, 20000, 3000, 1, 70000, 12000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (5150, 1, 'g1', 51, 1, 'Bomb Bubble bomb', 'Bomb Bubble bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 14000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (18050, 1, 'g1', 180, 1, 'Assist Bubble bomb', 'Assist Bubble bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 16000, 1, 0, 0, 0, 0, 0, 18000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');

@@ -11,6 +11,8 @@
 #include "ingame/skills/framework/AttackSkillCommonBullet.h"
 #include "ingame/skills/framework/AttackSkillCommonStational.h"
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
+#include "ingame/skills/kinds/Blaze/BlazeAttackObjects.h"
+#include "ingame/skills/kinds/BoundBubble/BoundBubbleAttackObjects.h"
 #include "ingame/skills/kinds/BuffFloors/BuffFloorAttackObjects.h"
 #include "ingame/skills/kinds/BurstAttack/PlayerBurstAttack.h"
 #include "ingame/skills/kinds/FireArrow/FireArrowAttackObjects.h"
@@ -98,14 +100,27 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
          {},
          {{static_cast<int>(FireWand::SubEffectIndex::Explosion), "Explosion"}}},
     };
-    for (auto family :
-         {SpearAttackObjectEntries, ThunderAttackObjectEntries, ShotgunAttackObjectEntries,
-          HadouAttackObjectEntries, ForceFieldAttackObjectEntries, StoneAttackObjectEntries,
-          WhipAttackObjectEntries, SpreadAimAttackObjectEntries, ThunderHammerAttackObjectEntries,
-          ZenhouiKakusanAttackObjectEntries, WaterBreathAttackObjectEntries, StunAttackObjectEntries,
-          KatanaAttackObjectEntries, KettleAttackObjectEntries, MitigationShieldAttackObjectEntries,
-          FireArrowAttackObjectEntries, LandmineAttackObjectEntries, BuffFloorAttackObjectEntries,
-          BurstAttackObjectEntries})
+    for (auto family : {SpearAttackObjectEntries,
+                        ThunderAttackObjectEntries,
+                        ShotgunAttackObjectEntries,
+                        HadouAttackObjectEntries,
+                        ForceFieldAttackObjectEntries,
+                        StoneAttackObjectEntries,
+                        WhipAttackObjectEntries,
+                        SpreadAimAttackObjectEntries,
+                        ThunderHammerAttackObjectEntries,
+                        ZenhouiKakusanAttackObjectEntries,
+                        WaterBreathAttackObjectEntries,
+                        StunAttackObjectEntries,
+                        KatanaAttackObjectEntries,
+                        KettleAttackObjectEntries,
+                        MitigationShieldAttackObjectEntries,
+                        FireArrowAttackObjectEntries,
+                        LandmineAttackObjectEntries,
+                        BuffFloorAttackObjectEntries,
+                        BurstAttackObjectEntries,
+                        BlazeAttackObjectEntries,
+                        BoundBubbleAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
     entries.push_back(PlayerHealBullet::TableEntry());

@@ -30,8 +30,9 @@ class UiSkills : public skilltest::SkillMasterData {
 
 TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
     const UiSkillManager& ui = *UiSkillManager::Instance();
-    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 42u)
-        << "the 12 first sample rows, the 23 of the common skills I and the 7 of the friendly fire";
+    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 47u)
+        << "the 12 first sample rows, the 23 of the common skills I, the 7 of the friendly fire and "
+           "the 5 of the volleys";
     ASSERT_TRUE(ui.MasterDataSkillDictionary().contains(Kind::Thunder));
     EXPECT_EQ(ui.MasterDataSkillDictionary().at(Kind::Thunder)->Kind(), Kind::Thunder);
     const std::pair<Kind, Kind> evolutions[] = {{Kind::ThunderStorm, Kind::Thunder},
@@ -50,7 +51,9 @@ TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
                                                 {Kind::EvolvedStun, Kind::Stun},
                                                 {Kind::EvolvedMitigationShield, Kind::MitigationShield},
                                                 {Kind::EvolvedFireArrow, Kind::FireArrow},
-                                                {Kind::EvolvedLandmine, Kind::Landmine}};
+                                                {Kind::EvolvedLandmine, Kind::Landmine},
+                                                {Kind::HellFire, Kind::Blaze},
+                                                {Kind::EvolvedBoundBubble, Kind::BoundBubble}};
     EXPECT_EQ(ui.EvolutionarySkillDictionary().size(), std::size(evolutions))
         << "the evolved forms only: the assist evolutions are no key";
     for (const auto& [evolved, root] : evolutions) {

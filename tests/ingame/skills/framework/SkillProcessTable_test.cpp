@@ -151,5 +151,33 @@ TEST_F(SkillProcessTableShortRowTest, ARowMissingAVersatilePositionIsRefusedNami
     EXPECT_NE(refusal.find("versatile position 5 SecondAttackDamageType"), std::string::npos) << refusal;
 }
 
+// The evolved and assist-evolved bubbles' rows 5101 and 18001 lose their bombs.
+class SkillProcessTableBubbleWithoutBombTest : public AttackTest {
+  protected:
+    explicit SkillProcessTableBubbleWithoutBombTest(int row = 5101) : row_(row) {}
+    std::string Patch() const override {
+        return "UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = " + std::to_string(row_) + ";";
+    }
+    int row_;
+};
+class SkillProcessTableAssistBubbleWithoutBombTest : public SkillProcessTableBubbleWithoutBombTest {
+  protected:
+    SkillProcessTableAssistBubbleWithoutBombTest() : SkillProcessTableBubbleWithoutBombTest(18001) {}
+};
+
+TEST_F(SkillProcessTableBubbleWithoutBombTest,
+       AnEvolvedBubbleRowWithoutItsBombIsRefusedNamingRowClassAndBomb) {
+    const std::string refusal = RefusalOf([&] { SkillProcessTable::Default().CheckMasterRows(*skills); });
+    EXPECT_NE(refusal.find("row 5101"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("PlayerSkillProcessBoundBubble"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("sub-effect 0 Bomb is missing"), std::string::npos) << refusal;
+}
+
+TEST_F(SkillProcessTableAssistBubbleWithoutBombTest, AnAssistBubbleRowWithoutItsBombIsRefusedToo) {
+    const std::string refusal = RefusalOf([&] { SkillProcessTable::Default().CheckMasterRows(*skills); });
+    EXPECT_NE(refusal.find("row 18001"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("sub-effect 0 Bomb is missing"), std::string::npos) << refusal;
+}
+
 }  // namespace
 }  // namespace attacktest

@@ -77,6 +77,7 @@ int OneObject(const Skill::LevelParams&) {
 }
 
 const Vector3 kUp(0.0f, 2.0f, 0.0f);
+const Vector3 kBlazeReach(3.5f, 0.0f, 0.0f);
 const std::vector<Kind> kGatlingguns = {Kind::AttackSkillGatlinggun, Kind::AttackSkillEvolvedGatlinggun};
 const std::vector<Kind> kWaves = {Kind::AttackSkillHadou, Kind::AttackSkillEvolvedHadou};
 const std::vector<Kind> kStones = {Kind::AttackSkillStone, Kind::AttackSkillMeteor,
@@ -256,6 +257,30 @@ const std::vector<SweepKind> kSweepKinds = {
      .shots = {Kind::AttackAssistSkillEvolvedLandmine},
      .firstCycle = Shells,
      .enemyOffset = Vector3()},
+    // The fires come of the balls, which land on the enemy 3.5 on at the end of their half-second
+    // hop.
+    {.kind = SkillKind::Blaze,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillBlazeBullet, Kind::AttackSkillBlazeFire},
+     .shots = {Kind::AttackSkillBlazeBullet},
+     .enemyOffset = kBlazeReach,
+     .hitWithin = 60},
+    {.kind = SkillKind::HellFire,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedBlazeBullet, Kind::AttackSkillEvolvedBlazeFire},
+     .shots = {Kind::AttackSkillEvolvedBlazeBullet},
+     .enemyOffset = kBlazeReach,
+     .hitWithin = 60},
+    // The bombs come of the evolved bubbles at their life's end.
+    {SkillKind::BoundBubble, 5, {Kind::AttackSkillBoundBubble}},
+    {SkillKind::EvolvedBoundBubble,
+     1,
+     {Kind::AttackSkillEvolvedBoundBubble, Kind::AttackSkillEvolvedBoundBubbleBomb},
+     {Kind::AttackSkillEvolvedBoundBubble}},
+    {SkillKind::AssistEvolvedBoundBubble,
+     1,
+     {Kind::AttackAssistSkillEvolvedBoundBubble, Kind::AttackAssistSkillEvolvedBoundBubbleBomb},
+     {Kind::AttackAssistSkillEvolvedBoundBubble}},
 };
 
 // Registered kinds the sweep cannot run yet, each with the reason: none now. A kind leaves the
