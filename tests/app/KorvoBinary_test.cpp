@@ -1889,7 +1889,9 @@ TEST(KorvoBinaryTest, EachTapItemGivenToSlotOneIsUsedShownAndTakenBack) {
         const std::optional<engine::PixelBuffer> still = engine::PngFile::Read(before);
         const std::optional<engine::PixelBuffer> shown = engine::PngFile::Read(after);
         ASSERT_TRUE(still.has_value() && shown.has_value());
-        if (kind != 154) EXPECT_GT(ChangedFieldPixels(*still, *shown), 1000) << "the object shows";
+        if (kind != 154) {
+            EXPECT_GT(ChangedFieldPixels(*still, *shown), 1000) << "the object shows";
+        }
         EXPECT_TRUE(std::filesystem::exists(last));
     }
 }

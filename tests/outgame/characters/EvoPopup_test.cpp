@@ -155,7 +155,9 @@ TEST_F(EvoPopupTest, ThePresentationsStarRowHidesTheNewStarsPlace) {
         for (int i = 0; i < 5; ++i) {
             const engine::Image& star = *effect.starImages[static_cast<std::size_t>(i)];
             EXPECT_EQ(star.gameObject()->activeSelf(), i != c.hidden) << i;
-            if (i < c.earned) EXPECT_EQ(star.color(), effect.starActiveColor) << i;
+            if (i < c.earned) {
+                EXPECT_EQ(star.color(), effect.starActiveColor) << i;
+            }
         }
         if (c.hidden >= 0) {
             const auto* place = dynamic_cast<const engine::RectTransform*>(
