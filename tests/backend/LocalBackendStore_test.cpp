@@ -208,8 +208,8 @@ TEST_F(LocalBackendStoreTest, AVersion2StoreMigratesKeepingItsAccountsAndSession
     EXPECT_EQ(testsupport::LocalServerProcess(KORVO_SERVER_BINARY, fresh).Stop(), 0);
     StoreFile migrated(StorePath(old));
     StoreFile created(StorePath(fresh));
-    EXPECT_EQ(migrated.Version(), 5);
-    EXPECT_EQ(created.Version(), 5);
+    EXPECT_EQ(migrated.Version(), 6);
+    EXPECT_EQ(created.Version(), 6);
     EXPECT_EQ(migrated.Tables(), created.Tables());
     for (const char* table :
          {"player_characters", "player_assists", "player_decks", "player_deck_members",
@@ -291,8 +291,13 @@ TEST_F(LocalBackendStoreTest, AnUnusableMasterFileStopsTheServerWithOneLineNamin
     const std::string noDayChange = masterFile("no-day-change.sqlite", settingsTable + staminaRows + ";");
     const std::string badDayChange = masterFile(
         "bad-day-change.sqlite", settingsTable + staminaRows + ", (1, 'DateChangeTime', '', '25:00:00');");
+    const std::string dayChangeRow = ", (1, 'DateChangeTime', '', '04:00:00')";
+    const std::string noReview =
+        masterFile("no-review.sqlite", settingsTable + staminaRows + dayChangeRow + ";");
     const std::string noQuests = masterFile(
-        "no-quests.sqlite", settingsTable + staminaRows + ", (1, 'DateChangeTime', '', '04:00:00');");
+        "no-quests.sqlite", settingsTable + staminaRows + dayChangeRow +
+                                ", (5, 'ReviewStartStageId', '', '3'), (6, 'ReviewCancelLimit', '', '3'), "
+                                "(7, 'ReviewRepostDays', '', '7');");
     const struct {
         const char* name;
         std::string file;
@@ -310,6 +315,7 @@ TEST_F(LocalBackendStoreTest, AnUnusableMasterFileStopsTheServerWithOneLineNamin
         {"a value not a number", badValue, {}, {"app setting 4 (StaminaRechargeValue)"}},
         {"no day change row", noDayChange, {}, {"row 1 (DateChangeTime)"}},
         {"a day change out of the day", badDayChange, {}, {"app setting 1 (DateChangeTime) is not a time"}},
+        {"no review rows", noReview, {}, {"app setting 5 is missing"}},
         {"no quest table", noQuests, {}, {noQuests, "master table master_quests is missing"}},
     };
     for (const auto& c : cases) {

@@ -1501,3 +1501,75 @@ TEST_F(LocalBackendTest, QuestDropsRepeatUnderTheSameBackendSeedAndAReplayedResu
     EXPECT_EQ(Status(again), "200") << again.text;
     EXPECT_EQ(server_->Player(userId), granted);
 }
+
+// On app settings asking from stage 10003, two declines at most and three days between: a result
+// asks once 10003 is cleared; a decline holds it three days, the second for good; a review for
+// good. An answer other than 1 or 2 is refused naming it and stores nothing; a retried decline
+// counts once.
+TEST_F(LocalBackendTest, AQuestResultAsksForTheReviewFromItsStageUntilAReviewOrTheDeclineLimit) {
+    const std::string master = folder_ / "review.db";
+    ASSERT_NO_FATAL_FAILURE(
+        masterdatatest::BuildWithRows(master, masterdatatest::SampleRowFiles(),
+                                      "UPDATE master_app_settings SET value = '10003' WHERE id = 5;"
+                                      "UPDATE master_app_settings SET value = '2' WHERE id = 6;"
+                                      "UPDATE master_app_settings SET value = '3' WHERE id = 7;",
+                                      KORVO_MASTERDATA_PASSWORD));
+    server_ = std::make_unique<testsupport::LocalServerProcess>(
+        KORVO_SERVER_BINARY, "", std::vector<std::string>{"--master-data", master});
+    constexpr std::int64_t kDay = 86400;
+    json seed = QuestPlayer("device-rv");
+    seed["ap"] = 600;
+    seed["maxAp"] = 999;
+    const std::string userId = server_->Seed(seed);
+    const Session session = Login("device-rv");
+    const auto asks = [&](int stageId) {
+        const Answer start = Call(session, "QuestStart", {{"stageId", stageId}, {"deckNumber", 1}});
+        EXPECT_EQ(Status(start), "200") << start.text;
+        const Answer result = Call(session, "QuestResult", ClearOf(stageId, 1));
+        EXPECT_EQ(Status(result), "200") << result.text;
+        return result.body.contains("data") && result.body["data"].value("reviewDisplay", false);
+    };
+    const auto answer = [&](int status, const std::string& requestId = "") {
+        const Answer answered = Call(session, "SetReviewStatus", {{"status", status}}, requestId);
+        EXPECT_EQ(Status(answered), "200") << answered.text << server_->Log();
+    };
+
+    for (const int status : {0, 3, -1}) {
+        const Answer refused = Call(session, "SetReviewStatus", {{"status", status}});
+        EXPECT_EQ(Code(refused), 400) << refused.text;
+        EXPECT_NE(refused.body.value("error", "").find("SetReviewStatus: status"), std::string::npos)
+            << refused.text;
+    }
+    EXPECT_TRUE(server_->Player(userId)["review"].is_null()) << "nothing stored";
+
+    EXPECT_FALSE(asks(10002)) << "before the start stage is cleared";
+    EXPECT_TRUE(asks(10003)) << "its clear";
+    EXPECT_TRUE(asks(10002)) << "every result after it while unanswered";
+
+    answer(2, "decline-1");
+    answer(2, "decline-1");
+    EXPECT_EQ(server_->Player(userId)["review"], json::parse(R"({"status":2,"declines":1})"))
+        << "a retried decline counts once";
+    EXPECT_FALSE(asks(10002)) << "the day of the decline";
+    server_->Clock(3 * kDay - 60);
+    EXPECT_FALSE(asks(10002)) << "a minute before the three days";
+    server_->Clock(3 * kDay + 60);
+    EXPECT_TRUE(asks(10002)) << "three days after the decline";
+
+    answer(2);
+    server_->Clock(30 * kDay);
+    EXPECT_FALSE(asks(10002)) << "two declines: never again";
+    EXPECT_EQ(server_->Player(userId)["review"]["declines"], 2);
+
+    // A second player reviews: never asked again.
+    server_->Clock(0);
+    const std::string reviewer = server_->Seed(QuestPlayer("device-rw"));
+    const Session other = Login("device-rw");
+    ASSERT_EQ(Status(Call(other, "QuestStart", {{"stageId", 10003}, {"deckNumber", 1}})), "200");
+    ASSERT_TRUE(Call(other, "QuestResult", ClearOf(10003, 1)).body["data"].value("reviewDisplay", false));
+    ASSERT_EQ(Status(Call(other, "SetReviewStatus", {{"status", 1}})), "200");
+    server_->Clock(30 * kDay);
+    ASSERT_EQ(Status(Call(other, "QuestStart", {{"stageId", 10003}, {"deckNumber", 1}})), "200");
+    EXPECT_FALSE(Call(other, "QuestResult", ClearOf(10003, 1)).body["data"].value("reviewDisplay", false));
+    EXPECT_EQ(server_->Player(reviewer)["review"]["status"], 1);
+}

@@ -101,6 +101,9 @@ json BackendFunctions::PlayerState(const std::string& userId, std::int64_t now) 
                    quest ? json{{"stageId", quest->stageId},
                                 {"countByDay", CountOnDay(quest->countByDay, quest->countDay, Today(now))}}
                          : json(nullptr)}};
+    const std::optional<ReviewAnswers> review = store_.Review(userId);
+    state["review"] =
+        review ? json{{"status", review->status}, {"declines", review->declines}} : json(nullptr);
     if (player) {
         Refill(*player, now);
         state["name"] = player->name;

@@ -33,6 +33,8 @@ constexpr MemberRule kAccountLoginMembers[] = {{"authToken", MemberKind::Text, 1
 constexpr MemberRule kRegisterPlayerMembers[] = {{"deviceID", MemberKind::Text, 1, kMaxTextBytes}};
 constexpr MemberRule kMovieWatchedMembers[] = {
     {"flagType", MemberKind::Integer, kMovieFlagOpening, kMovieFlagOpening}};
+// ReviewUpdateType: Review 1, Cancel 2.
+constexpr MemberRule kReviewStatusMembers[] = {{"status", MemberKind::Integer, 1, 2}};
 constexpr std::int64_t kMaxCount = std::numeric_limits<std::int32_t>::max();
 // The five decks.
 constexpr MemberRule kQuestStartMembers[] = {{"stageId", MemberKind::Integer, 1, kMaxStageId},
@@ -84,13 +86,14 @@ constexpr MemberRule kAssistCharacterAddAwakeningExpMembers[] = {
     {"itemUseNum", MemberKind::Integer, std::numeric_limits<std::int32_t>::min(), kMaxCount}};
 
 using Functions = BackendFunctions;
-constexpr std::array<BackendFunctions::Entry, 26> kFunctions = {{
+constexpr std::array<BackendFunctions::Entry, 27> kFunctions = {{
     {"AccountLogin", false, false, kAccountLoginError, kAccountLoginMembers, &Functions::AccountLogin},
     {"RegisterPlayer", true, true, kInvalidRequest, kRegisterPlayerMembers, &Functions::RegisterPlayer},
     {"LoginPlayer", true, true, kInvalidRequest, {}, &Functions::LoginPlayer},
     {"Home", true, false, kInvalidRequest, {}, &Functions::Home},
     {"SetTermsConfirmed", true, true, kInvalidRequest, {}, &Functions::SetTermsConfirmed},
     {"setMovieWatched", true, true, kInvalidRequest, kMovieWatchedMembers, &Functions::SetMovieWatched},
+    {"SetReviewStatus", true, true, kInvalidRequest, kReviewStatusMembers, &Functions::SetReviewStatus},
     {"QuestStart", true, true, kInvalidRequest, kQuestStartMembers, &Functions::QuestStart},
     {"QuestResult", true, true, kInvalidRequest, kQuestResultMembers, &Functions::QuestResult},
     {"QuestRestart", true, true, kInvalidRequest, kQuestRestartMembers, &Functions::QuestRestart},

@@ -6,8 +6,10 @@
 //   LoginPlayer        the player with its pending quest, flags and terms state
 //   Home               the player's whole state, its stamina refilled on the server clock
 //   SetTermsConfirmed, setMovieWatched   the player's flags
+//   SetReviewStatus    the player's answer to the store-review prompt (1 review, 2 declined)
 //   QuestStart         opens a run of a quest, spending its AP, use items and daily try
-//   QuestResult        settles the pending run: its rewards, experience and progress
+//   QuestResult        settles the pending run: its rewards, experience and progress, and whether
+//                      to ask for the store review
 //   QuestRestart       resumes (counting the resume) or closes the pending quest
 //   AccountTransfer    binds this device to the account linked to a platform account id, given
 //                      the proof that the link handed out
@@ -129,6 +131,7 @@ class BackendFunctions {
     FunctionAnswer LoginPlayer(const FunctionCall& call);
     FunctionAnswer SetTermsConfirmed(const FunctionCall& call);
     FunctionAnswer SetMovieWatched(const FunctionCall& call);
+    FunctionAnswer SetReviewStatus(const FunctionCall& call);
     FunctionAnswer QuestStart(const FunctionCall& call);
     FunctionAnswer QuestResult(const FunctionCall& call);
     FunctionAnswer QuestRestart(const FunctionCall& call);
@@ -167,6 +170,10 @@ class BackendFunctions {
     static std::string Hash(std::string_view text);
 
   private:
+    // Whether a quest result asks for the store review (app settings 5 to 7): once the start
+    // stage is cleared, never after a review or the decline limit, and a decline waits the
+    // repost days.
+    bool ReviewDue(const std::string& userId, const PlayerHoldings& holdings, std::int64_t now);
     // The player's record of the quest's stage.
     static KorvoFunctionApp::StageData StageDataOf(const PlayerHoldings& holdings, const MasterQuest& quest);
     // The player's answer record, naming homeCharacterId as the home character (0: none). Answers

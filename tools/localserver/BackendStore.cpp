@@ -212,6 +212,16 @@ CREATE TABLE player_new_characters (
     character_id INTEGER NOT NULL
 );
 )sql",
+    // 6: the player's answers to the store-review prompt: the last (1 review, 2 declined), the
+    // declines so far and when the last came (Unix seconds).
+    R"sql(
+CREATE TABLE player_reviews (
+    user_id TEXT PRIMARY KEY REFERENCES accounts(user_id) ON DELETE CASCADE,
+    status INTEGER NOT NULL,
+    declines INTEGER NOT NULL,
+    answered_at INTEGER NOT NULL
+);
+)sql",
 };
 constexpr int kSchemaVersion = static_cast<int>(std::size(kMigrations));
 
@@ -612,6 +622,21 @@ std::vector<std::string> BackendStore::SeenFlags(const std::string& userId) {
 void BackendStore::SetSeen(const std::string& userId, const std::string& flag, std::int64_t now) {
     Run(db_, "INSERT OR IGNORE INTO player_seen_flags (user_id, flag, seen_at) VALUES (?, ?, ?)",
         {userId, flag, now});
+}
+
+std::optional<ReviewAnswers> BackendStore::Review(const std::string& userId) {
+    Statement statement(db_, "SELECT status, declines, answered_at FROM player_reviews WHERE user_id = ?",
+                        {userId});
+    if (!statement.Step()) return std::nullopt;
+    return ReviewAnswers{statement.Int(0), statement.Int(1), statement.Integer(2)};
+}
+
+void BackendStore::RecordReviewAnswer(const std::string& userId, int status, bool declined,
+                                      std::int64_t now) {
+    const int declines = Review(userId).value_or(ReviewAnswers{}).declines + (declined ? 1 : 0);
+    Run(db_,
+        "INSERT OR REPLACE INTO player_reviews (user_id, status, declines, answered_at) VALUES (?, ?, ?, ?)",
+        {userId, std::int64_t{status}, std::int64_t{declines}, now});
 }
 
 std::vector<int> BackendStore::NewCharacters(const std::string& userId) {

@@ -67,6 +67,15 @@ struct DeckRecord {
     std::vector<int> characters;
 };
 
+// The player's answers to the store-review prompt.
+struct ReviewAnswers {
+    // The last answer: 1 review, 2 declined.
+    int status = 0;
+    int declines = 0;
+    // Unix seconds.
+    std::int64_t answeredAt = 0;
+};
+
 struct StageProgress {
     int stageId = 0;
     int playCount = 0;
@@ -179,6 +188,10 @@ class BackendStore {
     // stays set.
     std::vector<std::string> SeenFlags(const std::string& userId);
     void SetSeen(const std::string& userId, const std::string& flag, std::int64_t now);
+
+    // None before the first answer.
+    std::optional<ReviewAnswers> Review(const std::string& userId);
+    void RecordReviewAnswer(const std::string& userId, int status, bool declined, std::int64_t now);
 
     // The characters released and not yet presented, in the order released.
     std::vector<int> NewCharacters(const std::string& userId);

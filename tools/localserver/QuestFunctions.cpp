@@ -364,6 +364,7 @@ FunctionAnswer BackendFunctions::QuestResult(const FunctionCall& call) {
     data.characterDamages.emplace();
     data.playerExtMultiplier = kNoBonus;
     data.chanceLotteryDatas.emplace();
+    data.reviewDisplay = ReviewDue(call.userId, holdings, call.now);
     return FunctionAnswer::Success(records::WriteRecord(data));
 }
 

@@ -22,6 +22,9 @@ using engine::text::ParseWhole;
 constexpr int kDailyChangeTimeId = 1;
 constexpr int kStaminaRechargeIntervalId = 3;
 constexpr int kStaminaRechargeValueId = 4;
+// ReviewStartStageId, ReviewCancelLimit, ReviewRepostDays.
+constexpr int kReviewStartStageId = 5;
+constexpr int kReviewRepostDaysId = 7;
 // SystemType.StaminaRecoverByGem of master_app_commons.
 constexpr int kStaminaRecoverByGem = 2;
 
@@ -150,6 +153,15 @@ bool ServerMasterData::Open(const std::string& path, const std::string& password
         const std::optional<int> changeSeconds = SecondsOfDay(*changeTime);
         if (!changeSeconds) return fail("app setting 1 (DateChangeTime) is not a time HH:MM:SS");
         dailyChangeSeconds_ = *changeSeconds;
+        int* const reviewFields[] = {&review_.startStageId, &review_.cancelLimit, &review_.repostDays};
+        for (int id = kReviewStartStageId; id <= kReviewRepostDaysId; ++id) {
+            const std::string* text = setting(id);
+            const std::optional<int> whole = text ? ParseWhole<int>(*text) : std::nullopt;
+            if (!whole || *whole < 0)
+                return fail("app setting " + std::to_string(id) +
+                            " is missing or not a whole number of 0 or more");
+            *reviewFields[id - kReviewStartStageId] = *whole;
+        }
 
         quests_ = tables::ReadMasterTable<MasterQuest>(database);
         schedules_ = tables::ReadMasterTable<MasterQuestSchedule>(database);

@@ -32,6 +32,16 @@ using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterQuestReward;
 using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterQuestSchedule;
 using KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterSelectBoxDetail;
 
+// When the store-review prompt is asked for (app settings 5 to 7).
+struct ReviewSettings {
+    // A quest result asks once this stage has been cleared.
+    int startStageId = 0;
+    // Declines after which it is never asked again.
+    int cancelLimit = 0;
+    // Days after a decline before it is asked again.
+    int repostDays = 0;
+};
+
 struct StaminaSettings {
     double rechargeIntervalMinutes = 0;
     int rechargeValue = 0;
@@ -53,6 +63,7 @@ class ServerMasterData {
     bool Open(const std::string& path, const std::string& password, std::string* error);
 
     const StaminaSettings& Stamina() const { return stamina_; }
+    const ReviewSettings& Review() const { return review_; }
     // When a game day begins: seconds after midnight, Japan time (app setting 1, "HH:MM:SS").
     int DailyChangeSeconds() const { return dailyChangeSeconds_; }
 
@@ -101,6 +112,7 @@ class ServerMasterData {
   private:
     StaminaSettings stamina_;
     int dailyChangeSeconds_ = 0;
+    ReviewSettings review_;
     std::map<int, StaminaRecovery> staminaRecoveries_;
     std::optional<int> gemRecoveryPrice_;
     std::vector<MasterQuest> quests_;

@@ -71,10 +71,10 @@ INSERT INTO master_profile_icon_frames (id, enable, generation, del_flg, label, 
     (1, 1, 'g1', 0, 'Standard', 310001, 'Frame_Standard', 'FrameBack_Standard', 1),
     (2, 1, 'g1', 0, 'Gold', 310002, 'Frame_Gold', 'FrameBack_Gold', 0);
 
--- Home carousel banners, shown from 2025-01-01 to 2100-01-01 (unix seconds).
+-- Home carousel banners (a web page, the linking), shown from 2025-01-01 to 2100-01-01 (unix seconds).
 INSERT INTO master_home_banners (id, enable, generation, del_flg, image, display_order, click_action_type, click_action_param, start_time, end_time) VALUES
-    (1, 1, 'g1', 0, 'Banner_Welcome', 1, 1, 'https://korvo.example/news', 1735689600, 4102444800),
-    (2, 1, 'g1', 0, 'Banner_Shop', 2, 2, '1', 1735689600, 4102444800);
+    (1, 1, 'g1', 0, 'Assets/Project/ArtAsset/IMAGES/otherIcon/banner_news.png', 1, 1, 'https://korvo.example/news', 1735689600, 4102444800),
+    (2, 1, 'g1', 0, 'Assets/Project/ArtAsset/IMAGES/otherIcon/banner_linking.png', 2, 4, '', 1735689600, 4102444800);
 
 -- The pages of the web-view popup (WebViewType 1 to 11).
 INSERT INTO master_web_view_urls (id, enable, type, url_string) VALUES

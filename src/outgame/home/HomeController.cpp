@@ -30,6 +30,7 @@
 #include "outgame/core/footer/FooterController.h"
 #include "outgame/core/notifications/UINotificationLoopText.h"
 #include "outgame/core/notifications/UINotificationTextOnly.h"
+#include "outgame/home/HomeBannerCarousel.h"
 #include "outgame/home/HomeEventListLayer.h"
 #include "outgame/home/HomeMenuButton.h"
 #include "outgame/home/HomeMenuEventQuestDamageRankingButton.h"
@@ -39,6 +40,7 @@
 #include "outgame/myroom/MyRoomSaveData.h"
 #include "outgame/ui/character/CharacterTapPlayers.h"
 #include "outgame/ui/popups/MessagePopup.h"
+#include "outgame/ui/popups/PopupManager.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
 
 namespace {
@@ -224,6 +226,7 @@ engine::Task<void> HomeController::Setup(OutGameMenuParam) {
     SetupBadges();
     if (OutGameManager* manager = OutGameManager::Instance()) co_await manager->SetupHeaderAsync();
     const KorvoMasterData::MasterMissionPass* pass = SetupMissionPass();
+    if (HomeBannerCarousel* carousel = homeBannerCarousel.Get()) carousel->Setup();
     OnHeaderUpdated();
     SetupEvent();
     SetupLimitedShop();

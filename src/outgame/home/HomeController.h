@@ -51,6 +51,7 @@ class HomeMenuEventQuestDamageRankingButton;
 class HomeEventListLayerParam;
 class CharacterSpineGenerator;
 class FeatureUnlockEffect;
+class HomeBannerCarousel;
 namespace KorvoMasterData {
 class MasterMissionPass;
 }
@@ -99,6 +100,7 @@ class HomeController : public OutGameControllerBase, public IOutGameHeaderListen
     // Stops touches to the screen until the entry sequence's login presentations are over.
     engine::ObjectRef<engine::GameObject> blockRayCast;
     engine::ObjectRef<FeatureUnlockEffect> featureUnlockEffect;
+    engine::ObjectRef<HomeBannerCarousel> homeBannerCarousel;
     // Set once the entry sequence has passed its chance-lottery step.
     bool isCheckedOpenChanceLottery = false;
 

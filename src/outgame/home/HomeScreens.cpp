@@ -12,6 +12,9 @@
 #include "outgame/home/DeckSelectPopup.h"
 #include "outgame/home/FeatureUnlockEffect.h"
 #include "outgame/home/HomeBadge.h"
+#include "outgame/home/HomeBannerCarousel.h"
+#include "outgame/home/HomeBannerCarouselAutoScroller.h"
+#include "outgame/home/HomeBannerCarouselScrollView.h"
 #include "outgame/home/HomeController.h"
 #include "outgame/home/HomeEntryScreens.h"
 #include "outgame/home/HomeEventListLayer.h"
@@ -25,6 +28,7 @@
 #include "outgame/home/QuestStageInfoDisplayComponent.h"
 #include "outgame/home/QuestStageSelect.h"
 #include "outgame/ui/OutGameUiComponents.h"
+#include "outgame/ui/lists/Scroller.h"
 #include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupTable.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
@@ -77,6 +81,32 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
     registry.Register<HomeBadge>("HomeBadge", engine::ComponentFields<HomeBadge>()
                                                   .Field("badgeObject", &HomeBadge::badgeObject)
                                                   .Field("badgeCountVale", &HomeBadge::badgeCountVale));
+    registry.Register<HomeBannerCarousel>("HomeBannerCarousel",
+                                          engine::ComponentFields<HomeBannerCarousel>()
+                                              .Field("scrollView", &HomeBannerCarousel::scrollView)
+                                              .Field("pagination", &HomeBannerCarousel::pagination));
+    registry.Register<HomeBannerCarouselPagination>(
+        "HomeBannerCarouselPagination",
+        engine::ComponentFields<HomeBannerCarouselPagination>()
+            .Field("originalToggle", &HomeBannerCarouselPagination::originalToggle)
+            .Field("dotSpacing", &HomeBannerCarouselPagination::dotSpacing));
+    registry.Register<HomeBannerCarouselScrollView>(
+        "HomeBannerCarouselScrollView",
+        engine::ComponentFields<HomeBannerCarouselScrollView>()
+            .Field("cellPrefab", &HomeBannerCarouselScrollView::cellPrefab)
+            .Field("scroller", &HomeBannerCarouselScrollView::scroller)
+            .Field("cellInterval", &HomeBannerCarouselScrollView::cellInterval));
+    registry.Register<HomeBannerCarouselCell>("HomeBannerCarouselCell",
+                                              engine::ComponentFields<HomeBannerCarouselCell>()
+                                                  .Field("image", &HomeBannerCarouselCell::image)
+                                                  .Field("button", &HomeBannerCarouselCell::button));
+    using AutoScroller = HomeBannerCarouselAutoScroller;
+    registry.Register<AutoScroller>("HomeBannerCarouselAutoScroller",
+                                    engine::ComponentFields<AutoScroller>()
+                                        .Field("scroller", &AutoScroller::scroller)
+                                        .Field("intervalSec", &AutoScroller::intervalSec)
+                                        .Field("durationSecAuto", &AutoScroller::durationSecAuto)
+                                        .Field("durationSecDragEnd", &AutoScroller::durationSecDragEnd));
     using NormalCell = QuestStageSelectCell;
     registry.Register<NormalCell>("QuestStageSelectCell",
                                   StageCellFields<NormalCell>()
@@ -188,7 +218,8 @@ void RegisterHomeScreens(OutGameScreenTable& screens) {
             .Field("myRoom", &HomeController::myRoom)
             .Field("characterSpineGenerator", &HomeController::characterSpineGenerator)
             .Field("blockRayCast", &HomeController::blockRayCast)
-            .Field("featureUnlockEffect", &HomeController::featureUnlockEffect));
+            .Field("featureUnlockEffect", &HomeController::featureUnlockEffect)
+            .Field("homeBannerCarousel", &HomeController::homeBannerCarousel));
     screens.Register<QuestStageSelectController>(
         OutGameManagerDefs::MenuCategory::QuestStageSelect, "QuestStageSelectController",
         engine::ComponentFields<QuestStageSelectController>()

@@ -21,6 +21,7 @@
 #include "outgame/ui/layout/ScreenRatioAdjuster.h"
 #include "outgame/ui/layout/ScreenRatioKeeper.h"
 #include "outgame/ui/lists/ScrollPages.h"
+#include "outgame/ui/lists/Scroller.h"
 #include "outgame/ui/loading/LoadingGauge.h"
 #include "outgame/ui/loading/TipsPanel.h"
 #include "outgame/ui/popups/PopupComponents.h"
@@ -104,6 +105,10 @@ void RegisterOutGameUiComponents(engine::ComponentRegistry& registry) {
     registry.Register<FadePanel>("FadePanel");
 
     registry.Register<KorvoButton>("KorvoButton", KorvoButtonFields());
+    registry.Register<Scroller>("Scroller", ComponentFields<Scroller>()
+                                                .Field("viewport", &Scroller::viewport)
+                                                .Field("loop", &Scroller::loop)
+                                                .Field("scrollSensitivity", &Scroller::scrollSensitivity));
     registry.Register<ScrollPages>(
         "ScrollPages", ComponentFields<ScrollPages>()
                            .Include(engine::ScrollRectFields())
