@@ -36,9 +36,8 @@ EnemyZakoProcessRequirements EnemyZakoProcessViciousPudding::Requirements() {
     needs.colonEntries = {{Colon::Row::Attack, static_cast<int>(VersatileIndex::ShotExplodeSec), 0, kMax},
                           {Colon::Row::Attack, static_cast<int>(VersatileIndex::SwampScale), 0, kMax},
                           {Colon::Row::Attack, static_cast<int>(VersatileIndex::ShotSpace), 0, kMax}};
-    needs.subAttacks = {{0,
-                         {{"scale", &Attack::scale, 0, kMax},
-                          {"versatile_value1", &Attack::versatile_value1, 0, kMax}}}};
+    needs.subAttacks = {
+        {0, {{"scale", &Attack::scale, 0, kMax}, {"versatile_value1", &Attack::versatile_value1, 0, kMax}}}};
     needs.lentKinds = {{Loaded::EnemyAttackViciousPuddingBullet, 6},
                        {Loaded::EnemyAttackViciousPuddingExplosion, 2}};
     return needs;
@@ -167,10 +166,11 @@ void EnemyZakoProcessViciousPudding::Split() {
     PlayEnemySound(Sound::ViciousPuddingSplit);
     MyRandom random(SplitSeed);
     auto* map = dynamic_cast<IEnemySpawnerMapHost*>(Context->MapHost());
-    const EnemySpawnProcesser* spawner = map ? map->GetEnemySpanwerProcesserByQuestAreaUID(spawnTargetQuestAreaUId)
-                                             : nullptr;
+    const EnemySpawnProcesser* spawner =
+        map ? map->GetEnemySpanwerProcesserByQuestAreaUID(spawnTargetQuestAreaUId) : nullptr;
     if (!spawner || !spawner->spawnerMaster) return;
-    const int count = random.Range(spawner->spawnerMaster->num_min_enemy, spawner->spawnerMaster->num_max_enemy + 1);
+    const int count =
+        random.Range(spawner->spawnerMaster->num_min_enemy, spawner->spawnerMaster->num_max_enemy + 1);
     splitCount = count;
     for (int i = 0; i < count; ++i) {
         const float ox = random.Rangef1000(-0.5f, 0.5f);
@@ -179,7 +179,8 @@ void EnemyZakoProcessViciousPudding::Split() {
     }
 }
 
-void EnemyZakoProcessViciousPudding::SpawnEnemy(IEnemySpawnerMapHost& currentMapObject, engine::Vector3 spawnOffset) {
+void EnemyZakoProcessViciousPudding::SpawnEnemy(IEnemySpawnerMapHost& currentMapObject,
+                                                engine::Vector3 spawnOffset) {
     const engine::Vector3 local = Context->GetCenterPosition() - currentMapObject.GetPosition() + spawnOffset;
     currentMapObject.AppearEnemyFromSpecifiedSpawnerByHost(spawnTargetQuestAreaUId, local);
 }
