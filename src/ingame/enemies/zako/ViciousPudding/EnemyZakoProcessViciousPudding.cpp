@@ -171,7 +171,6 @@ void EnemyZakoProcessViciousPudding::Split() {
     if (!spawner || !spawner->spawnerMaster) return;
     const int count =
         random.Range(spawner->spawnerMaster->num_min_enemy, spawner->spawnerMaster->num_max_enemy + 1);
-    splitCount = count;
     for (int i = 0; i < count; ++i) {
         const float ox = random.Rangef1000(-0.5f, 0.5f);
         const float oy = random.Rangef1000(-0.5f, 0.5f);

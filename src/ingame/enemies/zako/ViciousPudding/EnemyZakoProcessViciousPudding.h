@@ -38,8 +38,6 @@ class EnemyZakoProcessViciousPudding final : public EnemyZakoProcessBase {
     float AttackSqrLength() const { return attackSqrLength; }
     float ShotLength() const { return shotLength; }
     float ShotSpace() const { return shotSpace; }
-    // The children of the last split; -1 before one.
-    int SplitCount() const { return splitCount; }
 
   private:
     void SetupEnemyAttackMasterBulletAndSwamp();
@@ -62,6 +60,5 @@ class EnemyZakoProcessViciousPudding final : public EnemyZakoProcessBase {
     float shotSpace = 0.0f;
     bool isFirstDead = true;
     int spawnTargetQuestAreaUId = 0;
-    int splitCount = -1;
     LandingWarning explosionWarning;
 };
