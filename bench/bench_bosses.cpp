@@ -151,6 +151,7 @@ class GaugeArena final : public IEnemySpawnerMapHost {
     EnemySpawnProcesser* GetEnemySpanwerProcesserByQuestAreaUID(int) const override { return nullptr; }
     bool IsSpawnerAllKill(int) const override { return false; }
     bool IsSpawnerAllClear(int) const override { return false; }
+    EnemyObject* AppearEnemyFromSpecifiedSpawnerByHost(int, Vector3) override { return nullptr; }
     void NoticeActivateEnemySpawnerForOtherDevice(int, std::int32_t) override {}
     bool CheckActivateEnemySpawnOtherDevice(int, std::int32_t&) const override { return false; }
 

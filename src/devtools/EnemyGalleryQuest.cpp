@@ -33,6 +33,7 @@
 #include "ingame/field/MapObject.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
+#include "masterdata/definitions/EnemyManagerDefs.h"
 #include "masterdata/tables/EnemyTables.h"
 #include "masterdata/tables/QuestAreaTables.h"
 #include "masterdata/tables/SpawnerTables.h"
@@ -96,8 +97,9 @@ class EnemyGalleryQuestFlow final : public Behaviour {
     // The quest's rows checked and loaded as a quest start does, a pool of two of each kind and the
     // pools of what they lend.
     Task<void> LoadQuestEnemiesAsync(MapManager& maps);
-    // The quest's monster rows of wave 1, in spawner order, each once.
-    std::vector<int> WaveOneRows(const MapManager& maps) const;
+    // The first spawner row of each monster row of wave 1 that starts by itself, in spawner order
+    // (a spawner that only others start, the pudding's split, stays out).
+    std::vector<const KorvoMasterData::MasterEnemySpawner*> WaveOneRows(const MapManager& maps) const;
     void FollowAttackObjects();
     void FollowArrivalsAndDashes();
     void NoteFirstAct(EnemyZakoProcessDefs::Kind kind, const std::string& what);
@@ -114,13 +116,19 @@ class EnemyGalleryQuestFlow final : public Behaviour {
     std::string endLine_;
 };
 
-std::vector<int> EnemyGalleryQuestFlow::WaveOneRows(const MapManager& maps) const {
-    std::vector<int> rows;
+std::vector<const KorvoMasterData::MasterEnemySpawner*> EnemyGalleryQuestFlow::WaveOneRows(
+    const MapManager& maps) const {
+    std::vector<const KorvoMasterData::MasterEnemySpawner*> rows;
     for (const KorvoMasterData::MasterQuestAreaResource* area : maps.GetSelectedQuestAreaResourceList())
         for (const KorvoMasterData::MasterEnemySpawner* spawner :
-             maps.GetEnemySpawnRows(questId_, area->area))
-            if (spawner->wave == 1 && std::find(rows.begin(), rows.end(), spawner->enemy_id) == rows.end())
-                rows.push_back(spawner->enemy_id);
+             maps.GetEnemySpawnRows(questId_, area->area)) {
+            const bool seen = std::any_of(rows.begin(), rows.end(), [spawner](const auto* row) {
+                return row->enemy_id == spawner->enemy_id;
+            });
+            const auto activate = static_cast<EnemyManagerDefs::SpawnerActivateType>(spawner->activate_type);
+            if (spawner->wave == 1 && activate != EnemyManagerDefs::SpawnerActivateType::None && !seen)
+                rows.push_back(spawner);
+        }
     return rows;
 }
 
@@ -131,8 +139,8 @@ Task<void> EnemyGalleryQuestFlow::LoadQuestEnemiesAsync(MapManager& maps) {
     co_await enemies->LoadEnemyObjectsAsync(areas, maps);
     enemies->CollectEnemyObjectInfomations();
     std::map<EnemyDefs::Kind, int> kinds;
-    for (int row : WaveOneRows(maps))
-        kinds[enemies->GetEnemyData(row).EnemyKind()] += kGalleryQuestEachRow;
+    for (const KorvoMasterData::MasterEnemySpawner* row : WaveOneRows(maps))
+        kinds[enemies->GetEnemyData(row->enemy_id).EnemyKind()] += kGalleryQuestEachRow;
     for (const auto& [kind, count] : kinds)
         catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind, count);
     for (const EnemyZakoLentKind& kind : enemies->GetZakoLentKinds(areas, maps))
@@ -158,12 +166,12 @@ Task<void> EnemyGalleryQuestFlow::RunAsync() {
         const Vector3 playerPosition = PlayerManager::Instance()->GetPlayerById(1)->transform()->position();
         std::uint16_t id = 0;
         int spot = 0;
-        for (int row : WaveOneRows(*maps))
+        for (const KorvoMasterData::MasterEnemySpawner* row : WaveOneRows(*maps))
             for (int copy = 0; copy < kGalleryQuestEachRow; ++copy) {
                 // The two of a row stand apart: one in the first two rows of spots, one in the last two.
                 const int index = (spot % 14) + (copy == 0 ? 0 : 14);
-                EnemyObject* enemy =
-                    PlaceStandInEnemy(*map, row, ++id, playerPosition + GalleryQuestSpot(index));
+                EnemyObject* enemy = PlaceStandInEnemy(*map, row->enemy_id, ++id,
+                                                       playerPosition + GalleryQuestSpot(index), row);
                 if (!enemy) continue;
                 enemy->Play();
                 monsters_.emplace_back(enemy);

@@ -1257,7 +1257,7 @@ TEST(KorvoBinaryTest, TheEnemyGalleryOfMonsterDrillTwoShowsEachKindAct) {
     EXPECT_GT(shots, 100) << "shots in flight at frame 1800";
 }
 
-// Quest 90022 in the gallery: two of each of its nine monster rows about the standing player; each
+// Quest 90022 in the gallery: two of each of its ten monster rows about the standing player; each
 // behaviour kind's first act is logged once (the mummy's first dash, the evil star's first charge,
 // the anemone's landing, the others' first object), every attack object lent has ended by 3600.
 // The frame at 1800 shows the sphinxes' beams in flight.
@@ -1280,12 +1280,13 @@ TEST(KorvoBinaryTest, TheEnemyGalleryOfMonsterDrillThreeShowsEachKindAct) {
         {"EvilStar", "charge"},
         {"GiantMummy", "dash"},
         {"Anemone", "landed"},
+        {"ViciousPudding", "EnemyAttackViciousPuddingBullet"},
     };
     int lines = 0;
     for (std::size_t at = log.find(" first act at frame "); at != std::string::npos;
          at = log.find(" first act at frame ", at + 1))
         ++lines;
-    EXPECT_EQ(lines, 9) << "one line per kind\n" << log;
+    EXPECT_EQ(lines, 10) << "one line per kind\n" << log;
     for (const auto& [kind, what] : kinds) {
         SCOPED_TRACE(kind);
         const std::regex line(std::string("\\[EnemyGallery\\] ") + kind +

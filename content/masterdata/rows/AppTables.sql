@@ -206,6 +206,14 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
 INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
     (211100, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'Sphinx_ShootBullet', 83);
 
+-- The vicious pudding's sounds (band 211000), filed under its race.
+INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
+    (211000, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'ViciousPuddingShotBullet', 44),
+    (211010, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'ViciousPuddingAppearPoisonBog', 44),
+    (211020, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'ViciousPuddingPoisonBulletExplosion', 44),
+    (211030, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'ViciousPuddingDeathExplosion', 44),
+    (211040, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'ViciousPuddingSplit', 44);
+
 -- The rock skill's appear sounds (reserved by its process class).
 INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
     (331500, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Rock_Appear', 0),

@@ -68,6 +68,14 @@ INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_ki
     (38, 1, 'g1', 2, 0, 17, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 30000, 10000, 0, 0, 1, 30000, 10000, 0, 0, 0, 0, 0, 0, 0, 5000, 0, '', '', '', 20000, 15000, 0, ''),
     (42, 1, 'g1', 2, 0, 34, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 0, 5000, 0, 0, 1, 0, 10000, 30000, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 0, 0, 0, '');
 
+-- Regular monsters III, the vicious pudding (behaviour kind, action 1): 40 its three poison bombs
+-- within 4 units at 6 units/s, 2, 3.2 and 4.4 units far (2 out, 1 apart x its scale 1.2), 0.2 s
+-- apart, each bursting 1 s after its landing into a swamp 1.5 across for 3 s; 2 s of cool time;
+-- 41 its death blast (1.5 x its power, 1.5 across, after a warning of 1 s).
+INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
+    (40, 1, 'g1', 2, 0, 25, 0, 0, '41', 1, 0, 0, '', 0, 0, 0, 0, 40000, 10000, 0, 0, 3, 60000, 12000, 30000, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 20000, 20000, 2000, '10000:15000:10000'),
+    (41, 1, 'g1', 2, 0, 25, 0, 1, '', 0, 0, 0, '', 0, 0, 0, 0, 0, 15000, 0, 0, 1, 0, 15000, 0, 0, 0, 0, 1, 0, 0, 0, 0, '', '', '', 10000, 0, 0, '');
+
 -- Reactions to the damage types (Damage.Enemy): direct, shot, bomb blow-up, flames, burst blow-up,
 -- rock blow-up (playing the bomb's reaction), hit stop, the flash's blow-up (row 3, three enemies
 -- an attack) and the tornado (its lift is not a blow-up: the tornado's own hits keep it). The

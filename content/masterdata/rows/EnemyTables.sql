@@ -101,6 +101,14 @@ INSERT INTO master_enemy_races (id, enable, generation, movement_kind, appear_ki
     (32, 1, 'g1', 1, 1),
     (89, 1, 'g1', 1, 1);
 
+-- Regular monsters III, the vicious pudding on the fire slime's columns (attack rows 40 and 41),
+-- and its race.
+INSERT INTO master_enemies (id, enable, generation, kind, name, element, category, zako_ai_kind, zako_action_id, race_id, disappearing_effect_type, disappearing_effect_delay_sec, mass, linear_drag, hp, attack, touching_damage_rate_to_npc, touching_damage_rate_to_autoplaying_npc, player_barrier_reduce_rate, scale, zako_enemy_collider_radius, level_growth_hp, level_growth_attack, shot_damage_reduce_rate, direct_damage_reduce_rate, move_speed, hard_mode_speed_rate, hard_mode_cool_time_rate, life_time, min_chase_time, max_chase_time, blow_up_by_bomb, knockback_by_bomb, burn_by_torch, tatsumaki_action, blow_up_by_burst, blow_up_by_flash, blow_up_by_revolving_slash, blowup_setting_flags, enable_hit_stop, enable_fear, enable_skill_damage_action, versatile_value1, versatile_value2, versatile_value3, versatile_string_value, boss_special_attack_hp, boss_attack_order, boss_special_attack, ignore_in_game_buff_ids, disable_damage_action) VALUES
+    (133, 1, 'g1', 159, 'Wood Vicious Pudding', 3, 1, 25, 1, 44, 2, 5000, 10000, 50000, 120, 15, 5000, 7000, 1000, 10000, 3000, 12, 2, 0, 0, 10000, 10000, 10000, 0, 30000, 60000, 1, 1, 1, 3, 0, 0, 0, 15, 1, 1, 0, 0, 0, 0, '', '', '', 0, '', 0);
+
+INSERT INTO master_enemy_races (id, enable, generation, movement_kind, appear_kind) VALUES
+    (44, 1, 'g1', 1, 1);
+
 -- Presentation of the red-cap boss (Enemy.Kind 160).
 INSERT INTO master_boss_enemies (id, enable, generation, kind, face_icon_name, damage_ranking_face_icon_name, cutin_image_name, using_bullet_pool) VALUES
     (1, 1, 'g1', 160, 'FaceIcon_BossFireRedCap', 'DamageRankingFaceIcon_BossFireRedCap', 'CutIn_BossFireRedCap', 0);

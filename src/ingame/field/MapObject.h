@@ -201,7 +201,8 @@ class MapObject : public ActionObject,
     EnemyObject* AppearEnemyFromSpecifiedSpawner(int questAreaUid, engine::Vector3 appearOffset);
     // On the room's host only (a solo player is its own host): the same, and the spawn is queued
     // for the other devices (EnemyManager::RegisterRPCEnemyAppear); nothing on a guest.
-    EnemyObject* AppearEnemyFromSpecifiedSpawnerByHost(int questAreaUid, engine::Vector3 appearOffset);
+    EnemyObject* AppearEnemyFromSpecifiedSpawnerByHost(int questAreaUid,
+                                                       engine::Vector3 appearOffset) override;
     // On a guest only: a spawn the host ordered; nothing on the host.
     EnemyObject* AppearEnemyFromSpecifiedSpawnerByGuest(int questAreaUid, engine::Vector3 appearOffset);
     // The same, in a solo quest (the damage-ranking boss): the new enemy.

@@ -117,6 +117,10 @@ class IEnemySpawnerMapHost : public IEnemyMapHost {
     virtual EnemySpawnProcesser* GetEnemySpanwerProcesserByQuestAreaUID(int questAreaUid) const = 0;
     virtual bool IsSpawnerAllKill(int questAreaUid) const = 0;
     virtual bool IsSpawnerAllClear(int questAreaUid) const = 0;
+    // On the room's host only: one enemy of the spawner of that uid at the map offset, its appearance
+    // queued for the other devices; none on a guest or for an unknown uid.
+    virtual EnemyObject* AppearEnemyFromSpecifiedSpawnerByHost(int questAreaUid,
+                                                               engine::Vector3 appearOffset) = 0;
 
     // --- Activation stamps (server milliseconds) shared with the other devices.
     virtual void NoticeActivateEnemySpawnerForOtherDevice(int spawnerId, std::int32_t timeStamp) = 0;

@@ -117,6 +117,32 @@ TEST_F(BombsAndBoomerangTest, AnExplosionHurtsOnlyInItsFirstTenFrames) {
     }
 }
 
+// The random bombs set their explosion up through the plain row set-up: each use from the pool,
+// the first and those lent again after an explosion played through, hurts for its ten frames and
+// goes with its animation, not in the step it was lent.
+TEST_F(BombsAndBoomerangTest, AnExplosionLentAgainByTheRowSetupStartsAgain) {
+    for (int use = 0; use < 3; ++use) {
+        SCOPED_TRACE(use);
+        PlacePlayer(player, Ground() + Vec(6, 0, 0));
+        Step();
+        auto* blast = Lend<EnemyAttackBombExplosion>(Loaded::EnemyAttackBomberBombExplosion, Ground());
+        ASSERT_NE(blast, nullptr);
+        static_cast<EnemyAttackSimpleBulletBaseObject*>(blast)->Setup(0.0f, nullptr, Row(), true, {}, {});
+        blast->SetAttackPower(50);
+        EXPECT_TRUE(blast->ColliderEnabled());
+        Step();
+        EXPECT_EQ(LentAttacks(Loaded::EnemyAttackBomberBombExplosion), 1) << "alive after its lend step";
+        EXPECT_TRUE(blast->ColliderEnabled());
+        const int full = player->statuses.MaxHp;
+        player->statuses.SetCurrentHp(full);
+        PlacePlayer(player, Ground());
+        Steps(3);
+        EXPECT_LT(player->statuses.CurrentHp(), full);
+        Steps(60);
+        EXPECT_EQ(LentAttacks(Loaded::EnemyAttackBomberBombExplosion), 0);
+    }
+}
+
 // At a target 4 units to the right, speed 6 and no braking: 40 frames out at 0.1 a frame, the
 // hover, and the way back of |distance| x returnSpeed steps; with returnSpeed 0 it ends at the turn.
 // Its wait completes as it ends; thrown to the right it spins against its rotation speed.

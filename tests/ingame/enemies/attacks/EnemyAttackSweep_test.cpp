@@ -33,6 +33,9 @@
 #include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideBullet.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideExplosion.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackPoisonCobraBullet.h"
+#include "ingame/enemies/attacks/lobbed/EnemyAttackViciousPuddingBullet.h"
+#include "ingame/enemies/attacks/lobbed/EnemyAttackViciousPuddingExplosion.h"
+#include "ingame/enemies/attacks/lobbed/EnemyAttackViciousPuddingFloorBomb.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackBall.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackBoomerangBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackDrakeBullet.h"
@@ -203,6 +206,18 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
         });
     samples.emplace(Loaded::EnemyAttackAnemonePoisonBlood, [&](engine::GameObject& made) {
         made.GetComponent<EnemyPoison>()->Setup(0.0f, owner, ZakoAttack(34));
+    });
+    // The pudding's bomb (1 unit, 0.5 s of fuse), its swamp and its blast (0.5 s) of its rows.
+    samples.emplace(Loaded::EnemyAttackViciousPuddingBullet, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackViciousPuddingBullet>()->Setup(0.0f, owner, ZakoAttack(25), 1.0f, 0.5f,
+                                                                    1.0f);
+    });
+    samples.emplace(Loaded::EnemyAttackViciousPuddingBulletFloorBomb, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackViciousPuddingFloorBomb>()->Setup(0.0f, owner, ZakoAttack(25), 10, 1.0f);
+    });
+    samples.emplace(Loaded::EnemyAttackViciousPuddingExplosion, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackViciousPuddingExplosion>()->Setup(
+            owner, 10, *ZakoAttack(25).GetSubAttackMaster(0), 0.5f);
     });
     samples.emplace(Loaded::EnemyAttackLavaGolemRockCrash, [&](engine::GameObject& made) {
         made.GetComponent<EnemyAttackLavaGolemRockCrash>()->Setup(owner, ZakoAttack(4));

@@ -157,6 +157,8 @@ inline const std::vector<CodeRow>& CodeRows() {
              r.versatile_value1 = 1000;
              r.versatile_value2 = 30000;
          }},
+        // The vicious pudding of attack row 40 (its blast row 41) on the slime's body.
+        {279, 101, K::ViciousPudding, [](Row& r) { r.zako_action_id = 1; }},
     };
     return rows;
 }

@@ -39,6 +39,8 @@ struct SweptRow {
     // A main camera over the player: a kind that times its attack on its motion, which plays in
     // the camera's view only.
     bool inView = false;
+    // The steps its death takes to leave the map (the pudding plays its own and explodes first).
+    int leaveSteps = 2;
 };
 std::vector<SweptRow> SweptRows(float reach) {
     std::vector<SweptRow> rows = {
@@ -70,9 +72,20 @@ std::vector<SweptRow> SweptRows(float reach) {
                                                // The bouncers (the anemone lands beside the player).
                                                {276, {6, 4, 0}},
                                                {131, {5, 4, 0}},
-                                               {278, {0.3f, 0, 0}}};
+                                               {278, {0.3f, 0, 0}},
+                                               // The pudding, in view: its death motion plays.
+                                               {279, {5, 4, 0}, false, true, 120}};
     rows.insert(rows.end(), monstersIII.begin(), monstersIII.end());
     return rows;
+}
+
+// A main camera over the centre.
+engine::GameObject* ViewOver(Vec centre) {
+    engine::GameObject* view = engine::GameObject::Create("Main Camera");
+    view->SetTag(engine::Camera::kMainCameraTag);
+    view->AddComponent<engine::Camera>()->SetOrthographicSize(8.0f);
+    view->transform()->SetPosition(centre + Vec(0, 0, -10.0f));
+    return view;
 }
 
 class ZakoSweep : public ZakoKindTest {
@@ -100,12 +113,7 @@ TEST_F(ZakoSweep, EveryBuiltKindActsOnItsRows) {
         PlacePlayer(player, start() + Vec(4.0f, 5.0f, 0.0f));
         Step();
         testsupport::LogCapture log;
-        engine::GameObject* view = c.inView ? engine::GameObject::Create("Main Camera") : nullptr;
-        if (view) {
-            view->SetTag(engine::Camera::kMainCameraTag);
-            view->AddComponent<engine::Camera>()->SetOrthographicSize(8.0f);
-            view->transform()->SetPosition(player->GetCenterPosition() + Vec(0, 0, -10.0f));
-        }
+        engine::GameObject* view = c.inView ? ViewOver(player->GetCenterPosition()) : nullptr;
         const Vec from = player->GetCenterPosition() + c.offset;
         EnemySpriteSmallObject* monster = Spawn(c.row, from);
         ASSERT_NE(monster, nullptr) << "created";
@@ -140,7 +148,7 @@ TEST_F(ZakoSweep, EveryBuiltKindActsOnItsRows) {
         Pause(false);
 
         monster->KillWithoutCount();
-        Steps(2);
+        Steps(c.leaveSteps);
         EXPECT_EQ(map->GetEnemyObjectById(kSpawnerId, 1), nullptr);
         EXPECT_EQ(Lent(pool), 0) << "back in its pool";
         PlacePlayer(player, start() + Vec(4.0f, 5.0f, 0.0f));
@@ -218,6 +226,7 @@ TEST_F(ZakoSweep, EveryBuiltKindTakesEachReactionAndComesBackFromIt) {
         PlacePlayer(player, start() + Vec(4.0f, 5.0f, 0.0f));
         Step();
         testsupport::LogCapture log;
+        engine::GameObject* view = c.inView ? ViewOver(player->GetCenterPosition()) : nullptr;
         const int historiesLent = enemies->DamageHistoryPool().LentCount();
         EnemySpriteSmallObject* monster = Spawn(c.row, player->GetCenterPosition() + c.offset);
         ASSERT_NE(monster, nullptr);
@@ -272,10 +281,11 @@ TEST_F(ZakoSweep, EveryBuiltKindTakesEachReactionAndComesBackFromIt) {
             EXPECT_EQ(monster->ActionProcesser()->EnterCount, entered + 1);
         }
         monster->KillWithoutCount();
-        Steps(2);
+        Steps(c.leaveSteps);
         EXPECT_EQ(map->GetEnemyObjectById(kSpawnerId, 1), nullptr);
         EXPECT_EQ(enemies->DamageHistoryPool().LentCount(), historiesLent) << "its history given back";
         EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+        if (view) engine::Destroy(view);
     }
 }
 
@@ -337,6 +347,7 @@ TEST_F(ZakoSweep, EverySampleRowMeetsItsKindsRequirements) {
                                           {130, 30},
                                           {131, 17},
                                           {132, 23},
+                                          {133, 25},
                                           {134, 34},
                                           {191, 1},
                                           {192, 1},

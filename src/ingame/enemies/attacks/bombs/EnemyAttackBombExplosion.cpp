@@ -6,6 +6,16 @@
 
 void EnemyAttackBombExplosion::Setup(EnemyObject* owner, const KorvoMasterData::MasterEnemyAttack& master) {
     EnemyAttackSimpleBulletBaseObject::Setup(0.0f, owner, master, false, {}, {});
+}
+
+void EnemyAttackBombExplosion::Setup(float shotAngle, int power, float npcRate, float autoPlayingNpcRate,
+                                     float speed, float life, ElementDefs::Type element, WallAction wall,
+                                     bool penetrationFlg, InGameBuffDefs::Kind buff, float sizeRate,
+                                     int eraseSetting, bool barrier, std::optional<float> mutekiFrame,
+                                     bool autoLife, PositionCallback onDestroy, PositionCallback onHitWall) {
+    EnemyAttackSimpleBulletBaseObject::Setup(
+        shotAngle, power, npcRate, autoPlayingNpcRate, speed, life, element, wall, penetrationFlg, buff,
+        sizeRate, eraseSetting, barrier, mutekiFrame, autoLife, std::move(onDestroy), std::move(onHitWall));
     EnemyLending::ShakeMainCamera(0.15f, 0.01f, 0.8f);
     enableCollider = true;
     if (myCollider) myCollider->SetEnabled(true);

@@ -1,7 +1,8 @@
 #pragma once
 // A bomb's explosion (kind 405 and its kin): set up from its row (no life count, no movement), it
 // shakes the camera (0.15, 0.01 a frame, 0.8) and hurts as a shot through its circle collider for
-// its first 10 enemy frames; it is erased once its animation has played through.
+// its first 10 enemy frames; it is erased once its animation has played through. Every set-up,
+// whichever overload its lender calls, starts it again: collider on, animation from its start.
 #include "ingame/enemies/attacks/framework/EnemyAttackSimpleBulletBaseObject.h"
 
 namespace engine {
@@ -16,6 +17,12 @@ class EnemyAttackBombExplosion : public EnemyAttackSimpleBulletBaseObject {
 
     virtual void Setup(EnemyObject* owner, const KorvoMasterData::MasterEnemyAttack& master);
     using EnemyAttackSimpleBulletBaseObject::Setup;
+    void Setup(float angle, int attackPower, float npcDamageAdjustRate, float autoPlayingNpcDamageAdjustRate,
+               float moveSpeed, float lifeTime, ElementDefs::Type elementType, WallAction wallAction,
+               bool penetrationFlg, InGameBuffDefs::Kind inGameBuffId, float scale,
+               int eraseEnemyBulletSetting, bool isPossibleDisappearInBarrier,
+               std::optional<float> overridePlayerMutekiFrame, bool lifeTimeAutoUpdate,
+               PositionCallback onDestroyCallback, PositionCallback onHitWallCallback) override;
     void CommonUpdate() override;
 
     bool ColliderEnabled() const;

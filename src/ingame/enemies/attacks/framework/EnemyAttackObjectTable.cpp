@@ -38,6 +38,9 @@
 #include "ingame/enemies/attacks/lobbed/EnemyAttackMyconideExplosion.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackParabolaBullet.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackPoisonCobraBullet.h"
+#include "ingame/enemies/attacks/lobbed/EnemyAttackViciousPuddingBullet.h"
+#include "ingame/enemies/attacks/lobbed/EnemyAttackViciousPuddingExplosion.h"
+#include "ingame/enemies/attacks/lobbed/EnemyAttackViciousPuddingFloorBomb.h"
 #include "ingame/enemies/attacks/shots/EnemyArrow.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackBall.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackBoomerangBullet.h"
@@ -270,6 +273,18 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          true, kFlight},
         {Loaded::EnemyAttackPoisonCobraExplosion, "EnemyAttackSimpleBulletBaseObject",
          "Enemy/Attack/EnemyAttackPoisonCobraExplosion.prefab", &RegisterSimpleBullet, true, kLife},
+        {Loaded::EnemyAttackViciousPuddingBullet, EnemyAttackViciousPuddingBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackViciousPuddingBullet.prefab",
+         &RegisterLobbed<EnemyAttackViciousPuddingBullet>, true, kFlight},
+        {Loaded::EnemyAttackViciousPuddingBulletFloorBomb, EnemyAttackViciousPuddingFloorBomb::kTypeName,
+         "Enemy/Attack/EnemyAttackViciousPuddingBulletFloorBomb.prefab",
+         &RegisterPlain<EnemyAttackViciousPuddingFloorBomb>, false, kLife},
+        {Loaded::EnemyAttackViciousPuddingExplosion,
+         EnemyAttackViciousPuddingExplosion::kTypeName,
+         "Enemy/Attack/EnemyAttackViciousPuddingExplosion.prefab",
+         &RegisterPlain<EnemyAttackViciousPuddingExplosion>,
+         true,
+         {}},
         // The straight shots.
         {Loaded::EnemyAttackMeteor, EnemyAttackStraightBullet::kTypeName,
          "Enemy/Attack/EnemyAttackMeteor.prefab", &RegisterStraightBulletAs<EnemyAttackStraightBullet>, true,

@@ -32,6 +32,7 @@
 #include "ingame/enemies/zako/Treant/EnemyZakoProcessTreant.h"
 #include "ingame/enemies/zako/UpDownMove/EnemyZakoProcessUpDownMove.h"
 #include "ingame/enemies/zako/VenomCobra/EnemyZakoProcessVenomCobra.h"
+#include "ingame/enemies/zako/ViciousPudding/EnemyZakoProcessViciousPudding.h"
 #include "ingame/enemies/zako/WildBoar/EnemyZakoProcessWildBoar.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
 
@@ -67,7 +68,8 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
         {K::Drake, &P::New<EnemyZakoProcessDrake>, EnemyZakoProcessDrake::Requirements()},
         {K::GiantMummy, &P::New<EnemyZakoProcessGiantMummy>, EnemyZakoProcessGiantMummy::Requirements()},
         {K::LesserArmor, &P::New<EnemyZakoProcessLesserArmor>, EnemyZakoProcessLesserArmor::Requirements()},
-        {K::ViciousPudding},
+        {K::ViciousPudding, &P::New<EnemyZakoProcessViciousPudding>,
+         EnemyZakoProcessViciousPudding::Requirements()},
         {K::FrostPiranha, &P::New<EnemyZakoProcessFrostPiranha>,
          EnemyZakoProcessFrostPiranha::Requirements()},
         {K::MoveToPlayerAndPass, &P::New<EnemyZakoProcessMoveToPlayerAfterPass>,
