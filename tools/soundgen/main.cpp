@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <numbers>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -109,8 +110,11 @@ int main(int argc, char** argv) {
         std::ifstream in(argv[1]);
         const nlohmann::json recipe = nlohmann::json::parse(in);
         const int rate = recipe.at("sampleRate").get<int>();
+        std::set<std::string> names;
         for (const nlohmann::json& sound : recipe.at("sounds")) {
             const std::string name = sound.at("name").get<std::string>();
+            // A second recipe of one name would overwrite the first's clip.
+            if (!names.insert(name).second) throw std::runtime_error(name + ": named twice");
             const int channels = sound.value("channels", 1);
             if (channels != 1 && channels != 2) throw std::runtime_error(name + ": channels must be 1 or 2");
             std::vector<double> mix(
