@@ -332,5 +332,23 @@ TEST_F(PuddingSplitTest, DeadItWarnsBlastsAndSplitsTheSameWayEveryTime) {
     ring->spawnerMaster = original;
 }
 
+// Dead out of every camera's view, where its animator is culled, the pudding does not wait on its
+// death motion: it warns for 1 s, blasts and leaves, so its wave can end.
+TEST_F(PuddingSplitTest, DeadOutOfViewItBlastsWithoutWaitingOnItsCulledMotion) {
+    KorvoMasterData::MasterEnemySpawner alone = Row(12);
+    alone.id = 901;
+    EnemySpriteSmallObject* monster = MakePudding(alone, map->GetPosition() + Vec(12.0f, 10.0f, 0.0f), 210);
+    ASSERT_NE(monster, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return monster->GetPhase() == EnemySpriteSmallObject::ActionPhase; }));
+    monster->KillWithoutCount();
+    int steps = 0;
+    while (LentBlasts() == 0 && steps++ < 240)
+        Step();
+    ASSERT_EQ(LentBlasts(), 1) << "no camera sees it: its culled motion would never end";
+    EXPECT_GE(steps, 60) << "the warning's second";
+    EXPECT_LT(steps, 85) << "no wait on the death motion";
+    EXPECT_TRUE(monster->IsReleased());
+}
+
 }  // namespace
 }  // namespace enemyattacks

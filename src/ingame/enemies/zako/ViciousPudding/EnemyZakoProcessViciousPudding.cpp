@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/anim/SpriteAnimator.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/Transform.h"
 #include "engine/task/Waits.h"
@@ -133,12 +134,19 @@ void EnemyZakoProcessViciousPudding::OnDead() {
     StartTask(OnDeadEffectAsync(Context->CancelByReleaseOrDestroy()));
 }
 
+bool EnemyZakoProcessViciousPudding::IsAnimatorRunning() const {
+    const engine::SpriteAnimator* animator = Context->SpriteAnimator();
+    return animator && animator->enabled();
+}
+
 engine::Task<void> EnemyZakoProcessViciousPudding::OnDeadEffectAsync(engine::CancellationToken token) {
     try {
         // After the exit's "ToWalk" of this step.
         co_await engine::NextFrame(token);
         ChangePhase(ViciousPuddingPhase::Dead);
-        while (!Context->IsStoppedAnim())
+        // Out of the camera's view the animator is culled and its motion never ends: the pudding
+        // then goes on at once rather than hold its wave open.
+        while (!Context->IsStoppedAnim() && IsAnimatorRunning())
             co_await engine::NextFrame(token);
         if (explosionMaster) {
             const engine::Vector3 centre =

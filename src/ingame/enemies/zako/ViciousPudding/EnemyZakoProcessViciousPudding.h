@@ -45,6 +45,8 @@ class EnemyZakoProcessViciousPudding final : public EnemyZakoProcessBase {
     engine::Task<void> ActionAsync(engine::CancellationToken token);
     engine::Task<void> AttackAsync(engine::Vector3 diff, engine::CancellationToken token);
     engine::Task<void> OnDeadEffectAsync(engine::CancellationToken token);
+    // The sprite animator is there and not culled.
+    bool IsAnimatorRunning() const;
     void Split();
     void SpawnEnemy(IEnemySpawnerMapHost& currentMapObject, engine::Vector3 spawnOffset);
 
