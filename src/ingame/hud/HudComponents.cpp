@@ -32,6 +32,7 @@
 #include "ingame/hud/WarningNotices.h"
 #include "ingame/hud/WaveBanners.h"
 #include "ingame/hud/boss/InGameBossHeaderUI.h"
+#include "ingame/hud/cutin/CutInComponents.h"
 #include "ingame/hud/menu/MenuComponents.h"
 #include "ingame/hud/result/ResultComponents.h"
 #include "ingame/hud/skills/SkillFrameComponents.h"
@@ -235,5 +236,6 @@ void RegisterHudComponents(engine::ComponentRegistry& registry) {
     RegisterQuestEndPanelComponents(registry);
     RegisterMenuComponents(registry);
     RegisterSkillFrameComponents(registry);
+    RegisterCutInComponents(registry);
     RegisterResultPanelComponents(registry);
 }

@@ -48,6 +48,10 @@ PlayerRechargeableButton* IngameUIObject::GetBurstAttackButton() const {
     return burstAttackButton.Get();
 }
 
+void IngameUIObject::Awake() {
+    bossPresentationsInstallation.Install(bossPresentations);
+}
+
 void IngameUIObject::Start() {
     CheckHudTemplateFields(kTag, "ImgameUI",
                            {{"headerController", static_cast<bool>(headerController)},
