@@ -50,6 +50,7 @@ PlayerRechargeableButton* IngameUIObject::GetBurstAttackButton() const {
 
 void IngameUIObject::Awake() {
     bossPresentationsInstallation.Install(bossPresentations);
+    rouletteReelsInstallation.Install(rouletteReels);
 }
 
 void IngameUIObject::Start() {

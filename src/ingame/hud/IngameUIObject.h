@@ -6,11 +6,13 @@
 // player when it starts (a click of the charge buttons starts its tap skill or burst, a long push
 // of the tap-skill button its aiming sign) and refreshes counters and buttons late in every frame,
 // also while the action is paused; with no current player that refresh is skipped (one warning).
-// It is the battle's boss presentations (cut-ins and countdown) while it lives. Main thread.
+// It is the battle's boss presentations (cut-ins and countdown) and its skill roulette reels while
+// it lives. Main thread.
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/services/Installed.h"
 #include "ingame/hud/cutin/InGameBossPresentations.h"
+#include "ingame/hud/roulette/InGameSkillRouletteReels.h"
 
 namespace engine {
 class GameObject;
@@ -83,4 +85,6 @@ class IngameUIObject : public engine::Behaviour {
     int shownSkillPoint = -1;
     InGameBossPresentations bossPresentations;
     engine::Installed<IBossPresentations>::Installation bossPresentationsInstallation;
+    InGameSkillRouletteReels rouletteReels;
+    engine::Installed<ISkillRouletteReelLender>::Installation rouletteReelsInstallation;
 };

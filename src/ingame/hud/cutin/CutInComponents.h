@@ -1,6 +1,7 @@
 #pragma once
 // Registers the boss cut-ins for templates and clones: InGameBossAppearEffect,
-// InGameBossSpAttackStartCutIn and InGameBossSpAttackCountDownTelop, fields under their own names.
+// InGameBossSpAttackStartCutIn and InGameBossSpAttackCountDownTelop, and the roulette reel
+// SkillRoulette, fields under their own names.
 namespace engine {
 class ComponentRegistry;
 }
