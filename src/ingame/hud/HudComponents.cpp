@@ -35,6 +35,7 @@
 #include "ingame/hud/cutin/CutInComponents.h"
 #include "ingame/hud/menu/MenuComponents.h"
 #include "ingame/hud/result/ResultComponents.h"
+#include "ingame/hud/roulette/RouletteComponents.h"
 #include "ingame/hud/skills/SkillFrameComponents.h"
 #include "ingame/player/PlayerRechargeableButton.h"
 #include "ingame/player/PlayerRechargeableSwitchButton.h"
@@ -237,5 +238,6 @@ void RegisterHudComponents(engine::ComponentRegistry& registry) {
     RegisterMenuComponents(registry);
     RegisterSkillFrameComponents(registry);
     RegisterCutInComponents(registry);
+    RegisterRouletteComponents(registry);
     RegisterResultPanelComponents(registry);
 }

@@ -1,6 +1,5 @@
 #include "ingame/hud/cutin/CutInComponents.h"
 
-#include "engine/anim/AnimationCurveField.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/timeline/PlayableDirector.h"
@@ -8,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "ingame/hud/cutin/BossCutIns.h"
 #include "ingame/hud/cutin/InGameBossSpAttackCountDownTelop.h"
-#include "ingame/hud/roulette/SkillRoulette.h"
 
 namespace {
 
@@ -34,20 +32,4 @@ void RegisterCutInComponents(engine::ComponentRegistry& registry) {
         "InGameBossSpAttackCountDownTelop",
         engine::ComponentFields<InGameBossSpAttackCountDownTelop>().Field(
             "textCountDownSecond", &InGameBossSpAttackCountDownTelop::textCountDownSecond));
-    registry.Register<SkillRoulette>(
-        "SkillRoulette",
-        engine::ComponentFields<SkillRoulette>()
-            .Reader([](SkillRoulette& reel, const engine::FieldReader& fields) {
-                reel.appearCurve = engine::ReadAnimationCurve(fields, "appearCurve", reel.appearCurve);
-                reel.popupCurve = engine::ReadAnimationCurve(fields, "popupCurve", reel.popupCurve);
-            })
-            .Copied(&SkillRoulette::appearCurve,
-                    [](SkillRoulette& reel, engine::AnimationCurve curve) {
-                        reel.appearCurve = std::move(curve);
-                    })
-            .Copied(
-                &SkillRoulette::popupCurve,
-                [](SkillRoulette& reel, engine::AnimationCurve curve) { reel.popupCurve = std::move(curve); })
-            .Field("skillSlotTransform", &SkillRoulette::skillSlotTransform)
-            .Field("skillIconImage", &SkillRoulette::skillIconImage));
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Registers the boss cut-ins for templates and clones: InGameBossAppearEffect,
-// InGameBossSpAttackStartCutIn and InGameBossSpAttackCountDownTelop, and the roulette reel
-// SkillRoulette, fields under their own names.
+// InGameBossSpAttackStartCutIn and InGameBossSpAttackCountDownTelop, fields under their own names.
 namespace engine {
 class ComponentRegistry;
 }
