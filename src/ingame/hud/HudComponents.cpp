@@ -31,8 +31,11 @@
 #include "ingame/hud/VirtualStick.h"
 #include "ingame/hud/WarningNotices.h"
 #include "ingame/hud/WaveBanners.h"
+#include "ingame/hud/boss/InGameBossHeaderUI.h"
+#include "ingame/hud/cutin/CutInComponents.h"
 #include "ingame/hud/menu/MenuComponents.h"
 #include "ingame/hud/result/ResultComponents.h"
+#include "ingame/hud/roulette/RouletteComponents.h"
 #include "ingame/hud/skills/SkillFrameComponents.h"
 #include "ingame/player/PlayerRechargeableButton.h"
 #include "ingame/player/PlayerRechargeableSwitchButton.h"
@@ -71,6 +74,24 @@ void RegisterHudRootComponents(engine::ComponentRegistry& registry) {
                                           .Field("characterIconImage", &InGameHeaderUI::characterIconImage)
                                           .Field("skillIconImage", &InGameHeaderUI::skillIconImage)
                                           .Field("skillLevelText", &InGameHeaderUI::skillLevelText));
+    registry.Register<InGameBossHeaderUI>("InGameBossHeaderUI",
+                                          ComponentFields<InGameBossHeaderUI>()
+                                              .Include(headerBase)
+                                              .Field("bossInfoPanels", &InGameBossHeaderUI::bossInfoPanels));
+    using Panel = InGameBossHeaderStatusPanel;
+    registry.Register<Panel>("InGameBossHeaderStatusPanel",
+                             ComponentFields<Panel>()
+                                 .Field("nameText", &Panel::nameText)
+                                 .Field("iconImage", &Panel::iconImage)
+                                 .Field("hpNumeratorText", &Panel::hpNumeratorText)
+                                 .Field("hpDenominatorText", &Panel::hpDenominatorText)
+                                 .Field("hpGaugeImage", &Panel::hpGaugeImage)
+                                 .Field("hpGaugeSprites", &Panel::hpGaugeSprites)
+                                 .Field("shieldObjectParent", &Panel::shieldObjectParent)
+                                 .Field("isDoubleEnemyUi", &Panel::isDoubleEnemyUi)
+                                 .Field("shieldGaugeMaskTransform", &Panel::shieldGaugeMaskTransform)
+                                 .Field("shieldGaugeMaskMaxWidth", &Panel::shieldGaugeMaskMaxWidth)
+                                 .Field("shieldGaugeMaskMinWidth", &Panel::shieldGaugeMaskMinWidth));
     registry.Register<InGameHeaderController>(
         "InGameHeaderController",
         ComponentFields<InGameHeaderController>()
@@ -216,5 +237,7 @@ void RegisterHudComponents(engine::ComponentRegistry& registry) {
     RegisterQuestEndPanelComponents(registry);
     RegisterMenuComponents(registry);
     RegisterSkillFrameComponents(registry);
+    RegisterCutInComponents(registry);
+    RegisterRouletteComponents(registry);
     RegisterResultPanelComponents(registry);
 }

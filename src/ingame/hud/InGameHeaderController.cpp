@@ -8,6 +8,7 @@
 #include "ingame/core/InGameBridgeManager.h"
 #include "ingame/hud/HudTemplateFields.h"
 #include "ingame/hud/InGameHeader.h"
+#include "ingame/hud/boss/InGameBossHeaderUI.h"
 
 namespace {
 
@@ -29,6 +30,13 @@ void SlideTo(engine::RectTransform* target, engine::Vector2 to, std::function<vo
 
 void Show(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
+}
+
+// The boss header on `object` (when it has one) filled from the bosses in order.
+void SetupBossHeader(engine::GameObject* object,
+                     const std::vector<InGameBossHeaderStatusPanel::Parameter>& bosses) {
+    if (InGameBossHeaderUI* header = object ? object->GetComponent<InGameBossHeaderUI>() : nullptr)
+        header->Setup(bosses);
 }
 
 }  // namespace
@@ -85,12 +93,14 @@ void InGameHeaderController::AddEnemyData(const Parameter& parameter) {
         Show(singleBossHeader.Get(), false);
         Show(doubleBossHeader.Get(), false);
         Show(damageRankingBossHeader.Get(), true);
+        SetupBossHeader(damageRankingBossHeader.Get(), bossHeaderParameters);
         return;
     }
     bossHeaderParameters.push_back(parameter);
     const bool single = bossHeaderParameters.size() == 1;
     Show(singleBossHeader.Get(), single);
     Show(doubleBossHeader.Get(), !single);
+    SetupBossHeader(single ? singleBossHeader.Get() : doubleBossHeader.Get(), bossHeaderParameters);
 }
 
 void InGameHeaderController::ResetHeaerUI() {

@@ -3,8 +3,9 @@
 // show, in order of arrival. A boss with its HP in the header slides the normal header out
 // (to (0, 250) in 0.5 s, then hidden) and the boss header in (from 500 units above its authored
 // place), once; each boss adds its parameter, one boss shows the single boss header, more the
-// double one (a damage-ranking quest keeps only the newest). ResetHeaerUI puts the normal header
-// back. It is the HUD's IBossHudSink while it lives. Main thread.
+// double one (a damage-ranking quest keeps only the newest), and the boss header shown fills its
+// panels from them. ResetHeaerUI puts the normal header back. It is the HUD's IBossHudSink while
+// it lives. Main thread.
 #include <vector>
 
 #include "engine/math/Vector2.h"

@@ -48,6 +48,11 @@ PlayerRechargeableButton* IngameUIObject::GetBurstAttackButton() const {
     return burstAttackButton.Get();
 }
 
+void IngameUIObject::Awake() {
+    bossPresentationsInstallation.Install(bossPresentations);
+    rouletteReelsInstallation.Install(rouletteReels);
+}
+
 void IngameUIObject::Start() {
     CheckHudTemplateFields(kTag, "ImgameUI",
                            {{"headerController", static_cast<bool>(headerController)},

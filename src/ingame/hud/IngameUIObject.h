@@ -6,9 +6,13 @@
 // player when it starts (a click of the charge buttons starts its tap skill or burst, a long push
 // of the tap-skill button its aiming sign) and refreshes counters and buttons late in every frame,
 // also while the action is paused; with no current player that refresh is skipped (one warning).
-// Main thread.
+// It is the battle's boss presentations (cut-ins and countdown) and its skill roulette reels while
+// it lives. Main thread.
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
+#include "engine/services/Installed.h"
+#include "ingame/hud/cutin/InGameBossPresentations.h"
+#include "ingame/hud/roulette/InGameSkillRouletteReels.h"
 
 namespace engine {
 class GameObject;
@@ -62,6 +66,7 @@ class IngameUIObject : public engine::Behaviour {
     engine::ObjectRef<engine::GameObject> tapItemButtons;
 
   protected:
+    void Awake() override;
     void Start() override;
     void LateUpdate() override;
 
@@ -78,4 +83,8 @@ class IngameUIObject : public engine::Behaviour {
     bool warnedNoPlayer = false;
     int shownCoin = -1;
     int shownSkillPoint = -1;
+    InGameBossPresentations bossPresentations;
+    engine::Installed<IBossPresentations>::Installation bossPresentationsInstallation;
+    InGameSkillRouletteReels rouletteReels;
+    engine::Installed<ISkillRouletteReelLender>::Installation rouletteReelsInstallation;
 };

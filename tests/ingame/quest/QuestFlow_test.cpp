@@ -83,13 +83,14 @@ struct LoadedSkillResources : ISkillCommonResources {
 TEST_F(QuestFlowTest, TheAreaEndWaitsForARunningRouletteBeforeTheLevelUpsStop) {
     LoadedSkillResources resources;
     Installed<ISkillCommonResources>::Scope resourcesScope(resources);
-    reeltest::RecordingReels reels;
-    Installed<ISkillRouletteReelLender>::Scope reelsScope(reels);
     SkillManager* skills = engine::GameObject::Create("SkillManager")->AddComponent<SkillManager>();
     BuildQuest(90001, 7);
     ASSERT_TRUE(StepUntil([skills] { return skills->EnableStartUpSkillUpFlag; }, 2000))
         << ::testing::PrintToString(flowLines_);
     ASSERT_TRUE(skills->IsStable());
+    // Over the HUD's reels.
+    reeltest::RecordingReels reels;
+    Installed<ISkillRouletteReelLender>::Scope reelsScope(reels);
     Player* user = PlayerManager::Instance()->CurrentPlayer();
     ASSERT_NE(user, nullptr);
     std::vector<Skill::Kind> offer;

@@ -595,6 +595,12 @@ std::shared_ptr<const engine::Sprite> EnemyManager::GetMapBossCutInSprite(EnemyD
     return loader && loader->ContainsKey(kind) ? loader->GetSpriteObject(kind) : nullptr;
 }
 
+std::string EnemyManager::GetMapBossEnemyIconName(EnemyDefs::Kind kind) {
+    const MasterDataManager* master = MasterDataManager::Instance();
+    const KorvoMasterData::MasterBossEnemy* boss = master ? master->GetMasterBossEnemy(kind) : nullptr;
+    return boss ? boss->FaceIconName() : std::string();
+}
+
 std::shared_ptr<engine::ObjectTemplate> EnemyManager::GetLoadedEnemyObject(EnemyDefs::Kind kind) const {
     return resourceLoader ? resourceLoader->GetGameObject(kind) : nullptr;
 }

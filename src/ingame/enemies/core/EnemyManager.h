@@ -182,6 +182,8 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     bool IsLoadingCutInImage() const;
     // The loaded cut-in picture of a boss kind; none without one.
     std::shared_ptr<const engine::Sprite> GetMapBossCutInSprite(EnemyDefs::Kind kind) const;
+    // The face-icon name of a boss kind's row; empty without the row or the name.
+    static std::string GetMapBossEnemyIconName(EnemyDefs::Kind kind);
     // Throws std::out_of_range for a kind not collected.
     float GetEnemyCollsionRadiusOnUnitScale(EnemyDefs::Kind kind) const;
     bool HasTriggerHash(EnemyDefs::Kind kind, int hash) const;
