@@ -365,7 +365,9 @@ TEST_F(HomeBannerCarouselTest, ATapRunsTheBannersActionAndRefusesWhatItCannotRun
                           tap == 0 || c.warnsAgain)
                     << "tap " << tap;
             }
-            if (c.log.empty()) EXPECT_TRUE(log.OfType(engine::LogType::Warning).empty()) << "tap " << tap;
+            if (c.log.empty()) {
+                EXPECT_TRUE(log.OfType(engine::LogType::Warning).empty()) << "tap " << tap;
+            }
         }
         std::vector<std::string> twice = c.opened;
         twice.insert(twice.end(), c.opened.begin(), c.opened.end());
