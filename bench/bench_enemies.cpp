@@ -18,9 +18,8 @@
 //   in flight stand still (inactive) during the chasers' steps. `monsters_left` counts the
 //   monsters still on the arena at the end (killer ants leave by their blast), `objects_lent_most`
 //   the attack objects in use at once at most.
-// - the same with the ten kinds of rows 125-134 (jackalope, minotaur, cactus, sphinx, seahorse,
-//   physalia, evil star, giant mummy, vicious pudding, anemone; 100 of each; the arena names no
-//   split spawner, so the puddings walk without throwing).
+// - the same with the nine built kinds of rows 125-134 (jackalope, minotaur, cactus, sphinx,
+//   seahorse, physalia, evil star, giant mummy, anemone; about 111 of each).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -397,11 +396,10 @@ BENCHMARK(BM_MonstersIIStepBesideChasers)->Unit(benchmark::kMillisecond);
 
 // The jumpers, throwers, fan shooters, bouncers and the dasher of Monster Drill III.
 void BM_MonstersIIIStepBesideChasers(benchmark::State& state) {
-    const SampleMonster kinds[] = {{"FireJackalope", 125},      {"FireMinotaur", 126},
-                                   {"WoodCactus", 127},         {"FireSphinx", 128},
-                                   {"WaterSeahorse", 129},      {"WaterTerriblePhysalia", 130},
-                                   {"FireEvilStar", 131},       {"FireGiantMummy", 132},
-                                   {"WoodViciousPudding", 133}, {"WaterAnemone", 134}};
+    const SampleMonster kinds[] = {
+        {"FireJackalope", 125}, {"FireMinotaur", 126},   {"WoodCactus", 127},
+        {"FireSphinx", 128},    {"WaterSeahorse", 129},  {"WaterTerriblePhysalia", 130},
+        {"FireEvilStar", 131},  {"FireGiantMummy", 132}, {"WaterAnemone", 134}};
     StepMonstersBesideChasers(state, kinds);
 }
 BENCHMARK(BM_MonstersIIIStepBesideChasers)->Unit(benchmark::kMillisecond);

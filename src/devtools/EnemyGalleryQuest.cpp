@@ -97,9 +97,9 @@ class EnemyGalleryQuestFlow final : public Behaviour {
     // The quest's rows checked and loaded as a quest start does, a pool of two of each kind and the
     // pools of what they lend.
     Task<void> LoadQuestEnemiesAsync(MapManager& maps);
-    // The first spawner row of each monster row of wave 1 that starts by itself, in spawner order
-    // (a spawner that only others start, the pudding's split, stays out).
-    std::vector<const KorvoMasterData::MasterEnemySpawner*> WaveOneRows(const MapManager& maps) const;
+    // The quest's monster rows of wave 1 whose spawners start by themselves (a spawner that only
+    // others start, the pudding's split, stays out), in spawner order, each once.
+    std::vector<int> WaveOneRows(const MapManager& maps) const;
     void FollowAttackObjects();
     void FollowArrivalsAndDashes();
     void NoteFirstAct(EnemyZakoProcessDefs::Kind kind, const std::string& what);
@@ -116,19 +116,16 @@ class EnemyGalleryQuestFlow final : public Behaviour {
     std::string endLine_;
 };
 
-std::vector<const KorvoMasterData::MasterEnemySpawner*> EnemyGalleryQuestFlow::WaveOneRows(
-    const MapManager& maps) const {
-    std::vector<const KorvoMasterData::MasterEnemySpawner*> rows;
+std::vector<int> EnemyGalleryQuestFlow::WaveOneRows(const MapManager& maps) const {
+    std::vector<int> rows;
     for (const KorvoMasterData::MasterQuestAreaResource* area : maps.GetSelectedQuestAreaResourceList())
         for (const KorvoMasterData::MasterEnemySpawner* spawner :
-             maps.GetEnemySpawnRows(questId_, area->area)) {
-            const bool seen = std::any_of(rows.begin(), rows.end(), [spawner](const auto* row) {
-                return row->enemy_id == spawner->enemy_id;
-            });
-            const auto activate = static_cast<EnemyManagerDefs::SpawnerActivateType>(spawner->activate_type);
-            if (spawner->wave == 1 && activate != EnemyManagerDefs::SpawnerActivateType::None && !seen)
-                rows.push_back(spawner);
-        }
+             maps.GetEnemySpawnRows(questId_, area->area))
+            if (spawner->wave == 1 &&
+                static_cast<EnemyManagerDefs::SpawnerActivateType>(spawner->activate_type) !=
+                    EnemyManagerDefs::SpawnerActivateType::None &&
+                std::find(rows.begin(), rows.end(), spawner->enemy_id) == rows.end())
+                rows.push_back(spawner->enemy_id);
     return rows;
 }
 
@@ -139,8 +136,8 @@ Task<void> EnemyGalleryQuestFlow::LoadQuestEnemiesAsync(MapManager& maps) {
     co_await enemies->LoadEnemyObjectsAsync(areas, maps);
     enemies->CollectEnemyObjectInfomations();
     std::map<EnemyDefs::Kind, int> kinds;
-    for (const KorvoMasterData::MasterEnemySpawner* row : WaveOneRows(maps))
-        kinds[enemies->GetEnemyData(row->enemy_id).EnemyKind()] += kGalleryQuestEachRow;
+    for (int row : WaveOneRows(maps))
+        kinds[enemies->GetEnemyData(row).EnemyKind()] += kGalleryQuestEachRow;
     for (const auto& [kind, count] : kinds)
         catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind, count);
     for (const EnemyZakoLentKind& kind : enemies->GetZakoLentKinds(areas, maps))
@@ -166,12 +163,12 @@ Task<void> EnemyGalleryQuestFlow::RunAsync() {
         const Vector3 playerPosition = PlayerManager::Instance()->GetPlayerById(1)->transform()->position();
         std::uint16_t id = 0;
         int spot = 0;
-        for (const KorvoMasterData::MasterEnemySpawner* row : WaveOneRows(*maps))
+        for (int row : WaveOneRows(*maps))
             for (int copy = 0; copy < kGalleryQuestEachRow; ++copy) {
                 // The two of a row stand apart: one in the first two rows of spots, one in the last two.
                 const int index = (spot % 14) + (copy == 0 ? 0 : 14);
-                EnemyObject* enemy = PlaceStandInEnemy(*map, row->enemy_id, ++id,
-                                                       playerPosition + GalleryQuestSpot(index), row);
+                EnemyObject* enemy =
+                    PlaceStandInEnemy(*map, row, ++id, playerPosition + GalleryQuestSpot(index));
                 if (!enemy) continue;
                 enemy->Play();
                 monsters_.emplace_back(enemy);

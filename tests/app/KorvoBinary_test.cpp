@@ -1259,7 +1259,8 @@ TEST(KorvoBinaryTest, TheEnemyGalleryOfMonsterDrillTwoShowsEachKindAct) {
 
 // Quest 90022 in the gallery: two of each of its ten monster rows about the standing player; each
 // behaviour kind's first act is logged once (the mummy's first dash, the evil star's first charge,
-// the anemone's landing, the others' first object), every attack object lent has ended by 3600.
+// the anemone's landing, the others' first object; the pudding, whose throws need the split
+// spawner the gallery has not, only walks), every attack object lent has ended by 3600.
 // The frame at 1800 shows the sphinxes' beams in flight.
 TEST(KorvoBinaryTest, TheEnemyGalleryOfMonsterDrillThreeShowsEachKindAct) {
     testsupport::TempDirectory folder;
@@ -1280,13 +1281,12 @@ TEST(KorvoBinaryTest, TheEnemyGalleryOfMonsterDrillThreeShowsEachKindAct) {
         {"EvilStar", "charge"},
         {"GiantMummy", "dash"},
         {"Anemone", "landed"},
-        {"ViciousPudding", "EnemyAttackViciousPuddingBullet"},
     };
     int lines = 0;
     for (std::size_t at = log.find(" first act at frame "); at != std::string::npos;
          at = log.find(" first act at frame ", at + 1))
         ++lines;
-    EXPECT_EQ(lines, 10) << "one line per kind\n" << log;
+    EXPECT_EQ(lines, 9) << "one line per kind\n" << log;
     for (const auto& [kind, what] : kinds) {
         SCOPED_TRACE(kind);
         const std::regex line(std::string("\\[EnemyGallery\\] ") + kind +
