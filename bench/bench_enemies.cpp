@@ -379,7 +379,6 @@ void StepMonstersBesideChasers(benchmark::State& state, std::span<const SampleMo
     }
     PlayerLoop::ResetForTests();
 }
-}
 
 }  // namespace
 
