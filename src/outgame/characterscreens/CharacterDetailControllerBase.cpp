@@ -176,3 +176,7 @@ void CharacterDetailControllerBase::OpenEvolutionPopup() {
         std::make_shared<EvoPopupParam>(characterData, nullptr, nullptr, masterCharacter,
                                         RefreshWhileShown()));
 }
+
+KorvoButton* CharacterDetailControllerBase::LevelUpButton() const {
+    return levelUpButton.Get();
+}

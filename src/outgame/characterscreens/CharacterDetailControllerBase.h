@@ -51,7 +51,7 @@ class CharacterDetailControllerBase : public OutGameControllerBase {
     engine::ObjectRef<engine::GameObject> levelUpBadgeObject;
     engine::ObjectRef<engine::GameObject> evolutionBadgeObject;
 
-    KorvoButton* LevelUpButton() const { return levelUpButton.Get(); }
+    KorvoButton* LevelUpButton() const;
 
     // With a CharacterDetailParamBase: the buttons wired and its character shown; any other record
     // leaves the screen empty.

@@ -92,3 +92,7 @@ void CharacterDetailCharaPieceComponent::Setup(int characterId) {
                                        : std::to_string(master->entity_num)));
     ShowIcon(icon, master->entity_item_id);
 }
+
+KorvoButton* CharacterDetailReleasePanel::GetCharaPieceButton() const {
+    return charaPieceButton.Get();
+}

@@ -33,7 +33,7 @@ class CharacterDetailReleasePanel : public engine::Behaviour {
 
     // The buttons call onClickReleaseButton with Stone (gems) or Item (pieces).
     void Setup(int characterId, std::function<void(ReleaseType)> onClickReleaseButton);
-    KorvoButton* GetCharaPieceButton() const { return charaPieceButton.Get(); }
+    KorvoButton* GetCharaPieceButton() const;
 };
 
 class CharacterDetailCharaPieceComponent : public engine::Behaviour {

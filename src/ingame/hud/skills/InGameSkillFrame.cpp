@@ -50,3 +50,7 @@ void InGameAttackSkillFrame::SetSkill(Skill::Kind setSkillKind, int setLevel, bo
     evoSkillKind = evoMaterialSkillKind;
     SetSkillOfSlot(setSkillKind, setLevel, slotIndex, numSlot);
 }
+
+engine::Image* InGameSkillFrameBase::SkillIcon() const {
+    return skillIcon.Get();
+}

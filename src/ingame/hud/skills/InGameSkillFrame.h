@@ -25,7 +25,7 @@ class InGameSkillFrameBase : public engine::Behaviour {
 
     Skill::Kind SkillKind() const { return skillKind; }
     int Level() const { return level; }
-    engine::Image* SkillIcon() const { return skillIcon.Get(); }
+    engine::Image* SkillIcon() const;
 
   protected:
     void Start() override { UpdateObjects(); }
