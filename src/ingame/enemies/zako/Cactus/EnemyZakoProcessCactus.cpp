@@ -1,7 +1,5 @@
 #include "ingame/enemies/zako/Cactus/EnemyZakoProcessCactus.h"
 
-#include <limits>
-
 #include "ingame/core/MathMisc.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
 #include "ingame/enemies/core/EnemySpriteSmallObject.h"
@@ -14,21 +12,7 @@ using Loaded = IngameManagerDefs::LoadedObjects;
 }
 
 EnemyZakoProcessRequirements EnemyZakoProcessCactus::Requirements() {
-    using Attack = KorvoMasterData::MasterEnemyAttack;
-    constexpr int kMax = std::numeric_limits<int>::max();
-    constexpr int kMin = std::numeric_limits<int>::min();
-    EnemyZakoProcessRequirements needs;
-    needs.needsAttackRow = true;
-    needs.attackAssetLent = true;
-    needs.attackAsset = Loaded::EnemyAttackCactusNeedle;
-    needs.attackFields = {{"num", &Attack::num, 0, 64},
-                          {"versatile_value1", &Attack::versatile_value1, 0, kMax},
-                          {"versatile_value2", &Attack::versatile_value2, kMin, kMax},
-                          {"versatile_value3", &Attack::versatile_value3, kMin, kMax},
-                          {"min_cool_time", &Attack::min_cool_time, 0, kMax},
-                          {"max_cool_time", &Attack::max_cool_time, 0, kMax}};
-    needs.lentKinds = {{Loaded::EnemyAttackCactusNeedle, 16}};
-    return needs;
+    return FanRowRequirements(Loaded::EnemyAttackCactusNeedle);
 }
 
 void EnemyZakoProcessCactus::Enter() {

@@ -22,6 +22,9 @@ class EnemyZakoFanShooter : public EnemyZakoProcessBase {
     std::vector<IngameUtility::Coordinate::FiringDirection> Fan(float aim) const;
 
   protected:
+    // What a fan shooter's rows need: its attack row with the fan's values and cool times, the shot
+    // of that kind as its asset, 16 of them lent.
+    static EnemyZakoProcessRequirements FanRowRequirements(IngameManagerDefs::LoadedObjects shot);
     // Reads the row at the first entry; false without one.
     bool ReadFanRow();
     // Returns the target and the offset to it once it is within the start distance.
