@@ -50,15 +50,7 @@ void RegisterMenuComponents(engine::ComponentRegistry& registry) {
                                  .Field("decisionButton", &Sound::decisionButton)
                                  .Field("canselButton", &Sound::canselButton)
                                  .Field("backgroundButton", &Sound::backgroundButton));
-    using Channel = InGameSoundSettingController;
-    registry.Register<Channel>("InGameSoundSettingController",
-                               ComponentFields<Channel>()
-                                   .Field("muteButton", &Channel::muteButton)
-                                   .Field("muteFrameImage", &Channel::muteFrameImage)
-                                   .Field("onImage", &Channel::onImage)
-                                   .Field("offImage", &Channel::offImage)
-                                   .Field("slider", &Channel::slider)
-                                   .Field("volumeText", &Channel::volumeText)
-                                   .Field("minusButton", &Channel::minusButton)
-                                   .Field("plusButton", &Channel::plusButton));
+    registry.Register<InGameSoundSettingController>(
+        "InGameSoundSettingController",
+        ComponentFields<InGameSoundSettingController>().Include(SoundChannelSettingFields()));
 }

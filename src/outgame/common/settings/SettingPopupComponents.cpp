@@ -18,15 +18,8 @@ using engine::ComponentFields;
 
 void RegisterSettingComponents(engine::ComponentRegistry& registry) {
     registry.Register<SoundSettingController>(
-        "SoundSettingController", ComponentFields<SoundSettingController>()
-                                      .Field("muteButton", &SoundSettingController::muteButton)
-                                      .Field("muteFrameImage", &SoundSettingController::muteFrameImage)
-                                      .Field("onImage", &SoundSettingController::onImage)
-                                      .Field("offImage", &SoundSettingController::offImage)
-                                      .Field("slider", &SoundSettingController::slider)
-                                      .Field("volumeText", &SoundSettingController::volumeText)
-                                      .Field("minusButton", &SoundSettingController::minusButton)
-                                      .Field("plusButton", &SoundSettingController::plusButton));
+        "SoundSettingController",
+        ComponentFields<SoundSettingController>().Include(SoundChannelSettingFields()));
 }
 
 void RegisterSettingPopups(PopupTable& popups) {

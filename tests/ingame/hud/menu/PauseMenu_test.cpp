@@ -248,8 +248,8 @@ TEST_F(PauseMenuTest, MutingTheBgmSilencesJinglesAtOnceAndLocksItsStepButtons) {
     EXPECT_FALSE(bgm.minusButton->IsButtonEnabled());
     EXPECT_FALSE(bgm.plusButton->IsButtonEnabled());
     EXPECT_FALSE(bgm.slider->interactable());
-    EXPECT_FALSE(bgm.onImage->gameObject()->activeSelf());
-    EXPECT_TRUE(bgm.offImage->gameObject()->activeSelf());
+    EXPECT_FALSE(bgm.onImage->activeSelf());
+    EXPECT_TRUE(bgm.offImage->activeSelf());
     Tap(bgm.plusButton.Get());
     EXPECT_FLOAT_EQ(bgm.slider->value(), 0.0f) << "a locked plus does nothing";
     EXPECT_FLOAT_EQ(audio_->currentInGameCommonSoundVolumeRate(), 0.5f) << "the other channels stay";
