@@ -62,8 +62,18 @@ TEST(CoopBattleBinary, TheGuestQuitsInTheBattleAndTheHostDrivesItsPlayerToTheCle
     const std::size_t takeOver =
         host.find("[PlayerManager] Actor 2 left the room: player 2 is NPC-driven by this device");
     ASSERT_NE(takeOver, std::string::npos) << host;
-    EXPECT_NE(host.find("[InGameQuestFlow] Quest clear", takeOver), std::string::npos) << host;
+    const std::size_t clear = host.find("[InGameQuestFlow] Quest clear", takeOver);
+    EXPECT_NE(clear, std::string::npos) << host;
     EXPECT_EQ(guest.find("[InGameQuestFlow] Quest clear"), std::string::npos) << guest;
+    // The partner AI drives the left player, and only it: the host's user keeps its own control.
+    EXPECT_NE(host.find("[NPCPlayerProcesser] Player 2: Normal, group "), std::string::npos) << host;
+    EXPECT_EQ(host.find("[NPCPlayerProcesser] Player 1:"), std::string::npos) << host;
+    std::smatch summary;
+    const std::string afterClear = clear == std::string::npos ? "" : host.substr(clear);
+    EXPECT_TRUE(std::regex_search(
+        afterClear, summary,
+        std::regex(R"(\[ActorAI\] Player 2: actions SetTargetEnemy [1-9]\d*, Attack [1-9])")))
+        << host;
 }
 
 // The numbers of the log's first line matching `pattern`, or none.
