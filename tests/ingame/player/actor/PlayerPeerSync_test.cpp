@@ -161,11 +161,15 @@ class ServicePeers {
         });
     }
     // Actor's player properties as the device holds them; none when it is not in the room.
-    const PropertyTable* PropertiesOf(int actor) const {
-        for (const RoomMember& member : clients_.at(device_).service->Players())
+    const PropertyTable* PropertiesOf(int actor) const { return PropertiesSeenBy(device_, actor); }
+    // Actor's player properties as viewer's client holds them.
+    const PropertyTable* PropertiesSeenBy(int viewer, int actor) const {
+        for (const RoomMember& member : clients_.at(viewer).service->Players())
             if (member.actorNumber == actor) return member.properties;
         return nullptr;
     }
+    // The room properties as the device holds them.
+    const PropertyTable* RoomProperties() const { return clients_.at(device_).service->RoomProperties(); }
 
   private:
     struct Client {
@@ -264,6 +268,31 @@ class PeerSyncTest : public playertest::PlayerTest {
         const auto found = table ? table->find(key) : PropertyTable::const_iterator{};
         return table && found != table->end() ? &found->second : nullptr;
     }
+    // Actor's player property as viewer's device holds it, on the room service once it has come;
+    // none when absent.
+    const PropertyValue* SeenBy(int viewer, int actor, const std::string& key) {
+        const auto find = [&]() -> const PropertyValue* {
+            const PropertyTable* table =
+                overService ? servicePeers.PropertiesSeenBy(viewer, actor) : &room->PlayerProperties(actor);
+            const auto found = table ? table->find(key) : PropertyTable::const_iterator{};
+            return table && found != table->end() ? &found->second : nullptr;
+        };
+        if (overService) testsupport::FramesUntil([this] { Step(); }, [&] { return find() != nullptr; });
+        return find();
+    }
+    // The room's property as this device holds it, with `wait` on the room service once it has
+    // come; none when absent.
+    const PropertyValue* RoomValue(const std::string& key, bool wait = true) {
+        const auto find = [&]() -> const PropertyValue* {
+            const PropertyTable* table =
+                overService ? servicePeers.RoomProperties() : &room->RoomProperties();
+            const auto found = table ? table->find(key) : PropertyTable::const_iterator{};
+            return table && found != table->end() ? &found->second : nullptr;
+        };
+        if (overService && wait)
+            testsupport::FramesUntil([this] { Step(); }, [&] { return find() != nullptr; });
+        return find();
+    }
     Kind WeaponSkill(const Player& player) const { return player.playerSkills->GetCurrentEquipmentSkill(); }
 
     PeerSyncResources resources;
@@ -325,7 +354,7 @@ TEST_P(GuestPeerSyncOverTest,
     EXPECT_FALSE(peer->statuses.IsChanged) << "a peer's record is not published here";
 }
 
-TEST_F(GuestPeerSyncTest, ARisingReviveCountClearsBuffsByBuffReviveThenByAutomaticRevive) {
+TEST_P(GuestPeerSyncOverTest, ARisingReviveCountClearsBuffsByBuffReviveThenByAutomaticRevive) {
     Player* peer = PlayerOf(1);
     peer->buffReviveInfoList = {Player::BuffReviveInfo{}};
     int revived = 0;
@@ -348,14 +377,14 @@ TEST_F(GuestPeerSyncTest, ARisingReviveCountClearsBuffsByBuffReviveThenByAutomat
     EXPECT_FALSE(drinking()) << "1 -> 2: AutomaticRevive";
 }
 
-TEST_F(GuestPeerSyncTest, AShieldFromNothingShowsOnceAndAWeakerOneShowsNothing) {
+TEST_P(GuestPeerSyncOverTest, AShieldFromNothingShowsOnceAndAWeakerOneShowsNothing) {
     Publish(1, "1st", PeerStatuses(1, 1000, 1000, 1, 0, 2, 250));
     Publish(1, "1st", PeerStatuses(1, 1000, 1000, 1, 0, 2, 100));
     ASSERT_EQ(shields.reflected.size(), 1u);
     EXPECT_EQ(shields.reflected[0], std::make_pair(1, 250));
 }
 
-TEST_F(GuestPeerSyncTest, AnHpDropFlashesThirtyFramesAndARiseDoesNot) {
+TEST_P(GuestPeerSyncOverTest, AnHpDropFlashesThirtyFramesAndARiseDoesNot) {
     Player* peer = PlayerOf(1);
     Publish(1, "1st", PeerStatuses(1, 1000, 500, 1, 0, 2));
     Steps(40);
@@ -363,7 +392,11 @@ TEST_F(GuestPeerSyncTest, AnHpDropFlashesThirtyFramesAndARiseDoesNot) {
     Publish(1, "1st", PeerStatuses(1, 1000, 800, 1, 0, 2));
     EXPECT_FLOAT_EQ(peer->damageColorTimer, 0.0f) << "a rise";
     Publish(1, "1st", PeerStatuses(1, 1000, 300, 1, 0, 2));
-    EXPECT_FLOAT_EQ(peer->damageColorTimer, 30.0f);
+    // On the room service the record is applied in the frame it arrives, one frame before Publish
+    // returns.
+    EXPECT_FLOAT_EQ(peer->damageColorTimer, overService ? 29.0f : 30.0f);
+    Steps(29);
+    EXPECT_FLOAT_EQ(peer->damageColorTimer, overService ? 0.0f : 1.0f);
 }
 
 TEST_P(GuestPeerSyncOverTest, EveryRefusedValueIsWarnedOnceNamingKeyPlayerAndSenderAndChangesNothing) {
@@ -411,7 +444,7 @@ TEST_P(GuestPeerSyncOverTest, EveryRefusedValueIsWarnedOnceNamingKeyPlayerAndSen
     }
 }
 
-TEST_F(GuestPeerSyncTest, ThePeersSkillLevelsReachItsListsWithUnknownKindsSkippedOnce) {
+TEST_P(GuestPeerSyncOverTest, ThePeersSkillLevelsReachItsListsWithUnknownKindsSkippedOnce) {
     Player* peer = PlayerOf(1);
     const Kind weapon = WeaponSkill(*peer);
     testsupport::LogCapture log;
@@ -431,7 +464,7 @@ TEST_F(GuestPeerSyncTest, ThePeersSkillLevelsReachItsListsWithUnknownKindsSkippe
     EXPECT_EQ(peer->playerSkills->GetCurrentEquipmentSkill(), Kind::None);
 }
 
-TEST_F(GuestPeerSyncTest, ALevelUpPublishesTheListOnlyForALocalPlayerWithSyncOn) {
+TEST_P(GuestPeerSyncOverTest, ALevelUpPublishesTheListOnlyForALocalPlayerWithSyncOn) {
     Player* local = PlayerOf(2);
     Player* peer = PlayerOf(1);
     const auto stocked = [this](const std::string& key) {
@@ -444,14 +477,15 @@ TEST_F(GuestPeerSyncTest, ALevelUpPublishesTheListOnlyForALocalPlayerWithSyncOn)
     peer->playerSkills->SyncAttackSkills();
     EXPECT_FALSE(stocked("1atkS")) << "played by another device";
     Steps(2);
-    ASSERT_TRUE(room->PlayerProperties(2).contains("2atkS")) << "sent late in the frame";
-    EXPECT_EQ(std::get<PropertyIntMap>(room->PlayerProperties(2).at("2atkS")), levels);
+    const PropertyValue* sent = SeenBy(1, 2, "2atkS");
+    ASSERT_NE(sent, nullptr) << "sent late in the frame";
+    EXPECT_EQ(std::get<PropertyIntMap>(*sent), levels);
     std::unique_ptr<PlayerSkills> copy = local->playerSkills->CreateCopyInstance();
     copy->SkillLevelUp(WeaponSkill(*local));
     EXPECT_FALSE(stocked("2atkS")) << "a copy publishes nothing";
 }
 
-TEST_F(GuestPeerSyncTest, AThunderRecordReplaysOnlyAtTheLevelThisDeviceReceived) {
+TEST_P(GuestPeerSyncOverTest, AThunderRecordReplaysOnlyAtTheLevelThisDeviceReceived) {
     RPCSkillNetworkObject thunder;
     thunder.PlayerId = 1;
     thunder.SkillKind = static_cast<std::uint8_t>(Kind::Thunder);
@@ -482,7 +516,7 @@ TEST_F(GuestPeerSyncTest, CastsArePooledInNetworkPlayOnlyAndPulledOutOnce) {
     EXPECT_TRUE(skills->PullOutSkillRPCPool().empty()) << "solo play";
 }
 
-TEST_F(GuestPeerSyncTest, OneRouletteUidFromThePickupAndThePeersPropertyCountsOnce) {
+TEST_P(GuestPeerSyncOverTest, OneRouletteUidFromThePickupAndThePeersPropertyCountsOnce) {
     PlayerOf(1)->PickupSkillRouletteObject(77, 2);
     Publish(1, "1sr", Record{77, 2, 78, 1});
     Step();
@@ -575,12 +609,17 @@ TEST_P(GuestPeerSyncOverTest, ALostConnectionIsDisconnectMultiplayWhateverTheHos
     EXPECT_EQ(players->GameOverStatus, Status::DisconnectMultiplay);
 }
 
-TEST_F(GuestPeerSyncTest, WhenTheOldMasterLeavesTheNewOneWritesTheStatusAndSkillPointsFromTheNextFrame) {
+TEST_P(GuestPeerSyncOverTest, WhenTheOldMasterLeavesTheNewOneWritesTheStatusAndSkillPointsFromTheNextFrame) {
     players->AddTotalSkillPoint(5);
     Step();
-    EXPECT_FALSE(room->RoomProperties().contains("tds")) << "a guest counts nothing";
-    room->Leave(1);
-    room->SetMasterClient(2);
+    Steps(5);
+    EXPECT_EQ(RoomValue("tds", false), nullptr) << "a guest counts nothing";
+    if (overService) {
+        Leave(1);
+    } else {
+        room->Leave(1);
+        room->SetMasterClient(2);
+    }
     Step();
     ASSERT_TRUE(players->IsHost());
     EXPECT_FALSE(players->IsDisconnectMultiplay()) << "the new host keeps the room";
@@ -588,9 +627,12 @@ TEST_F(GuestPeerSyncTest, WhenTheOldMasterLeavesTheNewOneWritesTheStatusAndSkill
     maps.gameOver = true;
     players->UpdateGameStatus();
     Step();
-    EXPECT_EQ(std::get<std::int32_t>(room->RoomProperties().at("tds")), 5);
-    EXPECT_EQ(std::get<std::int32_t>(room->RoomProperties().at("igs")),
-              static_cast<std::int32_t>(Status::AreaTimerOver));
+    const PropertyValue* points = RoomValue("tds");
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(std::get<std::int32_t>(*points), 5);
+    const PropertyValue* status = RoomValue("igs");
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(std::get<std::int32_t>(*status), static_cast<std::int32_t>(Status::AreaTimerOver));
 }
 
 // A device leaves while its player is in AreaClear; this device is the host (1) or the third
