@@ -59,9 +59,15 @@ void VisitAllActiveObjects(Visit visit) {
             VisitActiveObjects(root, visit);
 }
 
+// The next stamp of an object's component list.
+std::uint64_t NextComponentsStamp() {
+    static std::uint64_t stamp = 0;
+    return ++stamp;
+}
+
 }  // namespace
 
-GameObject::GameObject(std::string name) : name_(std::move(name)) {
+GameObject::GameObject(std::string name) : name_(std::move(name)), componentsStamp_(NextComponentsStamp()) {
     auto transform = std::make_unique<Transform>();
     transform->gameObject_ = this;
     transform_ = transform.get();
@@ -208,6 +214,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component, std
     component->gameObject_ = this;
     Component* added = component.get();
     components_.push_back(std::move(component));
+    componentsStamp_ = NextComponentsStamp();
     if (Behaviour* behaviour = added->AsBehaviour()) {
         behaviour->state().phaseHooks = phaseHooks;
         behaviour->RefreshState();
@@ -225,6 +232,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
     transform_->EndTasks();
     Transform* added = transform.get();
     components_[0] = std::move(transform);
+    componentsStamp_ = NextComponentsStamp();
     transform_ = added;
     return added;
 }
@@ -232,7 +240,9 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
 void GameObject::RemoveComponent(Component* component) {
     auto it = std::find_if(components_.begin(), components_.end(),
                            [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
-    if (it != components_.end()) components_.erase(it);
+    if (it == components_.end()) return;
+    components_.erase(it);
+    componentsStamp_ = NextComponentsStamp();
 }
 
 // --- destruction ---

@@ -121,6 +121,9 @@ class GameObject final : public Object {
 
     int componentCount() const { return static_cast<int>(components_.size()); }
     Component* GetComponentAt(int index) const;
+    // Changes whenever a component is added, removed or replaced. Stamps come from one sequence,
+    // so an object made where a freed one lived has another.
+    std::uint64_t componentsStamp() const { return componentsStamp_; }
 
     // Cancelled at the start of the object's destruction, before its OnDestroy callbacks.
     CancellationToken GetCancellationTokenOnDestroy() const { return destroyCancellation_.Token(); }
@@ -194,6 +197,7 @@ class GameObject final : public Object {
     std::size_t hostIndex_ = 0;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint64_t componentsStamp_ = 0;
     CancellationTokenSource destroyCancellation_;
 };
 

@@ -24,16 +24,6 @@ static_assert(ColliderShape2D::kMaxPoints == b2_maxPolygonVertices, "pieces must
 // Placement changes smaller than this (world units, or axis scale) keep the built shape.
 constexpr float kFrameTolerance = 1e-4f;
 
-// Components of the object: count and the sum of their creation numbers. Creation numbers only
-// grow, so any addition or removal changes the pair.
-std::pair<int, std::uint64_t> SignatureOf(const GameObject& object) {
-    std::uint64_t sum = 0;
-    const int count = object.componentCount();
-    for (int i = 0; i < count; ++i)
-        sum += object.GetComponentAt(i)->creationSequence();
-    return {count, sum};
-}
-
 // Creation order of fixtures and trigger pieces.
 std::uint64_t NextPieceOrder() {
     static std::uint64_t order = 0;
@@ -301,8 +291,7 @@ void Collider2D::PrepareStep() {
 
 const Collider2D::Handlers& Collider2D::HandlersOn(int slot, const GameObject& object) {
     Handlers& handlers = handlers_[slot];
-    const auto [count, sum] = SignatureOf(object);
-    if (handlers.object == &object && handlers.count == count && handlers.signature == sum) return handlers;
+    if (handlers.object == &object && handlers.componentsStamp == object.componentsStamp()) return handlers;
     // Cleared rather than replaced, so that the lists keep their room.
     handlers.triggerEnter.clear();
     handlers.triggerStay.clear();
@@ -310,9 +299,8 @@ const Collider2D::Handlers& Collider2D::HandlersOn(int slot, const GameObject& o
     handlers.collisionEnter.clear();
     handlers.collisionExit.clear();
     handlers.object = &object;
-    handlers.count = count;
-    handlers.signature = sum;
-    for (int i = 0; i < count; ++i) {
+    handlers.componentsStamp = object.componentsStamp();
+    for (int i = 0; i < object.componentCount(); ++i) {
         Component* component = object.GetComponentAt(i);
         Collect(component, handlers.triggerEnter);
         Collect(component, handlers.triggerStay);

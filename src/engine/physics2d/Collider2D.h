@@ -76,8 +76,7 @@ class Collider2D : public Behaviour {
     // Handlers on one object, cached while its components stay the same.
     struct Handlers {
         const GameObject* object = nullptr;
-        int count = 0;
-        std::uint64_t signature = 0;
+        std::uint64_t componentsStamp = 0;
         std::vector<std::pair<Component*, ITriggerEnter2DHandler*>> triggerEnter;
         std::vector<std::pair<Component*, ITriggerStay2DHandler*>> triggerStay;
         std::vector<std::pair<Component*, ITriggerExit2DHandler*>> triggerExit;

@@ -342,3 +342,27 @@ TEST_F(TriggerTest, ACrowdInsideOneColliderEndsEachPairOnceWhenMembersAndThenThe
     Frames(2);
     EXPECT_TRUE(journal.entries.empty());
 }
+
+// The handler lists of an object follow its components: one added during an overlap hears the next
+// step; one destroyed (at the end of its frame) hears nothing after it.
+TEST_F(TriggerTest, AHandlerAddedOrDestroyedDuringAnOverlapIsHeardOrForgottenAtTheNextStep) {
+    Frames(4);
+    wall->AddComponent<ContactProbe>(&journal, "late");
+    Destroy(bulletProbe);
+    Frames(1);
+    wall->AddComponent<ContactProbe>(&journal, "later");
+    Frames(3);
+    EXPECT_EQ(journal.entries, (Entries{
+                                   "4 wall.TriggerEnter(bullet)",
+                                   "4 bullet.TriggerEnter(wall)",
+                                   "5 wall.TriggerStay(bullet)",
+                                   "5 late.TriggerStay(bullet)",
+                                   "5 bullet.TriggerStay(wall)",
+                                   "6 wall.TriggerStay(bullet)",
+                                   "6 late.TriggerStay(bullet)",
+                                   "6 later.TriggerStay(bullet)",
+                                   "7 wall.TriggerExit(bullet)",
+                                   "7 late.TriggerExit(bullet)",
+                                   "7 later.TriggerExit(bullet)",
+                               }));
+}
