@@ -21,6 +21,7 @@
 #include "outgame/common/InterruptionConfirmPopup.h"
 #include "outgame/common/LegalInfoPopup.h"
 #include "outgame/common/PaymentLawButton.h"
+#include "outgame/common/ReviewPopup.h"
 #include "outgame/common/TitleMenuConfirmPopups.h"
 #include "outgame/common/WebViewPopup.h"
 #include "outgame/common/YesNoSelectionPopup.h"
@@ -219,6 +220,11 @@ void RegisterOutGameCommonPopups(PopupTable& popups) {
                                         PopupSampleText("KEY_DEV_POPUP_SAMPLE_BODY"), PopupSampleOkButton(),
                                         PopupSampleCancelButton());
                                 });
+    popups.Register<ReviewPopup>(Category::ReviewPopup, "ReviewPopup",
+                                 ComponentFields<ReviewPopup>()
+                                     .Include(PopupControllerBaseFields())
+                                     .Field("reviewButton", &ReviewPopup::reviewButton),
+                                 [] { return std::make_shared<ReviewPopupPopupParam>(); });
     popups.Register<WarningPopup>(Category::WarningPopup, "WarningPopup",
                                   ButtonRowFields<WarningPopup>()
                                       .Field("titleText", &WarningPopup::titleText)

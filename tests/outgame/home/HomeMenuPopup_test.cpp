@@ -80,34 +80,6 @@ class HomeMenuPopupTest : public HomeLibraryTest {
         PlayerDataManager::Instance()->IsShowedInfomation = true;
     }
     HomeController* Home() const { return dynamic_cast<HomeController*>(manager_->activeMenuController()); }
-    // The front open popup of the category, or nullptr.
-    static PopupControllerBase* Open(PopupCategory category) {
-        PopupControllerBase* found = nullptr;
-        for (const PopupManager::PopupInfo& info : PopupManager::Instance()->popups())
-            if (info.Category == category && info.Controller.Get() && !info.Controller->IsClose())
-                found = info.Controller.Get();
-        return found;
-    }
-    template <class T>
-    T* WaitOpen(PopupCategory category) {
-        EXPECT_TRUE(FramesUntil([&] { return Open(category) && Open(category)->IsInAnimationEnd(); }));
-        return dynamic_cast<T*>(Open(category));
-    }
-    // The object's rect in screen pixels (origin bottom left), through its canvas's camera.
-    static engine::Rect ScreenRectOf(engine::GameObject* object) {
-        engine::Canvas::ForceUpdateCanvases();
-        engine::Canvas* canvas = object->GetComponentInParent<engine::Canvas>();
-        const engine::Camera* camera = canvas ? canvas->rootCanvas()->drawingCamera() : nullptr;
-        return engine::RectTransformUtility::ScreenRect(
-            dynamic_cast<engine::RectTransform*>(object->transform()), camera);
-    }
-    // A tap on the object's centre past the shared tap interval.
-    void TapObject(engine::GameObject* object) {
-        ASSERT_NE(object, nullptr);
-        Frame(1.0);
-        const engine::Rect area = ScreenRectOf(object);
-        Tap(engine::Vector2(area.center().x, static_cast<float>(kHeight) - area.center().y));
-    }
     HomeMenuPopup* OpenMenu() {
         EXPECT_NO_FATAL_FAILURE(TapObject(Header()->menuButton->gameObject()));
         return WaitOpen<HomeMenuPopup>(PopupCategory::HomeMenuPopup);
