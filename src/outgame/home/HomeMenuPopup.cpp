@@ -20,15 +20,15 @@
 namespace {
 
 using Category = PopupDefinition::PopupCategory;
-constexpr const char* kTag = "HomeMenuPopup";
+constexpr const char* kMenuTag = "HomeMenuPopup";
 
 void OpenWebView(WebViewType type) {
-    OutGameTargets::OpenPopup(kTag, Category::WebViewPopup,
+    OutGameTargets::OpenPopup(kMenuTag, Category::WebViewPopup,
                               std::make_shared<WebViewPopup::WebViewPopupParam>(type));
 }
 
 void OpenPlain(Category category) {
-    OutGameTargets::OpenPopup(kTag, category, std::make_shared<OutGamePopupParamBase>());
+    OutGameTargets::OpenPopup(kMenuTag, category, std::make_shared<OutGamePopupParamBase>());
 }
 
 // A popup whose record belongs to a library above this one opens with the record its table entry
@@ -36,7 +36,8 @@ void OpenPlain(Category category) {
 void OpenWithTableRecord(Category category) {
     const PopupTable* table = Installed<const PopupTable>::Get();
     const PopupTableEntry* entry = table ? table->Find(category) : nullptr;
-    OutGameTargets::OpenPopup(kTag, category, entry && entry->sampleParam ? entry->sampleParam() : nullptr);
+    OutGameTargets::OpenPopup(kMenuTag, category,
+                              entry && entry->sampleParam ? entry->sampleParam() : nullptr);
 }
 
 }  // namespace
