@@ -4,6 +4,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "audio/AudioManager.h"
+#include "audio/BuildInAudioManager.h"
 #include "core/singletons/Installed.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/ScrollRect.h"
@@ -15,11 +17,14 @@
 #include "outgame/core/header/HomeMenuPopupParam.h"
 #include "outgame/home/HomeController.h"
 #include "outgame/ui/buttons/KorvoButton.h"
+#include "outgame/ui/popups/MoviePopup.h"
+#include "outgame/ui/popups/PopupManager.h"
 #include "outgame/ui/popups/PopupTable.h"
 
 namespace {
 
 using Category = PopupDefinition::PopupCategory;
+using Audio = KorvoAudioDefinition::AudioManager;
 constexpr const char* kMenuTag = "HomeMenuPopup";
 
 void OpenWebView(WebViewType type) {
@@ -60,6 +65,7 @@ void HomeMenuPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
         {infoBtn.Get(), [] { OpenWebView(WebViewType::Info); }},
         {playerSettingBtn.Get(), [] { OpenWithTableRecord(Category::PlayerInformationPopup); }},
         {titleBtn.Get(), [this] { BackToTitle(); }},
+        {opMovieBtn.Get(), [this] { StartOpeningMovieAsync().Forget(); }},
         {gameSettingBtn.Get(), [] { OpenPlain(Category::GameSettingPopup); }},
         {soundSettingBtn.Get(), [] { OpenPlain(Category::SoundSettingPopup); }},
         {notificationSettingBtn.Get(), [] { OpenPlain(Category::NotificationSettingPopup); }},
@@ -74,6 +80,22 @@ void HomeMenuPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
     };
     for (const auto& [button, action] : entries)
         if (button) button->CustomOnClickCallBack = action;
+}
+
+engine::Task<void> HomeMenuPopup::StartOpeningMovieAsync(engine::CancellationToken cancellation) {
+    PopupManager* popups = PopupManager::Instance();
+    if (!popups || !OutGameTargets::HasPopup(kMenuTag, Category::OpeningMoviePopup)) co_return;
+    PopupControllerBase* opened = co_await popups->OpenPopupAsync(
+        Category::OpeningMoviePopup, std::make_shared<OutGamePopupParamBase>(), cancellation);
+    auto* movie = dynamic_cast<IMoviePopup*>(opened);
+    if (!movie) co_return;
+    const engine::ObjectRef<PopupControllerBase> popup(opened);
+    const HomeController::BgmKind bgm = HomeController::GetDefaultBgm();
+    if (Audio* audio = Audio::Instance()) audio->PauseOutGameBgm(bgm);
+    BuildInAudioManager::Play(BuildInAudioManager::BGM::OPENNING, 1.0f);
+    co_await movie->StartAnimationAsync(cancellation);
+    if (Audio* audio = Audio::Instance()) audio->UnPauseOutGameBgm(bgm);
+    if (PopupControllerBase* still = popup.Get()) still->Close();
 }
 
 void HomeMenuPopup::BackToTitle() {
