@@ -295,11 +295,13 @@ void PlayerDataManager::SetExpeditionData(std::shared_ptr<KorvoFunctionApp::Play
     if (!IsOpenedFeature(FeatureType::Expedition)) return;
     NotificationManager* notifications = NotificationManager::Instance();
     if (notifications == nullptr) return;
-    std::optional<ExpeditionNotifyPeriod> period;
-    if (PlayerExpeditionData && PlayerExpeditionData->expeditionData)
-        period = ExpeditionNotifyPeriod{PlayerExpeditionData->expeditionData->startDatetime,
-                                        PlayerExpeditionData->expeditionData->endDatetime};
-    notifications->SetExpeditionNotify(period);
+    notifications->SetExpeditionNotify(ExpeditionNotifyPeriodOf());
+}
+
+std::optional<ExpeditionNotifyPeriod> PlayerDataManager::ExpeditionNotifyPeriodOf() const {
+    if (!PlayerExpeditionData || !PlayerExpeditionData->expeditionData) return std::nullopt;
+    return ExpeditionNotifyPeriod{PlayerExpeditionData->expeditionData->startDatetime,
+                                  PlayerExpeditionData->expeditionData->endDatetime};
 }
 
 void PlayerDataManager::SetMissionGroups(std::optional<std::vector<MissionGroup>> data) {

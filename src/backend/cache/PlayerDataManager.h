@@ -42,6 +42,8 @@
 #include "core/time/DateTimeKinds.h"
 #include "engine/task/CallbackList.h"
 
+struct ExpeditionNotifyPeriod;
+
 class PlayerDataManager : public Singleton<PlayerDataManager>, public PlayerDataCacheState {
   public:
     using AutoQuestData = ::AutoQuestData;
@@ -208,6 +210,8 @@ class PlayerDataManager : public Singleton<PlayerDataManager>, public PlayerData
     // Stores the expedition; while the Expedition feature is open, schedules the notification of
     // its end (NotificationManager).
     void SetExpeditionData(std::shared_ptr<KorvoFunctionApp::PlayerExpeditionData> data);
+    // The stored expedition's start and end for its notification; none without a running one.
+    std::optional<ExpeditionNotifyPeriod> ExpeditionNotifyPeriodOf() const;
     // Stores the groups and raises OnUpdateMissionGroupData.
     void SetMissionGroups(std::optional<std::vector<KorvoFunctionApp::MissionGroup>> data);
     // Stores the answer's groups, raises OnUpdateMissionGroupData, then stores its expiry times

@@ -23,4 +23,13 @@ engine::Task<void> SetMovieWatched::Request(FailedAction failedAction, const IRe
         std::move(cancellationToken));
 }
 
+engine::Task<void> SetReviewStatus::Request(FailedAction failedAction, const IRequestParameter&,
+                                            engine::CancellationToken cancellationToken) {
+    SetReviewStatusRequest request;
+    request.status = static_cast<std::int32_t>(reviewUpdateType);
+    co_await RequestCoreAsync<SetReviewStatusRequest, SetReviewStatusApiResponse>(
+        std::move(request), std::string(AuthAccessConfig::SetReviewStatus), std::move(failedAction),
+        std::move(cancellationToken));
+}
+
 }  // namespace KorvoFunctionApp::API

@@ -1,7 +1,7 @@
 #pragma once
-// The one-time progress flags of the title's login flow: "SetTermsConfirmed" (the terms of
-// service were accepted) and "setMovieWatched" (the opening movie was watched). Both write
-// nothing on success and take the default error handling.
+// The one-time progress flags: "SetTermsConfirmed" (the terms of service were accepted),
+// "setMovieWatched" (the opening movie was watched) and "SetReviewStatus" (the answer to the
+// store-review prompt). They write nothing on success and take the default error handling.
 #include "backend/core/Requester.h"
 #include "backend/records/BackendEnums.h"
 
@@ -24,6 +24,18 @@ class SetMovieWatched : public ::Requester {
 
   private:
     MovieFlagType movieFlagType;
+};
+
+class SetReviewStatus : public ::Requester {
+  public:
+    explicit SetReviewStatus(ReviewUpdateType reviewUpdateType) : reviewUpdateType(reviewUpdateType) {}
+
+    // The value travels in the endpoint; any parameter object is ignored.
+    engine::Task<void> Request(FailedAction failedAction, const IRequestParameter& parameter,
+                               engine::CancellationToken cancellationToken) override;
+
+  private:
+    ReviewUpdateType reviewUpdateType;
 };
 
 }  // namespace KorvoFunctionApp::API

@@ -244,6 +244,12 @@ engine::Task<void> ServerAccessManager::SetMovieWatchedAsync(KorvoFunctionApp::M
     co_await RequestAsync(api, std::move(failedAction));
 }
 
+engine::Task<void> ServerAccessManager::SetReviewStatusAsync(
+    KorvoFunctionApp::ReviewUpdateType reviewUpdateType) {
+    KorvoFunctionApp::API::SetReviewStatus api(reviewUpdateType);
+    co_await RequestAsync(api);
+}
+
 engine::Task<std::shared_ptr<KorvoFunctionApp::AccountTransferApiResponse>>
 ServerAccessManager::AccountTransferAsync(std::string accountId, std::string accountToken) {
     auto result = std::make_shared<KorvoFunctionApp::AccountTransferApiResponse>();

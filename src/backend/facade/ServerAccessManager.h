@@ -100,6 +100,9 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public
     // Records that a movie was watched ("setMovieWatched"); IsSuccess() tells the outcome.
     engine::Task<void> SetMovieWatchedAsync(KorvoFunctionApp::MovieFlagType movieFlagType,
                                             FailedAction failedAction = {});
+    // Sends the player's answer to the store-review prompt ("SetReviewStatus"); IsSuccess() tells
+    // the outcome.
+    engine::Task<void> SetReviewStatusAsync(KorvoFunctionApp::ReviewUpdateType reviewUpdateType);
     // Binds the account of accountId on the maker's account service to this installation, given
     // the proof (accountToken) that the service handed out with the link. The response, or an
     // empty record when the transfer failed; IsSuccess() tells the outcome.

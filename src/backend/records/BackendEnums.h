@@ -90,6 +90,9 @@ enum class RestartType : std::int32_t { Restart = 1, End = 2 };
 // SetMovieWatchedRequest.flagType.
 enum class MovieFlagType : std::int32_t { Opening = 1 };
 
+// SetReviewStatusRequest.status: the player's answer to the store-review prompt.
+enum class ReviewUpdateType : std::int32_t { Review = 1, Cancel = 2 };
+
 enum class QuestApBoostType : std::int32_t { None = 0, VipMonthlyPassApDouble = 1 };
 
 // How a quest ended; the quest flow sends Clear, Lose and Retired.

@@ -17,10 +17,13 @@
 #include "outgame/common/CommonPopup.h"
 #include "outgame/common/CriticalErrorPopup.h"
 #include "outgame/common/DesktopWebView.h"
+#include "outgame/common/GameDataLinkingSelectPopup.h"
 #include "outgame/common/GameDataResultPopups.h"
+#include "outgame/common/GemBreakdownPopup.h"
 #include "outgame/common/InterruptionConfirmPopup.h"
 #include "outgame/common/LegalInfoPopup.h"
 #include "outgame/common/PaymentLawButton.h"
+#include "outgame/common/ReviewPopup.h"
 #include "outgame/common/TitleMenuConfirmPopups.h"
 #include "outgame/common/WebViewPopup.h"
 #include "outgame/common/YesNoSelectionPopup.h"
@@ -219,6 +222,11 @@ void RegisterOutGameCommonPopups(PopupTable& popups) {
                                         PopupSampleText("KEY_DEV_POPUP_SAMPLE_BODY"), PopupSampleOkButton(),
                                         PopupSampleCancelButton());
                                 });
+    popups.Register<ReviewPopup>(Category::ReviewPopup, "ReviewPopup",
+                                 ComponentFields<ReviewPopup>()
+                                     .Include(PopupControllerBaseFields())
+                                     .Field("reviewButton", &ReviewPopup::reviewButton),
+                                 [] { return std::make_shared<ReviewPopupPopupParam>(); });
     popups.Register<WarningPopup>(Category::WarningPopup, "WarningPopup",
                                   ButtonRowFields<WarningPopup>()
                                       .Field("titleText", &WarningPopup::titleText)
@@ -276,6 +284,19 @@ void RegisterOutGameCommonPopups(PopupTable& popups) {
         Category::GameDataTransferResultPopup, "GameDataTransferResultPopup",
         GameDataResultFields<GameDataTransferResultPopup>(),
         [] { return std::make_shared<GameDataTransferResultPopupParam>(false); });
+    popups.Register<GameDataLinkingSelectPopup>(
+        Category::GameDataLinkingSelectPopup, "GameDataLinkingSelectPopup",
+        ComponentFields<GameDataLinkingSelectPopup>()
+            .Include(PopupControllerBaseFields())
+            .Field("brontelIdButton", &GameDataLinkingSelectPopup::brontelIdButton),
+        [] { return std::make_shared<GameDataLinkingSelectPopupParam>(); });
+    popups.Register<GemBreakdownPopup>(Category::GemBreakdownPopup, "GemBreakdownPopup",
+                                       ComponentFields<GemBreakdownPopup>()
+                                           .Include(PopupControllerBaseFields())
+                                           .Field("totalGemText", &GemBreakdownPopup::totalGemText)
+                                           .Field("unpaidGemText", &GemBreakdownPopup::unpaidGemText)
+                                           .Field("paidGemText", &GemBreakdownPopup::paidGemText),
+                                       [] { return std::make_shared<GemBreakdownPopupParam>(); });
     popups.Register<RewardItemDetailPopup>(
         Category::RewardItemDetailPopup, "RewardItemDetailPopup",
         RewardListFields<RewardItemDetailPopup>()

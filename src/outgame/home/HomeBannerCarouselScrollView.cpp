@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr const char* kTag = "HomeBannerCarousel";
+constexpr const char* kCarouselTag = "HomeBannerCarousel";
 
 int Wrapped(int index, int count) {
     const int r = index % count;
@@ -58,7 +58,7 @@ engine::Task<void> HomeBannerCarouselCell::LoadImage(std::string address) {
     } catch (const engine::OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        engine::Debug::LogWarning(std::string("[") + kTag + "] The banner picture " + address +
+        engine::Debug::LogWarning(std::string("[") + kCarouselTag + "] The banner picture " + address +
                                   " did not load: " + error.what());
         co_return;
     }
@@ -86,7 +86,7 @@ std::optional<int> HomeBannerCarouselCell::NumberParameter() {
     if (error == std::errc() && end == text.data() + text.size() && !text.empty()) return value;
     if (std::find(warnedBanners_.begin(), warnedBanners_.end(), banner.id) == warnedBanners_.end()) {
         warnedBanners_.push_back(banner.id);
-        engine::Debug::LogWarning(std::string("[") + kTag + "] Banner " + std::to_string(banner.id) +
+        engine::Debug::LogWarning(std::string("[") + kCarouselTag + "] Banner " + std::to_string(banner.id) +
                                   ": its parameter \"" + text + "\" is not a number");
     }
     return std::nullopt;
@@ -109,11 +109,12 @@ void HomeBannerCarouselCell::OnClick() {
             const WebViewAddress::Check check =
                 WebViewAddress::Inspect(banner.click_action_param, kDeveloperBuild);
             if (!check.allowed) {
-                engine::Debug::LogWarning(std::string("[") + kTag + "] Banner " + std::to_string(banner.id) +
+                engine::Debug::LogWarning(std::string("[") + kCarouselTag + "] Banner " +
+                                          std::to_string(banner.id) +
                                           ": the address is refused: " + check.reason);
                 return;
             }
-            engine::Debug::Log(std::string("[") + kTag + "] Open " + banner.click_action_param);
+            engine::Debug::Log(std::string("[") + kCarouselTag + "] Open " + banner.click_action_param);
             ApplicationConfigContext::OpenUrl(banner.click_action_param);
             return;
         }
@@ -121,8 +122,9 @@ void HomeBannerCarouselCell::OnClick() {
             const std::optional<int> section = NumberParameter();
             if (!section || !isShopUnlocked()) return;
             OutGameManager* manager = OutGameManager::Instance();
-            if (!manager || !OutGameTargets::HasScreen(kTag, OutGameManagerDefs::MenuCategory::Shop)) return;
-            engine::Debug::Log(std::string("[") + kTag + "] Open the shop at section " +
+            if (!manager || !OutGameTargets::HasScreen(kCarouselTag, OutGameManagerDefs::MenuCategory::Shop))
+                return;
+            engine::Debug::Log(std::string("[") + kCarouselTag + "] Open the shop at section " +
                                std::to_string(*section));
             manager->ChangeMenu(OutGameManagerDefs::MenuCategory::Shop,
                                 std::make_shared<ShopControllerParam>(
@@ -149,7 +151,7 @@ void HomeBannerCarouselCell::OnClick() {
 }
 
 void HomeBannerCarouselCell::OnClickGameDataLinkingBtn() {
-    OutGameTargets::OpenPopup(kTag, PopupDefinition::PopupCategory::BrontelDataLinkingPopup,
+    OutGameTargets::OpenPopup(kCarouselTag, PopupDefinition::PopupCategory::BrontelDataLinkingPopup,
                               std::make_shared<OutGamePopupParamBase>());
 }
 

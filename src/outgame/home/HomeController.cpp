@@ -50,7 +50,7 @@ using KorvoFunctionApp::FeatureType;
 using MenuCategory = OutGameManagerDefs::MenuCategory;
 using PopupCategory = PopupDefinition::PopupCategory;
 
-constexpr const char* kTag = "HomeController";
+constexpr const char* kControllerTag = "HomeController";
 
 // A menu button of the screen, whatever its kind.
 using ButtonOf = HomeMenuButton* (*)(const HomeController&);
@@ -120,7 +120,7 @@ const CounterBadge kCounterBadges[] = {
 // The change to a screen, the footer's selection cleared or kept.
 void OpenScreen(MenuCategory screen, bool clearsFooter) {
     OutGameManager* manager = OutGameManager::Instance();
-    if (!manager || !OutGameTargets::HasScreen(kTag, screen)) return;
+    if (!manager || !OutGameTargets::HasScreen(kControllerTag, screen)) return;
     manager->ChangeMenu(screen, nullptr, false, true);
     if (!clearsFooter) return;
     if (FooterController* footer = manager->FooterController()) footer->DeselectAllButtons();
@@ -128,7 +128,7 @@ void OpenScreen(MenuCategory screen, bool clearsFooter) {
 
 void OpenTarget(const ButtonTarget& target) {
     if (target.popup != kNoPopup) {
-        OutGameTargets::OpenPopup(kTag, target.popup, std::make_shared<OutGamePopupParamBase>());
+        OutGameTargets::OpenPopup(kControllerTag, target.popup, std::make_shared<OutGamePopupParamBase>());
         return;
     }
     OpenScreen(target.screen, target.clearsFooter);
@@ -494,7 +494,7 @@ void HomeController::OpenEventLayer(const std::shared_ptr<HomeEventListLayerPara
         HomeEventListLayer::OpenChanceLotteryPopup(param->MasterChanceLotteries.front());
         return;
     }
-    OutGameTargets::OpenPopup(kTag, PopupCategory::HomeEventListLayer, param);
+    OutGameTargets::OpenPopup(kControllerTag, PopupCategory::HomeEventListLayer, param);
 }
 
 void HomeController::OnDestroy() {
@@ -616,7 +616,7 @@ void HomeController::AutoQuest() {
             record.IsAutoQuestActive = true;
             engine::Debug::Log("[HomeController] The auto-repeat of quest " + std::to_string(quest->id) +
                                " goes on");
-            OutGameTargets::OpenPopup(kTag, PopupCategory::QuickMatchingPopup,
+            OutGameTargets::OpenPopup(kControllerTag, PopupCategory::QuickMatchingPopup,
                                       std::make_shared<OutGamePopupParamBase>());
             return;
         }

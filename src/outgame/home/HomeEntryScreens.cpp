@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "outgame/core/header/HomeMenuPopupParam.h"
+#include "outgame/home/ComebackTutorialPopup.h"
 #include "outgame/home/FeatureUnlockEffect.h"
 #include "outgame/home/FourTeenDaysLoginBonusPopup.h"
 #include "outgame/home/HomeMenuPopup.h"
@@ -67,6 +68,12 @@ void RegisterHomeEntryPopups(PopupTable& popups) {
             .Field("idleTimelinePlayer", &FourTeenDaysLoginBonusPopup::idleTimelinePlayer)
             .Field("closeTimelinePlayer", &FourTeenDaysLoginBonusPopup::closeTimelinePlayer),
         &SampleBonusParam);
+    popups.Register<ComebackTutorialPopup>(PopupDefinition::PopupCategory::ComebackTutorialPopup,
+                                           "ComebackTutorialPopup",
+                                           engine::ComponentFields<ComebackTutorialPopup>()
+                                               .Include(PagingPopupBaseFields())
+                                               .Field("titleStrings", &ComebackTutorialPopup::titleStrings),
+                                           [] { return std::make_shared<PagingPopupBaseParam>(); });
     popups.Register<HomeMenuPopup>(
         PopupDefinition::PopupCategory::HomeMenuPopup, "HomeMenuPopup",
         engine::ComponentFields<HomeMenuPopup>()

@@ -23,6 +23,7 @@
 #include "masterdata/tables/ChanceLotteryTables.h"
 #include "masterdata/tables/LoginBonusTables.h"
 #include "masterdata/tables/MissionTables.h"
+#include "outgame/common/ReviewPopup.h"
 #include "outgame/common/WebViewPopup.h"
 #include "outgame/core/OutGameManager.h"
 #include "outgame/core/OutGameTargets.h"
@@ -284,7 +285,7 @@ engine::Task<void> HomeController::CheckFeatureUnlock(
 
 engine::Task<void> HomeController::CheckReview(engine::CancellationToken token) {
     if (!PlayerDataManager::Instance()->ReviewDisplay) co_return;
-    co_await OpenAndWait(PopupCategory::ReviewPopup, std::make_shared<OutGamePopupParamBase>(), token);
+    co_await OpenAndWait(PopupCategory::ReviewPopup, std::make_shared<ReviewPopupPopupParam>(), token);
     PlayerDataManager::Instance()->ReviewDisplay = false;
 }
 

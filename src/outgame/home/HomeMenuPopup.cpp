@@ -4,6 +4,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include "audio/AudioManager.h"
+#include "audio/BuildInAudioManager.h"
 #include "core/singletons/Installed.h"
 #include "engine/task/Waits.h"
 #include "engine/ui/ScrollRect.h"
@@ -15,20 +17,23 @@
 #include "outgame/core/header/HomeMenuPopupParam.h"
 #include "outgame/home/HomeController.h"
 #include "outgame/ui/buttons/KorvoButton.h"
+#include "outgame/ui/popups/MoviePopup.h"
+#include "outgame/ui/popups/PopupManager.h"
 #include "outgame/ui/popups/PopupTable.h"
 
 namespace {
 
 using Category = PopupDefinition::PopupCategory;
-constexpr const char* kTag = "HomeMenuPopup";
+using Audio = KorvoAudioDefinition::AudioManager;
+constexpr const char* kMenuTag = "HomeMenuPopup";
 
 void OpenWebView(WebViewType type) {
-    OutGameTargets::OpenPopup(kTag, Category::WebViewPopup,
+    OutGameTargets::OpenPopup(kMenuTag, Category::WebViewPopup,
                               std::make_shared<WebViewPopup::WebViewPopupParam>(type));
 }
 
 void OpenPlain(Category category) {
-    OutGameTargets::OpenPopup(kTag, category, std::make_shared<OutGamePopupParamBase>());
+    OutGameTargets::OpenPopup(kMenuTag, category, std::make_shared<OutGamePopupParamBase>());
 }
 
 // A popup whose record belongs to a library above this one opens with the record its table entry
@@ -36,7 +41,8 @@ void OpenPlain(Category category) {
 void OpenWithTableRecord(Category category) {
     const PopupTable* table = Installed<const PopupTable>::Get();
     const PopupTableEntry* entry = table ? table->Find(category) : nullptr;
-    OutGameTargets::OpenPopup(kTag, category, entry && entry->sampleParam ? entry->sampleParam() : nullptr);
+    OutGameTargets::OpenPopup(kMenuTag, category,
+                              entry && entry->sampleParam ? entry->sampleParam() : nullptr);
 }
 
 }  // namespace
@@ -59,6 +65,7 @@ void HomeMenuPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
         {infoBtn.Get(), [] { OpenWebView(WebViewType::Info); }},
         {playerSettingBtn.Get(), [] { OpenWithTableRecord(Category::PlayerInformationPopup); }},
         {titleBtn.Get(), [this] { BackToTitle(); }},
+        {opMovieBtn.Get(), [this] { StartOpeningMovieAsync().Forget(); }},
         {gameSettingBtn.Get(), [] { OpenPlain(Category::GameSettingPopup); }},
         {soundSettingBtn.Get(), [] { OpenPlain(Category::SoundSettingPopup); }},
         {notificationSettingBtn.Get(), [] { OpenPlain(Category::NotificationSettingPopup); }},
@@ -73,6 +80,22 @@ void HomeMenuPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
     };
     for (const auto& [button, action] : entries)
         if (button) button->CustomOnClickCallBack = action;
+}
+
+engine::Task<void> HomeMenuPopup::StartOpeningMovieAsync(engine::CancellationToken cancellation) {
+    PopupManager* popups = PopupManager::Instance();
+    if (!popups || !OutGameTargets::HasPopup(kMenuTag, Category::OpeningMoviePopup)) co_return;
+    PopupControllerBase* opened = co_await popups->OpenPopupAsync(
+        Category::OpeningMoviePopup, std::make_shared<OutGamePopupParamBase>(), cancellation);
+    auto* movie = dynamic_cast<IMoviePopup*>(opened);
+    if (!movie) co_return;
+    const engine::ObjectRef<PopupControllerBase> popup(opened);
+    const HomeController::BgmKind bgm = HomeController::GetDefaultBgm();
+    if (Audio* audio = Audio::Instance()) audio->PauseOutGameBgm(bgm);
+    BuildInAudioManager::Play(BuildInAudioManager::BGM::OPENNING, 1.0f);
+    co_await movie->StartAnimationAsync(cancellation);
+    if (Audio* audio = Audio::Instance()) audio->UnPauseOutGameBgm(bgm);
+    if (PopupControllerBase* still = popup.Get()) still->Close();
 }
 
 void HomeMenuPopup::BackToTitle() {

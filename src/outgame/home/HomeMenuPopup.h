@@ -1,7 +1,7 @@
 #pragma once
 // The home menu of the header's menu button: news, profile, back to the title, settings,
-// notifications, linking, NFT information, help, the legal pages, the gem breakdown, support and
-// the deletion of the user data. Each entry opens its popup above the menu, through the popup
+// notifications, the opening movie, linking, NFT information, help, the legal pages, the gem breakdown,
+// support and the deletion of the user data. Each entry opens its popup above the menu, through the popup
 // table; back to the title leaves for the title scene. The list takes no drag until the menu has
 // grown in.
 #include <memory>
@@ -38,6 +38,9 @@ class HomeMenuPopup : public PopupControllerBase {
     // Hides the home's my-room layer when the home is the screen, changes to the title scene
     // without its animation and closes the menu.
     void BackToTitle();
+    // Replays the opening movie above the menu with its music, the out-game music paused
+    // meanwhile; the menu stays open.
+    engine::Task<void> StartOpeningMovieAsync(engine::CancellationToken cancellation = {});
 
   protected:
     void Start() override;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/task/CancellationToken.h"
+#include "outgame/ui/popups/MoviePopup.h"
 #include "outgame/ui/popups/PopupControllerBase.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class CanvasGroup;
 class PlayableDirector;
 }  // namespace engine
 
-class OpeningMoviePopup : public PopupControllerBase {
+class OpeningMoviePopup : public PopupControllerBase, public IMoviePopup {
   public:
     static constexpr float FadeAnimationSeconds = 0.3f;
 
@@ -26,7 +27,7 @@ class OpeningMoviePopup : public PopupControllerBase {
     void Setup(std::shared_ptr<OutGamePopupParamBase> param) override;
 
     // Completes when the movie has ended or was skipped and the popup has faded out.
-    engine::Task<void> StartAnimationAsync(engine::CancellationToken token);
+    engine::Task<void> StartAnimationAsync(engine::CancellationToken token) override;
     engine::Task<void> OnSkip(engine::CancellationToken token);
 
     // Between the start of the movie and the end of its wait.

@@ -1,7 +1,8 @@
 // The home's entry sequence on the Home template: with nothing pending every step shows nothing and
 // the sequence ends; the limited login bonuses of the day open one after the other in their
 // display order (the fourteen-day one in its own popup), each held open until its reward
-// presentation is over; the markers keep a step from showing twice; the texts of NFT changes and
+// presentation is over; the welcome-back pages (their titles, the close once all are seen); the
+// markers keep a step from showing twice; the texts of NFT changes and
 // of the bonus popup's days left and reward rows.
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
 #include "masterdata/tables/MissionTables.h"
+#include "outgame/home/ComebackTutorialPopup.h"
 #include "outgame/home/FeatureUnlockEffect.h"
 #include "outgame/home/FourTeenDaysLoginBonusPopup.h"
 #include "outgame/home/HomeController.h"
@@ -80,6 +82,18 @@ class HomeEntrySequenceTest : public HomeLibraryTest {
         cache.DailyLoginRewards = rewards;
     }
 
+    // The welcome-back popup shows the page alone, its next and previous buttons as it has pages
+    // on either side, and the page's title.
+    static void ExpectWelcomePage(const ComebackTutorialPopup& popup, int page, const char* titleKey) {
+        ASSERT_EQ(popup.contents.size(), 2u);
+        EXPECT_EQ(popup.CurrentIndex(), page);
+        EXPECT_EQ(popup.contents[0]->activeSelf(), page == 0);
+        EXPECT_EQ(popup.contents[1]->activeSelf(), page == 1);
+        EXPECT_EQ(popup.prevButton->gameObject()->activeSelf(), page > 0);
+        EXPECT_EQ(popup.nextButton->gameObject()->activeSelf(), page < 1);
+        EXPECT_EQ(popup.titleText->text(), GameTextStringExtensions::GetOutGameLocalizedString(titleKey));
+    }
+
     std::optional<ManualGameClock> clock_;
 };
 
@@ -108,6 +122,8 @@ TEST_F(HomeEntrySequenceTest, WithNothingPendingNoStepShowsAnythingAndTheBlocker
 // The home's set-up starts the sequence; touches stay blocked until the login presentations are over.
 TEST_F(HomeEntrySequenceTest, TheDaysLimitedBonusesOpenInDisplayOrderEachHeldUntilItsPresentationEnds) {
     PlayerDataManager::Instance()->IsShowedInfomation = true;
+    // Welcomed back before (bonus 3 is a comeback bonus): the bonuses come first.
+    LocalSaveManager::Instance()->SetBool(KorvoLocalSaveKey::IsComebackWelcomeShown, true, true);
     SetLoginBonuses(false);
     testsupport::LogCapture log;
     ASSERT_NO_FATAL_FAILURE(EnterOutGame());
@@ -151,8 +167,24 @@ TEST_F(HomeEntrySequenceTest, TheWelcomeBackAndTheServiceNoticeAreRecordedSoThey
     {
         testsupport::LogCapture log;
         Home()->StartAfterLoadingProcess(nullptr);
+        auto* welcome = WaitOpen<ComebackTutorialPopup>(PopupCategory::ComebackTutorialPopup);
+        ASSERT_NE(welcome, nullptr) << "bonus 3 is a comeback bonus";
+        EXPECT_TRUE(Logged(log, "[HomeEntry] Welcome back"));
+        EXPECT_TRUE(save->GetBool(KorvoLocalSaveKey::IsComebackWelcomeShown, false))
+            << "stored before it opens";
+        ASSERT_NO_FATAL_FAILURE(ExpectWelcomePage(*welcome, 0, "KEY_POPUP_TITLE_WELCOMEBACK"));
+        EXPECT_FALSE(welcome->closeButton->gameObject()->activeSelf())
+            << "closed only once every page was seen";
+        EXPECT_FALSE(welcome->IsEnableAndroidBackKey()) << "the back key manager passes it by";
+        ASSERT_NO_FATAL_FAILURE(TapObject(welcome->nextButton->gameObject()));
+        ASSERT_NO_FATAL_FAILURE(ExpectWelcomePage(*welcome, 1, "KEY_COMEBACK_TUTORIAL_TITLE_2"));
+        EXPECT_TRUE(welcome->closeButton->gameObject()->activeSelf());
+        EXPECT_TRUE(welcome->IsEnableAndroidBackKey());
+        ASSERT_NO_FATAL_FAILURE(TapObject(welcome->prevButton->gameObject()));
+        ASSERT_NO_FATAL_FAILURE(ExpectWelcomePage(*welcome, 0, "KEY_POPUP_TITLE_WELCOMEBACK"));
+        EXPECT_FALSE(Logged(log, kDone)) << "the sequence waits for the pages";
+        ASSERT_NO_FATAL_FAILURE(TapObject(welcome->closeButton->gameObject()));
         ASSERT_TRUE(FramesUntil([&] { return Logged(log, kDone); }));
-        EXPECT_TRUE(Logged(log, "[HomeEntry] Welcome back")) << "bonus 3 is a comeback bonus";
     }
     EXPECT_TRUE(save->GetBool(KorvoLocalSaveKey::IsComebackWelcomeShown, false));
     EXPECT_EQ(save->GetString(KorvoLocalSaveKey::ClosureServiceNoticeViewedDate, ""), "20300101");

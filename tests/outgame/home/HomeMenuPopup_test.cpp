@@ -14,12 +14,14 @@
 #include "HomeLibraryFixture.h"
 #include "LogCapture.h"
 #include "audio/AudioManager.h"
+#include "audio/BuildInAudioManager.h"
 #include "backend/cache/PlayerDataManager.h"
 #include "core/device/VibrationManager.h"
 #include "core/extensions/ScreenUtility.h"
 #include "core/save/KorvoLocalSaveKey.h"
 #include "core/save/LocalSaveManagerExtension.h"
 #include "core/singletons/Installed.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -43,6 +45,8 @@
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/popups/LanguageSettingPopup.h"
 #include "outgame/ui/popups/PopupManager.h"
+#include "startup/popups/OpeningMoviePopup.h"
+#include "startup/popups/StartupPopupComponents.h"
 
 namespace {
 
@@ -80,34 +84,6 @@ class HomeMenuPopupTest : public HomeLibraryTest {
         PlayerDataManager::Instance()->IsShowedInfomation = true;
     }
     HomeController* Home() const { return dynamic_cast<HomeController*>(manager_->activeMenuController()); }
-    // The front open popup of the category, or nullptr.
-    static PopupControllerBase* Open(PopupCategory category) {
-        PopupControllerBase* found = nullptr;
-        for (const PopupManager::PopupInfo& info : PopupManager::Instance()->popups())
-            if (info.Category == category && info.Controller.Get() && !info.Controller->IsClose())
-                found = info.Controller.Get();
-        return found;
-    }
-    template <class T>
-    T* WaitOpen(PopupCategory category) {
-        EXPECT_TRUE(FramesUntil([&] { return Open(category) && Open(category)->IsInAnimationEnd(); }));
-        return dynamic_cast<T*>(Open(category));
-    }
-    // The object's rect in screen pixels (origin bottom left), through its canvas's camera.
-    static engine::Rect ScreenRectOf(engine::GameObject* object) {
-        engine::Canvas::ForceUpdateCanvases();
-        engine::Canvas* canvas = object->GetComponentInParent<engine::Canvas>();
-        const engine::Camera* camera = canvas ? canvas->rootCanvas()->drawingCamera() : nullptr;
-        return engine::RectTransformUtility::ScreenRect(
-            dynamic_cast<engine::RectTransform*>(object->transform()), camera);
-    }
-    // A tap on the object's centre past the shared tap interval.
-    void TapObject(engine::GameObject* object) {
-        ASSERT_NE(object, nullptr);
-        Frame(1.0);
-        const engine::Rect area = ScreenRectOf(object);
-        Tap(engine::Vector2(area.center().x, static_cast<float>(kHeight) - area.center().y));
-    }
     HomeMenuPopup* OpenMenu() {
         EXPECT_NO_FATAL_FAILURE(TapObject(Header()->menuButton->gameObject()));
         return WaitOpen<HomeMenuPopup>(PopupCategory::HomeMenuPopup);
@@ -153,9 +129,8 @@ TEST_F(HomeMenuPopupTest, EachEntryOpensItsPopupAboveTheMenuOrSaysThatItIsNotThe
         {&HomeMenuPopup::supportBtn, PopupCategory::WebViewPopup, nullptr},
         {&HomeMenuPopup::soundSettingBtn, PopupCategory::SoundSettingPopup, nullptr},
         {&HomeMenuPopup::gameSettingBtn, PopupCategory::GameSettingPopup, nullptr},
-        {&HomeMenuPopup::notificationSettingBtn, PopupCategory::NotificationSettingPopup,
-         "NotificationSettingPopup"},
-        {&HomeMenuPopup::gemBreakdownBtn, PopupCategory::GemBreakdownPopup, "GemBreakdownPopup"},
+        {&HomeMenuPopup::notificationSettingBtn, PopupCategory::NotificationSettingPopup, nullptr},
+        {&HomeMenuPopup::gemBreakdownBtn, PopupCategory::GemBreakdownPopup, nullptr},
         {&HomeMenuPopup::playerSettingBtn, PopupCategory::PlayerInformationPopup, "PlayerInformationPopup"},
         {&HomeMenuPopup::nFTInfoBtn, PopupCategory::NftStakingInfoPopup, "NftStakingInfoPopup"},
         {&HomeMenuPopup::userDeleteButton, PopupCategory::UserDataDeleteConfirmPopup,
@@ -180,6 +155,36 @@ TEST_F(HomeMenuPopupTest, EachEntryOpensItsPopupAboveTheMenuOrSaysThatItIsNotThe
         ASSERT_TRUE(FramesUntil([&] { return Open(c.opens) == nullptr; }));
     }
     EXPECT_EQ(Open(PopupCategory::HomeMenuPopup), menu);
+}
+
+// The movie plays above the menu to its end with the opening music, the home music paused
+// meanwhile and playing again after it; the menu stays.
+TEST_F(HomeMenuPopupTest, TheOpeningMovieReplaysAboveTheMenuWithTheHomeMusicPausedUntilItsEnd) {
+    RegisterStartupPopups(popups_);
+    engine::GameObject* sounds = engine::GameObject::Create("BuildInAudio");
+    auto* opening = sounds->AddComponent<engine::AudioSource>();
+    opening->SetClip(audiotest::ConstantClip(20.0, 0.25f));
+    sounds->AddComponent<BuildInAudioManager>()->SetSource(BuildInAudioManager::Source::openningMovieBgm,
+                                                           opening);
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    const HomeController::BgmKind home = HomeController::GetDefaultBgm();
+    ASSERT_TRUE(FramesUntil([&] { return music_->Player(home)->IsPlaying(); }));
+    HomeMenuPopup* menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapObject(menu->opMovieBtn->gameObject()));
+    ASSERT_TRUE(FramesUntil([] { return Open(PopupCategory::OpeningMoviePopup) != nullptr; }));
+    auto* movie = dynamic_cast<OpeningMoviePopup*>(Open(PopupCategory::OpeningMoviePopup));
+    ASSERT_NE(movie, nullptr);
+    Frames(2);
+    EXPECT_TRUE(movie->IsMoviePlaying());
+    EXPECT_EQ(music_->Player(home)->CurrentStatus(), KorvoAudioDefinition::AudioPlayer::Status::Pause);
+    EXPECT_TRUE(opening->isPlaying()) << "the opening music";
+    Frames(60, 0.1);
+    EXPECT_TRUE(movie->IsMoviePlaying()) << "six of its nine seconds";
+    EXPECT_EQ(music_->Player(home)->CurrentStatus(), KorvoAudioDefinition::AudioPlayer::Status::Pause);
+    ASSERT_TRUE(FramesUntil([] { return Open(PopupCategory::OpeningMoviePopup) == nullptr; }));
+    EXPECT_TRUE(music_->Player(home)->IsPlaying()) << "the home music again";
+    EXPECT_EQ(Open(PopupCategory::HomeMenuPopup), menu) << "the menu stays";
 }
 
 TEST_F(HomeMenuPopupTest, ARecordOtherThanTheMenusOwnBindsNothing) {

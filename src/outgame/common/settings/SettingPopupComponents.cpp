@@ -8,11 +8,13 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "outgame/common/settings/GameSettingPopup.h"
+#include "outgame/common/settings/NotificationSettingPopup.h"
 #include "outgame/common/settings/SoundSettingController.h"
 #include "outgame/common/settings/SoundSettingPopup.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupTable.h"
+#include "outgame/ui/toggles/KorvoToggleButton.h"
 
 using engine::ComponentFields;
 
@@ -43,5 +45,12 @@ void RegisterSettingPopups(PopupTable& popups) {
             .Field("bgmSoundSettingController", &SoundSettingPopup::bgmSoundSettingController)
             .Field("seSoundSettingController", &SoundSettingPopup::seSoundSettingController)
             .Field("voiceSoundSettingController", &SoundSettingPopup::voiceSoundSettingController),
+        [] { return std::make_shared<OutGamePopupParamBase>(); });
+    popups.Register<NotificationSettingPopup>(
+        PopupDefinition::PopupCategory::NotificationSettingPopup, "NotificationSettingPopup",
+        ComponentFields<NotificationSettingPopup>()
+            .Include(PopupControllerBaseFields())
+            .Field("expeditionToggleGroup", &NotificationSettingPopup::expeditionToggleGroup)
+            .Field("expeditionToggles", &NotificationSettingPopup::expeditionToggles),
         [] { return std::make_shared<OutGamePopupParamBase>(); });
 }
