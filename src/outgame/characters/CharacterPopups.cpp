@@ -7,6 +7,8 @@
 #include "outgame/characters/EvoPopup.h"
 #include "outgame/characters/EvoPopupEffectController.h"
 #include "outgame/characters/LevelUpPopupController.h"
+#include "outgame/characters/SkillCheckLists.h"
+#include "outgame/characters/SkillCheckPopup.h"
 #include "outgame/common/rewards/NeedItemCountCell.h"
 #include "outgame/common/rewards/RarityWidgets.h"
 #include "outgame/ui/buttons/KorvoButton.h"
@@ -42,6 +44,18 @@ void RegisterCharacterPopups(PopupTable& popups) {
                                   .Field("nowAttackValue", &EvoPopup::nowAttackValue)
                                   .Field("defaultNeedItemCell", &EvoPopup::defaultNeedItemCell)
                                   .Field("needItemParent", &EvoPopup::needItemParent)
-                                  .Field("evoButton", &EvoPopup::evoButton),
+                                  .Field("evoButton", &EvoPopup::evoButton)
+                                  .Field("scrollView", &EvoPopup::scrollView),
                               [] { return std::make_shared<EvoPopupParam>(); });
+    popups.Register<SkillCheckPopup>(
+        PopupDefinition::PopupCategory::SkillCheckPopup, "SkillCheckPopup",
+        engine::ComponentFields<SkillCheckPopup>()
+            .Include(PopupControllerBaseFields())
+            .Field("tapSkillTitleText", &SkillCheckPopup::tapSkillTitleText)
+            .Field("tapSkillDescriptionText", &SkillCheckPopup::tapSkillDescriptionText)
+            .Field("nftSkillRoot", &SkillCheckPopup::nftSkillRoot)
+            .Field("currentNftRankText", &SkillCheckPopup::currentNftRankText)
+            .Field("nftSkillDescriptionTexts", &SkillCheckPopup::nftSkillDescriptionTexts)
+            .Field("tabController", &SkillCheckPopup::tabController),
+        [] { return std::make_shared<SkillCheckPopupParam>(); });
 }
