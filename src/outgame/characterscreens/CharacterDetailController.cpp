@@ -43,8 +43,9 @@ engine::Task<void> CharacterDetailController::Refresh(int characterId) {
     if (CharacterDetailReleasePanel* panel = releasePanel.Get()) {
         panel->gameObject()->SetActive(!owned);
         if (!owned)
-            panel->Setup(characterId,
-                         [this](ReleaseType releaseType) { ReleaseCharacter(releaseType).Forget(); });
+            panel->Setup(
+                characterId, [this](ReleaseType releaseType) { ReleaseCharacter(releaseType).Forget(); },
+                [this] { OpenSkillCheckPopup(); });
     }
     if (engine::GameObject* panel = levelUpPanelObject.Get()) panel->SetActive(owned);
     return shown;

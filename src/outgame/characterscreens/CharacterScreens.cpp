@@ -78,7 +78,10 @@ void RegisterCharacterScreenComponents(engine::ComponentRegistry& registry) {
             .Field("charaPieceShortageDenominatorText", &Panel::charaPieceShortageDenominatorText)
             .Field("charaPieceSurplusObject", &Panel::charaPieceSurplusObject)
             .Field("charaPieceSurplusText", &Panel::charaPieceSurplusText)
-            .Field("charaPieceIcon", &Panel::charaPieceIcon));
+            .Field("charaPieceIcon", &Panel::charaPieceIcon)
+            .Field("skillCheckButton", &Panel::skillCheckButton)
+            .Field("skillCheckButtonParent", &Panel::skillCheckButtonParent)
+            .Field("skillCheckButtonCenteringTransform", &Panel::skillCheckButtonCenteringTransform));
     using Pieces = CharacterDetailCharaPieceComponent;
     registry.Register<Pieces>(
         "CharacterDetailCharaPieceComponent",
@@ -114,6 +117,7 @@ void RegisterCharacterScreens(OutGameScreenTable& screens) {
                                  .Field("levelUpButton", &Detail::levelUpButton)
                                  .Field("awakeButton", &Detail::awakeButton)
                                  .Field("expansionButton", &Detail::expansionButton)
+                                 .Field("skillCheckButton", &Detail::skillCheckButton)
                                  .Field("spineExpansionController", &Detail::spineExpansionController)
                                  .Field("levelUpBadgeObject", &Detail::levelUpBadgeObject)
                                  .Field("evolutionBadgeObject", &Detail::evolutionBadgeObject)

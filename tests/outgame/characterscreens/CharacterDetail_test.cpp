@@ -28,6 +28,7 @@
 #include "outgame/characters/EvoPopup.h"
 #include "outgame/characters/LevelUpPopupController.h"
 #include "outgame/characters/NftIcon.h"
+#include "outgame/characters/SkillCheckPopup.h"
 #include "outgame/characterscreens/CharacterDetailController.h"
 #include "outgame/characterscreens/CharacterDetailPanels.h"
 #include "outgame/characterscreens/CharacterListController.h"
@@ -320,6 +321,34 @@ TEST_F(CharacterDetailTest, TheBadgesTellWhatCanBePaidAndTheButtonOpensTheLevelU
     EXPECT_EQ(engine::FindFirstObjectByType<EvoPopup>()->CharacterDataShown()->characterId, 1);
     PopupManager::Instance()->DestroyAllPopup();
     Frame();
+}
+
+// The owned character's skill check carries its record; the release panel's button, moved under
+// its centring parent, opens a character not yet owned without one.
+TEST_F(CharacterDetailTest, TheSkillCheckButtonsPassTheRecordOnlyForAnOwnedCharacter) {
+    const struct {
+        int characterId;
+        bool withRecord;
+    } cases[] = {{1, true}, {3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.characterId);
+        CharacterDetailController* detail = Open(c.characterId, Ids{c.characterId});
+        ASSERT_NE(detail, nullptr);
+        KorvoButton* button = detail->skillCheckButton.Get();
+        if (!c.withRecord) {
+            const CharacterDetailReleasePanel& panel = *detail->releasePanel;
+            EXPECT_EQ(panel.skillCheckButtonParent->parent(), panel.skillCheckButtonCenteringTransform.Get());
+            button = panel.skillCheckButton.Get();
+        }
+        ASSERT_TRUE(button->gameObject()->activeInHierarchy());
+        button->CustomOnClickCallBack();
+        ASSERT_TRUE(FramesUntil([] { return engine::FindFirstObjectByType<SkillCheckPopup>() != nullptr; }));
+        const SkillCheckPopup& popup = *engine::FindFirstObjectByType<SkillCheckPopup>();
+        EXPECT_EQ(popup.TabParam().param1->CharacterId, c.characterId);
+        EXPECT_EQ(popup.TabParam().param3->characterData != nullptr, c.withRecord);
+        PopupManager::Instance()->DestroyAllPopup();
+        Frame();
+    }
 }
 
 // Leaving: to the list that opened the screen on its character tab, to a fresh list with the
