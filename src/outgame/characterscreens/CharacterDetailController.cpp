@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "assets/AssetCrateManager.h"
 #include "backend/facade/ServerAccessManager.h"
+#include "core/device/TouchGuardManager.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "masterdata/MasterDataTables.h"
 #include "masterdata/tables/CharacterTables.h"
+#include "outgame/characters/CharacterReleaseController.h"
 #include "outgame/characterscreens/CharacterDetailPanels.h"
 #include "outgame/characterscreens/CharacterScreenParams.h"
 #include "outgame/core/OutGameManager.h"
@@ -81,5 +85,24 @@ engine::Task<void> CharacterDetailController::ReleaseCharacter(ReleaseType relea
     if (isTutorial) TutorialManager::Instance()->CloseUnmaskLayer();
     engine::Debug::Log("[CharacterDetail] Released " + std::to_string(characterId) + " by " +
                        NameOf(releaseType));
+    co_await OpenCharacterReleaseSceneAsync(characterId);
     Refresh();
+}
+
+engine::Task<void> CharacterDetailController::OpenCharacterReleaseSceneAsync(int characterId) {
+    AssetCrateManager* assets = AssetCrateManager::Instance();
+    if (!assets) co_return;
+    TouchGuardManager* guard = TouchGuardManager::Instance();
+    if (guard) guard->SetTouchGuardEnabled(true);
+    const engine::SceneInstance loaded =
+        co_await assets->LoadSceneAsync("CharacterRelease", AssetCrateReleaseLabel::CharacterRelease);
+    if (guard) guard->SetTouchGuardEnabled(false);
+    engine::Scene* scene = loaded.scene();
+    if (!scene) co_return;
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+        if (auto* release = root->GetComponentInChildren<CharacterReleaseController>(true)) {
+            release->Init(characterId, nullptr);
+            engine::Debug::Log("[CharacterDetail] Release scene of " + std::to_string(characterId));
+            break;
+        }
 }

@@ -19,11 +19,14 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/object/Transform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "outgame/characters/CharacterDetailSpineExpansionController.h"
 #include "outgame/characters/CharacterPopups.h"
+#include "outgame/characters/CharacterReleaseController.h"
 #include "outgame/characters/CharacterSpineGenerator.h"
 #include "outgame/characters/EvoPopup.h"
 #include "outgame/characters/LevelUpPopupController.h"
@@ -511,6 +514,10 @@ class CharacterDetailReleaseTest : public CharacterDetailFixture<HomeServerTest<
             if (one.characterId == characterId) return one.isOpen;
         return false;
     }
+    static bool ReleaseSceneLoaded() {
+        const engine::Scene* scene = engine::SceneManager::GetSceneByName("CharacterRelease");
+        return scene && scene->isLoaded();
+    }
     bool OwnedOnServer(int characterId) {
         const nlohmann::json player = server_->Player(userId_);
         for (const nlohmann::json& one : player["characters"])
@@ -522,7 +529,8 @@ class CharacterDetailReleaseTest : public CharacterDetailFixture<HomeServerTest<
 }  // namespace
 
 // The piece button releases character 3: the server spends the 50 pieces and makes it at level 1,
-// the cache agrees, and the screen shows it owned with the level-up panel.
+// the cache agrees, the release scene plays and closes on two taps, and the screen shows it owned
+// with the level-up panel.
 TEST_F(CharacterDetailReleaseTest, APieceReleaseMakesTheCharacterOwnedOnTheServerAndTheScreen) {
     testsupport::LogCapture log;
     CharacterDetailController* detail = Open(3, Ids{1, 3});
@@ -539,6 +547,18 @@ TEST_F(CharacterDetailReleaseTest, APieceReleaseMakesTheCharacterOwnedOnTheServe
     EXPECT_EQ(TextOf(detail->levelText), "1");
     EXPECT_EQ(TextOf(Pieces(*detail).countText), "0 / 10") << "the first awakening's pieces";
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "[CharacterDetail] Released 3 by Item"));
+
+    // Its scene beside the out-game one: the first tap skips, the second closes it.
+    ASSERT_TRUE(ReleaseSceneLoaded());
+    CharacterReleaseController* scene = engine::FindFirstObjectByType<CharacterReleaseController>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->speechText->text(), "Let us heal the forest together.");
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[CharacterDetail] Release scene of 3"));
+    scene->closeButton->CustomOnClickCallBack();
+    EXPECT_TRUE(ReleaseSceneLoaded());
+    scene->closeButton->CustomOnClickCallBack();
+    EXPECT_TRUE(FramesUntil([] { return !ReleaseSceneLoaded(); }));
+    EXPECT_TRUE(Shown(detail->levelUpPanelObject.Get()));
 }
 
 // Without gems the server refuses the gem release: nothing is spent, the panel stays.
@@ -556,4 +576,5 @@ TEST_F(CharacterDetailReleaseTest, ARefusedGemReleaseChangesNothing) {
     EXPECT_FALSE(OwnedOnServer(3));
     EXPECT_EQ(server_->Player(userId_)["items"].value("100013", 0), 50);
     EXPECT_FALSE(log.Contains(engine::LogType::Log, "Released 3"));
+    EXPECT_FALSE(ReleaseSceneLoaded());
 }
