@@ -5,7 +5,6 @@
 #include "engine/ui/RectTransform.h"
 #include "outgame/characters/CharacterDetailSpineExpansionController.h"
 #include "outgame/characters/CharacterPortraitIcon.h"
-#include "outgame/characters/CharacterReleaseController.h"
 #include "outgame/characters/CharacterSpineGenerator.h"
 #include "outgame/characters/EvoPopupEffectController.h"
 #include "outgame/characters/EvoSkillCell.h"
@@ -33,15 +32,6 @@ void RegisterCharacterComponents(engine::ComponentRegistry& registry) {
                                   .Field("starRootRect", &Effect::starRootRect)
                                   .Field("starImages", &Effect::starImages)
                                   .Field("starActiveColor", &Effect::starActiveColor));
-    using Release = CharacterReleaseController;
-    registry.Register<Release>("CharacterReleaseController",
-                               ComponentFields<Release>()
-                                   .Field("closeButton", &Release::closeButton)
-                                   .Field("playableDirector", &Release::playableDirector)
-                                   .Field("spineParent", &Release::spineParent)
-                                   .Field("speechText", &Release::speechText)
-                                   .Field("characterNameImage", &Release::characterNameImage)
-                                   .Field("spineActionInvoker", &Release::spineActionInvoker));
     using PassiveCell = SkillCheckListPassiveCell;
     registry.Register<PassiveCell>("SkillCheckListPassiveCell",
                                    ComponentFields<PassiveCell>()

@@ -26,7 +26,6 @@
 #include "masterdata/tables/CharacterTables.h"
 #include "outgame/characters/CharacterDetailSpineExpansionController.h"
 #include "outgame/characters/CharacterPopups.h"
-#include "outgame/characters/CharacterReleaseController.h"
 #include "outgame/characters/CharacterSpineGenerator.h"
 #include "outgame/characters/EvoPopup.h"
 #include "outgame/characters/LevelUpPopupController.h"
@@ -36,12 +35,15 @@
 #include "outgame/characterscreens/CharacterDetailPanels.h"
 #include "outgame/characterscreens/CharacterListController.h"
 #include "outgame/characterscreens/CharacterListTabController.h"
+#include "outgame/characterscreens/CharacterPresentationControllers.h"
 #include "outgame/characterscreens/CharacterScreens.h"
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/common/rewards/RarityWidgets.h"
 #include "outgame/home/HomeScreens.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/popups/PopupManager.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
+#include "outgame/ui/widgets/AttributeIcon.h"
 #include "outgame/ui/widgets/ItemIcon.h"
 #include "stats/CharacterUtility.h"
 
@@ -378,6 +380,37 @@ TEST_F(CharacterDetailTest, LeavingGoesBackToTheCharacterTabOfTheListThatOpenedI
     detail = Open(std::make_shared<NewCharacterDetailParam>(1));
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->MasterCharacterShown(), nullptr);
+}
+
+// A queued new character: the screen loads the NewCharacter scene with the character's class name
+// (through its class row), voice actor and element; two taps close it and end on Home. Another
+// record loads nothing.
+TEST_F(CharacterDetailTest, TheNewCharacterScreenPresentsTheCharacterAndEndsOnHome) {
+    const auto loaded = [] {
+        const engine::Scene* scene = engine::SceneManager::GetSceneByName("NewCharacter");
+        return scene && scene->isLoaded();
+    };
+    Switch(MenuCategory::NewCharacterDetail, std::make_shared<CharacterDetailParam>(3, Ids{3}), false, false);
+    ASSERT_TRUE(FramesUntil([this] { return Settled(); }));
+    EXPECT_FALSE(loaded());
+
+    Switch(MenuCategory::NewCharacterDetail, std::make_shared<NewCharacterDetailParam>(3), false, false);
+    ASSERT_TRUE(
+        FramesUntil([&] { return loaded() && engine::FindFirstObjectByType<NewCharacterController>(); }));
+    NewCharacterController& scene = *engine::FindFirstObjectByType<NewCharacterController>();
+    ASSERT_TRUE(FramesUntil([&] { return scene.SpineObject() != nullptr; }));
+    EXPECT_FALSE(TouchGuardUp());
+    EXPECT_EQ(scene.attributeTexts[0]->text(),
+              GameTextStringExtensions::GetOutGameLocalizedString("KEY_CLASS_TYPE_SUPPORT"));
+    EXPECT_EQ(scene.cvNameTexts[0]->text(), "CV: Voice Actor C");
+    EXPECT_TRUE(scene.attributeIcon->attributeIconWater->activeSelf());
+    EXPECT_FALSE(scene.attributeIcon->attributeIconFire->activeSelf());
+    scene.closeButton->CustomOnClickCallBack();
+    EXPECT_TRUE(scene.IsEnd());
+    EXPECT_TRUE(loaded());
+    scene.closeButton->CustomOnClickCallBack();
+    ASSERT_TRUE(FramesUntil(
+        [&] { return !loaded() && manager_->activeMenuCategory() == MenuCategory::Home && Settled(); }));
 }
 
 // The zoom button hides the overlaid parts; one finger on the stand drags its parent (0.01 a

@@ -17,8 +17,8 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "outgame/characters/CharacterComponents.h"
-#include "outgame/characters/CharacterReleaseController.h"
+#include "outgame/characterscreens/CharacterPresentationControllers.h"
+#include "outgame/characterscreens/CharacterScreens.h"
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 
@@ -32,7 +32,7 @@ class CharacterReleaseTest : public OutGameTest {
         OutGameTest::SetUp();
         if (HasFatalFailure()) return;
         RegisterOutGameCommonComponents(registry_);
-        RegisterCharacterComponents(registry_);
+        RegisterCharacterScreenComponents(registry_);
     }
     static bool SceneLoaded() {
         const engine::Scene* scene = engine::SceneManager::GetSceneByName("CharacterRelease");

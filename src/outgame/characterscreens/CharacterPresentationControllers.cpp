@@ -1,4 +1,4 @@
-#include "outgame/characters/CharacterReleaseController.h"
+#include "outgame/characterscreens/CharacterPresentationControllers.h"
 
 #include <memory>
 #include <string>
@@ -22,7 +22,9 @@
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/MasterDataParamReaders.h"
 #include "masterdata/tables/CharacterTables.h"
+#include "outgame/core/OutGameManager.h"
 #include "outgame/ui/buttons/KorvoButton.h"
+#include "outgame/ui/widgets/AttributeIcon.h"
 
 namespace {
 
@@ -37,15 +39,14 @@ engine::Vector2 Offset(int x, int y) {
     return {MasterDataParamReaders::GetFloatByInt10000(x), MasterDataParamReaders::GetFloatByInt10000(y)};
 }
 
+void PlayTimeline(const engine::ObjectRef<engine::PlayableDirector>& director) {
+    if (engine::PlayableDirector* shown = director.Get()) shown->Play();
+}
+
 }  // namespace
 
-void CharacterReleaseController::Init(int charaId, std::function<void()> onDestroy) {
-    onDestroy_ = std::move(onDestroy);
-    const MasterDataManager& master = *MasterDataManager::Instance();
-    if (const KorvoMasterData::MasterCharacter* row = master.GetCharacter(charaId))
-        if (engine::Text* text = speechText.Get())
-            text->SetText(LineFeedUtility::ReplaceLf(row->unlock_text));
-    if (const auto* offsets = master.GetMasterCharacterStandingSpineOffsets())
+void CharacterPresentationControllerBase::Begin(int charaId) {
+    if (const auto* offsets = MasterDataManager::Instance()->GetMasterCharacterStandingSpineOffsets())
         for (const KorvoMasterData::MasterCharacterStandingSpineOffset& row : *offsets) {
             if (row.id != charaId) continue;
             spineOffset1 = Offset(row.character_release_camera_1_x, row.character_release_camera_1_y);
@@ -63,14 +64,8 @@ void CharacterReleaseController::Init(int charaId, std::function<void()> onDestr
                        [this] { SetSpineOffset(spineOffset3); });
 }
 
-void CharacterReleaseController::RenameSpine() {
-    engine::Transform* parent = spineParent.Get();
-    if (!parent || parent->childCount() == 0) return;
-    parent->GetChild(0)->gameObject()->SetName("spine_stand");
-    if (engine::PlayableDirector* director = playableDirector.Get()) director->Play();
-}
-
-engine::Task<void> CharacterReleaseController::PresentAsync(int charaId, engine::CancellationToken token) {
+engine::Task<void> CharacterPresentationControllerBase::PresentAsync(int charaId,
+                                                                     engine::CancellationToken token) {
     AudioManager* audio = AudioManager::Instance();
     if (audio) audio->PlayOneShotOutGameSound(Sound::CharacterRelease1);
     AssetCrateManager* assets = AssetCrateManager::Instance();
@@ -92,7 +87,7 @@ engine::Task<void> CharacterReleaseController::PresentAsync(int charaId, engine:
     engine::GameObject* placed = stand->Instantiate(*registry, spineParent.Get());
     spineObject = placed;
     spineRect = dynamic_cast<engine::RectTransform*>(placed->transform());
-    RenameSpine();
+    OnSpinePlaced();
     co_await engine::Delay(kFirstWaitSeconds, false, engine::PlayerLoopTiming::Update, token);
     if (audio) {
         characterReleaseVoiceKind = audio->GetOutGameCharacterReleaseVoiceKind(charaId);
@@ -102,7 +97,7 @@ engine::Task<void> CharacterReleaseController::PresentAsync(int charaId, engine:
     if (audio) audio->PlayOneShotOutGameSound(Sound::CharacterRelease2);
 }
 
-void CharacterReleaseController::OnClickClose() {
+void CharacterPresentationControllerBase::OnClickClose() {
     cts.Cancel();
     if (AudioManager* audio = AudioManager::Instance()) {
         audio->StopOutGameSoundAsync(Sound::CharacterRelease1, kFadeOutSeconds).Forget();
@@ -117,14 +112,52 @@ void CharacterReleaseController::OnClickClose() {
         return;
     }
     if (AssetCrateManager* assets = AssetCrateManager::Instance())
-        assets->ReleaseSceneAsync(AssetCrateReleaseLabel::CharacterRelease).Forget();
+        assets->ReleaseSceneAsync(SceneLabel()).Forget();
     if (engine::GameObject* stand = spineObject.Get()) engine::Object::Destroy(stand);
     spineObject = nullptr;
-    if (onDestroy_) onDestroy_();
+    OnClosed();
     if (AudioManager* audio = AudioManager::Instance())
         audio->UnloadOutGameVoiceSingle(characterReleaseVoiceKind);
 }
 
-void CharacterReleaseController::SetSpineOffset(engine::Vector2 offset) {
+void CharacterPresentationControllerBase::SetSpineOffset(engine::Vector2 offset) {
     if (engine::RectTransform* rect = spineRect.Get()) rect->SetAnchoredPosition(offset);
+}
+
+void CharacterReleaseController::Init(int charaId, std::function<void()> onDestroy) {
+    onDestroy_ = std::move(onDestroy);
+    if (const KorvoMasterData::MasterCharacter* row = MasterDataManager::Instance()->GetCharacter(charaId))
+        if (engine::Text* text = speechText.Get())
+            text->SetText(LineFeedUtility::ReplaceLf(row->unlock_text));
+    Begin(charaId);
+}
+
+void CharacterReleaseController::RenameSpine() {
+    engine::Transform* parent = spineParent.Get();
+    if (!parent || parent->childCount() == 0) return;
+    parent->GetChild(0)->gameObject()->SetName("spine_stand");
+    PlayTimeline(playableDirector);
+}
+
+void CharacterReleaseController::OnClosed() {
+    if (onDestroy_) onDestroy_();
+}
+
+void NewCharacterController::Init(int charaId, const std::string& cvText, const std::string& attributeText,
+                                  int element) {
+    for (const engine::ObjectRef<engine::Text>& label : attributeTexts)
+        if (engine::Text* text = label.Get()) text->SetText(attributeText);
+    for (const engine::ObjectRef<engine::Text>& label : cvNameTexts)
+        if (engine::Text* text = label.Get()) text->SetText("CV: " + cvText);
+    if (AttributeIcon* icon = attributeIcon.Get()) icon->SetType(element);
+    Begin(charaId);
+}
+
+void NewCharacterController::OnSpinePlaced() {
+    PlayTimeline(playableDirector);
+}
+
+void NewCharacterController::OnClosed() {
+    if (OutGameManager* manager = OutGameManager::Instance())
+        manager->ChangeMenu(OutGameManager::MenuCategory::Home, nullptr, false, true);
 }
