@@ -3,6 +3,7 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "outgame/characters/CharacterDetailSpineExpansionController.h"
 #include "outgame/characters/CharacterPortraitIcon.h"
 #include "outgame/characters/CharacterSpineGenerator.h"
@@ -14,6 +15,8 @@
 #include "outgame/characters/WeaponTypeIcon.h"
 #include "outgame/common/rewards/RarityWidgets.h"
 #include "outgame/ui/OutGameUiComponents.h"
+#include "outgame/ui/buttons/KorvoButton.h"
+#include "outgame/ui/widgets/AttributeIcon.h"
 
 void RegisterCharacterComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
