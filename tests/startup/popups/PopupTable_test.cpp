@@ -73,7 +73,9 @@ TEST_F(PopupTableTest, EveryRegisteredPopupOpensAndClosesCleanly) {
         }
         EXPECT_EQ(manager_->GetPopupCount(), 0);
     }
-    EXPECT_EQ(keptByTheBackKey, (std::set<std::string>{"OpeningMoviePopup"})) << "its back key is off";
+    // Their back key is off: the movie's, and the paged help's until every page was seen.
+    EXPECT_EQ(keptByTheBackKey,
+              (std::set<std::string>{"ClassAndElementDescriptionPopup", "OpeningMoviePopup"}));
     EXPECT_EQ(popupTable_.Find("NoSuchPopup"), nullptr);
     EXPECT_EQ(popupTable_.Find(Category::None), nullptr);
     for (const testsupport::LogEntry& entry : log.Entries())
