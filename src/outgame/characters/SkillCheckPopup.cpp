@@ -1,7 +1,9 @@
 #include "outgame/characters/SkillCheckPopup.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
 #include "masterdata/MasterDataManager.h"
@@ -38,11 +40,16 @@ void SkillCheckPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
     const KorvoMasterData::MasterCharacter& master = *skillParam->CharaMasterData;
     const MasterDataManager& data = *MasterDataManager::Instance();
 
-    for (const KorvoMasterData::MasterTapSkill& tap : RowsOrNone(data.GetTapSkills())) {
-        if (tap.id != master.tap_skill_id) continue;
-        SetLabel(tapSkillTitleText, tap.name);
-        SetLabel(tapSkillDescriptionText, tap.description);
-        break;
+    const auto& taps = RowsOrNone(data.GetTapSkills());
+    const auto tap = std::find_if(taps.begin(), taps.end(),
+                                  [&master](const auto& row) { return row.id == master.tap_skill_id; });
+    if (tap != taps.end()) {
+        SetLabel(tapSkillTitleText, tap->name);
+        SetLabel(tapSkillDescriptionText, tap->description);
+    } else {
+        // The tap skill row stays empty.
+        engine::Debug::LogWarning("[SkillCheckPopup] Character " + std::to_string(master.id) +
+                                  ": no tap skill " + std::to_string(master.tap_skill_id));
     }
     SetNftSection(*skillParam);
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LogCapture.h"
 #include "OutGameFixture.h"
 #include "backend/records/CharacterRecords.h"
 #include "engine/object/GameObject.h"
@@ -165,6 +166,25 @@ TEST_F(SkillCheckPopupTest, WithoutAnOwnedRecordOrRankTheNftSectionHidesAndTheLi
         PopupManager::Instance()->DestroyAllPopup();
         Frame();
     }
+}
+
+// A character whose tap skill has no row: the tap skill lines stay empty, with one warning naming it.
+TEST_F(SkillCheckPopupTest, AMissingTapSkillRowLeavesItsLinesEmptyWithAWarning) {
+    testsupport::LogCapture log;
+    KorvoMasterData::MasterCharacter master = *MasterDataManager::Instance()->GetCharacter(1);
+    master.tap_skill_id = 9999;
+    engine::Task<PopupControllerBase*> open =
+        PopupManager::Instance()->OpenPopupAsync(PopupDefinition::PopupCategory::SkillCheckPopup,
+                                                 std::make_shared<SkillCheckPopupParam>(nullptr, &master));
+    ASSERT_TRUE(FramesUntil([&] { return open.IsCompleted(); }));
+    auto* popup = dynamic_cast<SkillCheckPopup*>(open.GetResult());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->tapSkillTitleText->text(), "");
+    EXPECT_EQ(popup->tapSkillDescriptionText->text(), "");
+    EXPECT_EQ(log.OfType(engine::LogType::Warning).size(), 1u);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[SkillCheckPopup] Character 1: no tap skill 9999"));
+    PopupManager::Instance()->DestroyAllPopup();
+    Frame();
 }
 
 TEST_F(SkillCheckPopupTest, TheAwakeningBonusRowShowsItsCountDescriptionValueAndLock) {
