@@ -6,6 +6,7 @@
 #include "core/device/PushMessagingManager.h"
 #include "core/device/TouchGuardManager.h"
 #include "core/device/TouchIntervalManager.h"
+#include "core/extensions/SpineActionInvoker.h"
 #include "core/loading/LoadingManager.h"
 #include "engine/templates/ComponentRegistry.h"
 
@@ -25,6 +26,7 @@ void RegisterCoreComponents(engine::ComponentRegistry& registry) {
                                       .Field("localizePopupTitle", &AdsManager::localizePopupTitle)
                                       .Field("localizePopupMessage", &AdsManager::localizePopupMessage));
     registry.Register<NotificationManager>("NotificationManager");
+    registry.Register<SpineActionInvoker>("SpineActionInvoker");
     registry.Register<PushMessagingManager>("PushMessagingManager");
     registry.Register<LoadingManager>("LoadingManager", ComponentFields<LoadingManager>().Field(
                                                             "loadingObject", &LoadingManager::loadingObject));

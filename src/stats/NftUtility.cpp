@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <iterator>
 #include <string_view>
 #include <unordered_map>
 
 #include "backend/records/CharacterRecords.h"
+#include "engine/localization/LocalizedString.h"
 
 namespace {
 
@@ -63,4 +65,15 @@ NftRank NftUtility::GetNftRank(const KorvoFunctionApp::CharacterData& characterD
 
 NftRank NftUtility::GetNftRank(const KorvoFunctionApp::AssistCharacterData& assistCharacterData) {
     return GetNftRankByNftCharacterInfoList(assistCharacterData.nftCharaInfoList);
+}
+
+std::string NftUtility::GetLocalizedString(NftRank rank) {
+    for (const auto& [name, member] : kMembers) {
+        if (member != rank) continue;
+        std::string key = "KEY_NFT_RANK_";
+        std::transform(name.begin(), name.end(), std::back_inserter(key),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        return engine::LocalizedString{"OutGameLocalizeTable", key}.GetLocalizedString();
+    }
+    return {};
 }

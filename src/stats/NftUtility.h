@@ -28,4 +28,6 @@ class NftUtility {
         const std::optional<std::vector<KorvoFunctionApp::NftCharaInfo>>& list);
     static NftRank GetNftRank(const KorvoFunctionApp::CharacterData& characterData);
     static NftRank GetNftRank(const KorvoFunctionApp::AssistCharacterData& assistCharacterData);
+    // The out-game text "KEY_NFT_RANK_" + the upper-case member name; empty for 0.
+    static std::string GetLocalizedString(NftRank rank);
 };

@@ -3,12 +3,20 @@
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "outgame/characters/CharacterDetailSpineExpansionController.h"
 #include "outgame/characters/CharacterPortraitIcon.h"
 #include "outgame/characters/CharacterSpineGenerator.h"
 #include "outgame/characters/EvoPopupEffectController.h"
+#include "outgame/characters/EvoSkillCell.h"
 #include "outgame/characters/NftIcon.h"
+#include "outgame/characters/SkillCheckLists.h"
+#include "outgame/characters/SkillCheckTabContents.h"
 #include "outgame/characters/WeaponTypeIcon.h"
+#include "outgame/common/rewards/RarityWidgets.h"
+#include "outgame/ui/OutGameUiComponents.h"
+#include "outgame/ui/buttons/KorvoButton.h"
+#include "outgame/ui/widgets/AttributeIcon.h"
 
 void RegisterCharacterComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
@@ -27,6 +35,40 @@ void RegisterCharacterComponents(engine::ComponentRegistry& registry) {
                                   .Field("starRootRect", &Effect::starRootRect)
                                   .Field("starImages", &Effect::starImages)
                                   .Field("starActiveColor", &Effect::starActiveColor));
+    using PassiveCell = SkillCheckListPassiveCell;
+    registry.Register<PassiveCell>("SkillCheckListPassiveCell",
+                                   ComponentFields<PassiveCell>()
+                                       .Field("grayOutImage", &PassiveCell::grayOutImage)
+                                       .Field("statusText", &PassiveCell::statusText)
+                                       .Field("levelText", &PassiveCell::levelText)
+                                       .Field("lockIconObj", &PassiveCell::lockIconObj));
+    using AwakeCell = SkillCheckListAwakeCell;
+    registry.Register<AwakeCell>("SkillCheckListAwakeCell",
+                                 ComponentFields<AwakeCell>()
+                                     .Field("rarityStars", &AwakeCell::rarityStars)
+                                     .Field("skillValueText", &AwakeCell::skillValueText)
+                                     .Field("lockedMaskImage", &AwakeCell::lockedMaskImage));
+    registry.Register<SkillCheckListPassiveScrollView>(
+        "SkillCheckListPassiveScrollView", KorvoScrollRectFields<SkillCheckListPassiveScrollView>());
+    registry.Register<SkillCheckListAwakeScrollView>("SkillCheckListAwakeScrollView",
+                                                     KorvoScrollRectFields<SkillCheckListAwakeScrollView>());
+    registry.Register<SkillCheckTab1Content>("SkillCheckTab1Content",
+                                             ComponentFields<SkillCheckTab1Content>()
+                                                 .Include(KorvoTabContentFields())
+                                                 .Field("scrollView", &SkillCheckTab1Content::scrollView));
+    registry.Register<SkillCheckTab2Content>("SkillCheckTab2Content",
+                                             ComponentFields<SkillCheckTab2Content>()
+                                                 .Include(KorvoTabContentFields())
+                                                 .Field("scrollView", &SkillCheckTab2Content::scrollView));
+    registry.Register<SkillCheckTabController>(
+        "SkillCheckTabController",
+        ComponentFields<SkillCheckTabController>().Include(KorvoTabControllerFields()));
+    registry.Register<EvoSkillCell>("EvoSkillCell",
+                                    ComponentFields<EvoSkillCell>()
+                                        .Field("rarityStars", &EvoSkillCell::rarityStars)
+                                        .Field("skillNameText", &EvoSkillCell::skillNameText)
+                                        .Field("skillValueText", &EvoSkillCell::skillValueText)
+                                        .Field("lockedMaskImage", &EvoSkillCell::lockedMaskImage));
     registry.Register<WeaponTypeIcon>("WeaponTypeIcon",
                                       ComponentFields<WeaponTypeIcon>()
                                           .Field("weaponTankIcon", &WeaponTypeIcon::weaponTankIcon)

@@ -1,5 +1,6 @@
 #include "outgame/characters/EvoPopup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "audio/AudioManager.h"
@@ -18,6 +19,7 @@
 #include "masterdata/definitions/OutGameSoundDefs.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "outgame/characters/EvoPopupEffectController.h"
+#include "outgame/characters/SkillCheckLists.h"
 #include "outgame/common/rewards/NeedItemCountCell.h"
 #include "outgame/common/rewards/RarityWidgets.h"
 #include "outgame/ui/buttons/KorvoButton.h"
@@ -71,6 +73,7 @@ void EvoPopup::Show() {
         nullptr, *characterData, param_->charaEquipData.get(), param_->charaEquipResonanceData.get());
     SetValue(nowHpValue, now.Hp);
     SetValue(nowAttackValue, now.Attack);
+    SetLockStatus();
     SetNeedItems();
 }
 
@@ -78,6 +81,21 @@ int EvoPopup::OwnedCount(int itemId) const {
     for (const KorvoFunctionApp::ItemInfo& item : playerItemList)
         if (item.itemId == itemId) return item.num;
     return 0;
+}
+
+void EvoPopup::SetLockStatus() {
+    SkillCheckListAwakeScrollView* view = scrollView.Get();
+    const auto* rows = MasterDataManager::Instance()->GetCharacterEvolutionBuffSkill();
+    if (!view || !rows) return;
+    std::vector<const KorvoMasterData::MasterCharacterEvolutionBuffSkill*> bonuses;
+    for (const KorvoMasterData::MasterCharacterEvolutionBuffSkill& row : *rows)
+        if (row.character_id == characterData->characterId) bonuses.push_back(&row);
+    std::stable_sort(bonuses.begin(), bonuses.end(),
+                     [](const auto* a, const auto* b) { return a->id < b->id; });
+    std::vector<SkillCheckListAwakeCellItem> items;
+    for (const KorvoMasterData::MasterCharacterEvolutionBuffSkill* row : bonuses)
+        items.emplace_back(row, characterData->awakened >= row->level);
+    view->UpdateData(std::move(items));
 }
 
 void EvoPopup::SetNeedItems() {

@@ -1,8 +1,9 @@
 #pragma once
 // The awakening popup of one owned character: the stars now and after the next step, the HP and
-// attack (with the equipment and resonance given), the one item the next step costs against what
-// is owned, and the evolve button, on only while the item suffices. An awakening plays its sound,
-// the character's evolution voice and the presentation, then the popup offers the next step.
+// attack (with the equipment and resonance given), the one item the next step costs against what is
+// owned, the awakening bonuses (open up to the count) and the evolve button, on only while the item
+// suffices. An awakening plays its sound, the character's evolution voice and the presentation,
+// then the popup offers the next step.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -26,6 +27,7 @@ class EvoPopupEffectController;
 class KorvoButton;
 class NeedItemCountCell;
 class RarityStarsWithEmpty;
+class SkillCheckListAwakeScrollView;
 
 class EvoPopupParam : public OutGamePopupParamBase {
   public:
@@ -61,6 +63,8 @@ class EvoPopup : public PopupControllerBase {
     engine::ObjectRef<NeedItemCountCell> defaultNeedItemCell;
     engine::ObjectRef<engine::Transform> needItemParent;
     engine::ObjectRef<KorvoButton> evoButton;
+    // The character's awakening bonuses, open up to its awakening count.
+    engine::ObjectRef<SkillCheckListAwakeScrollView> scrollView;
 
     // The wiring; with an EvoPopupParam, the character's state. Any other parameter leaves the
     // popup wired and empty.
@@ -76,6 +80,7 @@ class EvoPopup : public PopupControllerBase {
   private:
     void Show();
     void SetNeedItems();
+    void SetLockStatus();
     int OwnedCount(int itemId) const;
 
     std::shared_ptr<EvoPopupParam> param_;

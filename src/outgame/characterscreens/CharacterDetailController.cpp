@@ -2,12 +2,16 @@
 
 #include <string>
 
+#include "assets/AssetCrateManager.h"
 #include "backend/facade/ServerAccessManager.h"
+#include "core/device/TouchGuardManager.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "masterdata/MasterDataTables.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "outgame/characterscreens/CharacterDetailPanels.h"
+#include "outgame/characterscreens/CharacterPresentationControllers.h"
 #include "outgame/characterscreens/CharacterScreenParams.h"
 #include "outgame/core/OutGameManager.h"
 #include "outgame/tutorial/TutorialManager.h"
@@ -43,8 +47,9 @@ engine::Task<void> CharacterDetailController::Refresh(int characterId) {
     if (CharacterDetailReleasePanel* panel = releasePanel.Get()) {
         panel->gameObject()->SetActive(!owned);
         if (!owned)
-            panel->Setup(characterId,
-                         [this](ReleaseType releaseType) { ReleaseCharacter(releaseType).Forget(); });
+            panel->Setup(
+                characterId, [this](ReleaseType releaseType) { ReleaseCharacter(releaseType).Forget(); },
+                [this] { OpenSkillCheckPopup(); });
     }
     if (engine::GameObject* panel = levelUpPanelObject.Get()) panel->SetActive(owned);
     return shown;
@@ -80,5 +85,24 @@ engine::Task<void> CharacterDetailController::ReleaseCharacter(ReleaseType relea
     if (isTutorial) TutorialManager::Instance()->CloseUnmaskLayer();
     engine::Debug::Log("[CharacterDetail] Released " + std::to_string(characterId) + " by " +
                        NameOf(releaseType));
+    co_await OpenCharacterReleaseSceneAsync(characterId);
     Refresh();
+}
+
+engine::Task<void> CharacterDetailController::OpenCharacterReleaseSceneAsync(int characterId) {
+    AssetCrateManager* assets = AssetCrateManager::Instance();
+    if (!assets) co_return;
+    TouchGuardManager* guard = TouchGuardManager::Instance();
+    if (guard) guard->SetTouchGuardEnabled(true);
+    const engine::SceneInstance loaded =
+        co_await assets->LoadSceneAsync("CharacterRelease", AssetCrateReleaseLabel::CharacterRelease);
+    if (guard) guard->SetTouchGuardEnabled(false);
+    engine::Scene* scene = loaded.scene();
+    if (!scene) co_return;
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+        if (auto* release = root->GetComponentInChildren<CharacterReleaseController>(true)) {
+            release->Init(characterId, nullptr);
+            engine::Debug::Log("[CharacterDetail] Release scene of " + std::to_string(characterId));
+            break;
+        }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The character detail screen (CharacterDetail): the detail of one character with, below it, the
 // level-up panel of an owned character or the release panel of one not owned yet. A release asks
-// the back end (gems or pieces) and shows the character as owned. Leaving goes back to the list
-// that opened the screen (its character tab), to the party edit screen that did, or to a fresh
+// the back end (gems or pieces), plays the release scene and shows the character as owned. Leaving goes back
+// to the list that opened the screen (its character tab), to the party edit screen that did, or to a fresh
 // character list.
 #include <memory>
 
@@ -29,6 +29,9 @@ class CharacterDetailController : public CharacterDetailControllerBase {
     void GoBack() override;
     // Started without awaiting; a refused release changes nothing here.
     engine::Task<void> ReleaseCharacter(ReleaseType releaseType);
+    // Loads the scene "CharacterRelease" beside the out-game scene under the touch guard and starts
+    // its presentation; completes once it has started.
+    engine::Task<void> OpenCharacterReleaseSceneAsync(int characterId);
 
   private:
     std::shared_ptr<CharacterListControllerParam> characterListControllerParam;

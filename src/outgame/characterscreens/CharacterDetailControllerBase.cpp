@@ -18,6 +18,7 @@
 #include "outgame/characters/EvoPopup.h"
 #include "outgame/characters/LevelUpPopupController.h"
 #include "outgame/characters/NftIcon.h"
+#include "outgame/characters/SkillCheckPopup.h"
 #include "outgame/characters/WeaponTypeIcon.h"
 #include "outgame/characterscreens/CharacterDetailPanels.h"
 #include "outgame/characterscreens/CharacterScreenParams.h"
@@ -64,6 +65,7 @@ engine::Task<void> CharacterDetailControllerBase::Setup(OutGameMenuParam param) 
     Bind(levelUpButton, [this] { OpenLevelUpPopup(); });
     Bind(awakeButton, [this] { OpenEvolutionPopup(); });
     Bind(expansionButton, [this] { StartExpansionMode(); });
+    Bind(skillCheckButton, [this] { OpenSkillCheckPopup(); });
     if (CharacterDetailSpineExpansionController* zoom = spineExpansionController.Get()) zoom->Setup();
     characterSortedIds = detail->CharacterSortedIds;
     return Refresh(detail->CharacterId);
@@ -167,6 +169,14 @@ void CharacterDetailControllerBase::OpenLevelUpPopup() {
         PopupDefinition::PopupCategory::LevelUpPopup,
         std::make_shared<LevelUpPopupParam>(characterData, nullptr, nullptr, masterCharacter,
                                             RefreshWhileShown()));
+}
+
+void CharacterDetailControllerBase::OpenSkillCheckPopup() {
+    if (!masterCharacter) return;
+    const bool owned = characterData && characterData->isOpen;
+    PopupManager::Instance()->OpenPopup(
+        PopupDefinition::PopupCategory::SkillCheckPopup,
+        std::make_shared<SkillCheckPopupParam>(owned ? characterData : nullptr, masterCharacter));
 }
 
 void CharacterDetailControllerBase::OpenEvolutionPopup() {

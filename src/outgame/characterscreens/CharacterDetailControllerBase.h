@@ -47,6 +47,7 @@ class CharacterDetailControllerBase : public OutGameControllerBase {
     engine::ObjectRef<KorvoButton> levelUpButton;
     engine::ObjectRef<KorvoButton> awakeButton;
     engine::ObjectRef<KorvoButton> expansionButton;
+    engine::ObjectRef<KorvoButton> skillCheckButton;
     engine::ObjectRef<CharacterDetailSpineExpansionController> spineExpansionController;
     engine::ObjectRef<engine::GameObject> levelUpBadgeObject;
     engine::ObjectRef<engine::GameObject> evolutionBadgeObject;
@@ -68,6 +69,8 @@ class CharacterDetailControllerBase : public OutGameControllerBase {
     void StartExpansionMode();
     virtual void OpenLevelUpPopup();
     virtual void OpenEvolutionPopup();
+    // The character's skills and buffs, with the player's record when it is owned.
+    void OpenSkillCheckPopup();
 
     const KorvoMasterData::MasterCharacter* MasterCharacterShown() const { return masterCharacter; }
     const KorvoFunctionApp::CharacterData* CharacterDataShown() const { return characterData.get(); }

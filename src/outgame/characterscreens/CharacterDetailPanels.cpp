@@ -5,6 +5,7 @@
 #include "backend/cache/PlayerDataManager.h"
 #include "core/utility/NumberAbbreviationUtility.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/ui/Text.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/MasterDataTables.h"
@@ -50,7 +51,8 @@ const KorvoMasterData::MasterCharacterEvolution* Evolution(int characterId, int 
 }  // namespace
 
 void CharacterDetailReleasePanel::Setup(int characterId,
-                                        std::function<void(ReleaseType)> onClickReleaseButton) {
+                                        std::function<void(ReleaseType)> onClickReleaseButton,
+                                        std::function<void()> onClickSkillCheckButton) {
     const KorvoMasterData::MasterCharacter* master = MasterDataManager::Instance()->GetCharacter(characterId);
     if (!master) return;
     if (KorvoButton* button = gemButton.Get()) {
@@ -74,6 +76,13 @@ void CharacterDetailReleasePanel::Setup(int characterId,
         button->CustomOnClickCallBack = [onClickReleaseButton] { onClickReleaseButton(ReleaseType::Item); };
     }
     ShowIcon(charaPieceIcon, master->entity_item_id);
+    if (KorvoButton* button = skillCheckButton.Get())
+        button->CustomOnClickCallBack = [onClickSkillCheckButton] { onClickSkillCheckButton(); };
+    engine::Transform* buttonParent = skillCheckButtonParent.Get();
+    if (buttonParent && skillCheckButtonCenteringTransform.Get()) {
+        buttonParent->SetParent(skillCheckButtonCenteringTransform.Get());
+        buttonParent->SetAsLastSibling();
+    }
 }
 
 void CharacterDetailCharaPieceComponent::Setup(int characterId) {

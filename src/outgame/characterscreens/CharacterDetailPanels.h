@@ -12,6 +12,7 @@
 namespace engine {
 class GameObject;
 class Text;
+class Transform;
 }  // namespace engine
 class ItemIconBase;
 class KorvoButton;
@@ -30,9 +31,14 @@ class CharacterDetailReleasePanel : public engine::Behaviour {
     engine::ObjectRef<engine::GameObject> charaPieceSurplusObject;
     engine::ObjectRef<engine::Text> charaPieceSurplusText;
     engine::ObjectRef<ItemIconBase> charaPieceIcon;
+    engine::ObjectRef<KorvoButton> skillCheckButton;
+    engine::ObjectRef<engine::Transform> skillCheckButtonParent;
+    engine::ObjectRef<engine::Transform> skillCheckButtonCenteringTransform;
 
-    // The buttons call onClickReleaseButton with Stone (gems) or Item (pieces).
-    void Setup(int characterId, std::function<void(ReleaseType)> onClickReleaseButton);
+    // The buttons call onClickReleaseButton with Stone (gems) or Item (pieces); the skill-check
+    // button, moved last under its centring parent, calls onClickSkillCheckButton.
+    void Setup(int characterId, std::function<void(ReleaseType)> onClickReleaseButton,
+               std::function<void()> onClickSkillCheckButton);
     KorvoButton* GetCharaPieceButton() const;
 };
 

@@ -7,6 +7,7 @@
 #include "backend/records/DeckRecords.h"
 #include "masterdata/definitions/ElementDefs.h"
 #include "outgame/core/OutGameMenuParamBase.h"
+#include "outgame/home/HomeEntryPopupParams.h"
 #include "outgame/ui/tabs/KorvoTabContentParam.h"
 
 // The deck-member choice the party edit screen and the character list hand back and forth
@@ -149,8 +150,4 @@ class PartyEditCharacterDetailParam : public CharacterDetailParamBase {
     KorvoFunctionApp::ResDeckData DeckData;
 };
 
-class NewCharacterDetailParam : public OutGameMenuParamBase {
-  public:
-    explicit NewCharacterDetailParam(int characterId) : CharacterId(characterId) {}
-    int CharacterId;
-};
+// NewCharacterDetailParam is the home entry sequence's record (outgame/home/HomeEntryPopupParams.h).

@@ -4,17 +4,33 @@
 #include <map>
 #include <string>
 
+#include "core/extensions/SpineActionInvoker.h"
 #include "engine/templates/FieldReader.h"
+#include "engine/timeline/PlayableDirector.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "outgame/characters/CharacterDetailSpineExpansionController.h"
 #include "outgame/characters/CharacterIconListGridScrollView.h"
 #include "outgame/characters/CharacterListElementSelector.h"
+#include "outgame/characters/CharacterPortraitIcon.h"
+#include "outgame/characters/CharacterSpineGenerator.h"
+#include "outgame/characters/NftIcon.h"
+#include "outgame/characters/WeaponTypeIcon.h"
 #include "outgame/characterscreens/CharacterDetailController.h"
 #include "outgame/characterscreens/CharacterDetailPanels.h"
 #include "outgame/characterscreens/CharacterListController.h"
 #include "outgame/characterscreens/CharacterListTab.h"
 #include "outgame/characterscreens/CharacterListTabController.h"
+#include "outgame/characterscreens/CharacterPresentationControllers.h"
+#include "outgame/characterscreens/NewCharacterDetailController.h"
+#include "outgame/common/rewards/RarityWidgets.h"
 #include "outgame/core/OutGameCoreComponents.h"
 #include "outgame/core/OutGameScreenTable.h"
 #include "outgame/ui/OutGameUiComponents.h"
+#include "outgame/ui/buttons/KorvoButton.h"
+#include "outgame/ui/tabs/KorvoTab.h"
+#include "outgame/ui/widgets/AttributeIcon.h"
+#include "outgame/ui/widgets/ItemIcon.h"
 
 namespace {
 
@@ -33,10 +49,29 @@ std::vector<CharacterListTab::SortConfig> ReadSortConfigs(const engine::FieldRea
     return configs;
 }
 
+// The fields both presentation scenes set.
+template <class T>
+engine::ComponentFields<T> PresentationFields() {
+    return engine::ComponentFields<T>()
+        .Field("closeButton", &T::closeButton)
+        .Field("playableDirector", &T::playableDirector)
+        .Field("spineParent", &T::spineParent)
+        .Field("characterNameImage", &T::characterNameImage)
+        .Field("spineActionInvoker", &T::spineActionInvoker);
+}
+
 }  // namespace
 
 void RegisterCharacterScreenComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
+    registry.Register<CharacterReleaseController>("CharacterReleaseController",
+                                                  PresentationFields<CharacterReleaseController>().Field(
+                                                      "speechText", &CharacterReleaseController::speechText));
+    registry.Register<NewCharacterController>(
+        "NewCharacterController", PresentationFields<NewCharacterController>()
+                                      .Field("attributeIcon", &NewCharacterController::attributeIcon)
+                                      .Field("attributeTexts", &NewCharacterController::attributeTexts)
+                                      .Field("cvNameTexts", &NewCharacterController::cvNameTexts));
     registry.Register<CharacterListElementSelector>("CharacterListElementSelector",
                                                     ComponentFields<CharacterListElementSelector>().Field(
                                                         "toggles", &CharacterListElementSelector::toggles));
@@ -78,7 +113,10 @@ void RegisterCharacterScreenComponents(engine::ComponentRegistry& registry) {
             .Field("charaPieceShortageDenominatorText", &Panel::charaPieceShortageDenominatorText)
             .Field("charaPieceSurplusObject", &Panel::charaPieceSurplusObject)
             .Field("charaPieceSurplusText", &Panel::charaPieceSurplusText)
-            .Field("charaPieceIcon", &Panel::charaPieceIcon));
+            .Field("charaPieceIcon", &Panel::charaPieceIcon)
+            .Field("skillCheckButton", &Panel::skillCheckButton)
+            .Field("skillCheckButtonParent", &Panel::skillCheckButtonParent)
+            .Field("skillCheckButtonCenteringTransform", &Panel::skillCheckButtonCenteringTransform));
     using Pieces = CharacterDetailCharaPieceComponent;
     registry.Register<Pieces>(
         "CharacterDetailCharaPieceComponent",
@@ -114,9 +152,13 @@ void RegisterCharacterScreens(OutGameScreenTable& screens) {
                                  .Field("levelUpButton", &Detail::levelUpButton)
                                  .Field("awakeButton", &Detail::awakeButton)
                                  .Field("expansionButton", &Detail::expansionButton)
+                                 .Field("skillCheckButton", &Detail::skillCheckButton)
                                  .Field("spineExpansionController", &Detail::spineExpansionController)
                                  .Field("levelUpBadgeObject", &Detail::levelUpBadgeObject)
                                  .Field("evolutionBadgeObject", &Detail::evolutionBadgeObject)
                                  .Field("releasePanel", &Detail::releasePanel)
                                  .Field("levelUpPanelObject", &Detail::levelUpPanelObject));
+    screens.Register<NewCharacterDetailController>(
+        OutGameManagerDefs::MenuCategory::NewCharacterDetail, "NewCharacterDetailController",
+        engine::ComponentFields<NewCharacterDetailController>().Include(OutGameControllerBaseFields()));
 }

@@ -31,5 +31,7 @@ class MonthlyPassInfoPopupParam : public OutGamePopupParamBase {
 // The new-character presentation of one character.
 class NewCharacterDetailParam : public OutGameMenuParamBase {
   public:
+    NewCharacterDetailParam() = default;
+    explicit NewCharacterDetailParam(std::int32_t characterId) : CharacterId(characterId) {}
     std::int32_t CharacterId = 0;
 };

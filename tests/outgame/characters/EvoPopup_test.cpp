@@ -1,9 +1,10 @@
-// The character awakening popup from its template over the sample rows, with the real
-// korvo-server on loopback for the awakening itself: the stars now and next, the HP and attack,
-// the one need cell against the pieces held, the evolve button, the last step, the presentation's
-// star row, and an awakening that the server and the cache agree on.
+// The character awakening popup from its template over the sample rows, with the real korvo-server
+// on loopback for the awakening itself: the stars now and next, the HP and attack, the one need
+// cell against the pieces held, the bonus list's locks, the evolve button, the last step, the
+// presentation's star row, and an awakening that the server and the cache agree on.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "outgame/characters/CharacterPopups.h"
 #include "outgame/characters/EvoPopup.h"
 #include "outgame/characters/EvoPopupEffectController.h"
+#include "outgame/characters/SkillCheckLists.h"
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/common/rewards/NeedItemCountCell.h"
 #include "outgame/common/rewards/RarityWidgets.h"
@@ -88,6 +90,19 @@ class EvoPopupTest : public HomeServerTest<OutGameTest> {
             if (cell->gameObject()->activeSelf())
                 cells.push_back({cell->ItemId(), cell->NeedCount(), cell->HasCount()});
         return cells;
+    }
+    // The bonus list's lines as (stars, locked), in the list's order.
+    static std::vector<std::pair<int, bool>> Bonuses(const EvoPopup& popup) {
+        std::vector<std::pair<int, bool>> lines;
+        const SkillCheckListAwakeScrollView& view = *popup.scrollView;
+        for (int i = 0; i < static_cast<int>(view.Items().size()); ++i)
+            if (const SkillCheckListAwakeCell* cell = view.CellShowing(i)) {
+                int stars = 0;
+                for (const auto& star : cell->rarityStars->stars)
+                    stars += star->activeSelf() ? 1 : 0;
+                lines.emplace_back(stars, cell->lockedMaskImage->gameObject()->activeSelf());
+            }
+        return lines;
     }
     static void SetItem(int itemId, int count) {
         std::vector<ItemInfo> items;
@@ -177,6 +192,9 @@ TEST_F(EvoPopupTest, AnAwakeningIsKeptByTheServerAndThePopupOffersTheNextStep) {
     EvoPopup* popup = Open(Cached(1), &completions);
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(popup->evoButton->IsButtonEnabled());
+    Frame();
+    // Character 1's bonuses open at awakening 1 and 2.
+    EXPECT_EQ(Bonuses(*popup), (std::vector<std::pair<int, bool>>{{1, false}, {2, true}}));
     engine::Task<void> awakening = popup->CharacterEvolutionAsync();
     ASSERT_TRUE(FramesUntilReal([&] { return popup->evoPopupEffect->effectObj->activeSelf(); }));
     EXPECT_EQ(completions, 0) << "the refresh waits for the presentation";
@@ -196,4 +214,6 @@ TEST_F(EvoPopupTest, AnAwakeningIsKeptByTheServerAndThePopupOffersTheNextStep) {
     EXPECT_EQ(StarsShown(popup->nowRarityStar), 2);
     EXPECT_EQ(StarsShown(popup->nextRarityStar), 3);
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "[EvoPopup] Character 1: awakening 1 → 2"));
+    Frame();
+    EXPECT_EQ(Bonuses(*popup), (std::vector<std::pair<int, bool>>{{1, false}, {2, false}}));
 }

@@ -19,6 +19,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/object/Transform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
 #include "masterdata/tables/CharacterTables.h"
@@ -28,16 +30,20 @@
 #include "outgame/characters/EvoPopup.h"
 #include "outgame/characters/LevelUpPopupController.h"
 #include "outgame/characters/NftIcon.h"
+#include "outgame/characters/SkillCheckPopup.h"
 #include "outgame/characterscreens/CharacterDetailController.h"
 #include "outgame/characterscreens/CharacterDetailPanels.h"
 #include "outgame/characterscreens/CharacterListController.h"
 #include "outgame/characterscreens/CharacterListTabController.h"
+#include "outgame/characterscreens/CharacterPresentationControllers.h"
 #include "outgame/characterscreens/CharacterScreens.h"
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/common/rewards/RarityWidgets.h"
 #include "outgame/home/HomeScreens.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/popups/PopupManager.h"
+#include "outgame/ui/text/GameTextStringExtensions.h"
+#include "outgame/ui/widgets/AttributeIcon.h"
 #include "outgame/ui/widgets/ItemIcon.h"
 #include "stats/CharacterUtility.h"
 
@@ -322,6 +328,34 @@ TEST_F(CharacterDetailTest, TheBadgesTellWhatCanBePaidAndTheButtonOpensTheLevelU
     Frame();
 }
 
+// The owned character's skill check carries its record; the release panel's button, moved under
+// its centring parent, opens a character not yet owned without one.
+TEST_F(CharacterDetailTest, TheSkillCheckButtonsPassTheRecordOnlyForAnOwnedCharacter) {
+    const struct {
+        int characterId;
+        bool withRecord;
+    } cases[] = {{1, true}, {3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.characterId);
+        CharacterDetailController* detail = Open(c.characterId, Ids{c.characterId});
+        ASSERT_NE(detail, nullptr);
+        KorvoButton* button = detail->skillCheckButton.Get();
+        if (!c.withRecord) {
+            const CharacterDetailReleasePanel& panel = *detail->releasePanel;
+            EXPECT_EQ(panel.skillCheckButtonParent->parent(), panel.skillCheckButtonCenteringTransform.Get());
+            button = panel.skillCheckButton.Get();
+        }
+        ASSERT_TRUE(button->gameObject()->activeInHierarchy());
+        button->CustomOnClickCallBack();
+        ASSERT_TRUE(FramesUntil([] { return engine::FindFirstObjectByType<SkillCheckPopup>() != nullptr; }));
+        const SkillCheckPopup& popup = *engine::FindFirstObjectByType<SkillCheckPopup>();
+        EXPECT_EQ(popup.TabParam().param1->CharacterId, c.characterId);
+        EXPECT_EQ(popup.TabParam().param3->characterData != nullptr, c.withRecord);
+        PopupManager::Instance()->DestroyAllPopup();
+        Frame();
+    }
+}
+
 // Leaving: to the list that opened the screen on its character tab, to a fresh list with the
 // record's tab bar, or (a record of another type) nowhere: the screen stays empty.
 TEST_F(CharacterDetailTest, LeavingGoesBackToTheCharacterTabOfTheListThatOpenedIt) {
@@ -346,6 +380,37 @@ TEST_F(CharacterDetailTest, LeavingGoesBackToTheCharacterTabOfTheListThatOpenedI
     detail = Open(std::make_shared<NewCharacterDetailParam>(1));
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->MasterCharacterShown(), nullptr);
+}
+
+// A queued new character: the screen loads the NewCharacter scene with the character's class name
+// (through its class row), voice actor and element; two taps close it and end on Home. Another
+// record loads nothing.
+TEST_F(CharacterDetailTest, TheNewCharacterScreenPresentsTheCharacterAndEndsOnHome) {
+    const auto loaded = [] {
+        const engine::Scene* scene = engine::SceneManager::GetSceneByName("NewCharacter");
+        return scene && scene->isLoaded();
+    };
+    Switch(MenuCategory::NewCharacterDetail, std::make_shared<CharacterDetailParam>(3, Ids{3}), false, false);
+    ASSERT_TRUE(FramesUntil([this] { return Settled(); }));
+    EXPECT_FALSE(loaded());
+
+    Switch(MenuCategory::NewCharacterDetail, std::make_shared<NewCharacterDetailParam>(3), false, false);
+    ASSERT_TRUE(
+        FramesUntil([&] { return loaded() && engine::FindFirstObjectByType<NewCharacterController>(); }));
+    NewCharacterController& scene = *engine::FindFirstObjectByType<NewCharacterController>();
+    ASSERT_TRUE(FramesUntil([&] { return scene.SpineObject() != nullptr; }));
+    EXPECT_FALSE(TouchGuardUp());
+    EXPECT_EQ(scene.attributeTexts[0]->text(),
+              GameTextStringExtensions::GetOutGameLocalizedString("KEY_CLASS_TYPE_SUPPORT"));
+    EXPECT_EQ(scene.cvNameTexts[0]->text(), "CV: Voice Actor C");
+    EXPECT_TRUE(scene.attributeIcon->attributeIconWater->activeSelf());
+    EXPECT_FALSE(scene.attributeIcon->attributeIconFire->activeSelf());
+    scene.closeButton->CustomOnClickCallBack();
+    EXPECT_TRUE(scene.IsEnd());
+    EXPECT_TRUE(loaded());
+    scene.closeButton->CustomOnClickCallBack();
+    ASSERT_TRUE(FramesUntil(
+        [&] { return !loaded() && manager_->activeMenuCategory() == MenuCategory::Home && Settled(); }));
 }
 
 // The zoom button hides the overlaid parts; one finger on the stand drags its parent (0.01 a
@@ -482,6 +547,10 @@ class CharacterDetailReleaseTest : public CharacterDetailFixture<HomeServerTest<
             if (one.characterId == characterId) return one.isOpen;
         return false;
     }
+    static bool ReleaseSceneLoaded() {
+        const engine::Scene* scene = engine::SceneManager::GetSceneByName("CharacterRelease");
+        return scene && scene->isLoaded();
+    }
     bool OwnedOnServer(int characterId) {
         const nlohmann::json player = server_->Player(userId_);
         for (const nlohmann::json& one : player["characters"])
@@ -493,7 +562,8 @@ class CharacterDetailReleaseTest : public CharacterDetailFixture<HomeServerTest<
 }  // namespace
 
 // The piece button releases character 3: the server spends the 50 pieces and makes it at level 1,
-// the cache agrees, and the screen shows it owned with the level-up panel.
+// the cache agrees, the release scene plays and closes on two taps, and the screen shows it owned
+// with the level-up panel.
 TEST_F(CharacterDetailReleaseTest, APieceReleaseMakesTheCharacterOwnedOnTheServerAndTheScreen) {
     testsupport::LogCapture log;
     CharacterDetailController* detail = Open(3, Ids{1, 3});
@@ -510,6 +580,18 @@ TEST_F(CharacterDetailReleaseTest, APieceReleaseMakesTheCharacterOwnedOnTheServe
     EXPECT_EQ(TextOf(detail->levelText), "1");
     EXPECT_EQ(TextOf(Pieces(*detail).countText), "0 / 10") << "the first awakening's pieces";
     EXPECT_TRUE(log.Contains(engine::LogType::Log, "[CharacterDetail] Released 3 by Item"));
+
+    // Its scene beside the out-game one: the first tap skips, the second closes it.
+    ASSERT_TRUE(ReleaseSceneLoaded());
+    CharacterReleaseController* scene = engine::FindFirstObjectByType<CharacterReleaseController>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->speechText->text(), "Let us heal the forest together.");
+    EXPECT_TRUE(log.Contains(engine::LogType::Log, "[CharacterDetail] Release scene of 3"));
+    scene->closeButton->CustomOnClickCallBack();
+    EXPECT_TRUE(ReleaseSceneLoaded());
+    scene->closeButton->CustomOnClickCallBack();
+    EXPECT_TRUE(FramesUntil([] { return !ReleaseSceneLoaded(); }));
+    EXPECT_TRUE(Shown(detail->levelUpPanelObject.Get()));
 }
 
 // Without gems the server refuses the gem release: nothing is spent, the panel stays.
@@ -527,4 +609,5 @@ TEST_F(CharacterDetailReleaseTest, ARefusedGemReleaseChangesNothing) {
     EXPECT_FALSE(OwnedOnServer(3));
     EXPECT_EQ(server_->Player(userId_)["items"].value("100013", 0), 50);
     EXPECT_FALSE(log.Contains(engine::LogType::Log, "Released 3"));
+    EXPECT_FALSE(ReleaseSceneLoaded());
 }

@@ -73,8 +73,9 @@ TEST_F(PopupTableTest, EveryRegisteredPopupOpensAndClosesCleanly) {
         }
         EXPECT_EQ(manager_->GetPopupCount(), 0);
     }
-    EXPECT_EQ(keptByTheBackKey, (std::set<std::string>{"ComebackTutorialPopup", "OpeningMoviePopup"}))
-        << "their back key is off: the movie's, and the welcome-back pages' until every page was seen";
+    // Their back key is off: the movie's, and the paged popups' until every page was seen.
+    EXPECT_EQ(keptByTheBackKey, (std::set<std::string>{"ClassAndElementDescriptionPopup",
+                                                       "ComebackTutorialPopup", "OpeningMoviePopup"}));
     EXPECT_EQ(popupTable_.Find("NoSuchPopup"), nullptr);
     EXPECT_EQ(popupTable_.Find(Category::None), nullptr);
     for (const testsupport::LogEntry& entry : log.Entries())

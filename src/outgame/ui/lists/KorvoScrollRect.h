@@ -109,12 +109,12 @@ class KorvoScrollRect : public RecycledItemsView<TCell, TItemData, TContext> {
     engine::GameObject* CellTemplate() const override { return cellPrefab.Get(); }
 };
 
-// The serialised fields of the list's base, for the registrations of its views.
+// The serialised fields of the list's base, for the registrations of its views (cellSize as the
+// recycling view's [x, y]).
 template <class TList>
 engine::ComponentFields<TList> KorvoScrollRectFields() {
     return engine::ComponentFields<TList>()
         .Include(engine::RecyclingViewFields())
         .Field("cellPrefab", &TList::cellPrefab)
-        .Field("cellParentCanvasGroup", &TList::cellParentCanvasGroup)
-        .Property("cellSize", &TList::CellSize, &TList::SetCellSize);
+        .Field("cellParentCanvasGroup", &TList::cellParentCanvasGroup);
 }
