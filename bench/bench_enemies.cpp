@@ -18,8 +18,9 @@
 //   in flight stand still (inactive) during the chasers' steps. `monsters_left` counts the
 //   monsters still on the arena at the end (killer ants leave by their blast), `objects_lent_most`
 //   the attack objects in use at once at most.
-// - the same with the nine built kinds of rows 125-134 (jackalope, minotaur, cactus, sphinx,
-//   seahorse, physalia, evil star, giant mummy, anemone; about 111 of each).
+// - the same with the ten kinds of rows 125-134 (jackalope, minotaur, cactus, sphinx, seahorse,
+//   physalia, evil star, giant mummy, vicious pudding, anemone; 100 of each; the puddings' spawner
+//   row names a split spawner, so they throw, though none stands on the arena).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -55,6 +56,7 @@
 #include "ingame/player/PlayerComponents.h"
 #include "ingame/player/PlayerDamageCollisionObject.h"
 #include "ingame/player/PlayerManager.h"
+#include "masterdata/tables/SpawnerTables.h"
 
 using namespace engine;
 
@@ -291,10 +293,12 @@ BENCHMARK(BM_ChasersStepAgainstBareBodies)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// A sample monster row and its body's template (the file name after "Enemy").
+// A sample monster row and its body's template (the file name after "Enemy"); a monster that starts
+// others has a spawner row naming the quest-area uid of its split.
 struct SampleMonster {
     const char* body;
     int row;
+    int splitUid = 0;
 };
 
 // kCount monsters of the rows in turn, their attack objects live, stepped beside kCount kind-1
@@ -311,14 +315,18 @@ void StepMonstersBesideChasers(benchmark::State& state, std::span<const SampleMo
         player->SetStateEvent(Player::StateEventId::Control);
         player->transform()->SetPosition(Target(0));
         std::vector<ObjectTemplate> shapes;
-        for (const SampleMonster& kind : kinds)
-            shapes.push_back(ObjectTemplate::LoadFile(kSpriteFolder + "Enemy" + kind.body + ".prefab"));
+        std::vector<KorvoMasterData::MasterEnemySpawner> spawnerRows(kinds.size());
+        for (std::size_t k = 0; k < kinds.size(); ++k) {
+            shapes.push_back(ObjectTemplate::LoadFile(kSpriteFolder + "Enemy" + kinds[k].body + ".prefab"));
+            if (kinds[k].splitUid != 0)
+                spawnerRows[k].SpawnTargetQuestAreaUIDs = std::vector<int>{kinds[k].splitUid};
+        }
         std::vector<ObjectRef<EnemyObject>> monsters;
         for (int i = 0; i < kCount; ++i) {
             const std::size_t k = static_cast<std::size_t>(i) % kinds.size();
-            EnemyObject* monster =
-                enemyarena::SetUpSampleEnemy(shapes[k], scene.components.registry, scene.arena, kinds[k].row,
-                                             Spot(i), 0, static_cast<std::uint16_t>(i + 1));
+            EnemyObject* monster = enemyarena::SetUpSampleEnemy(
+                shapes[k], scene.components.registry, scene.arena, kinds[k].row, Spot(i), 0,
+                static_cast<std::uint16_t>(i + 1), kinds[k].splitUid != 0 ? &spawnerRows[k] : nullptr);
             if (!monster) {
                 state.SkipWithError("a monster row refused its set-up");
                 break;
@@ -398,7 +406,8 @@ void BM_MonstersIIIStepBesideChasers(benchmark::State& state) {
     const SampleMonster kinds[] = {
         {"FireJackalope", 125}, {"FireMinotaur", 126},   {"WoodCactus", 127},
         {"FireSphinx", 128},    {"WaterSeahorse", 129},  {"WaterTerriblePhysalia", 130},
-        {"FireEvilStar", 131},  {"FireGiantMummy", 132}, {"WaterAnemone", 134}};
+        {"FireEvilStar", 131},  {"FireGiantMummy", 132}, {"WoodViciousPudding", 133, 1},
+        {"WaterAnemone", 134}};
     StepMonstersBesideChasers(state, kinds);
 }
 BENCHMARK(BM_MonstersIIIStepBesideChasers)->Unit(benchmark::kMillisecond);

@@ -64,9 +64,10 @@ void DressEnemyStandIn(EnemyObject& enemy) {
     }
 }
 
-EnemyObject* PlaceStandInEnemy(MapObject& map, int masterdataEnemyId, std::uint16_t enemyId,
-                               Vector3 position) {
+EnemyObject* PlaceStandInEnemy(MapObject& map, int masterdataEnemyId, std::uint16_t enemyId, Vector3 position,
+                               const KorvoMasterData::MasterEnemySpawner* spawnerMaster) {
     EnemyObject::SetupParam param;
+    param.spawnerMaster = spawnerMaster;
     param.masterdataEnemyId = masterdataEnemyId;
     param.mapObj = &map;
     param.spawnerId = 1;

@@ -13,6 +13,9 @@
 
 class MapObject;
 class EnemyObject;
+namespace KorvoMasterData {
+class MasterEnemySpawner;
+}
 
 // The skill manager's common resources, loaded as far as the enemy scenes need (the effects' rows).
 struct DevSkillResources final : ISkillCommonResources {
@@ -35,6 +38,8 @@ engine::Task<MapObject*> StartFirstWaveAsync(int mapId, int appearFrames, engine
 void DressEnemyStandIn(EnemyObject& enemy);
 
 // A monster of the row at level 1 lent by the map as enemy `enemyId` (and spawn number) of spawner 1,
-// at the position with its stand-in pictures, not yet played; none when the map refuses it.
+// of the spawner row when one is given, at the position with its stand-in pictures, not yet played;
+// none when the map refuses it.
 EnemyObject* PlaceStandInEnemy(MapObject& map, int masterdataEnemyId, std::uint16_t enemyId,
-                               engine::Vector3 position);
+                               engine::Vector3 position,
+                               const KorvoMasterData::MasterEnemySpawner* spawnerMaster = nullptr);

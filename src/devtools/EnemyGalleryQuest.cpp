@@ -27,6 +27,7 @@
 #include "ingame/enemies/core/EnemySpriteSmallObject.h"
 #include "ingame/enemies/zako/EvilStar/EnemyZakoProcessEvilStar.h"
 #include "ingame/enemies/zako/GiantMummy/EnemyZakoProcessGiantMummy.h"
+#include "ingame/enemies/zako/ViciousPudding/EnemyZakoProcessViciousPudding.h"
 #include "ingame/enemies/zako/WildBoar/EnemyZakoProcessWildBoar.h"
 #include "ingame/enemies/zako/framework/EnemyZakoFallingArrival.h"
 #include "ingame/field/MapManager.h"
@@ -58,9 +59,11 @@ Vector3 GalleryQuestSpot(int index) {
     return Vector3(-3.5f + 2.0f * static_cast<float>(column), 1.5f + 2.5f * static_cast<float>(row), 0.0f);
 }
 
-// The players' hurt box, the boar's dust and every attack object's template.
+// The players' hurt box, the boar's dust, the experience pieces the kill of a monster with its
+// spawner row drops and every attack object's template.
 std::vector<Loaded> GalleryQuestPieces() {
-    std::vector<Loaded> pieces = {Loaded::PlayerDamageCollision, Loaded::EnemyBoarDashEffect};
+    std::vector<Loaded> pieces = {Loaded::PlayerDamageCollision, Loaded::EnemyBoarDashEffect, Loaded::ExpRed,
+                                  Loaded::ExpBlue, Loaded::ExpPurple};
     for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
         pieces.push_back(entry.kind);
     return pieces;
@@ -97,12 +100,24 @@ class EnemyGalleryQuestFlow final : public Behaviour {
     // The quest's rows checked and loaded as a quest start does, a pool of two of each kind and the
     // pools of what they lend.
     Task<void> LoadQuestEnemiesAsync(MapManager& maps);
-    // The quest's monster rows of wave 1 whose spawners start by themselves (a spawner that only
-    // others start, the pudding's split, stays out), in spawner order, each once.
-    std::vector<int> WaveOneRows(const MapManager& maps) const;
+    // The first spawner row of each monster row of wave 1 whose spawner starts by itself (a spawner
+    // that only others start, the pudding's split, stays out), in spawner order.
+    std::vector<const KorvoMasterData::MasterEnemySpawner*> WaveOneRows(const MapManager& maps) const;
+    // The quest's spawner rows that those name as their spawn targets, each once.
+    std::vector<const KorvoMasterData::MasterEnemySpawner*> SplitTargetRows(const MapManager& maps) const;
     void FollowAttackObjects();
     void FollowArrivalsAndDashes();
+    // The monsters new on the map after the kill, each the child of the nearest pudding that has
+    // died and not yet split; one line per split.
+    void FollowSplits();
     void NoteFirstAct(EnemyZakoProcessDefs::Kind kind, const std::string& what);
+
+    struct Pudding {
+        ObjectRef<EnemyObject> monster;
+        int row = 0;
+        Vector3 centre;
+        bool split = false;
+    };
 
     int questId_;
     std::vector<ObjectRef<EnemyObject>> monsters_;
@@ -113,20 +128,40 @@ class EnemyGalleryQuestFlow final : public Behaviour {
     std::set<ZakoKind> acted_;
     // The arrivals seen falling.
     std::set<const EnemyObject*> falling_;
+    std::vector<Pudding> puddings_;
+    // Every monster seen on the map: the stood-in ones and the children of splits.
+    std::set<const EnemyObject*> seen_;
     std::string endLine_;
 };
 
-std::vector<int> EnemyGalleryQuestFlow::WaveOneRows(const MapManager& maps) const {
-    std::vector<int> rows;
+std::vector<const KorvoMasterData::MasterEnemySpawner*> EnemyGalleryQuestFlow::WaveOneRows(
+    const MapManager& maps) const {
+    std::vector<const KorvoMasterData::MasterEnemySpawner*> rows;
     for (const KorvoMasterData::MasterQuestAreaResource* area : maps.GetSelectedQuestAreaResourceList())
         for (const KorvoMasterData::MasterEnemySpawner* spawner :
              maps.GetEnemySpawnRows(questId_, area->area))
             if (spawner->wave == 1 &&
                 static_cast<EnemyManagerDefs::SpawnerActivateType>(spawner->activate_type) !=
                     EnemyManagerDefs::SpawnerActivateType::None &&
-                std::find(rows.begin(), rows.end(), spawner->enemy_id) == rows.end())
-                rows.push_back(spawner->enemy_id);
+                std::none_of(rows.begin(), rows.end(),
+                             [spawner](const auto* row) { return row->enemy_id == spawner->enemy_id; }))
+                rows.push_back(spawner);
     return rows;
+}
+
+std::vector<const KorvoMasterData::MasterEnemySpawner*> EnemyGalleryQuestFlow::SplitTargetRows(
+    const MapManager& maps) const {
+    std::set<int> named;
+    for (const KorvoMasterData::MasterEnemySpawner* row : WaveOneRows(maps))
+        if (row->SpawnTargetQuestAreaUIDs)
+            named.insert(row->SpawnTargetQuestAreaUIDs->begin(), row->SpawnTargetQuestAreaUIDs->end());
+    std::vector<const KorvoMasterData::MasterEnemySpawner*> targets;
+    for (const KorvoMasterData::MasterQuestAreaResource* area : maps.GetSelectedQuestAreaResourceList())
+        for (const KorvoMasterData::MasterEnemySpawner* spawner :
+             maps.GetEnemySpawnRows(questId_, area->area))
+            if (spawner->quest_area_uid != 0 && named.erase(spawner->quest_area_uid) > 0)
+                targets.push_back(spawner);
+    return targets;
 }
 
 Task<void> EnemyGalleryQuestFlow::LoadQuestEnemiesAsync(MapManager& maps) {
@@ -136,8 +171,11 @@ Task<void> EnemyGalleryQuestFlow::LoadQuestEnemiesAsync(MapManager& maps) {
     co_await enemies->LoadEnemyObjectsAsync(areas, maps);
     enemies->CollectEnemyObjectInfomations();
     std::map<EnemyDefs::Kind, int> kinds;
-    for (int row : WaveOneRows(maps))
-        kinds[enemies->GetEnemyData(row).EnemyKind()] += kGalleryQuestEachRow;
+    for (const KorvoMasterData::MasterEnemySpawner* row : WaveOneRows(maps))
+        kinds[enemies->GetEnemyData(row->enemy_id).EnemyKind()] += kGalleryQuestEachRow;
+    // Room for the children of every split of the two of each row.
+    for (const KorvoMasterData::MasterEnemySpawner* row : SplitTargetRows(maps))
+        kinds[enemies->GetEnemyData(row->enemy_id).EnemyKind()] += kGalleryQuestEachRow * row->num_max_enemy;
     for (const auto& [kind, count] : kinds)
         catalogue->Pool()->RegisterEnemyTemplate(enemies->GetLoadedEnemyObject(kind), kind, count);
     for (const EnemyZakoLentKind& kind : enemies->GetZakoLentKinds(areas, maps))
@@ -160,18 +198,27 @@ Task<void> EnemyGalleryQuestFlow::RunAsync() {
         SetMapViewWidth(kGalleryQuestViewWidth);
         EnemyManager::Instance()->StartIngame();
         MapObject* map = maps->GetMapObject(kPlayerMapId);
+        for (const KorvoMasterData::MasterEnemySpawner* row : SplitTargetRows(*maps))
+            map->InstanceSpecifiedEnemySpawner(*row);
         const Vector3 playerPosition = PlayerManager::Instance()->GetPlayerById(1)->transform()->position();
         std::uint16_t id = 0;
         int spot = 0;
-        for (int row : WaveOneRows(*maps))
+        for (const KorvoMasterData::MasterEnemySpawner* row : WaveOneRows(*maps))
             for (int copy = 0; copy < kGalleryQuestEachRow; ++copy) {
                 // The two of a row stand apart: one in the first two rows of spots, one in the last two.
                 const int index = (spot % 14) + (copy == 0 ? 0 : 14);
+                // A row that starts others (the pudding's split) keeps its spawner row.
                 EnemyObject* enemy =
-                    PlaceStandInEnemy(*map, row, ++id, playerPosition + GalleryQuestSpot(index));
+                    PlaceStandInEnemy(*map, row->enemy_id, ++id, playerPosition + GalleryQuestSpot(index),
+                                      row->SpawnTargetQuestAreaUIDs ? row : nullptr);
                 if (!enemy) continue;
                 enemy->Play();
                 monsters_.emplace_back(enemy);
+                seen_.insert(enemy);
+                const auto* small = dynamic_cast<const EnemySpriteSmallObject*>(enemy);
+                if (small && dynamic_cast<const EnemyZakoProcessViciousPudding*>(small->ActionProcesser()))
+                    puddings_.push_back(
+                        {ObjectRef<EnemyObject>(enemy), row->enemy_id, enemy->GetCenterPosition()});
                 if (copy == kGalleryQuestEachRow - 1) ++spot;
             }
     } catch (const OperationCanceledException&) {
@@ -232,6 +279,32 @@ void EnemyGalleryQuestFlow::FollowArrivalsAndDashes() {
     }
 }
 
+void EnemyGalleryQuestFlow::FollowSplits() {
+    for (Pudding& pudding : puddings_)
+        if (const EnemyObject* monster = pudding.monster.Get(); monster && !monster->isDead)
+            pudding.centre = monster->GetCenterPosition();
+    if (Time::frameCount() < kGalleryQuestKillFrame) return;
+    std::map<Pudding*, int> children;
+    for (EnemyObject* monster : FindObjectsByType<EnemyObject>()) {
+        if (!monster->gameObject()->activeInHierarchy() || !seen_.insert(monster).second) continue;
+        Pudding* parent = nullptr;
+        for (Pudding& pudding : puddings_) {
+            const EnemyObject* dead = pudding.monster.Get();
+            if (pudding.split || (dead && !dead->isDead)) continue;
+            const Vector3 at = monster->GetCenterPosition();
+            if (!parent || (at - pudding.centre).sqrMagnitude() < (at - parent->centre).sqrMagnitude())
+                parent = &pudding;
+        }
+        if (parent) ++children[parent];
+    }
+    for (const auto& [pudding, count] : children) {
+        pudding->split = true;
+        Debug::Log(std::string(kGalleryQuestTag) + NameOf(ZakoKind::ViciousPudding) + " " +
+                   std::to_string(pudding->row) + " split into " + std::to_string(count) + " at frame " +
+                   std::to_string(Time::frameCount()));
+    }
+}
+
 void EnemyGalleryQuestFlow::FixedUpdate() {
     if (monsters_.empty()) return;
     if (Player* player = PlayerManager::Instance()->GetPlayerById(1))
@@ -246,6 +319,7 @@ void EnemyGalleryQuestFlow::LateUpdate() {
     if (monsters_.empty()) return;
     DrawPlayerStandIns();
     FollowArrivalsAndDashes();
+    FollowSplits();
     FollowAttackObjects();
     endLine_ = std::string(kGalleryQuestTag) + "Frame " + std::to_string(Time::frameCount()) +
                ": attack objects lent " + std::to_string(lent_) + ", ended " + std::to_string(ended_);

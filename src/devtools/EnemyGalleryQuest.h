@@ -4,11 +4,15 @@
 // the start of map 1 of the quest, standing still and kept at full HP, on the sample master
 // database and the built-in content. The quest's monster rows of wave 1 are checked and loaded as a
 // quest start does (a refused row is logged as an error), and two of each row stand around the
-// player, run by their behaviours with their attack objects from the pools. At frame 2400 a
-// developer hit kills them all. The log has per behaviour kind K, when its first monster acts,
+// player, run by their behaviours with their attack objects from the pools; a row whose spawner
+// starts others (the pudding's split) keeps its spawner row, and the spawners it names stand on the
+// map. At frame 2400 a developer hit kills them all. The log has per behaviour kind K, when its
+// first monster acts,
 //   "[EnemyGallery] K first act at frame F: W"
 // (W the class of its first attack object, `landed` for a falling arrival, EnemyBoarDashEffect for
-// the boar's dash) and when the scene ends
+// the boar's dash), per pudding of row R whose death brought N monsters in,
+//   "[EnemyGallery] ViciousPudding R split into N at frame F"
+// and when the scene ends
 //   "[EnemyGallery] Frame 3600: attack objects lent L, ended E".
 namespace engine {
 class Scene;

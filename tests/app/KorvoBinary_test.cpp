@@ -1259,8 +1259,8 @@ TEST(KorvoBinaryTest, TheEnemyGalleryOfMonsterDrillTwoShowsEachKindAct) {
 
 // Quest 90022 in the gallery: two of each of its ten monster rows about the standing player; each
 // behaviour kind's first act is logged once (the mummy's first dash, the evil star's first charge,
-// the anemone's landing, the others' first object; the pudding, whose throws need the split
-// spawner the gallery has not, only walks), every attack object lent has ended by 3600.
+// the anemone's landing, the others' first object), each pudding splits after the kill into the
+// same one to three slimes of its split spawner, every attack object lent has ended by 3600.
 // The frame at 1800 shows the sphinxes' beams in flight.
 TEST(KorvoBinaryTest, TheEnemyGalleryOfMonsterDrillThreeShowsEachKindAct) {
     testsupport::TempDirectory folder;
@@ -1281,12 +1281,23 @@ TEST(KorvoBinaryTest, TheEnemyGalleryOfMonsterDrillThreeShowsEachKindAct) {
         {"EvilStar", "charge"},
         {"GiantMummy", "dash"},
         {"Anemone", "landed"},
+        {"ViciousPudding", "EnemyAttackViciousPuddingBullet"},
     };
     int lines = 0;
     for (std::size_t at = log.find(" first act at frame "); at != std::string::npos;
          at = log.find(" first act at frame ", at + 1))
         ++lines;
-    EXPECT_EQ(lines, 9) << "one line per kind\n" << log;
+    EXPECT_EQ(lines, 10) << "one line per kind\n" << log;
+    const std::regex split("\\[EnemyGallery\\] ViciousPudding 133 split into (\\d+) at frame (\\d+)");
+    std::vector<int> children;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), split); it != std::sregex_iterator(); ++it) {
+        children.push_back(std::stoi((*it)[1]));
+        EXPECT_GT(std::stoi((*it)[2]), 2400) << "after the kill";
+    }
+    ASSERT_EQ(children.size(), 2u) << "each pudding splits once\n" << log;
+    EXPECT_GE(children[0], 1);
+    EXPECT_LE(children[0], 3);
+    EXPECT_EQ(children[1], children[0]) << "every split draws from the same seed";
     for (const auto& [kind, what] : kinds) {
         SCOPED_TRACE(kind);
         const std::regex line(std::string("\\[EnemyGallery\\] ") + kind +

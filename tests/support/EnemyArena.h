@@ -77,18 +77,20 @@ inline engine::ObjectTemplate LoadFireSlimeTemplate() {
         "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/EnemyFireSlime.prefab");
 }
 
-// An active enemy of the master row made from `shape` at `position`, reset and set up on `map`;
-// null when the row refuses its set-up.
+// An active enemy of the master row made from `shape` at `position`, reset and set up on `map`, of
+// the spawner row when one is given; null when the row refuses its set-up.
 inline EnemyObject* SetUpSampleEnemy(const engine::ObjectTemplate& shape,
                                      const engine::ComponentRegistry& registry, IEnemyMapHost& map,
                                      int masterdataEnemyId, engine::Vector3 position, int spawnerId,
-                                     std::uint16_t enemyId) {
+                                     std::uint16_t enemyId,
+                                     const KorvoMasterData::MasterEnemySpawner* spawnerMaster = nullptr) {
     engine::GameObject* made = shape.Instantiate(registry);
     made->transform()->SetPosition(position);
     made->SetActive(true);
     auto* enemy = made->GetComponent<EnemyObject>();
     enemy->Reset();
     EnemyObject::SetupParam param;
+    param.spawnerMaster = spawnerMaster;
     param.masterdataEnemyId = masterdataEnemyId;
     param.mapObj = &map;
     param.spawnerId = spawnerId;

@@ -207,6 +207,10 @@ class MapObject : public ActionObject,
     EnemyObject* AppearEnemyFromSpecifiedSpawnerByGuest(int questAreaUid, engine::Vector3 appearOffset);
     // The same, in a solo quest (the damage-ranking boss): the new enemy.
     EnemyObject* AppearEnemyFromSpecifiedSpawnerBySoloQuest(int questAreaUid, engine::Vector3 appearOffset);
+    // A spawner of one row, with the next id and its quest-area uid, made on a map that opened
+    // without its area's spawners (the developer scenes that stand their monsters in by hand, for
+    // the spawners only others start); none once the ids run out or the row is refused.
+    EnemySpawner* InstanceSpecifiedEnemySpawner(const KorvoMasterData::MasterEnemySpawner& row);
     // The first spawner's processer (registry order) whose row has that id; none.
     EnemySpawnProcesser* GetSpawnProcesserBySpawnerMasterId(int id) const;
     // The row id of every spawner, in registry order.

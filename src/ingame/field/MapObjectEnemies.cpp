@@ -102,6 +102,14 @@ void MapObject::InstanceEnemySpawers(int questId, int area) {
                                 " has more spawner rows than spawner ids 2-255; rows left out: " + leftOut);
 }
 
+EnemySpawner* MapObject::InstanceSpecifiedEnemySpawner(const KorvoMasterData::MasterEnemySpawner& row) {
+    EnemySpawner* spawner = InstantiateEnemySpawnerObject(row);
+    if (!spawner) return nullptr;
+    enemySpawnerDictionary.emplace(distributeEnemySpawnerId, spawner);
+    if (row.quest_area_uid != 0) spawnerQuestAreaUIDDictionary[row.quest_area_uid] = distributeEnemySpawnerId;
+    return spawner;
+}
+
 EnemySpawner* MapObject::SpawnerOfUid(int questAreaUid) const {
     if (questAreaUid == 0) return nullptr;
     const auto uid = spawnerQuestAreaUIDDictionary.find(questAreaUid);

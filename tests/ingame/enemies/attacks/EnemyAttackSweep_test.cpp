@@ -26,6 +26,8 @@
 #include "ingame/enemies/attacks/bombs/EnemyAttackBombExplosion.h"
 #include "ingame/enemies/attacks/bombs/EnemyAttackDungeonBossRandomBomb.h"
 #include "ingame/enemies/attacks/bombs/EnemyAttackLavaGolemRockCrash.h"
+#include "ingame/enemies/attacks/bombs/EnemyAttackPoisonBomb.h"
+#include "ingame/enemies/attacks/bombs/EnemyAttackRollingBomb.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackGrimReaperBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackHellHoundBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackKillerAnt.h"
@@ -187,6 +189,13 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
     });
     samples.emplace(Loaded::EnemyAttackBomberBombExplosion, [&](engine::GameObject& made) {
         made.GetComponent<EnemyAttackBombExplosion>()->Setup(owner, ZakoAttack(4));
+    });
+    // The bosses' poison bomb thrown 2 units over the row's life and rolling bomb.
+    samples.emplace(Loaded::EnemyAttackPoisonBomb, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackPoisonBomb>()->Setup(90.0f, owner, ZakoAttack(4), 2.0f, 1.0f, {});
+    });
+    samples.emplace(Loaded::EnemyAttackRollingBomb, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackRollingBomb>()->Setup(owner, 90.0f, ZakoAttack(4), 1.0f, {});
     });
     samples.emplace(Loaded::EnemyAttackMinotaurAxe, [&](engine::GameObject& made) {
         made.GetComponent<EnemyAttackBoomerangBullet>()->Setup(player, owner, {}, ZakoAttack(4), 10.0f, 0.0f,

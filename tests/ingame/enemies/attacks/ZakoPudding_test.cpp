@@ -1,10 +1,13 @@
 // The vicious pudding of attack row 40 (code row 279 on the slime's body; its blast row 41): its
 // three bombs along one aim, its shot's flight, landing and fuse, the swamp, and its death: the
 // blast after the warning, the split into the slimes of the map's uid-2 spawner and its leaving,
-// beside the sample player.
+// and the split's children on a room's guest, beside the sample player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "EnemyAttackFixture.h"
@@ -18,7 +21,11 @@
 #include "ingame/enemies/core/EnemyPeerRecords.h"
 #include "ingame/enemies/core/EnemySpawnProcesser.h"
 #include "ingame/enemies/zako/ViciousPudding/EnemyZakoProcessViciousPudding.h"
+#include "ingame/quest/RPCBattleEvents.h"
 #include "masterdata/tables/SpawnerTables.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
+#include "multiplayer/transport/RoomWire.h"
+#include "support/TestRoom.h"
 
 namespace enemyattacks {
 namespace {
@@ -348,6 +355,89 @@ TEST_F(PuddingSplitTest, DeadOutOfViewItBlastsWithoutWaitingOnItsCulledMotion) {
     EXPECT_GE(steps, 60) << "the warning's second";
     EXPECT_LT(steps, 85) << "no wait on the death motion";
     EXPECT_TRUE(monster->IsReleased());
+}
+
+// The pudding's death on a room of actors 1 and 2, this device actor 2 in a network quest: the
+// host while the map opens and the pudding dies; then the test makes actor 1 the master, and this
+// device the guest that takes the host's batch.
+class PuddingSplitRoomTest : public PuddingSplitTest {
+  protected:
+    void InstanceNoPlayers() override {
+        room->Join(1);
+        photon = engine::GameObject::Create("KorvoPhotonManager")->AddComponent<KorvoPhotonManager>();
+        photon->SetRoomService(room->Join(2));
+        room->SetMasterClient(2);
+        players->SetMultiPlayFlag(true, true, 2);
+        players->InstancePlayers({}, 2, PlayerManager::MaxPlayers);
+    }
+
+    // The enemies the ring spawner has on the map.
+    std::set<const EnemyObject*> RingEnemies(const EnemySpawnProcesser& ring) const {
+        std::set<const EnemyObject*> found;
+        for (int id = 0; id < 256; ++id)
+            if (const EnemyObject* enemy =
+                    map->GetEnemyObjectById(ring.GetSpawnerId(), static_cast<std::uint16_t>(id)))
+                found.insert(enemy);
+        return found;
+    }
+
+    std::shared_ptr<roomtest::TestRoom> room = std::make_shared<roomtest::TestRoom>();
+    KorvoPhotonManager* photon = nullptr;
+};
+
+// The host's pudding splits into the ring's two slimes and queues them as one batch of two records;
+// the guest that takes the batch brings two slimes in through its own ring spawner, at the places
+// the host's children stand, and sends nothing back.
+TEST_F(PuddingSplitRoomTest, AGuestGetsTheChildrenTheHostQueues) {
+    ASSERT_TRUE(players->IsHost());
+    // The battle runs, as on the devices of a room.
+    map->StartWaveBattle();
+    RPCBattleEvents events{ManagerHolder()};
+    EnemySpawnProcesser* ring = map->GetEnemySpanwerProcesserByQuestAreaUID(kRingUid);
+    ASSERT_NE(ring, nullptr);
+    ASSERT_NE(ring->spawnerMaster, nullptr);
+    KorvoMasterData::MasterEnemySpawner two = *ring->spawnerMaster;
+    two.num_min_enemy = 2;
+    two.num_max_enemy = 2;
+    const KorvoMasterData::MasterEnemySpawner* original = ring->spawnerMaster;
+    ring->spawnerMaster = &two;
+    KorvoMasterData::MasterEnemySpawner splitting = Row(12);
+    splitting.id = 900;
+    splitting.SpawnTargetQuestAreaUIDs = std::vector<int>{kRingUid};
+    EnemySpriteSmallObject* monster =
+        MakePudding(splitting, map->GetPosition() + Vec(12.0f, 10.0f, 0.0f), 200);
+    ASSERT_NE(monster, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return monster->GetPhase() == EnemySpriteSmallObject::ActionPhase; }));
+    events.PullOut(RPCCall::AppearEnemyInfos);
+    const std::set<const EnemyObject*> before = RingEnemies(*ring);
+    monster->KillWithoutCount();
+    ASSERT_TRUE(StepUntil([&] { return monster->IsReleased(); }));
+    std::vector<Vec> hostChildren;
+    const std::set<const EnemyObject*> host = RingEnemies(*ring);
+    for (const EnemyObject* enemy : host)
+        if (!before.contains(enemy)) hostChildren.push_back(enemy->transform()->position());
+    ASSERT_EQ(hostChildren.size(), 2u);
+    const std::optional<KorvoRoomWire::RoomValue> batch = events.PullOut(RPCCall::AppearEnemyInfos);
+    ASSERT_TRUE(batch);
+    EXPECT_EQ(KorvoRoomWire::RecordArrayParts(*batch, 77).size(), 2u) << "one record per child";
+
+    room->SetMasterClient(1);
+    ASSERT_FALSE(players->IsHost());
+
+    const int applied = enemies->PeerEvents().appearancesApplied;
+    events.Reflect(RPCCall::AppearEnemyInfos, *batch, 1);
+    EXPECT_EQ(enemies->PeerEvents().appearancesApplied, applied + 2);
+    std::vector<Vec> guestChildren;
+    for (const EnemyObject* enemy : RingEnemies(*ring))
+        if (!host.contains(enemy)) guestChildren.push_back(enemy->transform()->position());
+    ASSERT_EQ(guestChildren.size(), 2u);
+    for (const Vec& at : guestChildren) {
+        const bool matched = std::any_of(hostChildren.begin(), hostChildren.end(),
+                                         [&](const Vec& host) { return (host - at).magnitude() < 1e-3f; });
+        EXPECT_TRUE(matched) << "where a host's child stands: " << at.x << ", " << at.y;
+    }
+    EXPECT_FALSE(events.PullOut(RPCCall::AppearEnemyInfos)) << "a replay is not sent back";
+    ring->spawnerMaster = original;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The map object's enemy registry with the real pools and enemies of quest 10003: taking and
-// returning enemies, the slot order, the quest-area uid lookups, the kills and the drawing orders.
+// returning enemies, the slot order, the quest-area uid lookups, a spawner made after the opening,
+// the kills and the drawing orders.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "SpawnerFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "ingame/enemies/core/EnemySpawner.h"
 #include "masterdata/tables/EnemyTables.h"
 #include "multiplayer/records/RPCRecords.h"
 
@@ -127,6 +129,39 @@ TEST_F(Registry, SpecifiedAppearancesAndTheSpawnerLookupsByRowId) {
     ASSERT_EQ(log.OfType(engine::LogType::Warning).size(), 1u) << "one warning";
     EXPECT_NE(log.OfType(engine::LogType::Warning).front().message.find("quest 10003"), std::string::npos);
     EXPECT_NE(log.OfType(engine::LogType::Warning).front().message.find("uid 42"), std::string::npos);
+}
+
+// A spawner made from a row after the map opened takes the next spawner id and its row's uid: the
+// specified appearances of that uid come from it; a row the map refuses makes none.
+TEST_F(Registry, ASpawnerMadeAfterTheOpeningServesItsUid) {
+    EnemySpawnProcesser* ring = map->GetEnemySpanwerProcesserByQuestAreaUID(1);
+    ASSERT_NE(ring, nullptr);
+    // The spawner keeps its row for the map's life.
+    static KorvoMasterData::MasterEnemySpawner row;
+    row = *ring->spawnerMaster;
+    row.id = 950;
+    row.quest_area_uid = 77;
+    ASSERT_EQ(map->GetEnemySpanwerProcesserByQuestAreaUID(77), nullptr);
+    EnemySpawner* made = map->InstanceSpecifiedEnemySpawner(row);
+    ASSERT_NE(made, nullptr);
+    EnemySpawnProcesser* processer = map->GetEnemySpanwerProcesserByQuestAreaUID(77);
+    ASSERT_EQ(processer, made->GetProcesser());
+    EXPECT_GT(processer->GetSpawnerId(), ring->GetSpawnerId());
+    EXPECT_EQ(map->GetSpawnProcesserBySpawnerMasterId(950), processer);
+    map->StartWaveBattle();
+    EnemyObject* slime = map->AppearEnemyFromSpecifiedSpawner(77, {2.0f, 2.0f, 0.0f});
+    ASSERT_NE(slime, nullptr);
+    EXPECT_EQ(slime->GetSpawnerId(), processer->GetSpawnerId());
+
+    static KorvoMasterData::MasterEnemySpawner refused;
+    refused = row;
+    refused.id = 951;
+    refused.quest_area_uid = 78;
+    refused.enemy_id = 424242;
+    testsupport::LogCapture log({"spawner row 951: enemy_id cannot be used"});
+    EXPECT_EQ(map->InstanceSpecifiedEnemySpawner(refused), nullptr);
+    EXPECT_EQ(map->GetEnemySpanwerProcesserByQuestAreaUID(78), nullptr);
+    EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
 }
 
 // The living of a uid, in registry order; the kill takes them all at once.

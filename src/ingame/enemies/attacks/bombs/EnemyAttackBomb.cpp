@@ -1,7 +1,5 @@
 #include "ingame/enemies/attacks/bombs/EnemyAttackBomb.h"
 
-#include <cmath>
-
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics2d/Collider2D.h"
@@ -38,8 +36,7 @@ void EnemyAttackBomb::MoveProgress(float dt) {
     const float step = IngameUtility::GetFrameTimeSpeedByUnitPerSec(moveSpeed) * dt;
     transform()->SetPosition(Position() + MathMisc::AngleToDirection(angle) * step);
     arc.Raise(timer);
-    if (timer <= LightFrame) return;
-    SetMaterialColor(std::fmod(timer, FlashPeriod) < FlashBrightFrames ? matColor : defaultColor);
+    SetMaterialColor(BombFlash::ColorAt(timer));
 }
 
 void EnemyAttackBomb::OnLanded(engine::Vector3 position) {

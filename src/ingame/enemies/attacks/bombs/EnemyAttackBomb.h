@@ -7,7 +7,7 @@
 // explosion (220410), takes the circle away and hands the position to the thrower's explosion
 // handler. A player's damage collision it first touches is ignored; one that stays is hit as by a
 // shot.
-#include "engine/math/Color.h"
+#include "ingame/enemies/attacks/bombs/BombFlash.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackSimpleBulletBaseObject.h"
 #include "ingame/enemies/attacks/lobbed/LandingWarning.h"
 #include "ingame/enemies/attacks/lobbed/LobbedArc.h"
@@ -20,11 +20,8 @@ class Transform;
 class EnemyAttackBomb : public EnemyAttackSimpleBulletBaseObject {
   public:
     static constexpr const char* kTypeName = "EnemyAttackBomb";
-    static constexpr float LightFrame = 30.0f;
-    static constexpr float FlashPeriod = 20.0f;
-    static constexpr float FlashBrightFrames = 10.0f;
-    static inline const engine::Color defaultColor{1.0f, 1.0f, 1.0f, 1.0f};
-    static inline const engine::Color matColor{2.0f, 2.0f, 2.0f, 1.0f};
+    static inline const engine::Color defaultColor = BombFlash::defaultColor;
+    static inline const engine::Color matColor = BombFlash::matColor;
 
     void Setup(EnemyObject* owner, float angle, const KorvoMasterData::MasterEnemyAttack& master,
                float length, float explosionScale, PositionCallback onExplosion);

@@ -30,6 +30,8 @@
 #include "ingame/enemies/attacks/bombs/EnemyAttackBombExplosion.h"
 #include "ingame/enemies/attacks/bombs/EnemyAttackDungeonBossRandomBomb.h"
 #include "ingame/enemies/attacks/bombs/EnemyAttackLavaGolemRockCrash.h"
+#include "ingame/enemies/attacks/bombs/EnemyAttackPoisonBomb.h"
+#include "ingame/enemies/attacks/bombs/EnemyAttackRollingBomb.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackGrimReaperBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackHellHoundBullet.h"
 #include "ingame/enemies/attacks/explosive/EnemyAttackKillerAnt.h"
@@ -218,9 +220,9 @@ void RegisterChildCollider(engine::ComponentRegistry& registry) {
                          engine::ComponentFields<T>().Field("parentCollider", &T::parentCollider));
 }
 
-// A thrown bomb: its picture and the picture's renderer.
+// A thrown or rolling bomb: its picture and the picture's renderer.
+template <class T>
 void RegisterBomb(engine::ComponentRegistry& registry) {
-    using T = EnemyAttackBomb;
     registry.Register<T>(T::kTypeName, engine::ComponentFields<T>()
                                            .Field("imageObject", &T::imageObject)
                                            .Field("spriteRenderer", &T::spriteRenderer));
@@ -464,7 +466,7 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
         // Regular monsters III: the thrown bomb and its explosion, the minotaur's axe, the
         // jackalope's shockwave, the physalia's shock field.
         {Loaded::EnemyAttackBomberBomb, EnemyAttackBomb::kTypeName,
-         "Enemy/Attack/EnemyAttackBomberBomb.prefab", &RegisterBomb, true, kFlight},
+         "Enemy/Attack/EnemyAttackBomberBomb.prefab", &RegisterBomb<EnemyAttackBomb>, true, kFlight},
         {Loaded::EnemyAttackBomberBombExplosion,
          EnemyAttackBombExplosion::kTypeName,
          "Enemy/Attack/EnemyAttackBomberBombExplosion.prefab",
@@ -495,6 +497,11 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          &RegisterPlain<EnemyAttackDungeonBossRandomBomb>,
          false,
          {}},
+        // The bosses' poison bomb (its life is its flight) and rolling bomb.
+        {Loaded::EnemyAttackPoisonBomb, EnemyAttackPoisonBomb::kTypeName,
+         "Enemy/Attack/EnemyAttackPoisonBomb.prefab", &RegisterBomb<EnemyAttackPoisonBomb>, true, kLife},
+        {Loaded::EnemyAttackRollingBomb, EnemyAttackRollingBomb::kTypeName,
+         "Enemy/Attack/EnemyAttackRollingBomb.prefab", &RegisterBomb<EnemyAttackRollingBomb>, true, kFlight},
     };
     return entries;
 }
