@@ -14,6 +14,7 @@
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldSign.h"
 #include "ingame/tap/skills/Laser/TapSkillLaserSign.h"
 #include "ingame/tap/skills/Shout/TapSkillShoutSign.h"
+#include "ingame/tap/skills/SpredSake/TapSkillSpredSakeSign.h"
 #include "ingame/tap/ui/TapItemButton.h"
 #include "ingame/tap/ui/TapItemButtons.h"
 #include "ingame/tap/ui/TapItemIcons.h"
@@ -48,6 +49,7 @@ void RegisterTapComponents(engine::ComponentRegistry& registry) {
                                .Field("playerNameText", &TapSkillCutInUI::playerNameText)
                                .Field("cutinLocatorTransform", &TapSkillCutInUI::cutinLocatorTransform));
     registry.Register<TapSkillShoutSign>("TapSkillShoutSign");
+    registry.Register<TapSkillSpredSakeSign>("TapSkillSpredSakeSign");
     registry.Register<TapSkillDiffusionHealSign>("TapSkillDiffusionHealSign");
     registry.Register<TapSkillHealFieldSign>("TapSkillHealFieldSign");
     registry.Register<TapSkillLaserSign>("TapSkillLaserSign");

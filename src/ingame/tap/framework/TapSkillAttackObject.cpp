@@ -28,11 +28,14 @@ void TapSkillAttackObject::Play() {
     transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, damageHitAngle));
 }
 
+int TapSkillAttackObject::ServerTimeStamp() {
+    const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
+    return photon ? photon->GetPhotonServerTimeStamp() : 0;
+}
+
 float TapSkillAttackObject::DelayedFrameByTimeStamp() const {
     if (disableAutoStartTimeStampAdjust) return 0.0f;
-    const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
-    const int now = photon ? photon->GetPhotonServerTimeStamp() : 0;
-    return MathMisc::CalcDiffTimeStamp(now, startTimeStamp);
+    return MathMisc::CalcDiffTimeStamp(ServerTimeStamp(), startTimeStamp);
 }
 
 engine::Task<void> TapSkillAttackObject::DisappearByFrameTime(float lifeFrame,

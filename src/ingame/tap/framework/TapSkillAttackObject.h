@@ -19,6 +19,8 @@ class TapSkillAttackObject : public AttackSkillCommonBase {
 
     // 60 Hz frames since the cast's time stamp; 0 with disableAutoStartTimeStampAdjust.
     float DelayedFrameByTimeStamp() const;
+    // The room's server time stamp now (0 without the network manager).
+    static int ServerTimeStamp();
     int StartTimeStamp() const { return startTimeStamp; }
 
     // Set by an object that has made up the delay elsewhere; false after every reset.

@@ -12,6 +12,7 @@
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldProcess.h"
 #include "ingame/tap/skills/Laser/TapSkillLaserProcess.h"
 #include "ingame/tap/skills/Shout/TapSkillShoutProcess.h"
+#include "ingame/tap/skills/SpredSake/TapSkillSpredSakeProcess.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/SkillTables.h"
@@ -24,9 +25,8 @@ constexpr std::string_view kSignComponent = "TapSkillSignObject";
 
 std::vector<TapSkillTable::Entry> GameEntries() {
     return {
-        TapSkillShoutProcess::TableEntry(),
-        TapSkillDiffusionHealProcess::TableEntry(),
-        TapSkillHealFieldProcess::TableEntry(),
+        TapSkillShoutProcess::TableEntry(),         TapSkillSpredSakeProcess::TableEntry(),
+        TapSkillDiffusionHealProcess::TableEntry(), TapSkillHealFieldProcess::TableEntry(),
         TapSkillLaserProcess::TableEntry(),
     };
 }

@@ -1,0 +1,109 @@
+#include "ingame/tap/skills/SpredSake/TapSkillSpredSakeBarrel.h"
+
+#include "engine/math/Quaternion.h"
+#include "engine/object/Transform.h"
+#include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/core/GameManager.h"
+#include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/player/Player.h"
+#include "ingame/player/buffs/PlayerBuffParams.h"
+#include "ingame/skills/framework/AttackSkillCommonStational.h"
+
+namespace {
+
+using SoundKind = KorvoAudioDefinition::InGamePlayerSound::Kind;
+using Loaded = IngameManagerDefs::LoadedObjects;
+
+bool IsGaming() {
+    const GameManager* game = GameManager::Instance();
+    return game && game->battleContext.IsGaming();
+}
+
+}  // namespace
+
+void TapSkillSpredSakeBarrel::Setup(int playerId, const ::Skill::LevelParams* param, float attackPower,
+                                    float shieldDamageRate, int fixedDamage, float angle, int timeStamp,
+                                    const TapSkillSpredSakeProcess::ExtraParam& extra) {
+    TapSkillAttackObject::Setup(playerId, param, attackPower, shieldDamageRate, fixedDamage, angle, true,
+                                true, true, timeStamp, nullptr, nullptr, false);
+    extraParam = extra;
+}
+
+void TapSkillSpredSakeBarrel::Play() {
+    TapSkillAttackObject::Play();
+    if (IsReleased()) return;
+    elapsedFrame = DelayedFrameByTimeStamp();
+    if (engine::Transform* image = barrelIamgeObject.Get()) {
+        fallStartPosition = image->localPosition();
+        image->SetLocalPosition(engine::Vector3(0.0f, extraParam.FallStartOffset, 0.0f));
+    }
+    if (InGamePlayerSoundAccessHelper* sounds = SoundAccessHelper())
+        sounds->RequestPlayInGamePlayerSound(SoundKind::TapSkill_AppearSakeBarrel);
+    falling_ = true;
+    onDisappeared = [this](AttackSkillObject&) {
+        if (!falling_) return;
+        falling_ = false;
+        if (IsGaming()) CreateExplosion(transform()->position());
+    };
+    currentFallSpeed = 0.0f;
+}
+
+void TapSkillSpredSakeBarrel::FixedUpdate() {
+    if (IsReleased() || !falling_) return;
+    const float dt = GetActionDT();
+    elapsedFrame += dt;
+    if (elapsedFrame < static_cast<float>(extraParam.FallAccelFrame))
+        currentFallSpeed += dt * extraParam.FallAccelSpeed;
+    engine::Transform* image = barrelIamgeObject.Get();
+    if (!image || image->localPosition().y <= 0.0f) {
+        if (image) image->SetLocalPosition(fallStartPosition);
+        Disappear();
+        return;
+    }
+    image->SetLocalPosition(image->localPosition() - engine::Vector3(0.0f, dt * currentFallSpeed, 0.0f));
+}
+
+void TapSkillSpredSakeBarrel::CreateExplosion(engine::Vector3 position) {
+    const Skill::LevelParams* row =
+        levelParams ? TapSkillSpredSakeProcess::ExplosionParams(*levelParams) : nullptr;
+    if (!row) return;
+    const ::Player* caster = Player();
+    const PlayerBuffParams* buffs = caster ? caster->GetBuffParams() : nullptr;
+    float extraSeconds = 0.0f;
+    if (const auto* versatile = row->VersatileParams())
+        extraSeconds = versatile->RateOrZero(
+            static_cast<int>(TapSkillSpredSakeProcess::ExplosionVersatileIndex::ForceHateEffectTime));
+    forceHateEffectFrame =
+        static_cast<float>(buffs ? buffs->CalculatedTapSkillHateTimeSecondValue() : 0) * 60.0f +
+        extraSeconds * 60.0f;
+    forceHateEffectTimestamp = ServerTimeStamp();
+    IngameManagerBase* manager = IngameManagerBase::Instance();
+    auto* explosion =
+        manager ? manager->LendOrInstantiate<AttackSkillCommonStational>(
+                      Loaded::TapSkillSpredSakeExplosion, position, engine::Quaternion::identity, nullptr)
+                : nullptr;
+    if (!explosion) return;
+    explosion->Setup(
+        PlayerId, row, playerAttackPower, playerShieldDamageRate, 0.0f, false, true, true, true,
+        [owner = PlayerId, frames = forceHateEffectFrame, stamp = forceHateEffectTimestamp](
+            AttackSkillObject&, EnemyObject& enemy) { Taunt(owner, frames, stamp, enemy); },
+        nullptr, false);
+    explosion->SetFixedDamageValue(fixedDamageValue);
+    if (InGamePlayerSoundAccessHelper* sounds = SoundAccessHelper())
+        sounds->RequestPlayInGamePlayerSound(SoundKind::TapSkill_SakeBarrelExplosion);
+}
+
+void TapSkillSpredSakeBarrel::Taunt(int playerId, float frames, int timestamp, EnemyObject& enemy) {
+    const ::Player* owner = PlayerOf(playerId);
+    if (enemy.IsDead() || !owner || !owner->IsLocalPlayer()) return;
+    enemy.SetForceHateByLocalPlayer(*owner, frames, timestamp);
+}
+
+void TapSkillSpredSakeBarrel::Reset() {
+    TapSkillAttackObject::Reset();
+    extraParam = {};
+    fallStartPosition = engine::Vector3::zero;
+    elapsedFrame = currentFallSpeed = forceHateEffectFrame = 0.0f;
+    forceHateEffectTimestamp = 0;
+    falling_ = false;
+}
