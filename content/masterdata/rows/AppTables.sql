@@ -188,7 +188,10 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
 -- The sounds the tap-skill classes of the second set reserve.
 INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
     (310400, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_AppearSakeBarrel', 0),
-    (310410, 1, 'g1', 2, 10000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_SakeBarrelExplosion', 0);
+    (310410, 1, 'g1', 2, 10000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_SakeBarrelExplosion', 0),
+    (310500, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_AppearHammer', 0),
+    (310510, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HammerScaleUp', 0),
+    (310520, 1, 'g1', 2, 10000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HammerShockwave', 0);
 
 -- The regular monsters' own sounds (band 210000), each filed under the race that plays it:
 -- Minotaur, GrandDragon, Drake, GiantMummy, TerriblePhysalia, LesserArmor, HellHound, GrimReaper,

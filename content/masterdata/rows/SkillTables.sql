@@ -43,7 +43,9 @@ INSERT INTO master_skills (id, enable, generation, type, name, description, max_
 -- of the maximum HP the caster heals, the bullets' start offset, the fan's spread in degrees), the
 -- laser 9101 (the beam's maximum length), the falling barrel 8501 (the picture's start height, the
 -- fall's acceleration a frame, the accelerating frames) with its explosion 8550 (the taunt's
--- seconds).
+-- seconds), the hammer 8601 (the impact offset before the scale, the growth's delay in seconds,
+-- the growth, the upswing in degrees, the downswing's delay in seconds and its acceleration in
+-- degrees a frame) with its shockwave 8650 (the taunt's seconds).
 INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
     (501, 1, 'g1', 5, 1, 'Thunder Lv1', 'Strikes 1 enemy.', 1, 0, 0, 0, '', 3, 10, 10, 1, 0, 3, 1, 5000, 0, 10000, 10000, 1, 0, 30000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
     (502, 1, 'g1', 5, 2, 'Thunder Lv2', 'Strikes 2 enemies.', 1, 0, 0, 0, '', 3, 10, 10, 2, 0, 3, 1, 5000, 0, 10000, 12000, 1, 0, 28000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
@@ -90,6 +92,8 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (8401, 1, 'g1', 84, 1, 'Shout', 'Raises the party''s attack power.', 1, 0, 1, 0, '', 0, 0, 0, 3, 0, 2, 1, 5000, 0, 5000, 10000, 0, 0, 0, 2500, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000:30000'),
     (8501, 1, 'g1', 85, 1, 'Spread Sake', 'Drops a barrel on the caster.', 1, 0, 0, 0, '8550', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 30000, 5000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '30000:50:60'),
     (8550, 1, 'g1', 85, 1, 'Spread Sake explosion', 'The barrel bursts and draws the enemies.', 1, 0, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 3000, 20000, 1, 0, 0, 0, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '20000'),
+    (8601, 1, 'g1', 86, 1, 'Hammer Shockwave', 'Slams a giant hammer ahead.', 1, 0, 0, 0, '8650', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 0, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '15000:2000:15000:60:1000:10000'),
+    (8650, 1, 'g1', 86, 1, 'Hammer Shockwave shockwave', 'The slam shakes the ground and draws the enemies.', 1, 0, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 3000, 25000, 1, 0, 0, 0, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '20000'),
     (8701, 1, 'g1', 87, 1, 'Diffusion Heal', 'Diffusion Heal', 0, 0, 0, 0, '', 0, 0, 0, 5, 0, 2, 1, 10000, 0, 20000, 1000, 2, 1, 0, 0, 0, 60000, 10000, 0, 10000, 10000, 0, 0, 0, 0, 0, 0, 0, '2000:5000:60'),
     (8801, 1, 'g1', 88, 1, 'Heal Circle', 'Heals inside the circle.', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 50000, 3000, 2, 0, 0, 10000, 0, 10000, 25000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (9101, 1, 'g1', 91, 1, 'Laser', 'A piercing laser.', 1, 0, 0, 0, '', 0, 0, 0, 1, 99, 3, 1, 2500, 0, 20000, 50000, 1, 0, 0, 0, 0, 10000, 10000, 5000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '80000'),

@@ -11,6 +11,7 @@
 #include "ingame/tap/items/Box/TapItemMapObject.h"
 #include "ingame/tap/items/CrystalTurret/TapItemCrystalTurretDestroy.h"
 #include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealSign.h"
+#include "ingame/tap/skills/HammerShockwave/TapSkillHammerShockwaveSign.h"
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldSign.h"
 #include "ingame/tap/skills/Laser/TapSkillLaserSign.h"
 #include "ingame/tap/skills/Shout/TapSkillShoutSign.h"
@@ -50,6 +51,7 @@ void RegisterTapComponents(engine::ComponentRegistry& registry) {
                                .Field("cutinLocatorTransform", &TapSkillCutInUI::cutinLocatorTransform));
     registry.Register<TapSkillShoutSign>("TapSkillShoutSign");
     registry.Register<TapSkillSpredSakeSign>("TapSkillSpredSakeSign");
+    registry.Register<TapSkillHammerShockwaveSign>("TapSkillHammerShockwaveSign");
     registry.Register<TapSkillDiffusionHealSign>("TapSkillDiffusionHealSign");
     registry.Register<TapSkillHealFieldSign>("TapSkillHealFieldSign");
     registry.Register<TapSkillLaserSign>("TapSkillLaserSign");

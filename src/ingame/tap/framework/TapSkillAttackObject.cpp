@@ -2,7 +2,12 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/object/Transform.h"
+#include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/MathMisc.h"
+#include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/player/Player.h"
+#include "ingame/player/buffs/PlayerBuffParams.h"
+#include "ingame/skills/framework/AttackSkillCommonStational.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 
 void TapSkillAttackObject::Setup(int playerId, const ::Skill::LevelParams* param, float attackPower,
@@ -51,4 +56,31 @@ engine::Task<void> TapSkillAttackObject::DisappearByFrameTime(float lifeFrame,
 void TapSkillAttackObject::LateUpdate() {
     AttackSkillCommonBase::LateUpdate();
     if (!IsReleased() && levelParams && !Player()) Disappear();
+}
+
+TapSkillAttackObject::ForceHate TapSkillAttackObject::LendTauntingBlast(IngameManagerDefs::LoadedObjects kind,
+                                                                        engine::Vector3 position,
+                                                                        const ::Skill::LevelParams& row) {
+    const ::Player* caster = Player();
+    const PlayerBuffParams* buffs = caster ? caster->GetBuffParams() : nullptr;
+    const float rowSeconds = row.VersatileParams() ? row.VersatileParams()->RateOrZero(0) : 0.0f;
+    const ForceHate taunt{
+        (static_cast<float>(buffs ? buffs->CalculatedTapSkillHateTimeSecondValue() : 0) + rowSeconds) * 60.0f,
+        ServerTimeStamp()};
+    IngameManagerBase* manager = IngameManagerBase::Instance();
+    auto* blast = manager ? manager->LendOrInstantiate<AttackSkillCommonStational>(
+                                kind, position, engine::Quaternion::identity, nullptr)
+                          : nullptr;
+    if (!blast) return taunt;
+    // The blast's hits outlive this object's use: they carry the caster and the taunt's values.
+    blast->Setup(
+        PlayerId, &row, playerAttackPower, playerShieldDamageRate, 0.0f, false, true, true, true,
+        [owner = PlayerId, taunt](AttackSkillObject&, EnemyObject& enemy) {
+            const ::Player* player = PlayerOf(owner);
+            if (enemy.IsDead() || !player || !player->IsLocalPlayer()) return;
+            enemy.SetForceHateByLocalPlayer(*player, taunt.frames, taunt.timestamp);
+        },
+        nullptr, false);
+    blast->SetFixedDamageValue(fixedDamageValue);
+    return taunt;
 }

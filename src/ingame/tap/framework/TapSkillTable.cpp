@@ -9,6 +9,7 @@
 #include "ingame/catalogue/LoadingTargetChecks.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealProcess.h"
+#include "ingame/tap/skills/HammerShockwave/TapSkillHammerShockwaveProcess.h"
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldProcess.h"
 #include "ingame/tap/skills/Laser/TapSkillLaserProcess.h"
 #include "ingame/tap/skills/Shout/TapSkillShoutProcess.h"
@@ -25,9 +26,9 @@ constexpr std::string_view kSignComponent = "TapSkillSignObject";
 
 std::vector<TapSkillTable::Entry> GameEntries() {
     return {
-        TapSkillShoutProcess::TableEntry(),         TapSkillSpredSakeProcess::TableEntry(),
-        TapSkillDiffusionHealProcess::TableEntry(), TapSkillHealFieldProcess::TableEntry(),
-        TapSkillLaserProcess::TableEntry(),
+        TapSkillShoutProcess::TableEntry(),           TapSkillSpredSakeProcess::TableEntry(),
+        TapSkillHammerShockwaveProcess::TableEntry(), TapSkillDiffusionHealProcess::TableEntry(),
+        TapSkillHealFieldProcess::TableEntry(),       TapSkillLaserProcess::TableEntry(),
     };
 }
 

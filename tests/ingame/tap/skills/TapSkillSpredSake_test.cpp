@@ -1,14 +1,9 @@
-// The falling barrel (85) given to Elsk (player 1) by a patched character row, on its sample rows:
-// 8501 (a barrel of radius 0.3 whose picture starts 3 units up, falling 0.005 a frame faster for
-// 60 frames, a life of 180 frames) and its explosion 8550 (radius 1.5, 2 taunt seconds on top of
-// the caster's).
+// The falling barrel (85) on its sample rows: 8501 (a barrel of radius 0.3 whose picture starts
+// 3 units up, falling 0.005 a frame faster for 60 frames, a life of 180 frames) and its explosion
+// 8550 (radius 1.5, 2 taunt seconds on top of the caster's).
 #include <gtest/gtest.h>
 
-#include "MovesFixture.h"
-#include "engine/object/ObjectFind.h"
-#include "ingame/catalogue/signs/AttackSignMarkers.h"
-#include "ingame/core/ui/SlideableButtonObject.h"
-#include "ingame/skills/framework/AttackSkillCommonStational.h"
+#include "TapSkillKindFixture.h"
 #include "ingame/tap/skills/SpredSake/TapSkillSpredSakeBarrel.h"
 
 namespace {
@@ -17,43 +12,17 @@ using movestest::Kind;
 using movestest::SkillKind;
 using movestest::Vector3;
 
-class SpredSakeTest : public movestest::MovesTest {
+class SpredSakeTest : public movestest::TapSkillKindTest {
   protected:
-    std::string Patch() const override {
-        return "UPDATE master_characters SET tap_skill_id = 85 WHERE id = 1;" + RowPatch();
-    }
-    virtual std::string RowPatch() const { return ""; }
+    SkillKind TapSkillKind() const override { return SkillKind::TapSkillSpredSake; }
 
-    Player& Caster() const { return *PlayerOf(1); }
-    // The sign's circle is the content's marker.
-    void RegisterPlainKind(Kind kind) override {
-        if (kind == Kind::EnemyAttackAreaCircle)
-            RegisterContentTemplate(kind);
-        else
-            MovesTest::RegisterPlainKind(kind);
-    }
-
-    // A press; the cast starts 60 frames later and lends the barrel at once.
-    TapSkillSpredSakeBarrel* Cast() {
-        [&] { ASSERT_NO_FATAL_FAILURE(FillStock(*Caster().GetTapSkillChargeStocker())); }();
-        Caster().OnTapSkillButton(false);
-        if (!StepUntil([&] { return !Caster().IsTapSkillStarting(); }, 70)) return nullptr;
-        Step();
+    // The cast's barrel, lent at once.
+    TapSkillSpredSakeBarrel* CastBarrel() {
+        if (!Cast()) return nullptr;
         const std::vector<TapSkillSpredSakeBarrel*> barrels = Active<TapSkillSpredSakeBarrel>();
         return barrels.size() == 1 ? barrels.front() : nullptr;
     }
-
-    // The frames until the barrel is back in its pool (-1: not within the limit).
-    int FramesUntilGone(TapSkillSpredSakeBarrel& barrel, int limit) {
-        const engine::ObjectRef<TapSkillSpredSakeBarrel> lent(&barrel);
-        for (int frame = 1; frame <= limit; ++frame) {
-            Step();
-            if (!lent.Get() || lent.Get()->IsReleased()) return frame;
-        }
-        return -1;
-    }
-
-    int ExplosionsLent() const { return 1 - Idle(Kind::TapSkillSpredSakeExplosion); }
+    int ExplosionsLent() const { return LentOfOne(Kind::TapSkillSpredSakeExplosion); }
 };
 
 TEST_F(SpredSakeTest, TheBarrelLandsOnTheCasterAndItsExplosionHurtsAndTauntsTheEnemiesAround) {
@@ -62,7 +31,7 @@ TEST_F(SpredSakeTest, TheBarrelLandsOnTheCasterAndItsExplosionHurtsAndTauntsTheE
     EnemyObject* near = AddEnemy(Center() + Vector3(1.0f, 0.0f, 0.0f));
     EnemyObject* far = AddEnemy(Center() + Vector3(4.0f, 0.0f, 0.0f));
     const Vector3 centre = Center();
-    TapSkillSpredSakeBarrel* barrel = Cast();
+    TapSkillSpredSakeBarrel* barrel = CastBarrel();
     ASSERT_NE(barrel, nullptr);
     EXPECT_EQ(Caster().activeTapSkillProcessCount, 0) << "the process ends in its first frame";
     EXPECT_NEAR((barrel->transform()->position() - centre).magnitude(), 0.0f, 1e-3f);
@@ -84,7 +53,7 @@ TEST_F(SpredSakeTest, TheBarrelLandsOnTheCasterAndItsExplosionHurtsAndTauntsTheE
 
 TEST_F(SpredSakeTest, ABarrelThatLandsAfterTheAreaClearMakesNoExplosion) {
     EnemyObject* slime = AddEnemy(Center() + Vector3(1.0f, 0.0f, 0.0f));
-    TapSkillSpredSakeBarrel* barrel = Cast();
+    TapSkillSpredSakeBarrel* barrel = CastBarrel();
     ASSERT_NE(barrel, nullptr);
     Steps(10);
     game->battleContext.currentStateEventId = QuestStateEventId::AreaClear;
@@ -122,7 +91,7 @@ class SpredSakeRowTest : public SpredSakeTest, public ::testing::WithParamInterf
 };
 
 TEST_P(SpredSakeRowTest, TheBarrelEndsAsItsRowSays) {
-    TapSkillSpredSakeBarrel* barrel = Cast();
+    TapSkillSpredSakeBarrel* barrel = CastBarrel();
     ASSERT_NE(barrel, nullptr);
     const int frames = FramesUntilGone(*barrel, 300);
     EXPECT_GE(frames, GetParam().minFrames);
@@ -142,20 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SpredSakeTest, TheSignIsACircleOfHalfTheExplosionsScaleThatFollowsTheCaster) {
-    const TapSkillTable::Entry* entry = TapSkillTable::Default().Find(SkillKind::TapSkillSpredSake);
-    ASSERT_TRUE(entry && entry->sign == Kind::TapSkillSpredSakeSign);
-    if (!ingame->LoadedObject(entry->sign)) RegisterContentTemplate(entry->sign);
-    auto* button = engine::GameObject::Create("TapSkillButton")->AddComponent<SlideableButtonObject>();
-    button->OnPointerDown();
-    tapSkills->ShowSign(Caster(), *button, 0.0f, *Caster().masterTapSkill);
-    Step();
-    const auto shown = [] {
-        std::vector<EnemyAttackAreaCircle*> circles;
-        for (EnemyAttackAreaCircle* circle : engine::FindObjectsByType<EnemyAttackAreaCircle>())
-            if (circle->gameObject()->activeInHierarchy()) circles.push_back(circle);
-        return circles;
-    };
-    std::vector<EnemyAttackAreaCircle*> circles = shown();
+    SlideableButtonObject* button = HoldSign(0.0f);
+    ASSERT_NE(button, nullptr);
+    const std::vector<EnemyAttackAreaCircle*> circles = ShownCircles();
     ASSERT_EQ(circles.size(), 1u);
     EXPECT_FLOAT_EQ(circles.front()->FanShapeRadius(), 1.5f);
     Caster().transform()->SetPosition(Caster().transform()->position() + Vector3(1.0f, 0.5f, 0.0f));
@@ -163,7 +121,7 @@ TEST_F(SpredSakeTest, TheSignIsACircleOfHalfTheExplosionsScaleThatFollowsTheCast
     EXPECT_NEAR((circles.front()->transform()->position() - Center()).magnitude(), 0.0f, 1e-4f);
     button->OnPointerUp();
     Steps(2);
-    EXPECT_TRUE(shown().empty()) << "the circle goes back with the release";
+    EXPECT_TRUE(ShownCircles().empty()) << "the circle goes back with the release";
 }
 
 }  // namespace

@@ -1,13 +1,7 @@
 #include "ingame/tap/skills/SpredSake/TapSkillSpredSakeBarrel.h"
 
-#include "engine/math/Quaternion.h"
 #include "engine/object/Transform.h"
-#include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/GameManager.h"
-#include "ingame/enemies/core/EnemyObject.h"
-#include "ingame/player/Player.h"
-#include "ingame/player/buffs/PlayerBuffParams.h"
-#include "ingame/skills/framework/AttackSkillCommonStational.h"
 
 namespace {
 
@@ -67,36 +61,11 @@ void TapSkillSpredSakeBarrel::CreateExplosion(engine::Vector3 position) {
     const Skill::LevelParams* row =
         levelParams ? TapSkillSpredSakeProcess::ExplosionParams(*levelParams) : nullptr;
     if (!row) return;
-    const ::Player* caster = Player();
-    const PlayerBuffParams* buffs = caster ? caster->GetBuffParams() : nullptr;
-    float extraSeconds = 0.0f;
-    if (const auto* versatile = row->VersatileParams())
-        extraSeconds = versatile->RateOrZero(
-            static_cast<int>(TapSkillSpredSakeProcess::ExplosionVersatileIndex::ForceHateEffectTime));
-    forceHateEffectFrame =
-        static_cast<float>(buffs ? buffs->CalculatedTapSkillHateTimeSecondValue() : 0) * 60.0f +
-        extraSeconds * 60.0f;
-    forceHateEffectTimestamp = ServerTimeStamp();
-    IngameManagerBase* manager = IngameManagerBase::Instance();
-    auto* explosion =
-        manager ? manager->LendOrInstantiate<AttackSkillCommonStational>(
-                      Loaded::TapSkillSpredSakeExplosion, position, engine::Quaternion::identity, nullptr)
-                : nullptr;
-    if (!explosion) return;
-    explosion->Setup(
-        PlayerId, row, playerAttackPower, playerShieldDamageRate, 0.0f, false, true, true, true,
-        [owner = PlayerId, frames = forceHateEffectFrame, stamp = forceHateEffectTimestamp](
-            AttackSkillObject&, EnemyObject& enemy) { Taunt(owner, frames, stamp, enemy); },
-        nullptr, false);
-    explosion->SetFixedDamageValue(fixedDamageValue);
+    const ForceHate taunt = LendTauntingBlast(Loaded::TapSkillSpredSakeExplosion, position, *row);
+    forceHateEffectFrame = taunt.frames;
+    forceHateEffectTimestamp = taunt.timestamp;
     if (InGamePlayerSoundAccessHelper* sounds = SoundAccessHelper())
         sounds->RequestPlayInGamePlayerSound(SoundKind::TapSkill_SakeBarrelExplosion);
-}
-
-void TapSkillSpredSakeBarrel::Taunt(int playerId, float frames, int timestamp, EnemyObject& enemy) {
-    const ::Player* owner = PlayerOf(playerId);
-    if (enemy.IsDead() || !owner || !owner->IsLocalPlayer()) return;
-    enemy.SetForceHateByLocalPlayer(*owner, frames, timestamp);
 }
 
 void TapSkillSpredSakeBarrel::Reset() {

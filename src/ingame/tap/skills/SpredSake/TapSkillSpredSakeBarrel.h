@@ -34,8 +34,6 @@ class TapSkillSpredSakeBarrel final : public TapSkillAttackObject {
 
   private:
     void CreateExplosion(engine::Vector3 position);
-    // The explosion's hits outlive the barrel's use: they carry the caster and the taunt's values.
-    static void Taunt(int playerId, float frames, int timestamp, EnemyObject& enemy);
 
     TapSkillSpredSakeProcess::ExtraParam extraParam;
     engine::Vector3 fallStartPosition;

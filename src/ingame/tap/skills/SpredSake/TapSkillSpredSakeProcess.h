@@ -9,7 +9,6 @@ class TapSkillSpredSakeProcess final : public TapSkillProcessBase {
   public:
     enum class VersatileIndex : int { FallStartOffset = 0, FallAccelSpeed = 1, FallAccelFrame = 2 };
     enum class SubEffectIndex : int { Explosion = 0 };
-    enum class ExplosionVersatileIndex : int { ForceHateEffectTime = 0 };
     struct ExtraParam {
         // Height of the picture above the barrel's origin at the start.
         float FallStartOffset = 0.0f;
