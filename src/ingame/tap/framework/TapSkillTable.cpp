@@ -8,6 +8,7 @@
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/LoadingTargetChecks.h"
 #include "ingame/player/skills/SkillManager.h"
+#include "ingame/tap/skills/BuffForIvret/TapSkillBuffForIvretProcess.h"
 #include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealProcess.h"
 #include "ingame/tap/skills/HammerShockwave/TapSkillHammerShockwaveProcess.h"
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldProcess.h"
@@ -25,10 +26,12 @@ constexpr std::string_view kProcessTable = "Player.tapSkillTypesByKind";
 constexpr std::string_view kSignComponent = "TapSkillSignObject";
 
 std::vector<TapSkillTable::Entry> GameEntries() {
+    // In kind order.
     return {
         TapSkillShoutProcess::TableEntry(),           TapSkillSpredSakeProcess::TableEntry(),
         TapSkillHammerShockwaveProcess::TableEntry(), TapSkillDiffusionHealProcess::TableEntry(),
-        TapSkillHealFieldProcess::TableEntry(),       TapSkillLaserProcess::TableEntry(),
+        TapSkillHealFieldProcess::TableEntry(),       TapSkillBuffForIvretProcess::TableEntry(),
+        TapSkillLaserProcess::TableEntry(),
     };
 }
 
