@@ -14,6 +14,7 @@
 #include "ingame/tap/skills/HammerShockwave/TapSkillHammerShockwaveSign.h"
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldSign.h"
 #include "ingame/tap/skills/Laser/TapSkillLaserSign.h"
+#include "ingame/tap/skills/PoisonBogBullet/TapSkillPoisonBogBulletSign.h"
 #include "ingame/tap/skills/Shout/TapSkillShoutSign.h"
 #include "ingame/tap/skills/SpredSake/TapSkillSpredSakeSign.h"
 #include "ingame/tap/ui/TapItemButton.h"
@@ -55,6 +56,7 @@ void RegisterTapComponents(engine::ComponentRegistry& registry) {
     registry.Register<TapSkillDiffusionHealSign>("TapSkillDiffusionHealSign");
     registry.Register<TapSkillHealFieldSign>("TapSkillHealFieldSign");
     registry.Register<TapSkillLaserSign>("TapSkillLaserSign");
+    registry.Register<TapSkillPoisonBogBulletSign>("TapSkillPoisonBogBulletSign");
     TapSkillTable::Default().AttackObjects().RegisterComponents(registry);
     ItemSkillProcessTable::Default().AttackObjects().RegisterComponents(registry);
 }

@@ -3,6 +3,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/object/Transform.h"
 #include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/core/GameManager.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/player/Player.h"
@@ -36,6 +37,11 @@ void TapSkillAttackObject::Play() {
 int TapSkillAttackObject::ServerTimeStamp() {
     const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
     return photon ? photon->GetPhotonServerTimeStamp() : 0;
+}
+
+bool TapSkillAttackObject::IsGaming() {
+    const GameManager* game = GameManager::Instance();
+    return game && game->battleContext.IsGaming();
 }
 
 float TapSkillAttackObject::DelayedFrameByTimeStamp() const {

@@ -22,6 +22,8 @@ class TapSkillAttackObject : public AttackSkillCommonBase {
     float DelayedFrameByTimeStamp() const;
     // The room's server time stamp now (0 without the network manager).
     static int ServerTimeStamp();
+    // The quest flow stands in its gaming state (false without the game manager).
+    static bool IsGaming();
 
     // A taunt's frames and the time stamp all its hits carry.
     struct ForceHate {

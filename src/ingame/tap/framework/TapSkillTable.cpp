@@ -13,6 +13,7 @@
 #include "ingame/tap/skills/HammerShockwave/TapSkillHammerShockwaveProcess.h"
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldProcess.h"
 #include "ingame/tap/skills/Laser/TapSkillLaserProcess.h"
+#include "ingame/tap/skills/PoisonBogBullet/TapSkillPoisonBogBulletProcess.h"
 #include "ingame/tap/skills/Shout/TapSkillShoutProcess.h"
 #include "ingame/tap/skills/SpredSake/TapSkillSpredSakeProcess.h"
 #include "masterdata/MasterDataManager.h"
@@ -30,8 +31,8 @@ std::vector<TapSkillTable::Entry> GameEntries() {
     return {
         TapSkillShoutProcess::TableEntry(),           TapSkillSpredSakeProcess::TableEntry(),
         TapSkillHammerShockwaveProcess::TableEntry(), TapSkillDiffusionHealProcess::TableEntry(),
-        TapSkillHealFieldProcess::TableEntry(),       TapSkillBuffForIvretProcess::TableEntry(),
-        TapSkillLaserProcess::TableEntry(),
+        TapSkillHealFieldProcess::TableEntry(),       TapSkillPoisonBogBulletProcess::TableEntry(),
+        TapSkillBuffForIvretProcess::TableEntry(),    TapSkillLaserProcess::TableEntry(),
     };
 }
 

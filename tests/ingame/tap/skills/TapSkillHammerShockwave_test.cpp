@@ -3,6 +3,9 @@
 // 1 degree a frame) and its shockwave 8650 (radius 1.5, 2 taunt seconds on top of the caster's).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "TapSkillKindFixture.h"
 #include "engine/math/Mathf.h"
 #include "ingame/skills/framework/AttackSkillCommonStational.h"

@@ -77,7 +77,7 @@ TEST_F(SpredSakeTest, ACopyStartedTwentyFramesLateCountsTheFallFromTheCast) {
 }
 
 // Rows without the explosion, and a fall that never accelerates.
-struct RowCase {
+struct BarrelRowCase {
     const char* name;
     const char* patch;
     int minFrames;
@@ -85,7 +85,7 @@ struct RowCase {
     int explosions;
 };
 
-class SpredSakeRowTest : public SpredSakeTest, public ::testing::WithParamInterface<RowCase> {
+class SpredSakeRowTest : public SpredSakeTest, public ::testing::WithParamInterface<BarrelRowCase> {
   protected:
     std::string RowPatch() const override { return GetParam().patch; }
 };
@@ -102,13 +102,14 @@ TEST_P(SpredSakeRowTest, TheBarrelEndsAsItsRowSays) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, SpredSakeRowTest,
     ::testing::Values(
-        RowCase{"NoExplosion", "UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 8501;", 34, 38,
-                0},
+        BarrelRowCase{"NoExplosion", "UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 8501;",
+                      34, 38, 0},
         // Its fall speed stays 0: the life of 180 frames ends it, and that bursts it too.
-        RowCase{"NoAcceleration",
-                "UPDATE master_skill_effects SET versatile_string_value = '30000:50:0' WHERE id = 8501;", 178,
-                182, 1}),
-    [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+        BarrelRowCase{
+            "NoAcceleration",
+            "UPDATE master_skill_effects SET versatile_string_value = '30000:50:0' WHERE id = 8501;", 178,
+            182, 1}),
+    [](const ::testing::TestParamInfo<BarrelRowCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SpredSakeTest, TheSignIsACircleOfHalfTheExplosionsScaleThatFollowsTheCaster) {
     SlideableButtonObject* button = HoldSign(0.0f);

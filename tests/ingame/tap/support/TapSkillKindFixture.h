@@ -1,7 +1,7 @@
 #pragma once
 // One tap skill given to Elsk (player 1) by a patched character row, on the moves' fixture: its
 // cast (a press; the process starts 60 frames later), its sign held on a pressed button, and the
-// content's circle marker, so that the signs' circles can be looked at.
+// content's circle and rectangle markers, so that the signs' shapes can be looked at.
 #include <string>
 #include <vector>
 
@@ -22,7 +22,7 @@ class TapSkillKindTest : public MovesTest {
                std::to_string(static_cast<int>(TapSkillKind())) + " WHERE id = 1;" + RowPatch();
     }
     void RegisterPlainKind(Kind kind) override {
-        if (kind == Kind::EnemyAttackAreaCircle)
+        if (kind == Kind::EnemyAttackAreaCircle || kind == Kind::AttackingSignRect)
             RegisterContentTemplate(kind);
         else
             MovesTest::RegisterPlainKind(kind);

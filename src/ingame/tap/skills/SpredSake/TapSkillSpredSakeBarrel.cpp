@@ -1,18 +1,11 @@
 #include "ingame/tap/skills/SpredSake/TapSkillSpredSakeBarrel.h"
 
 #include "engine/object/Transform.h"
-#include "ingame/core/GameManager.h"
 
 namespace {
 
 using SoundKind = KorvoAudioDefinition::InGamePlayerSound::Kind;
 using Loaded = IngameManagerDefs::LoadedObjects;
-
-bool IsGaming() {
-    const GameManager* game = GameManager::Instance();
-    return game && game->battleContext.IsGaming();
-}
-
 }  // namespace
 
 void TapSkillSpredSakeBarrel::Setup(int playerId, const ::Skill::LevelParams* param, float attackPower,
