@@ -185,6 +185,18 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (310600, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_SetHealField', 0),
     (310610, 1, 'g1', 4, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HealEffect', 0);
 
+-- The sounds the tap-skill classes of the second set reserve.
+INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
+    (310400, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_AppearSakeBarrel', 0),
+    (310410, 1, 'g1', 2, 10000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_SakeBarrelExplosion', 0),
+    (310500, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_AppearHammer', 0),
+    (310510, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HammerScaleUp', 0),
+    (310520, 1, 'g1', 2, 10000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HammerShockwave', 0),
+    (310700, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_PoisonBogCharge', 0),
+    (310710, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_ShotPoisonBogBullet', 0),
+    (310720, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_AppearPoisonBog', 0),
+    (310800, 1, 'g1', 1, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_ActivateIvretBuff', 0);
+
 -- The regular monsters' own sounds (band 210000), each filed under the race that plays it:
 -- Minotaur, GrandDragon, Drake, GiantMummy, TerriblePhysalia, LesserArmor, HellHound, GrimReaper,
 -- Jackalope.

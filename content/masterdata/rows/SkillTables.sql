@@ -41,7 +41,12 @@ INSERT INTO master_skills (id, enable, generation, type, name, description, max_
 -- 49, and the two damage-reduction shortage thresholds). The tap skills: the Shout 8401 (the
 -- shockwave's offset ahead of the caster, the taunt's seconds), the diffusion heal 8701 (the share
 -- of the maximum HP the caster heals, the bullets' start offset, the fan's spread in degrees), the
--- laser 9101 (the beam's maximum length).
+-- laser 9101 (the beam's maximum length), the falling barrel 8501 (the picture's start height, the
+-- fall's acceleration a frame, the accelerating frames) with its explosion 8550 (the taunt's
+-- seconds), the hammer 8601 (the impact offset before the scale, the growth's delay in seconds,
+-- the growth, the upswing in degrees, the downswing's delay in seconds and its acceleration in
+-- degrees a frame) with its shockwave 8650 (the taunt's seconds), the poison bog bullet 8901 (the
+-- shot's offset ahead of the caster, the charge in seconds) with its explosion 8950 and bog 8951.
 INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
     (501, 1, 'g1', 5, 1, 'Thunder Lv1', 'Strikes 1 enemy.', 1, 0, 0, 0, '', 3, 10, 10, 1, 0, 3, 1, 5000, 0, 10000, 10000, 1, 0, 30000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
     (502, 1, 'g1', 5, 2, 'Thunder Lv2', 'Strikes 2 enemies.', 1, 0, 0, 0, '', 3, 10, 10, 2, 0, 3, 1, 5000, 0, 10000, 12000, 1, 0, 28000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
@@ -86,8 +91,16 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (3301, 1, 'g1', 33, 1, 'Flame Spear', 'Leaves a burning trail.', 5, 7, 0, 0, '3350:3351:3352:3353', 1, 0, 0, 1, 0, 1, 1, 5000, 800, 10000, 25000, 1, 0, 15000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 2, 1, 0, 0, 0, '12000:3:15000:20000'),
     (16101, 1, 'g1', 161, 1, 'Spear Resonance', 'Three fire balls that fly off.', 1, 0, 0, 0, '16150:16151', 1, 0, 0, 1, 0, 1, 1, 5000, 0, 10000, 10000, 1, 0, 15000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '10000:0:0:0'),
     (8401, 1, 'g1', 84, 1, 'Shout', 'Raises the party''s attack power.', 1, 0, 1, 0, '', 0, 0, 0, 3, 0, 2, 1, 5000, 0, 5000, 10000, 0, 0, 0, 2500, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000:30000'),
+    (8501, 1, 'g1', 85, 1, 'Spread Sake', 'Drops a barrel on the caster.', 1, 0, 0, 0, '8550', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 30000, 5000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '30000:50:60'),
+    (8550, 1, 'g1', 85, 1, 'Spread Sake explosion', 'The barrel bursts and draws the enemies.', 1, 0, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 3000, 20000, 1, 0, 0, 0, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '20000'),
+    (8601, 1, 'g1', 86, 1, 'Hammer Shockwave', 'Slams a giant hammer ahead.', 1, 0, 0, 0, '8650', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 0, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '15000:2000:15000:60:1000:10000'),
+    (8650, 1, 'g1', 86, 1, 'Hammer Shockwave shockwave', 'The slam shakes the ground and draws the enemies.', 1, 0, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 3000, 25000, 1, 0, 0, 0, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '20000'),
     (8701, 1, 'g1', 87, 1, 'Diffusion Heal', 'Diffusion Heal', 0, 0, 0, 0, '', 0, 0, 0, 5, 0, 2, 1, 10000, 0, 20000, 1000, 2, 1, 0, 0, 0, 60000, 10000, 0, 10000, 10000, 0, 0, 0, 0, 0, 0, 0, '2000:5000:60'),
     (8801, 1, 'g1', 88, 1, 'Heal Circle', 'Heals inside the circle.', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 50000, 3000, 2, 0, 0, 10000, 0, 10000, 25000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (8901, 1, 'g1', 89, 1, 'Poison Bog Bullet', 'A charged bullet that bursts into a poison bog.', 1, 0, 0, 0, '8950:8951', 0, 0, 0, 1, 1, 3, 1, 5000, 0, 20000, 15000, 1, 0, 0, 0, 0, 60000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000:10000'),
+    (8950, 1, 'g1', 89, 1, 'Poison Bog Bullet explosion', 'The bullet bursts.', 1, 0, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 3000, 20000, 1, 0, 0, 0, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (8951, 1, 'g1', 89, 1, 'Poison Bog', 'A bog that hurts what stands in it.', 1, 0, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 30000, 2000, 1, 0, 0, 0, 0, 10000, 25000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (9001, 1, 'g1', 90, 1, 'Ivret Aura', 'Raises the caster''s attack.', 0, 13, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 30000, 0, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (9101, 1, 'g1', 91, 1, 'Laser', 'A piercing laser.', 1, 0, 0, 0, '', 0, 0, 0, 1, 99, 3, 1, 2500, 0, 20000, 50000, 1, 0, 0, 0, 0, 10000, 10000, 5000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '80000'),
     (9301, 1, 'g1', 93, 1, 'Tornado', 'Tornado', 14, 0, 0, 0, '9350:9351:9352:9353:9354', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 100000, 10000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '15000:25000:10:500:300:100:5000'),
     (9401, 1, 'g1', 94, 1, 'Bomb', 'Bomb', 3, 0, 0, 0, '9450', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 30000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000:20000:10000'),

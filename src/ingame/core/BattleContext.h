@@ -38,6 +38,7 @@ struct BattleContext {
     // Written only by the quest flow, when its state machine takes the event; players, skills and
     // enemies subscribe to it.
     engine::ReactiveProperty<QuestStateEventId> currentStateEventId{QuestStateEventId::None};
+    bool IsGaming() const { return currentStateEventId.Value() == QuestStateEventId::Gaming; }
     // The last frame-rate check found the game slow (the in-game manager's check writes it); the
     // attack objects lower their particle emission while it holds.
     bool isLowFps = false;

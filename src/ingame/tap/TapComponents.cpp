@@ -11,9 +11,12 @@
 #include "ingame/tap/items/Box/TapItemMapObject.h"
 #include "ingame/tap/items/CrystalTurret/TapItemCrystalTurretDestroy.h"
 #include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealSign.h"
+#include "ingame/tap/skills/HammerShockwave/TapSkillHammerShockwaveSign.h"
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldSign.h"
 #include "ingame/tap/skills/Laser/TapSkillLaserSign.h"
+#include "ingame/tap/skills/PoisonBogBullet/TapSkillPoisonBogBulletSign.h"
 #include "ingame/tap/skills/Shout/TapSkillShoutSign.h"
+#include "ingame/tap/skills/SpredSake/TapSkillSpredSakeSign.h"
 #include "ingame/tap/ui/TapItemButton.h"
 #include "ingame/tap/ui/TapItemButtons.h"
 #include "ingame/tap/ui/TapItemIcons.h"
@@ -48,9 +51,12 @@ void RegisterTapComponents(engine::ComponentRegistry& registry) {
                                .Field("playerNameText", &TapSkillCutInUI::playerNameText)
                                .Field("cutinLocatorTransform", &TapSkillCutInUI::cutinLocatorTransform));
     registry.Register<TapSkillShoutSign>("TapSkillShoutSign");
+    registry.Register<TapSkillSpredSakeSign>("TapSkillSpredSakeSign");
+    registry.Register<TapSkillHammerShockwaveSign>("TapSkillHammerShockwaveSign");
     registry.Register<TapSkillDiffusionHealSign>("TapSkillDiffusionHealSign");
     registry.Register<TapSkillHealFieldSign>("TapSkillHealFieldSign");
     registry.Register<TapSkillLaserSign>("TapSkillLaserSign");
+    registry.Register<TapSkillPoisonBogBulletSign>("TapSkillPoisonBogBulletSign");
     TapSkillTable::Default().AttackObjects().RegisterComponents(registry);
     ItemSkillProcessTable::Default().AttackObjects().RegisterComponents(registry);
 }

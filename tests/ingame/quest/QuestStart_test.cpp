@@ -249,17 +249,17 @@ TEST_F(QuestWithoutSkillClassTest, ADeckKindWithoutProcessClassRefusesTheStartNa
 class QuestWithoutTapSkillClassTest : public QuestRefusalTest {
   protected:
     std::string Patch() const override {
-        return "CREATE TEMP TABLE barrel AS SELECT * FROM master_tap_skills WHERE id = 84;"
-               "UPDATE barrel SET id = 85;"
-               "INSERT INTO master_tap_skills SELECT * FROM barrel;"
-               "UPDATE master_characters SET tap_skill_id = 85 WHERE id = 2;";
+        return "CREATE TEMP TABLE demon AS SELECT * FROM master_tap_skills WHERE id = 84;"
+               "UPDATE demon SET id = 151;"
+               "INSERT OR IGNORE INTO master_tap_skills SELECT * FROM demon;"
+               "UPDATE master_characters SET tap_skill_id = 151 WHERE id = 2;";
     }
 };
 
 TEST_F(QuestWithoutTapSkillClassTest, ADeckTapSkillWithoutClassRefusesTheStartNamingSlotCharacterAndKind) {
     testsupport::LogCapture log({"has no registered class"});
     const std::string message = RefusedStartMessage();
-    EXPECT_NE(message.find("slot 2, character 2: tap skill TapSkillSpredSake has no registered class"),
+    EXPECT_NE(message.find("slot 2, character 2: tap skill TapSkillRagingDemon has no registered class"),
               std::string::npos)
         << message;
 }

@@ -6,6 +6,7 @@
 // in the first late update after its player has left. Play (one fixed step after the set-up) turns
 // it to the set-up angle. Main thread.
 #include "ingame/skills/framework/AttackSkillCommonBase.h"
+#include "masterdata/definitions/IngameManagerDefs.h"
 
 class TapSkillAttackObject : public AttackSkillCommonBase {
   public:
@@ -19,6 +20,22 @@ class TapSkillAttackObject : public AttackSkillCommonBase {
 
     // 60 Hz frames since the cast's time stamp; 0 with disableAutoStartTimeStampAdjust.
     float DelayedFrameByTimeStamp() const;
+    // The room's server time stamp now (0 without the network manager).
+    static int ServerTimeStamp();
+    // The quest flow stands in its gaming state (false without the game manager).
+    static bool IsGaming();
+
+    // A taunt's frames and the time stamp all its hits carry.
+    struct ForceHate {
+        float frames = 0.0f;
+        int timestamp = 0;
+    };
+    // Lends the common stationary object of the kind at the position and sets it up from the row
+    // as a tap skill with this object's attack values and fixed damage; each of its hits on a
+    // living enemy taunts that enemy toward the caster (on the caster's device only) for the
+    // caster's buff seconds plus the row's versatile 0 seconds. The taunt's values, lent or not.
+    ForceHate LendTauntingBlast(IngameManagerDefs::LoadedObjects kind, engine::Vector3 position,
+                                const ::Skill::LevelParams& row);
     int StartTimeStamp() const { return startTimeStamp; }
 
     // Set by an object that has made up the delay elsewhere; false after every reset.

@@ -8,10 +8,14 @@
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/LoadingTargetChecks.h"
 #include "ingame/player/skills/SkillManager.h"
+#include "ingame/tap/skills/BuffForIvret/TapSkillBuffForIvretProcess.h"
 #include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealProcess.h"
+#include "ingame/tap/skills/HammerShockwave/TapSkillHammerShockwaveProcess.h"
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldProcess.h"
 #include "ingame/tap/skills/Laser/TapSkillLaserProcess.h"
+#include "ingame/tap/skills/PoisonBogBullet/TapSkillPoisonBogBulletProcess.h"
 #include "ingame/tap/skills/Shout/TapSkillShoutProcess.h"
+#include "ingame/tap/skills/SpredSake/TapSkillSpredSakeProcess.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/SkillTables.h"
@@ -23,11 +27,12 @@ constexpr std::string_view kProcessTable = "Player.tapSkillTypesByKind";
 constexpr std::string_view kSignComponent = "TapSkillSignObject";
 
 std::vector<TapSkillTable::Entry> GameEntries() {
+    // In kind order.
     return {
-        TapSkillShoutProcess::TableEntry(),
-        TapSkillDiffusionHealProcess::TableEntry(),
-        TapSkillHealFieldProcess::TableEntry(),
-        TapSkillLaserProcess::TableEntry(),
+        TapSkillShoutProcess::TableEntry(),           TapSkillSpredSakeProcess::TableEntry(),
+        TapSkillHammerShockwaveProcess::TableEntry(), TapSkillDiffusionHealProcess::TableEntry(),
+        TapSkillHealFieldProcess::TableEntry(),       TapSkillPoisonBogBulletProcess::TableEntry(),
+        TapSkillBuffForIvretProcess::TableEntry(),    TapSkillLaserProcess::TableEntry(),
     };
 }
 

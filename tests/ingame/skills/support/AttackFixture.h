@@ -118,6 +118,11 @@ class AttackTest : public playertest::PlayerTest {
 
     // The template of one of kContentKinds; a fixture may register an altered one.
     virtual void RegisterContentKind(Kind kind) { RegisterContentTemplate(kind); }
+    // An empty template of a warmed plain kind (the warning markers); a fixture that looks at the
+    // markers registers the content's instead.
+    virtual void RegisterPlainKind(Kind kind) {
+        RegisterTemplate(AssetName(kind), R"({"root": {"name": ")" + AssetName(kind) + R"("}})");
+    }
 
     static std::string AssetName(Kind kind) {
         return std::string(IngameManagerBase::IngameCommonResources()[kind].AssetName());
@@ -214,7 +219,7 @@ class AttackTest : public playertest::PlayerTest {
             RegisterContentKind(kind);
         for (Kind kind : {Kind::EnemyAttackAreaCircle, Kind::AttackingSignRect,
                           Kind::EnemyDisappearEffect_GeneralPurpose})
-            RegisterTemplate(AssetName(kind), R"({"root": {"name": ")" + AssetName(kind) + R"("}})");
+            RegisterPlainKind(kind);
         RegisterTemplate(
             AssetName(kBulletKind),
             TemplateText(

@@ -20,6 +20,7 @@ class TapSkillTableTest : public movestest::MovesTest {
   protected:
     std::string Patch() const override {
         return "UPDATE master_characters SET tap_skill_id = 85 WHERE id = 3;"
+               "DELETE FROM master_tap_skills WHERE id = 85;"
                "UPDATE master_skill_effects SET versatile_string_value = '' WHERE id = 9101;";
     }
 };

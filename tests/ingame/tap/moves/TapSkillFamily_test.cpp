@@ -1,9 +1,11 @@
 // The sweep of every registered tap skill, cast by player 1 with the kind's sample row: it casts,
-// acts (hurts the slime ahead or heals the caster), stands still in the action pause, gives its
-// attack objects back, counts no process again and logs nothing.
+// acts (hurts the slime ahead, heals the caster, or buffs it when its row deals no damage and gives
+// an in-game buff), stands still in the action pause, gives its attack objects back, counts no
+// process again and logs nothing.
 #include <gtest/gtest.h>
 
 #include "MovesFixture.h"
+#include "ingame/player/buffs/InGameBuffProcesser.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -20,11 +22,16 @@ TEST_F(TapSkillFamilyTest, EveryRegisteredTapSkillCastsActsPausesAndGivesItsObje
         caster.masterTapSkill = tapSkills->FindTapSkillData(static_cast<int>(entry.kind));
         ASSERT_NE(caster.masterTapSkill, nullptr) << "every registered kind has a sample row";
         const bool heals = entry.setup != TapSkillTable::SetupForm::Base;
-        EnemyObject* slime = heals ? nullptr : AddEnemy(Center() + Vector3(1.5f, 0.0f, 0.0f));
+        const KorvoMasterData::MasterSkillEffect* row = skills->GetSkillEffectData(entry.kind, 1);
+        ASSERT_NE(row, nullptr);
+        const bool buffs = row->damage_type == 0 && row->in_game_buff_id != 0;
+        EnemyObject* slime = heals || buffs ? nullptr : AddEnemy(Center() + Vector3(1.5f, 0.0f, 0.0f));
         const int hurtHp = caster.statuses.MaxHp / 2;
         caster.statuses.SetCurrentHp(hurtHp);
         const auto acted = [&] {
-            return slime ? slime->GetHp() < kEnemyHp : caster.statuses.CurrentHp() > hurtHp;
+            if (slime) return slime->GetHp() < kEnemyHp;
+            return buffs ? caster.GetInGameBuffProcesser()->GetCalcParams().IsBuffed()
+                         : caster.statuses.CurrentHp() > hurtHp;
         };
 
         ASSERT_NO_FATAL_FAILURE(FillStock(*caster.GetTapSkillChargeStocker()));

@@ -1,8 +1,8 @@
 #pragma once
 // The active moves on the tap items' fixture: the tap-skill manager (stable, the players' casting
-// slot), the burst's character effect, the tap-skill cut-in and every tap skill's attack objects
-// from content (pooled as loading.table reserves them), a way to fill a stocker and to replace a
-// player's deck buffs.
+// slot), the burst's character effect, the tap-skill cut-in and every template a tap skill
+// reserves from content (its attack objects pooled as loading.table reserves them), a way to fill
+// a stocker and to replace a player's deck buffs.
 #include <set>
 #include "SkillTestAudio.h"
 
@@ -29,13 +29,18 @@ class MovesTest : public taptest::TapTest {
         if (HasFatalFailure()) return;
         RegisterContentTemplate(Kind::PlayerBurstCharacterEffect);
         RegisterContentTemplate(Kind::TapSkillCutInUI);
-        for (const TapSkillTable::Entry& entry : TapSkillTable::Default().Entries())
+        for (const TapSkillTable::Entry& entry : TapSkillTable::Default().Entries()) {
+            // Every template the class reserves is loaded (its plain effects too); its attack
+            // objects are pooled.
+            for (const LoadingTarget::Pair& reserved : entry.ReservedAttack())
+                if (!ingame->LoadedObject(reserved.kind)) RegisterContentTemplate(reserved.kind);
             for (const AttackObjectTable::Entry& object : entry.objects)
                 for (const AttackObjectTable::Form& form : object.forms) {
                     if (!ingame->LoadedObject(form.kind)) RegisterContentTemplate(form.kind);
                     if (!ingame->Pool()->IsRegisterAttackPool(form.kind))
                         ingame->Pool()->RegisterAttackPool(form.kind, entry.ReservedCount(form.kind));
                 }
+        }
         tapSkills = engine::GameObject::Create("TapSkillManager")->AddComponent<TapSkillManager>();
         Steps(2);
         ASSERT_TRUE(tapSkills->IsStable());

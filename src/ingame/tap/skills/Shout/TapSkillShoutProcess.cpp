@@ -8,16 +8,10 @@
 #include "ingame/player/buffs/PlayerBuffParams.h"
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
 #include "ingame/tap/skills/Shout/TapSkillShoutShockwave.h"
-#include "multiplayer/gateway/KorvoPhotonManager.h"
 
 namespace {
 
 using Loaded = IngameManagerDefs::LoadedObjects;
-
-int ServerTimeStamp() {
-    const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
-    return photon ? photon->GetPhotonServerTimeStamp() : 0;
-}
 
 }  // namespace
 
@@ -55,8 +49,8 @@ TapSkillTable::Entry TapSkillShoutProcess::TableEntry() {
               [](AttackSkillObject& object, int playerId, float attackPower, float shieldDamageRate,
                  const Skill::LevelParams& params) {
                   static_cast<TapSkillShoutShockwave&>(object).Setup(
-                      playerId, &params, attackPower, shieldDamageRate, 0, 0.0f, ServerTimeStamp(), 0.0f,
-                      std::make_shared<HatedEnemies>(), false);
+                      playerId, &params, attackPower, shieldDamageRate, 0, 0.0f,
+                      TapSkillAttackObject::ServerTimeStamp(), 0.0f, std::make_shared<HatedEnemies>(), false);
               },
               {},
               {}}}};
@@ -86,7 +80,8 @@ engine::Task<void> TapSkillShoutProcess::AttackAsync() {
             Loaded::TapSkillShoutShockwave, transform()->position() + offset);
         if (!shockwave) break;
         shockwave->Setup(playerId, levelParams, playerAttackPower, playerShieldDamageRate, fixedDamageValue,
-                         angle, ServerTimeStamp(), hateFrames, hatedEnemies, std::fabs(angle) > 90.0f);
+                         angle, TapSkillAttackObject::ServerTimeStamp(), hateFrames, hatedEnemies,
+                         std::fabs(angle) > 90.0f);
         shockwave->positionTrackable = std::make_shared<PlayerPositionTrackable>(offset);
         CountHits(*shockwave);
         co_await shockwave->WaitForDisappearedTask();

@@ -9,7 +9,6 @@
 #include "ingame/catalogue/signs/ShapeColliderGenerators.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/player/Player.h"
-#include "multiplayer/gateway/KorvoPhotonManager.h"
 
 void TapSkillShoutShockwave::Setup(int playerId, const ::Skill::LevelParams* param, float attackPower,
                                    float shieldDamageRate, int fixedDamage, float angle, int timeStamp,
@@ -59,9 +58,7 @@ void TapSkillShoutShockwave::Taunt(EnemyObject& enemy) {
         std::any_of(hatedEnemies->begin(), hatedEnemies->end(),
                     [&enemy](const engine::ObjectRef<EnemyObject>& ref) { return ref.Get() == &enemy; });
     if (hated) return;
-    const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
-    enemy.SetForceHateByLocalPlayer(*owner, forceHateEffectFrame,
-                                    photon ? photon->GetPhotonServerTimeStamp() : 0);
+    enemy.SetForceHateByLocalPlayer(*owner, forceHateEffectFrame, ServerTimeStamp());
     hatedEnemies->emplace_back(&enemy);
 }
 
