@@ -8,8 +8,10 @@
 #include "engine/ui/Text.h"
 #include "ingame/core/ChargeStocker.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/hud/HudPieces.h"
 #include "ingame/hud/HudTemplateFields.h"
 #include "ingame/hud/InGameHeaderController.h"
+#include "ingame/hud/roulette/DropSkillPointEffect.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/PlayerRechargeableButton.h"
@@ -51,6 +53,7 @@ PlayerRechargeableButton* IngameUIObject::GetBurstAttackButton() const {
 void IngameUIObject::Awake() {
     bossPresentationsInstallation.Install(bossPresentations);
     rouletteReelsInstallation.Install(rouletteReels);
+    skillPointFlightsInstallation.Install(*this);
 }
 
 void IngameUIObject::Start() {
@@ -177,4 +180,17 @@ engine::GameObject* IngameUIObject::GetTapItemButtonObject(int slotIndex) const 
     if (!group || slotIndex < 0 || slotIndex >= kTapItemSlots) return nullptr;
     const engine::Transform* slot = group->transform()->Find("TapItemButton" + std::to_string(slotIndex + 1));
     return slot ? slot->gameObject() : nullptr;
+}
+
+void IngameUIObject::StartDropSkillPointEffect(int mapId, int wave, engine::Vector3 position) {
+    engine::GameObject* target = skillPointObject.Get();
+    if (!target) return;
+    engine::GameObject* object = HudPieces::CreateOnCanvas(
+        IngameManagerDefs::LoadedObjects::DropSkillPointEffect, CanvasManagerDefs::Kind::GameNotice);
+    DropSkillPointEffect* effect = object ? object->GetComponent<DropSkillPointEffect>() : nullptr;
+    if (!effect) {
+        if (object) engine::Destroy(object);
+        return;
+    }
+    effect->Setup(mapId, wave, position, target);
 }
