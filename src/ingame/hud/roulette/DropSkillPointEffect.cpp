@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/extensions/RectTransformExtensions.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
@@ -53,23 +54,12 @@ void DropSkillPointEffect::Hover(float dt) {
     phase = 2;
 }
 
-// A rect transform writes its local position from its anchored position: it moves by the difference.
-void DropSkillPointEffect::PlaceAt(engine::Vector3 local) {
-    engine::RectTransform* self = myRectTransform.Get();
-    if (!self) {
-        transform()->SetLocalPosition(local);
-        return;
-    }
-    const engine::Vector3 now = self->localPosition();
-    self->SetAnchoredPosition(self->anchoredPosition() + engine::Vector2(local.x - now.x, local.y - now.y));
-}
-
 void DropSkillPointEffect::Fly(float dt) {
     timer = std::min(timer + dt * kFlyRate, 1.0f);
     const float t = timer * timer;
     const engine::RectTransform* target = targetRectTransform.Get();
     const engine::Vector3 to = target ? target->localPosition() : moveStartPosition;
-    PlaceAt(moveStartPosition + (to - moveStartPosition) * t);
+    RectTransformExtensions::SetLocalPosition(*transform(), moveStartPosition + (to - moveStartPosition) * t);
     if (timer >= 1.0f) {
         phase = 0;
         engine::Destroy(gameObject());

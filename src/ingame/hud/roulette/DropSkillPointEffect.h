@@ -30,7 +30,6 @@ class DropSkillPointEffect : public engine::Behaviour {
   private:
     void Hover(float dt);
     void Fly(float dt);
-    void PlaceAt(engine::Vector3 local);
 
     int mapId = 0;
     int wave = 0;
