@@ -12,6 +12,7 @@
 #include "ingame/hud/HudTemplateFields.h"
 #include "ingame/hud/InGameHeaderController.h"
 #include "ingame/hud/roulette/DropSkillPointEffect.h"
+#include "ingame/hud/stamp/InGameStampWindow.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/PlayerRechargeableButton.h"
@@ -78,8 +79,13 @@ void IngameUIObject::Start() {
         button->Initialize([this] { OnClickBurstAttackButton(); }, Kind::Burst, false);
     // The switch serves damage-ranking quests only, which come with the damage-ranking manager.
     Show(ObjectOf(switchPlayerButton.Get()), false);
-    // The stamp picker of co-op quests comes with the stamps.
-    Show(stampWindow.Get(), players && players->IsMultiQuest());
+    const bool coop = players && players->IsMultiQuest();
+    Show(ObjectOf(stampWindow.Get()), coop);
+    if (InGameStampWindow* stamps = stampWindow.Get(); stamps && coop)
+        stamps->Setup([this](InGameStampDefs::Id stampId) {
+            PlayerManager* manager = PlayerManager::Instance();
+            if (Player* player = CurrentPlayer(); manager && player) manager->PlayStamp(*player, stampId);
+        });
     started = true;
 }
 

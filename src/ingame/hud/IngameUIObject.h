@@ -21,6 +21,7 @@ class Text;
 }  // namespace engine
 class ChargeStocker;
 class InGameHeaderController;
+class InGameStampWindow;
 class Player;
 class PlayerRechargeableButton;
 class PlayerRechargeableSwitchButton;
@@ -62,7 +63,7 @@ class IngameUIObject : public engine::Behaviour, public ISkillPointFlights {
     engine::ObjectRef<PlayerRechargeableButton> tapSkillButton;
     engine::ObjectRef<PlayerRechargeableButton> burstAttackButton;
     engine::ObjectRef<PlayerRechargeableSwitchButton> switchPlayerButton;
-    engine::ObjectRef<engine::GameObject> stampWindow;
+    engine::ObjectRef<InGameStampWindow> stampWindow;
     engine::ObjectRef<engine::Text> skillPointText;
     engine::ObjectRef<engine::GameObject> skillPointObject;
     engine::ObjectRef<engine::Text> coinText;
