@@ -27,3 +27,18 @@ engine::Task<void> RectTransformExtensions::WaitUntilReadyForRender(engine::Rect
         if (!rect) co_return;
     }
 }
+
+void RectTransformExtensions::SetLocalPosition(engine::Transform& transform, engine::Vector3 position) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&transform)) {
+        const engine::Vector3 now = rect->localPosition();
+        rect->SetAnchoredPosition(rect->anchoredPosition() +
+                                  engine::Vector2(position.x - now.x, position.y - now.y));
+        position = engine::Vector3(rect->localPosition().x, rect->localPosition().y, position.z);
+    }
+    transform.SetLocalPosition(position);
+}
+
+void RectTransformExtensions::SetPosition(engine::Transform& transform, engine::Vector3 position) {
+    const engine::Transform* parent = transform.parent();
+    SetLocalPosition(transform, parent ? parent->InverseTransformPoint(position) : position);
+}

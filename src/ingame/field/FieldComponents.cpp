@@ -17,10 +17,12 @@
 #include "ingame/field/ExpObject.h"
 #include "ingame/field/MapObject.h"
 #include "ingame/field/MapTileSprite.h"
+#include "ingame/field/SkillRouletteObject.h"
 
 void RegisterFieldComponents(engine::ComponentRegistry& registry) {
     registry.Register<MapObject>("MapObject");
     registry.Register<DropItemObjecctManager>("DropItemObjecctManager");
+    registry.Register<SkillRouletteObject>("SkillRouletteObject");
     registry.Register<BreakableObjectManager>("BreakableObjectManager");
     registry.Register<BreakableObject>("BreakableObject",
                                        engine::ComponentFields<BreakableObject>()

@@ -9,6 +9,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/services/Installed.h"
+#include "ingame/core/ISkillPointFlights.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
@@ -535,9 +537,10 @@ void MapObject::DropSkillPointItem(engine::Vector3 position) {
     if (manager) manager->RegisterDropSkillPointEffectInfo(GetMapId(), currentWave, position);
 }
 
-void MapObject::StartDropSkillPointEffect(int mapId, int wave, engine::Vector3) {
+void MapObject::StartDropSkillPointEffect(int mapId, int wave, engine::Vector3 position) {
     if (mapId != GetMapId() || wave != currentWave) return;
-    // The effect flies to the HUD's skill-point counter, which the battle HUD brings.
+    if (ISkillPointFlights* flights = engine::Installed<ISkillPointFlights>::Get())
+        flights->StartDropSkillPointEffect(mapId, wave, position);
 }
 
 void MapObject::ReflectDropSkillItemCount() {

@@ -37,6 +37,8 @@
 #include "ingame/hud/result/ResultComponents.h"
 #include "ingame/hud/roulette/RouletteComponents.h"
 #include "ingame/hud/skills/SkillFrameComponents.h"
+#include "ingame/hud/stamp/InGameStampWindow.h"
+#include "ingame/hud/stamp/StampComponents.h"
 #include "ingame/player/PlayerRechargeableButton.h"
 #include "ingame/player/PlayerRechargeableSwitchButton.h"
 #include "outgame/ui/buttons/KorvoButton.h"
@@ -239,5 +241,6 @@ void RegisterHudComponents(engine::ComponentRegistry& registry) {
     RegisterSkillFrameComponents(registry);
     RegisterCutInComponents(registry);
     RegisterRouletteComponents(registry);
+    RegisterStampComponents(registry);
     RegisterResultPanelComponents(registry);
 }

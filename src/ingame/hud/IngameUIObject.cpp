@@ -8,8 +8,11 @@
 #include "engine/ui/Text.h"
 #include "ingame/core/ChargeStocker.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/hud/HudPieces.h"
 #include "ingame/hud/HudTemplateFields.h"
 #include "ingame/hud/InGameHeaderController.h"
+#include "ingame/hud/roulette/DropSkillPointEffect.h"
+#include "ingame/hud/stamp/InGameStampWindow.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/PlayerRechargeableButton.h"
@@ -51,6 +54,7 @@ PlayerRechargeableButton* IngameUIObject::GetBurstAttackButton() const {
 void IngameUIObject::Awake() {
     bossPresentationsInstallation.Install(bossPresentations);
     rouletteReelsInstallation.Install(rouletteReels);
+    skillPointFlightsInstallation.Install(*this);
 }
 
 void IngameUIObject::Start() {
@@ -75,8 +79,13 @@ void IngameUIObject::Start() {
         button->Initialize([this] { OnClickBurstAttackButton(); }, Kind::Burst, false);
     // The switch serves damage-ranking quests only, which come with the damage-ranking manager.
     Show(ObjectOf(switchPlayerButton.Get()), false);
-    // The stamp picker of co-op quests comes with the stamps.
-    Show(stampWindow.Get(), players && players->IsMultiQuest());
+    const bool coop = players && players->IsMultiQuest();
+    Show(ObjectOf(stampWindow.Get()), coop);
+    if (InGameStampWindow* stamps = stampWindow.Get(); stamps && coop)
+        stamps->Setup([this](InGameStampDefs::Id stampId) {
+            PlayerManager* manager = PlayerManager::Instance();
+            if (Player* player = CurrentPlayer(); manager && player) manager->PlayStamp(*player, stampId);
+        });
     started = true;
 }
 
@@ -177,4 +186,17 @@ engine::GameObject* IngameUIObject::GetTapItemButtonObject(int slotIndex) const 
     if (!group || slotIndex < 0 || slotIndex >= kTapItemSlots) return nullptr;
     const engine::Transform* slot = group->transform()->Find("TapItemButton" + std::to_string(slotIndex + 1));
     return slot ? slot->gameObject() : nullptr;
+}
+
+void IngameUIObject::StartDropSkillPointEffect(int mapId, int wave, engine::Vector3 position) {
+    engine::GameObject* target = skillPointObject.Get();
+    if (!target) return;
+    engine::GameObject* object = HudPieces::CreateOnCanvas(
+        IngameManagerDefs::LoadedObjects::DropSkillPointEffect, CanvasManagerDefs::Kind::GameNotice);
+    DropSkillPointEffect* effect = object ? object->GetComponent<DropSkillPointEffect>() : nullptr;
+    if (!effect) {
+        if (object) engine::Destroy(object);
+        return;
+    }
+    effect->Setup(mapId, wave, position, target);
 }

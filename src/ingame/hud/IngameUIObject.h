@@ -6,11 +6,12 @@
 // player when it starts (a click of the charge buttons starts its tap skill or burst, a long push
 // of the tap-skill button its aiming sign) and refreshes counters and buttons late in every frame,
 // also while the action is paused; with no current player that refresh is skipped (one warning).
-// It is the battle's boss presentations (cut-ins and countdown) and its skill roulette reels while
-// it lives. Main thread.
+// It is the battle's boss presentations (cut-ins and countdown), its skill roulette reels and the
+// flights of dropped skill points to skillPointObject while it lives. Main thread.
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/services/Installed.h"
+#include "ingame/core/ISkillPointFlights.h"
 #include "ingame/hud/cutin/InGameBossPresentations.h"
 #include "ingame/hud/roulette/InGameSkillRouletteReels.h"
 
@@ -20,11 +21,12 @@ class Text;
 }  // namespace engine
 class ChargeStocker;
 class InGameHeaderController;
+class InGameStampWindow;
 class Player;
 class PlayerRechargeableButton;
 class PlayerRechargeableSwitchButton;
 
-class IngameUIObject : public engine::Behaviour {
+class IngameUIObject : public engine::Behaviour, public ISkillPointFlights {
   public:
     static constexpr int kTapItemSlots = 3;
     // Frame units of a press before the tap-skill button's long press starts.
@@ -53,13 +55,15 @@ class IngameUIObject : public engine::Behaviour {
     Player* CurrentPlayer() const;
     // The HUD's late refresh of one frame by dt frame units.
     void Refresh(float dt);
+    // A DropSkillPointEffect on the GameNotice canvas flying to skillPointObject; none without it.
+    void StartDropSkillPointEffect(int mapId, int wave, engine::Vector3 position) override;
 
     // Template fields.
     engine::ObjectRef<InGameHeaderController> headerController;
     engine::ObjectRef<PlayerRechargeableButton> tapSkillButton;
     engine::ObjectRef<PlayerRechargeableButton> burstAttackButton;
     engine::ObjectRef<PlayerRechargeableSwitchButton> switchPlayerButton;
-    engine::ObjectRef<engine::GameObject> stampWindow;
+    engine::ObjectRef<InGameStampWindow> stampWindow;
     engine::ObjectRef<engine::Text> skillPointText;
     engine::ObjectRef<engine::GameObject> skillPointObject;
     engine::ObjectRef<engine::Text> coinText;
@@ -87,4 +91,5 @@ class IngameUIObject : public engine::Behaviour {
     engine::Installed<IBossPresentations>::Installation bossPresentationsInstallation;
     InGameSkillRouletteReels rouletteReels;
     engine::Installed<ISkillRouletteReelLender>::Installation rouletteReelsInstallation;
+    engine::Installed<ISkillPointFlights>::Installation skillPointFlightsInstallation;
 };

@@ -235,7 +235,9 @@ class Player : public ActionObject,
     const PeerReflectionCounts& PeerReflections() const { return peerReflections_; }
     // A heal the device that runs the player announced: its number shown here.
     void ReflectHealEffect(int value);
-    // A chat stamp (1-12) on this player: OnPlayStamp tells the HUD pieces.
+    // A chat stamp (1-12) on this player: its voice (InGameStamp::PlayVoiceAsync), a balloon over
+    // its direction arrow while it is off screen, else over its HP gauge while that is active;
+    // OnPlayStamp tells the other HUD pieces.
     void PlayStamp(InGameStampDefs::Id stampId);
     engine::CallbackList<InGameStampDefs::Id> OnPlayStamp;
 

@@ -1,5 +1,6 @@
 #include "ingame/player/PlayerComponents.h"
 
+#include "engine/anim/SpriteAnimator.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -15,6 +16,7 @@
 #include "ingame/player/PlayerHandFollower.h"
 #include "ingame/player/PlayerItemPicker.h"
 #include "ingame/player/PlayerReviveManager.h"
+#include "ingame/player/hud/InGameStampController.h"
 #include "ingame/player/hud/OtherPlayerDirectionArrow.h"
 #include "ingame/player/hud/PlayerHPGauge.h"
 #include "ingame/player/hud/PlayerNameUI.h"
@@ -36,6 +38,10 @@ engine::ComponentFields<PlayerHudPiece> HudPieceFields() {
 void RegisterPlayerComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
     registry.Register<Player>("Player");
+    registry.Register<InGameStampController>("InGameStampController",
+                                             engine::ComponentFields<InGameStampController>()
+                                                 .Field("icon", &InGameStampController::icon)
+                                                 .Field("animator", &InGameStampController::animator));
     registry.Register<PlayerHandFollower>(
         "PlayerHandFollower",
         ComponentFields<PlayerHandFollower>().Field("spriteRenderer", &PlayerHandFollower::spriteRenderer));

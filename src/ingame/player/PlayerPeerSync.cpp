@@ -4,10 +4,15 @@
 #include <string>
 #include <variant>
 
+#include "engine/loop/Time.h"
+#include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/core/InGameStamp.h"
 #include "ingame/player/MitigationShieldController.h"
 #include "ingame/player/PeerPlayerValues.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
+#include "ingame/player/hud/OtherPlayerDirectionArrow.h"
+#include "ingame/player/hud/PlayerHPGauge.h"
 #include "ingame/player/skills/PlayerSkills.h"
 
 namespace {
@@ -101,5 +106,14 @@ void Player::ReflectHealEffect(int value) {
 }
 
 void Player::PlayStamp(InGameStampDefs::Id stampId) {
+    const IngameManagerBase* catalogue = IngameManagerBase::Instance();
+    if (InGameStamp* stamps = catalogue ? catalogue->InGameStamp().get() : nullptr)
+        stamps->PlayVoiceAsync(CharacterId, stampId, engine::Time::time()).Forget();
+    OtherPlayerDirectionArrow* arrow = otherPlayerDirectionArrow.Get();
+    if (arrow && !arrow->IsInScreenOtherPlayer()) {
+        arrow->PlayStampAsync(stampId).Forget();
+    } else if (PlayerHPGauge* gauge = HpGauge.Get(); gauge && gauge->gameObject()->activeInHierarchy()) {
+        gauge->PlayStampAsync(stampId).Forget();
+    }
     OnPlayStamp.Invoke(stampId);
 }

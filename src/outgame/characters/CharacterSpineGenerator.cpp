@@ -49,19 +49,6 @@ engine::Task<std::shared_ptr<engine::ObjectTemplate>> LoadStand(int characterId,
     co_return nullptr;
 }
 
-// Puts the stand at a local position; a rect transform is moved through its anchored position,
-// from which it writes its local position.
-void SetStandPosition(engine::GameObject& stand, engine::Vector3 position) {
-    engine::Transform* transform = stand.transform();
-    if (auto* rect = dynamic_cast<engine::RectTransform*>(transform)) {
-        const engine::Vector3 now = rect->localPosition();
-        rect->SetAnchoredPosition(rect->anchoredPosition() +
-                                  engine::Vector2(position.x - now.x, position.y - now.y));
-        position = engine::Vector3(rect->localPosition().x, rect->localPosition().y, position.z);
-    }
-    transform->SetLocalPosition(position);
-}
-
 }  // namespace
 
 engine::Task<CharacterSpineGenerator::TapPlayers> CharacterSpineGenerator::GenerateSpine(int characterId,
@@ -119,7 +106,7 @@ engine::GameObject* CharacterSpineGenerator::MadeStand(int characterId) const {
 
 void CharacterSpineGenerator::PlaceStand(engine::GameObject& stand, int characterId, bool applyOffset) const {
     if (!applyOffset) {
-        SetStandPosition(stand, engine::Vector3(0.0f, 0.0f, 0.0f));
+        RectTransformExtensions::SetLocalPosition(*stand.transform(), engine::Vector3(0.0f, 0.0f, 0.0f));
         return;
     }
     const MasterDataManager* master = MasterDataManager::Instance();
@@ -127,10 +114,11 @@ void CharacterSpineGenerator::PlaceStand(engine::GameObject& stand, int characte
     if (!offsets) return;
     for (const KorvoMasterData::MasterCharacterStandingSpineOffset& offset : *offsets)
         if (offset.id == characterId) {
-            SetStandPosition(
-                stand, engine::Vector3(MasterDataManager::GetFloatByInt10000(offset.character_spine_offset_x),
-                                       MasterDataManager::GetFloatByInt10000(offset.character_spine_offset_y),
-                                       0.0f));
+            RectTransformExtensions::SetLocalPosition(
+                *stand.transform(),
+                engine::Vector3(MasterDataManager::GetFloatByInt10000(offset.character_spine_offset_x),
+                                MasterDataManager::GetFloatByInt10000(offset.character_spine_offset_y),
+                                0.0f));
             return;
         }
 }

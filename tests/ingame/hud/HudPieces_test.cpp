@@ -21,6 +21,7 @@
 #include "ingame/hud/InGameHeaderController.h"
 #include "ingame/hud/IngameUIObject.h"
 #include "ingame/hud/VirtualStick.h"
+#include "ingame/hud/stamp/InGameStampWindow.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/PlayerRechargeableButton.h"
 #include "ingame/player/PlayerRechargeableSwitchButton.h"
@@ -265,7 +266,7 @@ TEST_F(HudRootTest, WithoutACurrentPlayerTheRefreshIsSkippedWithOneWarning) {
     EXPECT_TRUE(log.Contains(engine::LogType::Warning, "[IngameUIObject] No current player"));
     // A solo quest (no co-op, no damage ranking) shows neither the switch button nor the stamps.
     EXPECT_FALSE(hud->switchPlayerButton->gameObject()->activeSelf());
-    EXPECT_FALSE(hud->stampWindow->activeSelf());
+    EXPECT_FALSE(hud->stampWindow->gameObject()->activeSelf());
 }
 
 TEST_F(HudRootTest, ATemplateWithoutAFieldNamesTemplateAndFieldOnceAndRunsWithoutIt) {

@@ -4,6 +4,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ingame/hud/roulette/DropSkillPointEffect.h"
 #include "ingame/hud/roulette/SkillRoulette.h"
 
 void RegisterRouletteComponents(engine::ComponentRegistry& registry) {
@@ -23,4 +24,5 @@ void RegisterRouletteComponents(engine::ComponentRegistry& registry) {
                 [](SkillRoulette& reel, engine::AnimationCurve curve) { reel.popupCurve = std::move(curve); })
             .Field("skillSlotTransform", &SkillRoulette::skillSlotTransform)
             .Field("skillIconImage", &SkillRoulette::skillIconImage));
+    registry.Register<DropSkillPointEffect>("DropSkillPointEffect");
 }

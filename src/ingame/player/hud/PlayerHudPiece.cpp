@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/player/Player.h"
+#include "ingame/player/hud/InGameStampController.h"
 #include "ingame/player/hud/PlayerHPGauge.h"
 
 Player* PlayerHudPiece::GetPlayer() const {
@@ -40,4 +41,20 @@ void PlayerHudPiece::ApplyHpGauge(const Player& target) const {
     if (inGameColors)
         PlayerHPGauge::ApplyGauge(gaugeImage.Get(), gaugeBaseImage.Get(),
                                   PlayerHPGauge::CalcDisplayHpRate(target), *inGameColors);
+}
+
+InGameStampController* PlayerHudPiece::Stamp() const {
+    return stamp.Get();
+}
+
+engine::Task<void> PlayerHudPiece::PlayStampAsync(InGameStampDefs::Id id) {
+    if (InGameStampController* shown = stamp.Get()) shown->Disappear();
+    stamp = nullptr;
+    const int serial = ++stampSerial;
+    engine::RectTransform* canvas = canvasRect.Get();
+    InGameStampController* made = canvas ? InGameStampController::GenerateStamp(*canvas) : nullptr;
+    if (!made) co_return;
+    stamp = made;
+    co_await made->PlayAsync(id, stampPoint.Get());
+    if (serial == stampSerial) stamp = nullptr;
 }

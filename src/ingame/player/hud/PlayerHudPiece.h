@@ -2,12 +2,15 @@
 // What the HUD pieces that follow a player share (its HP gauge and its direction arrow): the
 // rectangle placed each frame, the HP fill with its bar and the stamp point, configured on the
 // template; the followed player, the main camera, the canvas they are placed on and the palette.
-// A piece destroys itself once its player is gone.
+// A piece destroys itself once its player is gone. A stamp on a piece replaces the one it still
+// shows: a balloon on the piece's canvas that follows the stamp point.
 #include <memory>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
+#include "engine/task/Task.h"
 #include "ingame/core/ICanvasLookup.h"
+#include "masterdata/definitions/InGameStampDefs.h"
 
 namespace engine {
 class Camera;
@@ -16,6 +19,7 @@ class RectTransform;
 class Transform;
 }  // namespace engine
 class InGameColors;
+class InGameStampController;
 class Player;
 
 class PlayerHudPiece : public engine::Behaviour {
@@ -26,6 +30,9 @@ class PlayerHudPiece : public engine::Behaviour {
     engine::ObjectRef<engine::Transform> stampPoint;
 
     Player* GetPlayer() const;
+    engine::Task<void> PlayStampAsync(InGameStampDefs::Id id);
+    // The balloon shown, or nullptr.
+    InGameStampController* Stamp() const;
 
   protected:
     // Follows the player on the canvas of the kind.
@@ -43,4 +50,7 @@ class PlayerHudPiece : public engine::Behaviour {
     engine::ObjectRef<engine::Camera> cam;
     engine::ObjectRef<engine::RectTransform> canvasRect;
     std::shared_ptr<const InGameColors> inGameColors;
+    engine::ObjectRef<InGameStampController> stamp;
+    // Counts the balloons taken: a balloon back in the pool may come again as the next one.
+    int stampSerial = 0;
 };

@@ -12,6 +12,7 @@
 #include "ingame/hud/InGameHeaderController.h"
 #include "ingame/hud/IngameUIObject.h"
 #include "ingame/hud/VirtualStick.h"
+#include "ingame/hud/stamp/InGameStampWindow.h"
 #include "ingame/player/PlayerRechargeableButton.h"
 #include "ingame/player/PlayerRechargeableSwitchButton.h"
 #include "ingame/player/skills/PlayerSkills.h"
@@ -77,16 +78,26 @@ TEST_F(HudPlayerSkillsTest, AnEvolvedSkillShowsItsIconWithoutALevel) {
     }
 }
 
-// In a co-op quest the menu button is off and the stamp window shows; the switch button stays
-// hidden outside damage-ranking quests.
+// In a co-op quest the menu button is off and the stamp window shows, open, its taps played on
+// the current player and pooled for the peers; the switch button stays hidden outside
+// damage-ranking quests.
 TEST_F(HudPlayerTest, ACoopQuestTurnsTheMenuButtonOffAndShowsTheStampWindow) {
-    EXPECT_FALSE(hud->stampWindow->activeSelf()) << "solo";
-    players->SetMultiPlayFlag(false, true, 0);
+    EXPECT_FALSE(hud->stampWindow->gameObject()->activeSelf()) << "solo";
+    players->SetMultiPlayFlag(true, true, 0);
     IngameUIObject* coop = Make(kHudTemplatePath)->GetComponent<IngameUIObject>();
     Step();
     EXPECT_FALSE(coop->GetHeaderController()->Header()->toggleMenuButton->IsButtonEnabled());
-    EXPECT_TRUE(coop->stampWindow->activeSelf());
+    EXPECT_TRUE(coop->stampWindow->gameObject()->activeSelf());
+    EXPECT_TRUE(coop->stampWindow->IsOpened());
     EXPECT_FALSE(coop->switchPlayerButton->gameObject()->activeSelf());
+    std::vector<InGameStampDefs::Id> played;
+    player->OnPlayStamp.Add([&played](InGameStampDefs::Id id) { played.push_back(id); });
+    coop->stampWindow->SelectStamp(InGameStampDefs::Id::Jorum_Ok, 10.0f);
+    EXPECT_EQ(played, std::vector<InGameStampDefs::Id>{InGameStampDefs::Id::Jorum_Ok});
+    const std::vector<RPCStampNetworkObject> pool = players->PullOutStampRPCPool();
+    ASSERT_EQ(pool.size(), 1u);
+    EXPECT_EQ(pool.front().StampId, InGameStampDefs::Id::Jorum_Ok);
+    EXPECT_EQ(pool.front().PlayerId, player->PlayerId);
 }
 
 }  // namespace
