@@ -51,6 +51,7 @@ template <class T>
 engine::ComponentFields<T> StageCellFields() {
     return engine::ComponentFields<T>()
         .Field("canvasGroup", &T::canvasGroup)
+        .Field("bgImage", &T::bgImage)
         .Field("questName", &T::questName)
         .Field("questCost", &T::questCost)
         .Field("cellButton", &T::cellButton)
@@ -141,6 +142,7 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
     registry.Register<QuestFrame>("QuestFrame",
                                   engine::ComponentFields<QuestFrame>()
                                       .Field("titleText", &QuestFrame::titleText)
+                                      .Field("backgroundImage", &QuestFrame::backgroundImage)
                                       .Field("difficultyTitleFrame", &QuestFrame::difficultyTitleFrame));
     registry.Register<Difficultycell>(
         "Difficultycell", engine::ComponentFields<Difficultycell>()
@@ -166,6 +168,7 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
                             engine::ComponentFields<Info>()
                                 .Field("newTextColor", &Info::newTextColor)
                                 .Field("clearTextColor", &Info::clearTextColor)
+                                .Field("bgImage", &Info::bgImage)
                                 .Field("statusText", &Info::statusText)
                                 .Field("questName", &Info::questName)
                                 .Field("questCost", &Info::questCost)

@@ -18,6 +18,7 @@
 #include "outgame/home/ApRecoveryPopup.h"
 #include "outgame/home/DeckSelectPopup.h"
 #include "outgame/home/QuestDifficultyPopup.h"
+#include "outgame/home/QuestMapPicture.h"
 #include "outgame/home/QuestPeriodErrorPopup.h"
 #include "outgame/home/QuestRewardIcon.h"
 #include "outgame/home/QuestUtility.h"
@@ -99,6 +100,7 @@ bool QuestStageSelectCellBase::ShowCommon(const QuestStageSelectCellData& data) 
     const MasterQuest& quest = *data.masterQuest;
     if (QuestStageSelectContext* context = Context()) context->SetCell(quest.id, this);
     data_ = data;
+    LoadQuestMapPicture(*this, bgImage, quest.cell_bg).Forget();
     if (engine::Text* name = questName.Get()) name->SetText(quest.name);
     if (engine::Text* cost = questCost.Get()) cost->SetText(std::to_string(quest.cost));
     SetStatusText(data);

@@ -70,6 +70,8 @@ class QuestStageSelectContext {
 class QuestStageSelectCellBase
     : public KorvoGridScrollCell<QuestStageSelectCellData, QuestStageSelectContext> {
   public:
+    // The quest's map picture.
+    engine::ObjectRef<engine::Image> bgImage;
     engine::ObjectRef<engine::Text> questName;
     engine::ObjectRef<engine::Text> questCost;
     engine::ObjectRef<KorvoButton> cellButton;
@@ -87,8 +89,8 @@ class QuestStageSelectCellBase
 
   protected:
     void Awake() override;
-    // Registers the cell under the quest, keeps the record and shows the name, the cost and the
-    // status; false without a quest row.
+    // Registers the cell under the quest, keeps the record, starts loading the quest's map picture
+    // and shows the name, the cost and the status; false without a quest row.
     bool ShowCommon(const QuestStageSelectCellData& data);
 
   private:

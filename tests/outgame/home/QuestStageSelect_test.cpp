@@ -444,6 +444,8 @@ TEST_F(QuestStageSelectTest, AnEventCellShowsItsTriesLeftDropSlotsBoostAndTimeLe
     auto* daily = dynamic_cast<QuestStageSelectEventCell*>(
         Screen()->questStageSelectEventGridView->GetCellByQuestId(20001));
     ASSERT_NE(daily, nullptr) << "the event grid's cells are event cells";
+    ASSERT_TRUE(FramesUntil([&] { return daily->bgImage->sprite() != nullptr; })) << "the map picture";
+    EXPECT_EQ(daily->bgImage->sprite()->texture->width(), 480);
     EXPECT_TRUE(daily->dropItemsObj->activeSelf());
     EXPECT_FALSE(daily->rewardIcons[0]->gameObject()->activeSelf()) << "no drop slot";
     EXPECT_TRUE(daily->remainingCountObject->activeSelf());
@@ -493,6 +495,8 @@ TEST_F(QuestStageSelectTest, ADifficultyQuestListsTheLevelsWithAStageRecordAndAL
         return popup && popup->IsInAnimationEnd();
     }));
     EXPECT_EQ(popup->questFrame->titleText->text(), "Cave");
+    ASSERT_TRUE(FramesUntil([&] { return popup->questFrame->backgroundImage->sprite() != nullptr; }));
+    EXPECT_EQ(popup->questFrame->backgroundImage->sprite()->texture->width(), 480);
     ASSERT_EQ(popup->Cells().size(), 2u);
     const struct {
         const char* level;
