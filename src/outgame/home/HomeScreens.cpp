@@ -32,6 +32,7 @@
 #include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupTable.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
+#include "outgame/ui/widgets/AttributeIcon.h"
 #include "outgame/ui/widgets/ItemIcon.h"
 #include "outgame/ui/widgets/QuestDifficultyTitleFrame.h"
 
@@ -52,6 +53,7 @@ engine::ComponentFields<T> StageCellFields() {
     return engine::ComponentFields<T>()
         .Field("canvasGroup", &T::canvasGroup)
         .Field("bgImage", &T::bgImage)
+        .Field("attributeIcon", &T::attributeIcon)
         .Field("questName", &T::questName)
         .Field("questCost", &T::questCost)
         .Field("cellButton", &T::cellButton)

@@ -13,6 +13,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ingame/core/Element.h"
 #include "masterdata/MasterDataManager.h"
 #include "outgame/core/OutGameTargets.h"
 #include "outgame/home/ApRecoveryPopup.h"
@@ -24,6 +25,7 @@
 #include "outgame/home/QuestUtility.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
+#include "outgame/ui/widgets/AttributeIcon.h"
 #include "outgame/ui/widgets/QuestDifficultyTitleFrame.h"
 
 namespace {
@@ -116,6 +118,7 @@ void QuestStageSelectCell::Awake() {
 void QuestStageSelectCell::UpdateContent(const QuestStageSelectCellData& data) {
     if (!ShowCommon(data)) return;
     const MasterQuest& quest = *data.masterQuest;
+    if (AttributeIcon* element = attributeIcon.Get()) element->SetType(quest.element);
     const bool showRemaining =
         data.masterQuestSchedule && data.masterQuestSchedule->remaining_dates_flag != 0;
     if (engine::GameObject* remaining = remainingTime.Get()) remaining->SetActive(showRemaining);
@@ -207,6 +210,8 @@ std::vector<QuestStageSelectCellData> QuestStageSelectCellBase::DifficultyLevelR
 void QuestStageSelectEventCell::UpdateContent(const QuestStageSelectCellData& data) {
     if (!ShowCommon(data)) return;
     const MasterQuest& quest = *data.masterQuest;
+    if (AttributeIcon* element = attributeIcon.Get())
+        element->SetType(Element::GetRecommendElement(static_cast<Element::Type>(quest.element)));
     if (engine::GameObject* drops = dropItemsObj.Get()) drops->SetActive(true);
     for (const auto& icon : rewardIcons)
         if (QuestRewardIcon* hidden = icon.Get()) hidden->gameObject()->SetActive(false);

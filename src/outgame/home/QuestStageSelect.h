@@ -30,6 +30,7 @@ class Image;
 class Sprite;
 class Text;
 }  // namespace engine
+class AttributeIcon;
 class KorvoButton;
 class QuestDifficultyTitleFrame;
 class QuestRewardIcon;
@@ -72,6 +73,7 @@ class QuestStageSelectCellBase
   public:
     // The quest's map picture.
     engine::ObjectRef<engine::Image> bgImage;
+    engine::ObjectRef<AttributeIcon> attributeIcon;
     engine::ObjectRef<engine::Text> questName;
     engine::ObjectRef<engine::Text> questCost;
     engine::ObjectRef<KorvoButton> cellButton;
@@ -97,8 +99,8 @@ class QuestStageSelectCellBase
     std::optional<QuestStageSelectCellData> data_;
 };
 
-// A normal stage cell: the recommended battle power (red when the player's is below it), the time
-// left of a schedule that shows it (remaining_dates_flag) and the first-clear chest (opened and
+// A normal stage cell: the quest's element, the recommended battle power (red when the player's is below it),
+// the time left of a schedule that shows it (remaining_dates_flag) and the first-clear chest (opened and
 // without a tap once received, else its tap lists the first-clear rewards).
 class QuestStageSelectCell : public QuestStageSelectCellBase {
   public:
