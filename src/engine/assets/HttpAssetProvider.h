@@ -27,7 +27,9 @@ struct HttpAssetProviderSettings {
     std::string cacheFolder;
     // The prefix of every internal id (a placeholder the id transform replaces, or a URL).
     std::string loadPath;
-    std::size_t maxConcurrentDownloads = 4;
+    // The client delivers a transfer's end once a frame, so each transfer finishes at most one file
+    // a frame: a first quest's few hundred small files take this many times fewer frames.
+    std::size_t maxConcurrentDownloads = 16;
     // Limit on one file's whole transfer; a trickling server cannot hold a download for ever.
     std::chrono::milliseconds fileTimeout{300'000};
     // The transfer fails when no byte moves for this long.

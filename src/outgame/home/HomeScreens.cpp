@@ -32,6 +32,7 @@
 #include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupTable.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
+#include "outgame/ui/widgets/AttributeIcon.h"
 #include "outgame/ui/widgets/ItemIcon.h"
 #include "outgame/ui/widgets/QuestDifficultyTitleFrame.h"
 
@@ -51,6 +52,8 @@ template <class T>
 engine::ComponentFields<T> StageCellFields() {
     return engine::ComponentFields<T>()
         .Field("canvasGroup", &T::canvasGroup)
+        .Field("bgImage", &T::bgImage)
+        .Field("attributeIcon", &T::attributeIcon)
         .Field("questName", &T::questName)
         .Field("questCost", &T::questCost)
         .Field("cellButton", &T::cellButton)
@@ -141,6 +144,7 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
     registry.Register<QuestFrame>("QuestFrame",
                                   engine::ComponentFields<QuestFrame>()
                                       .Field("titleText", &QuestFrame::titleText)
+                                      .Field("backgroundImage", &QuestFrame::backgroundImage)
                                       .Field("difficultyTitleFrame", &QuestFrame::difficultyTitleFrame));
     registry.Register<Difficultycell>(
         "Difficultycell", engine::ComponentFields<Difficultycell>()
@@ -166,6 +170,7 @@ void RegisterHomeComponents(engine::ComponentRegistry& registry) {
                             engine::ComponentFields<Info>()
                                 .Field("newTextColor", &Info::newTextColor)
                                 .Field("clearTextColor", &Info::clearTextColor)
+                                .Field("bgImage", &Info::bgImage)
                                 .Field("statusText", &Info::statusText)
                                 .Field("questName", &Info::questName)
                                 .Field("questCost", &Info::questCost)

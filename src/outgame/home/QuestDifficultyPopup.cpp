@@ -13,6 +13,7 @@
 #include "masterdata/MasterDataManager.h"
 #include "outgame/core/OutGameTargets.h"
 #include "outgame/home/DeckSelectPopup.h"
+#include "outgame/home/QuestMapPicture.h"
 #include "outgame/home/QuestUtility.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
@@ -32,6 +33,7 @@ bool HasDifficultyRow(int level) {
 
 void QuestFrame::Setup(const KorvoMasterData::MasterQuest& masterQuest) {
     if (engine::Text* title = titleText.Get()) title->SetText(masterQuest.name);
+    LoadQuestMapPicture(*this, backgroundImage, masterQuest.cell_bg).Forget();
     if (QuestDifficultyTitleFrame* frame = difficultyTitleFrame.Get()) frame->Setup(masterQuest.difficult);
 }
 

@@ -31,10 +31,11 @@ class Text;
 class KorvoButton;
 class QuestDifficultyTitleFrame;
 
-// The quest header of the popup: the quest's name and difficulty badge.
+// The quest header of the popup: the quest's name, map picture and difficulty badge.
 class QuestFrame : public engine::Behaviour {
   public:
     engine::ObjectRef<engine::Text> titleText;
+    engine::ObjectRef<engine::Image> backgroundImage;
     engine::ObjectRef<QuestDifficultyTitleFrame> difficultyTitleFrame;
 
     void Setup(const KorvoMasterData::MasterQuest& masterQuest);

@@ -12,6 +12,7 @@
 #include "masterdata/MasterDataManager.h"
 #include "outgame/common/rewards/RewardPopupManager.h"
 #include "outgame/core/OutGameTargets.h"
+#include "outgame/home/QuestMapPicture.h"
 #include "outgame/home/QuestRewardIcon.h"
 #include "outgame/home/QuestStageSelect.h"
 #include "outgame/home/QuestUtility.h"
@@ -56,6 +57,7 @@ void QuestStageInfoDisplayComponent::UpdateContent(const QuestStageInfoDisplayCo
         if (QuestRewardIcon* shown = icon.Get()) shown->gameObject()->SetActive(false);
     KorvoButton* chest = treasureChestButton.Get();
     if (chest) chest->gameObject()->SetActive(false);
+    LoadQuestMapPicture(*this, bgImage, quest.cell_bg).Forget();
     const MasterDataManager* master = MasterDataManager::Instance();
     const auto* levels = master ? master->GetMasterDifficultyLevels() : nullptr;
     if (engine::Text* name = questName.Get())

@@ -1,6 +1,6 @@
 #pragma once
-// The stage information panel of one quest: its name with the difficulty, its cost, NEW (never
-// played) or CLEAR in their colours, and its rewards. An event quest lists its displayed rewards
+// The stage information panel of one quest: its map picture, its name with the difficulty, its cost, NEW
+// (never played) or CLEAR in their colours, and its rewards. An event quest lists its displayed rewards
 // (display_reward 1, by display_reward_sort) on the reward icons, one each, under "DROP"; any other
 // quest shows the first-clear chest, whose tap lists the first-clear rewards until the quest is
 // cleared, and which shows opened and takes no tap after.
@@ -45,6 +45,7 @@ class QuestStageInfoDisplayComponent : public engine::Behaviour {
 
     engine::Color newTextColor;
     engine::Color clearTextColor;
+    engine::ObjectRef<engine::Image> bgImage;
     engine::ObjectRef<engine::Text> statusText;
     engine::ObjectRef<engine::Text> questName;
     engine::ObjectRef<engine::Text> questCost;

@@ -13,16 +13,19 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ingame/core/Element.h"
 #include "masterdata/MasterDataManager.h"
 #include "outgame/core/OutGameTargets.h"
 #include "outgame/home/ApRecoveryPopup.h"
 #include "outgame/home/DeckSelectPopup.h"
 #include "outgame/home/QuestDifficultyPopup.h"
+#include "outgame/home/QuestMapPicture.h"
 #include "outgame/home/QuestPeriodErrorPopup.h"
 #include "outgame/home/QuestRewardIcon.h"
 #include "outgame/home/QuestUtility.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
+#include "outgame/ui/widgets/AttributeIcon.h"
 #include "outgame/ui/widgets/QuestDifficultyTitleFrame.h"
 
 namespace {
@@ -99,6 +102,7 @@ bool QuestStageSelectCellBase::ShowCommon(const QuestStageSelectCellData& data) 
     const MasterQuest& quest = *data.masterQuest;
     if (QuestStageSelectContext* context = Context()) context->SetCell(quest.id, this);
     data_ = data;
+    LoadQuestMapPicture(*this, bgImage, quest.cell_bg).Forget();
     if (engine::Text* name = questName.Get()) name->SetText(quest.name);
     if (engine::Text* cost = questCost.Get()) cost->SetText(std::to_string(quest.cost));
     SetStatusText(data);
@@ -114,6 +118,7 @@ void QuestStageSelectCell::Awake() {
 void QuestStageSelectCell::UpdateContent(const QuestStageSelectCellData& data) {
     if (!ShowCommon(data)) return;
     const MasterQuest& quest = *data.masterQuest;
+    if (AttributeIcon* element = attributeIcon.Get()) element->SetType(quest.element);
     const bool showRemaining =
         data.masterQuestSchedule && data.masterQuestSchedule->remaining_dates_flag != 0;
     if (engine::GameObject* remaining = remainingTime.Get()) remaining->SetActive(showRemaining);
@@ -205,6 +210,8 @@ std::vector<QuestStageSelectCellData> QuestStageSelectCellBase::DifficultyLevelR
 void QuestStageSelectEventCell::UpdateContent(const QuestStageSelectCellData& data) {
     if (!ShowCommon(data)) return;
     const MasterQuest& quest = *data.masterQuest;
+    if (AttributeIcon* element = attributeIcon.Get())
+        element->SetType(Element::GetRecommendElement(static_cast<Element::Type>(quest.element)));
     if (engine::GameObject* drops = dropItemsObj.Get()) drops->SetActive(true);
     for (const auto& icon : rewardIcons)
         if (QuestRewardIcon* hidden = icon.Get()) hidden->gameObject()->SetActive(false);

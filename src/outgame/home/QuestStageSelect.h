@@ -30,6 +30,7 @@ class Image;
 class Sprite;
 class Text;
 }  // namespace engine
+class AttributeIcon;
 class KorvoButton;
 class QuestDifficultyTitleFrame;
 class QuestRewardIcon;
@@ -70,6 +71,9 @@ class QuestStageSelectContext {
 class QuestStageSelectCellBase
     : public KorvoGridScrollCell<QuestStageSelectCellData, QuestStageSelectContext> {
   public:
+    // The quest's map picture.
+    engine::ObjectRef<engine::Image> bgImage;
+    engine::ObjectRef<AttributeIcon> attributeIcon;
     engine::ObjectRef<engine::Text> questName;
     engine::ObjectRef<engine::Text> questCost;
     engine::ObjectRef<KorvoButton> cellButton;
@@ -87,16 +91,16 @@ class QuestStageSelectCellBase
 
   protected:
     void Awake() override;
-    // Registers the cell under the quest, keeps the record and shows the name, the cost and the
-    // status; false without a quest row.
+    // Registers the cell under the quest, keeps the record, starts loading the quest's map picture
+    // and shows the name, the cost and the status; false without a quest row.
     bool ShowCommon(const QuestStageSelectCellData& data);
 
   private:
     std::optional<QuestStageSelectCellData> data_;
 };
 
-// A normal stage cell: the recommended battle power (red when the player's is below it), the time
-// left of a schedule that shows it (remaining_dates_flag) and the first-clear chest (opened and
+// A normal stage cell: the quest's element, the recommended battle power (red when the player's is below it),
+// the time left of a schedule that shows it (remaining_dates_flag) and the first-clear chest (opened and
 // without a tap once received, else its tap lists the first-clear rewards).
 class QuestStageSelectCell : public QuestStageSelectCellBase {
   public:

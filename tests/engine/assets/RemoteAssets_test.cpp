@@ -1,7 +1,9 @@
 // The remote catalogue and its content against the real local content server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "engine/assets/AssetLoadError.h"
 #include "engine/assets/CatalogueHash.h"
@@ -22,6 +24,11 @@ constexpr const char* kTableAddress = "Text/Lines.stringtable";
 
 class RemoteAssetsTest : public RemoteContentTest {
   protected:
+    engine::HttpAssetProviderSettings Settings() override {
+        engine::HttpAssetProviderSettings settings = RemoteContentTest::Settings();
+        if (transfers_) settings.maxConcurrentDownloads = *transfers_;
+        return settings;
+    }
     void Initialize() {
         engine::Task<void> init = RemoteAssets::InitializeAsync();
         ASSERT_TRUE(Finish(init));
@@ -60,6 +67,9 @@ class RemoteAssetsTest : public RemoteContentTest {
         }
         return "";
     }
+
+    // The bound on running transfers; the provider's default when unset.
+    std::optional<std::size_t> transfers_;
 };
 
 TEST_F(RemoteAssetsTest, LoadsRemoteContentIntoAHashNamedCacheAndServesItFromThereAfterwards) {
@@ -362,13 +372,30 @@ TEST_F(RemoteAssetsTest, ManyFilesDownloadThroughTheBoundedNumberOfTransfersAndF
         entries.push_back(RemoteFile("Text/Line " + std::to_string(i) + "?&#.stringtable",
                                      AssetType::StringTable, Table("line " + std::to_string(i)), {"Lines"}));
     PublishRemote(entries);
-    ASSERT_NO_FATAL_FAILURE(Initialize());
-    engine::ContentDownload download = RemoteAssets::DownloadDependencies("Lines");
-    EXPECT_LE(RemoteAssets::Provider()->FetchCount(), 40u);
-    ASSERT_TRUE(RunUntil([&] { return download.IsDone(); }));
-    EXPECT_EQ(download.Status(), AsyncOperationStatus::Succeeded) << ErrorText(download);
-    EXPECT_EQ(CachedFileCount(), 40);
-    EXPECT_EQ(LoadText("Text/Line 7?&#.stringtable"), "line 7");
+    // A transfer's end is delivered by the frame after the one that started it: a frame finishes
+    // at most as many files as the bound lets run.
+    for (const std::size_t bound :
+         {std::size_t{1}, std::size_t{4}, engine::HttpAssetProviderSettings{}.maxConcurrentDownloads}) {
+        SCOPED_TRACE("at most " + std::to_string(bound) + " transfers");
+        transfers_ = bound;
+        ASSERT_NO_FATAL_FAILURE(StartAgain());
+        RemoteAssets::ClearCache();
+        engine::ContentDownload download = RemoteAssets::DownloadDependencies("Lines");
+        EXPECT_EQ(RemoteAssets::Provider()->FetchCount(), entries.size());
+        std::size_t finished = 0;
+        std::size_t mostInAFrame = 0;
+        ASSERT_TRUE(RunUntil([&] {
+            const std::size_t now = entries.size() - RemoteAssets::Provider()->FetchCount();
+            mostInAFrame = std::max(mostInAFrame, now - finished);
+            finished = now;
+            return download.IsDone();
+        }));
+        EXPECT_LE(mostInAFrame, bound);
+        EXPECT_EQ(download.Status(), AsyncOperationStatus::Succeeded) << ErrorText(download);
+        EXPECT_EQ(CachedFileCount(), 40);
+        EXPECT_EQ(LoadText("Text/Line 7?&#.stringtable"), "line 7");
+        download.Release();
+    }
 }
 
 TEST_F(RemoteAssetsTest, InitialisationFailsWithoutTheHashFileOrWithAnUnreadableOne) {

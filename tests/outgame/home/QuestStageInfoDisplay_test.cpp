@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LogCapture.h"
 #include "OutGameFixture.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Sprite.h"
@@ -62,6 +63,7 @@ class QuestStageInfoDisplayTest : public OutGameTest {
         panel_->questName = text("Name");
         panel_->questCost = text("Cost");
         panel_->dropText = text("Drop");
+        panel_->bgImage = engine::GameObject::Create("Background")->AddComponent<engine::Image>();
         panel_->newTextColor = engine::Color(1, 0.5f, 0, 1);
         panel_->clearTextColor = engine::Color(0, 0.5f, 1, 1);
         panel_->rewardLocalizedString = "KEY_COMMON_FIRSTREWARD";
@@ -184,4 +186,30 @@ TEST_F(QuestStageInfoDisplayTest, ARewardIconKeepsItsFirstListAcrossALaterSingle
     icon->SetData(150001, 1, 0, 50);
     EXPECT_EQ(icon->itemList, two);
     EXPECT_EQ(icon->itemIcon->ItemId(), 150001);
+}
+
+// The panel shows the quest's map picture (cell_bg); the picture of a quest whose map picture is
+// missing does not load and the old one stays.
+TEST_F(QuestStageInfoDisplayTest, ThePanelShowsTheQuestsMapPictureAndKeepsItWhenTheNextDoesNotLoad) {
+    testsupport::LogCapture log;
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    const KorvoMasterData::MasterQuest* meadow = Quest(10003);
+    ASSERT_NE(meadow, nullptr);
+    const QuestStageInfoDisplayComponentParam param(meadow, {10003, 0, 0, true, false}, false, false);
+    panel_->UpdateContent(&param);
+    ASSERT_TRUE(FramesUntil([&] { return panel_->bgImage->sprite() != nullptr; }));
+    const std::shared_ptr<const engine::Sprite> forest = panel_->bgImage->sprite();
+    EXPECT_EQ(forest->texture->width(), 480);
+
+    KorvoMasterData::MasterQuest unpictured = *meadow;
+    unpictured.cell_bg = "quest_cell_unpictured";
+    const QuestStageInfoDisplayComponentParam missing(&unpictured, {10003, 0, 0, true, false}, false, false);
+    panel_->UpdateContent(&missing);
+    ASSERT_TRUE(FramesUntil([&] {
+        return log.Contains(engine::LogType::Warning,
+                            "[QuestMapPicture] The picture "
+                            "Assets/Project/ArtAsset/IMAGES/quest_map_image/quest_cell_unpictured.png "
+                            "did not load");
+    }));
+    EXPECT_EQ(panel_->bgImage->sprite(), forest);
 }

@@ -35,6 +35,7 @@
 #include "outgame/ui/popups/PopupManager.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
+#include "outgame/ui/widgets/AttributeIcon.h"
 #include "outgame/ui/widgets/QuestDifficultyTitleFrame.h"
 #include "stats/StatEngineDeckBattlePower.h"
 
@@ -152,6 +153,13 @@ class QuestStageSelectTest : public OutGameTest {
     StatEngineDeckBattlePower statEngine_;
     Installed<const IDeckBattlePower>::Scope install_{statEngine_};
 };
+
+// The element an element icon shows: 1 fire, 2 water, 3 wood, 0 none.
+int ShownElement(const AttributeIcon& icon) {
+    if (icon.attributeIconFire->activeSelf()) return 1;
+    if (icon.attributeIconWater->activeSelf()) return 2;
+    return icon.attributeIconTree->activeSelf() ? 3 : 0;
+}
 
 }  // namespace
 
@@ -388,6 +396,12 @@ TEST_F(QuestStageSelectTest, ANormalCellsChestListsItsFirstClearRewardsUntilRece
     auto* meadow =
         dynamic_cast<QuestStageSelectCell*>(Screen()->questStageSelectGridView->GetCellByQuestId(10003));
     ASSERT_NE(meadow, nullptr);
+    KorvoMasterData::MasterQuest watery = *meadow->Data()->masterQuest;
+    watery.element = 2;
+    QuestStageSelectCellData wateryData = *meadow->Data();
+    wateryData.masterQuest = &watery;
+    meadow->UpdateContent(wateryData);
+    EXPECT_EQ(ShownElement(*meadow->attributeIcon), 2) << "a normal cell shows the quest's element";
     EXPECT_TRUE(meadow->treasureChestButton->gameObject()->activeSelf());
     EXPECT_TRUE(meadow->treasureChestButton->IsButtonEnabled());
     ASSERT_EQ(meadow->normalQuestRewards.size(), 1u);
@@ -444,6 +458,8 @@ TEST_F(QuestStageSelectTest, AnEventCellShowsItsTriesLeftDropSlotsBoostAndTimeLe
     auto* daily = dynamic_cast<QuestStageSelectEventCell*>(
         Screen()->questStageSelectEventGridView->GetCellByQuestId(20001));
     ASSERT_NE(daily, nullptr) << "the event grid's cells are event cells";
+    ASSERT_TRUE(FramesUntil([&] { return daily->bgImage->sprite() != nullptr; })) << "the map picture";
+    EXPECT_EQ(daily->bgImage->sprite()->texture->width(), 480);
     EXPECT_TRUE(daily->dropItemsObj->activeSelf());
     EXPECT_FALSE(daily->rewardIcons[0]->gameObject()->activeSelf()) << "no drop slot";
     EXPECT_TRUE(daily->remainingCountObject->activeSelf());
@@ -461,6 +477,7 @@ TEST_F(QuestStageSelectTest, AnEventCellShowsItsTriesLeftDropSlotsBoostAndTimeLe
     dropping.drop_reward_unit_type3 = 3;
     dropping.boost_id = "1";
     dropping.daily_try_count = 0;
+    dropping.element = 1;
     QuestStageSelectCellData data = *daily->Data();
     data.masterQuest = &dropping;
     daily->UpdateContent(data);
@@ -469,6 +486,7 @@ TEST_F(QuestStageSelectTest, AnEventCellShowsItsTriesLeftDropSlotsBoostAndTimeLe
     EXPECT_EQ(icon->itemList, (std::vector<QuestRewardIcon::Reward>{{130000, 2, 0, 0}, {10002, 3, 0, 0}}));
     EXPECT_TRUE(daily->boostObject->activeSelf());
     EXPECT_EQ(daily->boostText->text(), "EXP x2");
+    EXPECT_EQ(ShownElement(*daily->attributeIcon), 2) << "water, recommended against fire";
     EXPECT_FALSE(daily->remainingCountObject->activeSelf());
     EXPECT_FALSE(daily->dailyTryCountText->gameObject()->activeSelf());
 }
@@ -493,6 +511,8 @@ TEST_F(QuestStageSelectTest, ADifficultyQuestListsTheLevelsWithAStageRecordAndAL
         return popup && popup->IsInAnimationEnd();
     }));
     EXPECT_EQ(popup->questFrame->titleText->text(), "Cave");
+    ASSERT_TRUE(FramesUntil([&] { return popup->questFrame->backgroundImage->sprite() != nullptr; }));
+    EXPECT_EQ(popup->questFrame->backgroundImage->sprite()->texture->width(), 480);
     ASSERT_EQ(popup->Cells().size(), 2u);
     const struct {
         const char* level;
