@@ -18,6 +18,10 @@
 //   the monsters touching it, the players kept at full HP, and 500 heal bullets of the diffusion
 //   heal crossing the players back and forth, 125 through each, turning every 2 s): the same
 //   figures as CommonSkills1.
+// - CommonSkills2 (the common skills of the volleys, chains and placed objects that are built: the
+//   blaze, the bound bubble, the lightning chain, the cutter, the kamaitachi and the middle-range
+//   parabola in their forms, each player four of them at their top level): the same figures as
+//   CommonSkills1.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -64,6 +68,26 @@ const std::vector<SkillLine> kCommonSkills1 = {
      {SkillDefs::Kind::EvolvedZenhouiKakusan, 1},
      {SkillDefs::Kind::EvolvedThunderHammer, 1}},
 };
+// Each player's four of the common skills II: the normal kinds at level 5, the evolved and
+// assist-evolved at 1.
+const std::vector<SkillLine> kCommonSkills2 = {
+    {{SkillDefs::Kind::Blaze, 5},
+     {SkillDefs::Kind::BoundBubble, 5},
+     {SkillDefs::Kind::LightningChain, 5},
+     {SkillDefs::Kind::Cutter, 5}},
+    {{SkillDefs::Kind::Kamaitachi, 5},
+     {SkillDefs::Kind::MiddleRangeParabola, 5},
+     {SkillDefs::Kind::HellFire, 1},
+     {SkillDefs::Kind::EvolvedBoundBubble, 1}},
+    {{SkillDefs::Kind::EvolvedLightningChain, 1},
+     {SkillDefs::Kind::Guillotine, 1},
+     {SkillDefs::Kind::EvolvedKamaitachi, 1},
+     {SkillDefs::Kind::EvolvedMiddleRangeParabola, 1}},
+    {{SkillDefs::Kind::AssistEvolvedBoundBubble, 1},
+     {SkillDefs::Kind::AssistEvolvedKamaitachi, 1},
+     {SkillDefs::Kind::LightningChain, 5},
+     {SkillDefs::Kind::MiddleRangeParabola, 5}},
+};
 const SkillLine kFriendlyFireSkills = {
     {SkillDefs::Kind::MitigationShield, 5},
     {SkillDefs::Kind::FireArrow, 5},
@@ -82,6 +106,7 @@ struct PhysicsBench {
     int healBullets = 0;
 };
 const PhysicsBench kCommonSkills1Bench{kCommonSkills1};
+const PhysicsBench kCommonSkills2Bench{kCommonSkills2};
 const PhysicsBench kFriendlyFireBench{{kFriendlyFireSkills}, true, kHealBullets};
 
 }  // namespace
@@ -201,6 +226,9 @@ void BM_SkillProcessesBesideThePhysicsStep(benchmark::State& state, const Physic
     PlayerLoop::ResetForTests();
 }
 BENCHMARK_CAPTURE(BM_SkillProcessesBesideThePhysicsStep, CommonSkills1, kCommonSkills1Bench)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_SkillProcessesBesideThePhysicsStep, CommonSkills2, kCommonSkills2Bench)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK_CAPTURE(BM_SkillProcessesBesideThePhysicsStep, FriendlyFire, kFriendlyFireBench)

@@ -299,6 +299,24 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (351010, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedBoundBubble_BoundBullet', 0),
     (351020, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedBoundBubble_Explosion', 0);
 
+-- The sounds of the chains' and placed objects' process classes, as their seTable rows reserve them.
+INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
+    (331100, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_LightningChain_Start', 0),
+    (331110, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedLightningChain_Start', 0),
+    (331800, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Cutter_Shoot', 0),
+    (331810, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedCutter_Shoot', 0),
+    (331200, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Kamaitachi_Slash', 0),
+    (331210, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedKamaitachi_Slash', 0),
+    (331220, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedKamaitachi_LastAttack', 0),
+    (351300, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolved_StartRushAttack', 0),
+    (351310, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolved_Explosion', 0),
+    (331700, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_MiddleRangeParabola_Shoot', 0),
+    (331710, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_MiddleRangeParabola_Explosion', 0),
+    (331720, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_MiddleRangeParabola_AppearDamageRoad', 0),
+    (331730, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedMiddleRangeParabola_Shoot', 0),
+    (331740, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedMiddleRangeParabola_Explosion', 0),
+    (331750, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedMiddleRangeParabola_AppearDamageRoad', 0);
+
 -- In-game voices (InGameCharacterVoice kinds) of characters 1 and 2; the stamp voices carry
 -- timing Stamp 11 and their stamp id.
 INSERT INTO master_in_game_voices (id, enable, generation, chara_id, folder_name, file_title, volume_rate, cool_time, play_timing, stamp_id) VALUES

@@ -369,3 +369,62 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (18001, 1, 'g1', 180, 1, 'Assist Bubble', 'Shoots 4 firm bubbles that burst into bombs.', 1, 0, 0, 0, '18050', 0, 10, 5, 4, 0, 1, 1, 5000, 0, 40000, 10000, 1, 0, 20000, 3000, 1, 70000, 12000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (5150, 1, 'g1', 51, 1, 'Bomb Bubble bomb', 'Bomb Bubble bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 14000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (18050, 1, 'g1', 180, 1, 'Assist Bubble bomb', 'Assist Bubble bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 16000, 1, 0, 0, 0, 0, 0, 18000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');
+
+-- The common skills of the chains and placed objects: the lightning chain 60 evolving into 61 with
+-- the attack-up skill 8, the cutter 2 into the guillotine 21 and the kamaitachi 56 into 57 with the
+-- max-HP skill 6 (into the assist rush 183 instead while an assist grants it), the middle-range
+-- parabola 68 into 69 with the attack-up skill 8.
+INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
+    (60, 1, 'g1', 1, 'Lightning Chain', 'A lightning dragon that jumps from enemy to enemy.', 5, 61, 8, 0),
+    (61, 1, 'g1', 5, 'Thunder Dragon', 'Lightning dragons that jump on and on.', 1, 0, 0, 0),
+    (2, 1, 'g1', 1, 'Cutter', 'Throws blades that come back like boomerangs.', 5, 21, 6, 0),
+    (21, 1, 'g1', 5, 'Guillotine', 'Great blades that fly through their owner once more.', 1, 0, 0, 0),
+    (56, 1, 'g1', 1, 'Kamaitachi', 'Cutting whirlwinds on the nearest enemies.', 5, 57, 6, 183),
+    (57, 1, 'g1', 5, 'Evolved Kamaitachi', 'Whirlwinds that end with a finishing blow.', 1, 0, 0, 0),
+    (183, 1, 'g1', 8, 'Raging Demon', 'A rush of blows on one spot and an explosion there.', 1, 0, 0, 0),
+    (68, 1, 'g1', 1, 'Mortar', 'Lobs shells that leave a damaging area where they land.', 5, 69, 8, 0),
+    (69, 1, 'g1', 5, 'Evolved Mortar', 'Great shells that leave wide damaging areas.', 1, 0, 0, 0);
+
+-- Their effects. The lightning chains (6001 to 6005, 6101) fly at SpeedRate for at most LifeTime;
+-- versatile: ChainMax, HitStopSec and UntrackingSec (x 10000). The cutters (201 to 205, 2101) are
+-- thrown at targets within RangeRate; versatile: BrekingAccell (x 10000 units a frame a step). The
+-- kamaitachi whirlwinds (5601 to 5605, 5701) stand for LifeTime on targets within Distance;
+-- versatile: ParticleIndex, AttackNum, Interval (x 10000 seconds) and Distance (squared units); the
+-- evolved finishing blow 5750 comes Timer (x 10000 seconds) after its whirlwind. The assist rush
+-- 18301 looks within AttackRadius (x 10000 units); its explosion is 18350. The shells (6801 to 6805,
+-- 6901) are lobbed at targets within RangeRate at SpeedRate (a flight of at least 1 s); versatile:
+-- ExplosionScale (x 10000 units); their areas 6850 to 6854 and 6950 hit for their LifeTime.
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (6001, 1, 'g1', 60, 1, 'Lightning Chain Lv1', 'A dragon that reaches 3 enemies.', 1, 0, 0, 0, '', 3, 10, 5, 1, 0, 1, 1, 5000, 0, 40000, 6000, 1, 0, 20000, 2000, 1, 120000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3:1000:1500'),
+    (6002, 1, 'g1', 60, 2, 'Lightning Chain Lv2', 'A dragon that reaches 4 enemies.', 1, 0, 0, 0, '', 3, 10, 5, 1, 0, 1, 1, 5000, 0, 40000, 6500, 1, 0, 20000, 2000, 1, 120000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '4:1000:1500'),
+    (6003, 1, 'g1', 60, 3, 'Lightning Chain Lv3', '2 dragons that reach 4 enemies.', 1, 0, 0, 0, '', 3, 10, 5, 2, 0, 1, 1, 5000, 0, 40000, 7000, 1, 0, 20000, 2000, 1, 120000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '4:1000:1500'),
+    (6004, 1, 'g1', 60, 4, 'Lightning Chain Lv4', '2 dragons that reach 5 enemies.', 1, 0, 0, 0, '', 3, 10, 5, 2, 0, 1, 1, 5000, 0, 40000, 7500, 1, 0, 20000, 2000, 1, 120000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5:1000:1500'),
+    (6005, 1, 'g1', 60, 5, 'Lightning Chain Lv5', '3 dragons that reach 5 enemies.', 1, 0, 0, 0, '', 3, 10, 5, 3, 0, 1, 1, 5000, 0, 40000, 8000, 1, 0, 20000, 2000, 1, 120000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5:1000:1500'),
+    (6101, 1, 'g1', 61, 1, 'Thunder Dragon', '3 great dragons that reach 8 enemies.', 1, 0, 0, 0, '', 3, 10, 5, 3, 0, 1, 1, 5000, 0, 50000, 9000, 1, 0, 20000, 2000, 1, 140000, 12000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '8:1000:1500'),
+    (201, 1, 'g1', 2, 1, 'Cutter Lv1', 'Throws 1 blade.', 1, 0, 0, 0, '', 0, 10, 5, 1, 0, 1, 1, 3000, 0, 0, 6000, 1, 0, 20000, 2000, 1, 150000, 10000, 5000, 10000, 60000, 0, 0, 1, 1, 0, 0, 0, '100'),
+    (202, 1, 'g1', 2, 2, 'Cutter Lv2', 'Throws 1 blade.', 1, 0, 0, 0, '', 0, 10, 5, 1, 0, 1, 1, 3000, 0, 0, 6500, 1, 0, 20000, 2000, 1, 150000, 10000, 5000, 10000, 60000, 0, 0, 1, 1, 0, 0, 0, '100'),
+    (203, 1, 'g1', 2, 3, 'Cutter Lv3', 'Throws 2 blades.', 1, 0, 0, 0, '', 0, 10, 5, 2, 0, 1, 1, 3000, 0, 0, 7000, 1, 0, 20000, 2000, 1, 150000, 10000, 5000, 10000, 60000, 0, 0, 1, 1, 0, 0, 0, '100'),
+    (204, 1, 'g1', 2, 4, 'Cutter Lv4', 'Throws 2 blades.', 1, 0, 0, 0, '', 0, 10, 5, 2, 0, 1, 1, 3000, 0, 0, 7500, 1, 0, 20000, 2000, 1, 150000, 10000, 5000, 10000, 70000, 0, 0, 1, 1, 0, 0, 0, '100'),
+    (205, 1, 'g1', 2, 5, 'Cutter Lv5', 'Throws 3 blades.', 1, 0, 0, 0, '', 0, 10, 5, 3, 0, 1, 1, 3000, 0, 0, 8000, 1, 0, 20000, 2000, 1, 150000, 10000, 5000, 10000, 70000, 0, 0, 1, 1, 0, 0, 0, '100'),
+    (2101, 1, 'g1', 21, 1, 'Guillotine', 'Throws 3 great blades that pass through their owner once.', 1, 0, 0, 0, '', 0, 10, 5, 3, 0, 1, 1, 3000, 0, 0, 9000, 1, 0, 20000, 2000, 1, 180000, 14000, 5000, 10000, 80000, 0, 0, 1, 1, 0, 0, 0, '150'),
+    (5601, 1, 'g1', 56, 1, 'Kamaitachi Lv1', 'Raises 1 whirlwind that slashes 3 times.', 1, 0, 0, 0, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 60000, 3000, 1, 0, 20000, 2000, 1, 0, 10000, 0, 10000, 0, 0, 0, 1, 1, 0, 0, 0, '0:3:2000:25'),
+    (5602, 1, 'g1', 56, 2, 'Kamaitachi Lv2', 'Raises 1 whirlwind that slashes 3 times.', 1, 0, 0, 0, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 60000, 3500, 1, 0, 20000, 2000, 1, 0, 10000, 0, 10000, 0, 0, 0, 1, 1, 0, 0, 0, '0:3:2000:36'),
+    (5603, 1, 'g1', 56, 3, 'Kamaitachi Lv3', 'Raises 2 whirlwinds that slash 3 times.', 1, 0, 0, 0, '', 0, 10, 5, 2, 0, 1, 1, 10000, 0, 60000, 3500, 1, 0, 20000, 2000, 1, 0, 10000, 0, 10000, 0, 0, 0, 1, 1, 0, 0, 0, '0:3:2000:36'),
+    (5604, 1, 'g1', 56, 4, 'Kamaitachi Lv4', 'Raises 2 whirlwinds that slash 4 times.', 1, 0, 0, 0, '', 0, 10, 5, 2, 0, 1, 1, 10000, 0, 60000, 4000, 1, 0, 20000, 2000, 1, 0, 10000, 0, 10000, 0, 0, 0, 1, 1, 0, 0, 0, '1:4:2000:49'),
+    (5605, 1, 'g1', 56, 5, 'Kamaitachi Lv5', 'Raises 3 whirlwinds that slash 4 times.', 1, 0, 0, 0, '', 0, 10, 5, 3, 0, 1, 1, 10000, 0, 60000, 4000, 1, 0, 20000, 2000, 1, 0, 10000, 0, 10000, 0, 0, 0, 1, 1, 0, 0, 0, '1:4:2000:49'),
+    (5701, 1, 'g1', 57, 1, 'Evolved Kamaitachi', 'Raises 3 whirlwinds that end with a finishing blow.', 1, 0, 0, 0, '5750', 0, 10, 5, 3, 0, 1, 1, 10000, 0, 60000, 4500, 1, 0, 20000, 2000, 1, 0, 12000, 0, 10000, 0, 0, 0, 1, 1, 0, 0, 0, '1:5:2000:64'),
+    (18301, 1, 'g1', 183, 1, 'Raging Demon', 'A rush of blows on one spot and an explosion there.', 1, 0, 0, 0, '18350', 0, 10, 5, 1, 0, 1, 1, 2000, 0, 15000, 3000, 1, 0, 20000, 0, 0, 0, 10000, 0, 10000, 0, 0, 0, 1, 1, 0, 0, 0, '60000'),
+    (5750, 1, 'g1', 57, 1, 'Evolved Kamaitachi finish', 'Evolved Kamaitachi finish', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 3000, 12000, 1, 0, 0, 0, 0, 0, 12000, 0, 10000, 0, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (18350, 1, 'g1', 183, 1, 'Raging Demon explosion', 'Raging Demon explosion', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 3000, 20000, 1, 0, 0, 0, 0, 0, 18000, 0, 10000, 0, 0, 0, 1, 1, 0, 0, 0, ''),
+    (6801, 1, 'g1', 68, 1, 'Mortar Lv1', 'Lobs 1 shell.', 1, 0, 0, 0, '6850', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 0, 5000, 1, 0, 20000, 3000, 1, 60000, 10000, 5000, 10000, 80000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (6802, 1, 'g1', 68, 2, 'Mortar Lv2', 'Lobs 1 shell.', 1, 0, 0, 0, '6851', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 0, 5500, 1, 0, 20000, 3000, 1, 60000, 10000, 5000, 10000, 80000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (6803, 1, 'g1', 68, 3, 'Mortar Lv3', 'Lobs 2 shells.', 1, 0, 0, 0, '6852', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 0, 6000, 1, 0, 20000, 3000, 1, 60000, 10000, 5000, 10000, 80000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (6804, 1, 'g1', 68, 4, 'Mortar Lv4', 'Lobs 2 shells.', 1, 0, 0, 0, '6853', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 0, 6500, 1, 0, 20000, 3000, 1, 60000, 10000, 5000, 10000, 80000, 0, 0, 1, 1, 0, 0, 0, '18000'),
+    (6805, 1, 'g1', 68, 5, 'Mortar Lv5', 'Lobs 3 shells.', 1, 0, 0, 0, '6854', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 0, 7000, 1, 0, 20000, 3000, 1, 60000, 10000, 5000, 10000, 80000, 0, 0, 1, 1, 0, 0, 0, '18000'),
+    (6901, 1, 'g1', 69, 1, 'Evolved Mortar', 'Lobs 3 great shells.', 1, 0, 0, 0, '6950', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 0, 8000, 1, 0, 20000, 3000, 1, 70000, 12000, 5000, 10000, 90000, 0, 0, 1, 1, 0, 0, 0, '22000'),
+    (6850, 1, 'g1', 68, 1, 'Mortar area Lv1', 'Mortar area Lv1', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 20000, 2000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (6851, 1, 'g1', 68, 2, 'Mortar area Lv2', 'Mortar area Lv2', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 20000, 2200, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (6852, 1, 'g1', 68, 3, 'Mortar area Lv3', 'Mortar area Lv3', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 20000, 2400, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (6853, 1, 'g1', 68, 4, 'Mortar area Lv4', 'Mortar area Lv4', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 25000, 2600, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (6854, 1, 'g1', 68, 5, 'Mortar area Lv5', 'Mortar area Lv5', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 25000, 2800, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (6950, 1, 'g1', 69, 1, 'Evolved Mortar area', 'Evolved Mortar area', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 30000, 3500, 1, 0, 0, 0, 0, 0, 20000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');

@@ -17,11 +17,15 @@
 #include "ingame/skills/kinds/BurstAttack/PlayerBurstAttack.h"
 #include "ingame/skills/kinds/FireArrow/FireArrowAttackObjects.h"
 #include "ingame/skills/kinds/ForceField/ForceFieldAttackObjects.h"
+#include "ingame/skills/kinds/GuillotineCutter/GuillotineCutterAttackObjects.h"
 #include "ingame/skills/kinds/Hadou/HadouAttackObjects.h"
 #include "ingame/skills/kinds/HealBullet/PlayerHealBullet.h"
+#include "ingame/skills/kinds/Kamaitachi/KamaitachiAttackObjects.h"
 #include "ingame/skills/kinds/Katana/KatanaAttackObjects.h"
 #include "ingame/skills/kinds/Kettle/KettleAttackObjects.h"
 #include "ingame/skills/kinds/Landmine/LandmineAttackObjects.h"
+#include "ingame/skills/kinds/LightningChain/LightningChainAttackObjects.h"
+#include "ingame/skills/kinds/MiddleRangeParabola/MiddleRangeParabolaAttackObjects.h"
 #include "ingame/skills/kinds/MitigationShield/MitigationShieldAttackObjects.h"
 #include "ingame/skills/kinds/Rock/AttackSkillRock.h"
 #include "ingame/skills/kinds/Shotgun/ShotgunAttackObjects.h"
@@ -120,7 +124,11 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
                         BuffFloorAttackObjectEntries,
                         BurstAttackObjectEntries,
                         BlazeAttackObjectEntries,
-                        BoundBubbleAttackObjectEntries})
+                        BoundBubbleAttackObjectEntries,
+                        LightningChainAttackObjectEntries,
+                        GuillotineCutterAttackObjectEntries,
+                        KamaitachiAttackObjectEntries,
+                        MiddleRangeParabolaAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
     entries.push_back(PlayerHealBullet::TableEntry());

@@ -12,8 +12,12 @@
 #include "ingame/skills/kinds/FireArrow/PlayerSkillProcessFireArrow.h"
 #include "ingame/skills/kinds/ForceField/PlayerSkillProcessEvolvedDField.h"
 #include "ingame/skills/kinds/ForceField/PlayerSkillProcessForceField.h"
+#include "ingame/skills/kinds/GuillotineCutter/PlayerSkillProcessGuillotineCutter.h"
 #include "ingame/skills/kinds/Hadou/PlayerSkillProcessHadou.h"
+#include "ingame/skills/kinds/Kamaitachi/PlayerSkillProcessKamaitachi.h"
 #include "ingame/skills/kinds/Landmine/PlayerSkillProcessLandmine.h"
+#include "ingame/skills/kinds/LightningChain/PlayerSkillProcessLightningChain.h"
+#include "ingame/skills/kinds/MiddleRangeParabola/PlayerSkillProcessMiddleRangeParabola.h"
 #include "ingame/skills/kinds/MitigationShield/PlayerSkillProcessMitigationShield.h"
 #include "ingame/skills/kinds/Rock/PlayerSkillProcessRock.h"
 #include "ingame/skills/kinds/Shotgun/PlayerSkillProcessShotgun.h"
@@ -63,6 +67,10 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessLandmine::TableEntry(),
         PlayerSkillProcessBlaze::TableEntry(),
         PlayerSkillProcessBoundBubble::TableEntry(),
+        PlayerSkillProcessLightningChain::TableEntry(),
+        PlayerSkillProcessGuillotineCutter::TableEntry(),
+        PlayerSkillProcessKamaitachi::TableEntry(),
+        PlayerSkillProcessMiddleRangeParabola::TableEntry(),
     };
 }
 

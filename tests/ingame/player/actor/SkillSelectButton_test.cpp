@@ -15,8 +15,8 @@ namespace {
 using selectortest::SelectorTest;
 
 const char* const kMaxHpEvolvesFour = R"SQL(
-DELETE FROM master_skills WHERE id IN (3, 10, 17);
-DELETE FROM master_skill_effects WHERE skill_id IN (3, 10, 17);
+DELETE FROM master_skills WHERE id IN (2, 3, 10, 17);
+DELETE FROM master_skill_effects WHERE skill_id IN (2, 3, 10, 17);
 INSERT INTO master_skills (id, enable, type, name, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
     (2, 1, 1, 'Cutter', 1, 0, 6, 0), (3, 1, 1, 'Blaze', 1, 0, 6, 0), (10, 1, 1, 'Shotgun', 1, 0, 6, 0),
     (17, 1, 1, 'Force Field', 1, 0, 6, 0);

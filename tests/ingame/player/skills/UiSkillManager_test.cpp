@@ -30,30 +30,35 @@ class UiSkills : public skilltest::SkillMasterData {
 
 TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
     const UiSkillManager& ui = *UiSkillManager::Instance();
-    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 47u)
-        << "the 12 first sample rows, the 23 of the common skills I, the 7 of the friendly fire and "
-           "the 5 of the volleys";
+    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 56u)
+        << "the 12 first sample rows, the 23 of the common skills I, the 7 of the friendly fire, "
+           "the 5 of the volleys and the 9 of the chains and placed objects";
     ASSERT_TRUE(ui.MasterDataSkillDictionary().contains(Kind::Thunder));
     EXPECT_EQ(ui.MasterDataSkillDictionary().at(Kind::Thunder)->Kind(), Kind::Thunder);
-    const std::pair<Kind, Kind> evolutions[] = {{Kind::ThunderStorm, Kind::Thunder},
-                                                {Kind::EvolvedBigRock, Kind::Rock},
-                                                {Kind::ExEvolvedSpear, Kind::ExSpear},
-                                                {static_cast<Kind>(75), static_cast<Kind>(74)},
-                                                {Kind::EvolvedGatlinggun, Kind::Shotgun},
-                                                {Kind::EvolvedDField, Kind::ForceField},
-                                                {Kind::EvolvedMeteor, Kind::Stone},
-                                                {Kind::WindWhip, Kind::Whip},
-                                                {Kind::EvolvedThunderHammer, Kind::ThunderHammer},
-                                                {Kind::EvolvedSpreadAim, Kind::SpreadAim},
-                                                {Kind::EvolvedHadou, Kind::Hadou},
-                                                {Kind::EvolvedZenhouiKakusan, Kind::ZenhouiKakusan},
-                                                {Kind::EvolvedWaterBreath, Kind::WaterBreath},
-                                                {Kind::EvolvedStun, Kind::Stun},
-                                                {Kind::EvolvedMitigationShield, Kind::MitigationShield},
-                                                {Kind::EvolvedFireArrow, Kind::FireArrow},
-                                                {Kind::EvolvedLandmine, Kind::Landmine},
-                                                {Kind::HellFire, Kind::Blaze},
-                                                {Kind::EvolvedBoundBubble, Kind::BoundBubble}};
+    const std::pair<Kind, Kind> evolutions[] = {
+        {Kind::ThunderStorm, Kind::Thunder},
+        {Kind::EvolvedBigRock, Kind::Rock},
+        {Kind::ExEvolvedSpear, Kind::ExSpear},
+        {static_cast<Kind>(75), static_cast<Kind>(74)},
+        {Kind::EvolvedGatlinggun, Kind::Shotgun},
+        {Kind::EvolvedDField, Kind::ForceField},
+        {Kind::EvolvedMeteor, Kind::Stone},
+        {Kind::WindWhip, Kind::Whip},
+        {Kind::EvolvedThunderHammer, Kind::ThunderHammer},
+        {Kind::EvolvedSpreadAim, Kind::SpreadAim},
+        {Kind::EvolvedHadou, Kind::Hadou},
+        {Kind::EvolvedZenhouiKakusan, Kind::ZenhouiKakusan},
+        {Kind::EvolvedWaterBreath, Kind::WaterBreath},
+        {Kind::EvolvedStun, Kind::Stun},
+        {Kind::EvolvedMitigationShield, Kind::MitigationShield},
+        {Kind::EvolvedFireArrow, Kind::FireArrow},
+        {Kind::EvolvedLandmine, Kind::Landmine},
+        {Kind::HellFire, Kind::Blaze},
+        {Kind::EvolvedBoundBubble, Kind::BoundBubble},
+        {Kind::EvolvedLightningChain, Kind::LightningChain},
+        {Kind::Guillotine, Kind::Cutter},
+        {Kind::EvolvedKamaitachi, Kind::Kamaitachi},
+        {Kind::EvolvedMiddleRangeParabola, Kind::MiddleRangeParabola}};
     EXPECT_EQ(ui.EvolutionarySkillDictionary().size(), std::size(evolutions))
         << "the evolved forms only: the assist evolutions are no key";
     for (const auto& [evolved, root] : evolutions) {
@@ -72,15 +77,15 @@ TEST_F(UiSkills, AnswersTheEvolvedFormAndTheMaximumLevelWithTheirDefaults) {
     EXPECT_EQ(ui.GetEvoloveSkill(Kind::ThunderStorm), Kind::ThunderStorm);
     EXPECT_EQ(ui.GetEvoloveSkill(Kind::SupportSkillMaxHPUp), Kind::SupportSkillMaxHPUp);
     try {
-        (void)ui.GetEvoloveSkill(Kind::Cutter);
-        ADD_FAILURE() << "Cutter has no row";
+        (void)ui.GetEvoloveSkill(Kind::Flash);
+        ADD_FAILURE() << "Flash has no row";
     } catch (const MasterRowMissingException& e) {
         EXPECT_EQ(e.Table(), "master_skills");
-        EXPECT_NE(std::string(e.what()).find("Cutter"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Flash"), std::string::npos) << e.what();
     }
     EXPECT_EQ(ui.GetSkillMaxLevel(Kind::Thunder), 5);
     EXPECT_EQ(ui.GetSkillMaxLevel(Kind::ThunderStorm), 1);
-    EXPECT_EQ(ui.GetSkillMaxLevel(Kind::Cutter), 1);
+    EXPECT_EQ(ui.GetSkillMaxLevel(Kind::Flash), 1);
 }
 
 TEST_F(UiSkills, TheFullDescriptionOfLevelOneOrTheMaximumWithLineBreaksAndEmptyWithoutARow) {
@@ -94,8 +99,8 @@ TEST_F(UiSkills, TheFullDescriptionOfLevelOneOrTheMaximumWithLineBreaksAndEmptyW
         {Kind::Thunder, false, "Strikes 1 enemy."},
         {Kind::Thunder, true, "Strikes five\nenemies\nat once."},
         {Kind::ThunderStorm, true, "Strikes 8 enemies in quick succession."},
-        {Kind::Cutter, false, ""},
-        {Kind::Cutter, true, ""},
+        {Kind::Flash, false, ""},
+        {Kind::Flash, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << NameOf(c.kind) << (c.useMaxLevel ? " max" : " 1"));
@@ -107,7 +112,7 @@ TEST_F(UiSkills, TheElementOfTheMainEffectAtTheMaximumLevelOrNone) {
     const UiSkillManager& ui = *UiSkillManager::Instance();
     EXPECT_EQ(ui.GetSkillElementType(Kind::Thunder), ElementDefs::Type::Wood);
     EXPECT_EQ(ui.GetSkillElementType(Kind::SupportSkillMaxHPUp), ElementDefs::Type::None);
-    EXPECT_EQ(ui.GetSkillElementType(Kind::Cutter), ElementDefs::Type::None);
+    EXPECT_EQ(ui.GetSkillElementType(Kind::Flash), ElementDefs::Type::None);
 }
 
 class UiSkillsWithOneEvolvedFormTwice : public UiSkills {

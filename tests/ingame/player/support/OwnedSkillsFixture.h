@@ -1,9 +1,9 @@
 #pragma once
 // The sample skills with test rows beside them (kinds the sample does not use, or, for the
-// Blaze and the Shotgun, rows put in place of the sample's): three attack skills of one level (Cutter 2,
-// Blaze 3, Shotgun 10) and five support skills of one level (7, 14, 15, 16, 142), so that lists can fill
-// without opening an evolution. The shards 3150 erase enemy
-// bullets of setting 2, the Shout tap skill 8401 those of setting 3.
+// Cutter, the Blaze and the Shotgun, rows put in place of the sample's): three attack skills of one level
+// (Cutter 2, Blaze 3, Shotgun 10) and five support skills of one level (7, 14, 15, 16, 142), so that lists
+// can fill without opening an evolution. The shards 3150 erase enemy bullets of setting 2, the Shout tap
+// skill 8401 those of setting 3.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +14,8 @@
 namespace skilltest {
 
 inline const std::string kOwnedSkillRows = R"SQL(
-DELETE FROM master_skills WHERE id IN (3, 10);
-DELETE FROM master_skill_effects WHERE skill_id IN (3, 10);
+DELETE FROM master_skills WHERE id IN (2, 3, 10);
+DELETE FROM master_skill_effects WHERE skill_id IN (2, 3, 10);
 INSERT INTO master_skills (id, enable, type, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
     (2, 1, 1, 1, 0, 0, 0), (3, 1, 1, 1, 0, 0, 0), (10, 1, 1, 1, 0, 0, 0),
     (7, 1, 2, 1, 0, 0, 0), (14, 1, 2, 1, 0, 0, 0), (15, 1, 2, 1, 0, 0, 0), (16, 1, 2, 1, 0, 0, 0),

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "AttackFixture.h"
+#include "engine/object/ObjectFind.h"
 #include "ingame/player/skills/PlayerSkills.h"
 #include "ingame/skills/framework/PlayerSkillProcesser.h"
 #include "support/LogCapture.h"
@@ -41,7 +42,7 @@ TEST_F(AttackObjectTableTest, TheGameTableAgreesWithTheRegistryTheCatalogueAndTh
     EXPECT_EQ(table.Find(Kind::ESEFireWandFireball)->className, "AttackSkillCommonBullet");
     ASSERT_NE(table.Find(Kind::ESFireWandBomb), nullptr);
     EXPECT_EQ(table.Find(Kind::ESFireWandBomb)->className, "AttackSkillCommonStational");
-    EXPECT_EQ(table.Find(Kind::AttackSkillCutter), nullptr);
+    EXPECT_EQ(table.Find(Kind::AttackSkillFlashFinish), nullptr);
 }
 
 TEST_F(AttackObjectTableTest, AKindRegisteredTwiceIsRefusedNamingBothClasses) {
@@ -67,12 +68,13 @@ TEST_F(AttackObjectTableTest, AClassThatIsNoAttackSkillObjectIsRefusedNamingIt) 
 }
 
 TEST_F(AttackObjectTableTest, AKindTheQuestLoadsWithoutATemplateIsRefusedNamingKindAndClass) {
-    TableEntry cutter = RockEntry();
-    cutter.forms = {{Kind::AttackSkillCutter, SkillDefs::Kind::Rock}};
-    const AttackObjectTable table({cutter});
-    const std::vector<Kind> kinds = {Kind::AttackSkillCutter};
+    TableEntry flash = RockEntry();
+    flash.forms = {{Kind::AttackSkillFlashFinish, SkillDefs::Kind::Rock}};
+    const AttackObjectTable table({flash});
+    const std::vector<Kind> kinds = {Kind::AttackSkillFlashFinish};
     const std::string refusal = Refusal([&] { table.CheckPreload(*ingame, kinds); });
-    EXPECT_NE(refusal.find("AttackSkillCutter of AttackSkillRock has no loaded template"), std::string::npos)
+    EXPECT_NE(refusal.find("AttackSkillFlashFinish of AttackSkillRock has no loaded template"),
+              std::string::npos)
         << refusal;
 }
 
@@ -120,6 +122,14 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
     int swept = 0;
     for (const TableEntry& entry : AttackObjectTable::Default().Entries()) {
         for (const AttackObjectTable::Form& form : entry.forms) {
+            // The objects an earlier one left (a shell's area) end first.
+            ASSERT_TRUE(StepUntil(
+                [] {
+                    for (const AttackSkillObject* object : engine::FindObjectsByType<AttackSkillObject>())
+                        if (!object->IsReleased()) return false;
+                    return true;
+                },
+                600));
             const int idle = Idle(form.kind);
             // A buff object is no skill of its own: its levels are those of its effect rows.
             const bool isSkill = skills->IsExistSkillData(form.skillKind);
@@ -150,12 +160,13 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
             }
         }
     }
-    EXPECT_EQ(swept, 157 + 10 + 4 + 21)
+    EXPECT_EQ(swept, 157 + 10 + 4 + 21 + 6 + 6 + 9 + 12)
         << "every form at every sample level: rock 6, fire wand 12, spear and thunder 24, "
            "the common skills' shots, fields, stones, whips, hammers, rings, breaths and "
            "stun bullets 74, shields 13, fire arrows 18, mines 9, heal bullet 1, the "
            "buff floors 10, the direct and indirect bursts at the burst rows' two levels 4, "
-           "the blaze's balls and fires 12, the bound bubbles and their bombs 9";
+           "the blaze's balls and fires 12, the bound bubbles and their bombs 9, the lightning chains 6, the "
+           "blades 6, the whirlwinds, finishing blow, rush and explosion 9, the shells and their areas 12";
     for (const testsupport::LogEntry& entry : log.Entries())
         EXPECT_NE(entry.type, engine::LogType::Warning) << entry.message;
 }

@@ -281,6 +281,32 @@ const std::vector<SweepKind> kSweepKinds = {
      1,
      {Kind::AttackAssistSkillEvolvedBoundBubble, Kind::AttackAssistSkillEvolvedBoundBubbleBomb},
      {Kind::AttackAssistSkillEvolvedBoundBubble}},
+    {SkillKind::LightningChain, 5, {Kind::AttackSkillLightningChain}},
+    {SkillKind::EvolvedLightningChain, 1, {Kind::AttackSkillEvolvedLightningChain}},
+    {SkillKind::Cutter, 5, {Kind::AttackSkillCutter}},
+    {SkillKind::Guillotine, 1, {Kind::AttackSkillGuillotine}},
+    // The finishing blow comes of the evolved whirlwind, the explosion 2.5 s after the rush.
+    {SkillKind::Kamaitachi, 5, {Kind::AttackSkillKamaitachi}},
+    {SkillKind::EvolvedKamaitachi,
+     1,
+     {Kind::AttackSkillEvolvedKamaitachi, Kind::AttackSkillEvolvedKamaitachiFinish},
+     {Kind::AttackSkillEvolvedKamaitachi}},
+    {SkillKind::AssistEvolvedKamaitachi,
+     1,
+     {Kind::AttackAssistSkillEvolvedKamaitachi, Kind::AttackAssistSkillEvolvedKamaitachiFinish},
+     {Kind::AttackAssistSkillEvolvedKamaitachi}},
+    // The areas come of the shells where they land, a flight of at least 60 frames.
+    {.kind = SkillKind::MiddleRangeParabola,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillMiddleRangeParabola, Kind::AttackSkillMiddleRangeParabolaAreaAttack},
+     .shots = {Kind::AttackSkillMiddleRangeParabola},
+     .hitWithin = 90},
+    {.kind = SkillKind::EvolvedMiddleRangeParabola,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedMiddleRangeParabola,
+                 Kind::AttackSkillEvolvedMiddleRangeParabolaAreaAttack},
+     .shots = {Kind::AttackSkillEvolvedMiddleRangeParabola},
+     .hitWithin = 90},
 };
 
 // Registered kinds the sweep cannot run yet, each with the reason: none now. A kind leaves the

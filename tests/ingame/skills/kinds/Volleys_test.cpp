@@ -19,14 +19,6 @@ namespace {
 
 class VolleysTest : public SkillProcessTest {
   protected:
-    // An enemy whose centre stands at the offset from the owner's centre.
-    EnemyObject* AddEnemyCentredAt(Vector3 offset) {
-        EnemyObject* enemy = AddEnemy(Center() + offset);
-        const Vector3 lift = enemy->GetCenterPosition() - enemy->transform()->position();
-        MoveEnemy(*enemy, Center() + offset - lift);
-        return enemy;
-    }
-
     // The balls that showed since the last call, with the frame they showed at.
     struct Thrown {
         float angle;

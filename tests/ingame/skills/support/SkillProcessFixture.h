@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AttackFixture.h"
+#include "engine/object/Transform.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "ingame/field/IBreakableObject.h"
 #include "ingame/field/MapManager.h"
@@ -136,6 +137,14 @@ class SkillProcessTest : public attacktest::AttackTest {
         stand->Hold(*enemy, position);
         enemy->Hp = kEnemyHp;
         map->GetEnemyDictionary().GetOrAdd(4).Set(lastEnemyId, enemy);
+        return enemy;
+    }
+
+    // An enemy whose centre stands at the offset from the owner's centre.
+    EnemyObject* AddEnemyCentredAt(Vector3 offset) {
+        EnemyObject* enemy = AddEnemy(Center() + offset);
+        const Vector3 lift = enemy->GetCenterPosition() - enemy->transform()->position();
+        MoveEnemy(*enemy, Center() + offset - lift);
         return enemy;
     }
 
