@@ -285,7 +285,11 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (330740, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedBoundBubble_Explosion', 0),
     (351000, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedBoundBubble_ShootBullet', 0),
     (351010, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedBoundBubble_BoundBullet', 0),
-    (351020, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedBoundBubble_Explosion', 0);
+    (351020, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedBoundBubble_Explosion', 0),
+    (330200, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Balloon_AppearBalloon', 0),
+    (330210, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Balloon_ExplosionBalloon', 0),
+    (330220, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedBalloon_AppearBalloon', 0),
+    (330230, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedBalloon_RelectionBalloon', 0);
 
 -- In-game voices (InGameCharacterVoice kinds) of characters 1 and 2; the stamp voices carry
 -- timing Stamp 11 and their stamp id.

@@ -322,18 +322,23 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
 
 -- The common skills of the volleys: the blaze 3 evolving into 22 with the max-HP support skill 6,
 -- the bound bubble 50 into 51 with the attack-up skill 8 (into the assist bubble 180 instead while
--- an assist grants it).
+-- an assist grants it), the balloon 40 into 41 with the max-HP support skill 6.
 INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
     (3, 1, 'g1', 1, 'Blaze', 'Throws fire balls that hop and burn where they land.', 5, 22, 6, 0),
     (22, 1, 'g1', 5, 'Hell Fire', 'Throws great fire balls all around.', 1, 0, 0, 0),
     (50, 1, 'g1', 1, 'Bound Bubble', 'Shoots bubbles that bounce around the field.', 5, 51, 8, 180),
     (51, 1, 'g1', 5, 'Bomb Bubble', 'Bouncing bubbles that burst into bombs.', 1, 0, 0, 0),
-    (180, 1, 'g1', 8, 'Assist Bubble', 'Firm bouncing bubbles that burst through an assist.', 1, 0, 0, 0);
+    (180, 1, 'g1', 8, 'Assist Bubble', 'Firm bouncing bubbles that burst through an assist.', 1, 0, 0, 0),
+    (40, 1, 'g1', 1, 'Balloon', 'Releases balloons that float up and burst on enemies.', 5, 41, 6, 0),
+    (41, 1, 'g1', 5, 'Bouncing Balloon', 'Firm balloons that bounce and keep bursting.', 1, 0, 0, 0);
 
 -- Their effects. The blaze (301 to 305, 2201): the balls of a volley fan out over the circle from
 -- the nearest enemy, each landing 3.5 on after LifeTime; their fires are the sub-effects 350 to 354 and
 -- 2250, burning for their LifeTime. The bound bubbles (5001 to 5005, 5101, 18001) bounce for their
--- LifeTime; the evolved ones burst into the bombs 5150 and 18050.
+-- LifeTime; the evolved ones burst into the bombs 5150 and 18050. The balloons (4001 to 4005,
+-- 4101) release balloons of two patterns, a small one drawn at weight 0.7 and a large one at 0.3
+-- (sub-effects 4050 to 4059; the bouncing ones 4150 and 4151 with their bounciness); the first
+-- stands 1.5 beside the owner and 0.5 up.
 INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
     (301, 1, 'g1', 3, 1, 'Blaze Lv1', 'Throws 1 fire ball that burns where it lands.', 1, 0, 0, 0, '350', 1, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 1000, 1, 0, 20000, 2000, 1, 70000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (302, 1, 'g1', 3, 2, 'Blaze Lv2', 'Throws 2 fire balls that burn where they land.', 1, 0, 0, 0, '351', 1, 10, 5, 2, 0, 1, 1, 5000, 0, 5000, 1000, 1, 0, 20000, 2000, 1, 70000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
@@ -355,4 +360,22 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (5101, 1, 'g1', 51, 1, 'Bomb Bubble', 'Shoots 3 bubbles that burst into bombs.', 1, 0, 0, 0, '5150', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 40000, 9000, 1, 0, 20000, 3000, 1, 70000, 12000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (18001, 1, 'g1', 180, 1, 'Assist Bubble', 'Shoots 4 firm bubbles that burst into bombs.', 1, 0, 0, 0, '18050', 0, 10, 5, 4, 0, 1, 1, 5000, 0, 40000, 10000, 1, 0, 20000, 3000, 1, 70000, 12000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (5150, 1, 'g1', 51, 1, 'Bomb Bubble bomb', 'Bomb Bubble bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 14000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
-    (18050, 1, 'g1', 180, 1, 'Assist Bubble bomb', 'Assist Bubble bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 16000, 1, 0, 0, 0, 0, 0, 18000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');
+    (18050, 1, 'g1', 180, 1, 'Assist Bubble bomb', 'Assist Bubble bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 16000, 1, 0, 0, 0, 0, 0, 18000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (4001, 1, 'g1', 40, 1, 'Balloon Lv1', 'Releases 1 balloon that bursts on enemies.', 1, 0, 0, 0, '4050:4051', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 5500, 1, 0, 30000, 3000, 1, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000:5000'),
+    (4002, 1, 'g1', 40, 2, 'Balloon Lv2', 'Releases 1 balloon that bursts on enemies.', 1, 0, 0, 0, '4052:4053', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 6000, 1, 0, 30000, 3000, 1, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000:5000'),
+    (4003, 1, 'g1', 40, 3, 'Balloon Lv3', 'Releases 2 balloons that burst on enemies.', 1, 0, 0, 0, '4054:4055', 0, 10, 5, 2, 0, 1, 1, 1000, 0, 40000, 6500, 1, 0, 30000, 3000, 1, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000:5000'),
+    (4004, 1, 'g1', 40, 4, 'Balloon Lv4', 'Releases 2 balloons that burst on enemies.', 1, 0, 0, 0, '4056:4057', 0, 10, 5, 2, 0, 1, 1, 1000, 0, 40000, 7000, 1, 0, 30000, 3000, 1, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000:5000'),
+    (4005, 1, 'g1', 40, 5, 'Balloon Lv5', 'Releases 3 balloons that burst on enemies.', 1, 0, 0, 0, '4058:4059', 0, 10, 5, 3, 0, 1, 1, 1000, 0, 40000, 7500, 1, 0, 30000, 3000, 1, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000:5000'),
+    (4101, 1, 'g1', 41, 1, 'Bouncing Balloon', 'Releases 4 firm balloons that bounce and keep bursting.', 1, 0, 0, 0, '4150:4151', 0, 10, 5, 4, 0, 1, 1, 1000, 0, 40000, 9000, 1, 0, 30000, 3000, 1, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000:5000'),
+    (4050, 1, 'g1', 40, 1, 'Balloon Lv1 small', 'Balloon Lv1 small', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 7500, 1, 0, 0, 0, 0, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '7000'),
+    (4051, 1, 'g1', 40, 1, 'Balloon Lv1 large', 'Balloon Lv1 large', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 9500, 1, 0, 0, 0, 0, 15000, 15000, 0, 10000, 15000, 0, 0, 1, 1, 0, 0, 0, '3000'),
+    (4052, 1, 'g1', 40, 2, 'Balloon Lv2 small', 'Balloon Lv2 small', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 8000, 1, 0, 0, 0, 0, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '7000'),
+    (4053, 1, 'g1', 40, 2, 'Balloon Lv2 large', 'Balloon Lv2 large', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 10000, 1, 0, 0, 0, 0, 15000, 15000, 0, 10000, 15000, 0, 0, 1, 1, 0, 0, 0, '3000'),
+    (4054, 1, 'g1', 40, 3, 'Balloon Lv3 small', 'Balloon Lv3 small', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 8500, 1, 0, 0, 0, 0, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '7000'),
+    (4055, 1, 'g1', 40, 3, 'Balloon Lv3 large', 'Balloon Lv3 large', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 10500, 1, 0, 0, 0, 0, 15000, 15000, 0, 10000, 15000, 0, 0, 1, 1, 0, 0, 0, '3000'),
+    (4056, 1, 'g1', 40, 4, 'Balloon Lv4 small', 'Balloon Lv4 small', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 9000, 1, 0, 0, 0, 0, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '7000'),
+    (4057, 1, 'g1', 40, 4, 'Balloon Lv4 large', 'Balloon Lv4 large', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 11000, 1, 0, 0, 0, 0, 15000, 15000, 0, 10000, 15000, 0, 0, 1, 1, 0, 0, 0, '3000'),
+    (4058, 1, 'g1', 40, 5, 'Balloon Lv5 small', 'Balloon Lv5 small', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 9500, 1, 0, 0, 0, 0, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '7000'),
+    (4059, 1, 'g1', 40, 5, 'Balloon Lv5 large', 'Balloon Lv5 large', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 11500, 1, 0, 0, 0, 0, 15000, 15000, 0, 10000, 15000, 0, 0, 1, 1, 0, 0, 0, '3000'),
+    (4150, 1, 'g1', 41, 1, 'Bouncing Balloon small', 'Bouncing Balloon small', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 10000, 1, 0, 0, 0, 0, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '6000:8000'),
+    (4151, 1, 'g1', 41, 1, 'Bouncing Balloon large', 'Bouncing Balloon large', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 12000, 1, 0, 0, 0, 0, 15000, 15000, 0, 10000, 15000, 0, 0, 1, 1, 0, 0, 0, '4000:6000');

@@ -11,6 +11,7 @@
 #include "ingame/skills/framework/AttackSkillCommonBullet.h"
 #include "ingame/skills/framework/AttackSkillCommonStational.h"
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
+#include "ingame/skills/kinds/Balloon/BalloonAttackObjects.h"
 #include "ingame/skills/kinds/Blaze/BlazeAttackObjects.h"
 #include "ingame/skills/kinds/BoundBubble/BoundBubbleAttackObjects.h"
 #include "ingame/skills/kinds/BuffFloors/BuffFloorAttackObjects.h"
@@ -120,7 +121,8 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
                         BuffFloorAttackObjectEntries,
                         BurstAttackObjectEntries,
                         BlazeAttackObjectEntries,
-                        BoundBubbleAttackObjectEntries})
+                        BoundBubbleAttackObjectEntries,
+                        BalloonAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
     entries.push_back(PlayerHealBullet::TableEntry());

@@ -7,6 +7,7 @@
 #include "ingame/catalogue/LoadingTargetChecks.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/skills/framework/VersatileOffset.h"
+#include "ingame/skills/kinds/Balloon/PlayerSkillProcessBalloon.h"
 #include "ingame/skills/kinds/Blaze/PlayerSkillProcessBlaze.h"
 #include "ingame/skills/kinds/BoundBubble/PlayerSkillProcessBoundBubble.h"
 #include "ingame/skills/kinds/FireArrow/PlayerSkillProcessFireArrow.h"
@@ -63,6 +64,7 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessLandmine::TableEntry(),
         PlayerSkillProcessBlaze::TableEntry(),
         PlayerSkillProcessBoundBubble::TableEntry(),
+        PlayerSkillProcessBalloon::TableEntry(),
     };
 }
 

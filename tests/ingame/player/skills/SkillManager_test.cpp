@@ -84,10 +84,10 @@ TEST_F(SkillMasterData, LookupsWithADefaultAnswerIt) {
         skills->GetEvolveAttackSkillListBySupportSkill(Kind::SupportSkillAttackPowerUp),
         (std::vector<Kind>{Kind::Thunder, Kind::Rock, Kind::Shotgun, Kind::Stone, Kind::ThunderHammer,
                            Kind::Hadou, Kind::Stun, Kind::FireArrow, Kind::Landmine, Kind::BoundBubble}));
-    EXPECT_EQ(
-        skills->GetEvolveAttackSkillListBySupportSkill(Kind::SupportSkillMaxHPUp),
-        (std::vector<Kind>{Kind::ExSpear, Kind::FireWand, Kind::ForceField, Kind::Whip, Kind::SpreadAim,
-                           Kind::ZenhouiKakusan, Kind::WaterBreath, Kind::MitigationShield, Kind::Blaze}));
+    EXPECT_EQ(skills->GetEvolveAttackSkillListBySupportSkill(Kind::SupportSkillMaxHPUp),
+              (std::vector<Kind>{Kind::ExSpear, Kind::FireWand, Kind::ForceField, Kind::Whip, Kind::SpreadAim,
+                                 Kind::ZenhouiKakusan, Kind::WaterBreath, Kind::MitigationShield, Kind::Blaze,
+                                 Kind::Balloon}));
     EXPECT_TRUE(skills->GetEvolveAttackSkillListBySupportSkill(Kind::Thunder).empty());
     EXPECT_EQ(&skills->GetEvolveAttackSkillListBySupportSkill(Kind::Thunder),
               &skills->GetEvolveAttackSkillListBySupportSkill(Kind::Cutter))

@@ -30,9 +30,9 @@ class UiSkills : public skilltest::SkillMasterData {
 
 TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
     const UiSkillManager& ui = *UiSkillManager::Instance();
-    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 47u)
+    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 49u)
         << "the 12 first sample rows, the 23 of the common skills I, the 7 of the friendly fire and "
-           "the 5 of the volleys";
+           "the 5 of the volleys and the 2 balloons";
     ASSERT_TRUE(ui.MasterDataSkillDictionary().contains(Kind::Thunder));
     EXPECT_EQ(ui.MasterDataSkillDictionary().at(Kind::Thunder)->Kind(), Kind::Thunder);
     const std::pair<Kind, Kind> evolutions[] = {{Kind::ThunderStorm, Kind::Thunder},
@@ -53,7 +53,8 @@ TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
                                                 {Kind::EvolvedFireArrow, Kind::FireArrow},
                                                 {Kind::EvolvedLandmine, Kind::Landmine},
                                                 {Kind::HellFire, Kind::Blaze},
-                                                {Kind::EvolvedBoundBubble, Kind::BoundBubble}};
+                                                {Kind::EvolvedBoundBubble, Kind::BoundBubble},
+                                                {Kind::EvolvedBalloon, Kind::Balloon}};
     EXPECT_EQ(ui.EvolutionarySkillDictionary().size(), std::size(evolutions))
         << "the evolved forms only: the assist evolutions are no key";
     for (const auto& [evolved, root] : evolutions) {

@@ -78,6 +78,7 @@ int OneObject(const Skill::LevelParams&) {
 
 const Vector3 kUp(0.0f, 2.0f, 0.0f);
 const Vector3 kBlazeReach(3.5f, 0.0f, 0.0f);
+const Vector3 kBalloonReach(-1.5f, 1.0f, 0.0f);
 const std::vector<Kind> kGatlingguns = {Kind::AttackSkillGatlinggun, Kind::AttackSkillEvolvedGatlinggun};
 const std::vector<Kind> kWaves = {Kind::AttackSkillHadou, Kind::AttackSkillEvolvedHadou};
 const std::vector<Kind> kStones = {Kind::AttackSkillStone, Kind::AttackSkillMeteor,
@@ -281,6 +282,15 @@ const std::vector<SweepKind> kSweepKinds = {
      1,
      {Kind::AttackAssistSkillEvolvedBoundBubble, Kind::AttackAssistSkillEvolvedBoundBubbleBomb},
      {Kind::AttackAssistSkillEvolvedBoundBubble}},
+    // The first balloon stands beside the owner, 1.5 to its facing side and 0.5 up.
+    {.kind = SkillKind::Balloon,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillBalloon},
+     .enemyOffset = kBalloonReach},
+    {.kind = SkillKind::EvolvedBalloon,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedBalloon},
+     .enemyOffset = kBalloonReach},
 };
 
 // Registered kinds the sweep cannot run yet, each with the reason: none now. A kind leaves the

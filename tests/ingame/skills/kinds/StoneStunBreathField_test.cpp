@@ -9,6 +9,7 @@
 #include "engine/object/ObjectFind.h"
 #include "engine/object/Transform.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "ingame/core/MathMisc.h"
 #include "ingame/field/BreakableObject.h"
 #include "ingame/skills/kinds/ForceField/AttackSkillEvoDForceField.h"
 #include "ingame/skills/kinds/ForceField/AttackSkillForceField.h"

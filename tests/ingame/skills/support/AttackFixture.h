@@ -182,6 +182,8 @@ class AttackTest : public playertest::PlayerTest {
         {Kind::AttackAssistSkillEvolvedBoundBubble, 5},
         {Kind::AttackSkillEvolvedBoundBubbleBomb, 5},
         {Kind::AttackAssistSkillEvolvedBoundBubbleBomb, 5},
+        {Kind::AttackSkillBalloon, 5},
+        {Kind::AttackSkillEvolvedBalloon, 5},
         {Kind::AttackSkillMitigationShield, 5},
         {Kind::AttackSkillMitigationShieldCopyEffect, 5},
         {Kind::AttackSkillEvolvedMitigationShield, 5},
