@@ -289,7 +289,13 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (330200, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Balloon_AppearBalloon', 0),
     (330210, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Balloon_ExplosionBalloon', 0),
     (330220, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedBalloon_AppearBalloon', 0),
-    (330230, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedBalloon_RelectionBalloon', 0);
+    (330230, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedBalloon_RelectionBalloon', 0),
+    (330800, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Egg_Appear', 0),
+    (330810, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedEgg_Appear', 0),
+    (330820, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedEgg_AppearDinosour', 0),
+    (351200, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolved_AppearEgg', 0),
+    (351210, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolved_AppearDinosour', 0),
+    (351220, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolved_AppearBreath', 0);
 
 -- In-game voices (InGameCharacterVoice kinds) of characters 1 and 2; the stamp voices carry
 -- timing Stamp 11 and their stamp id.

@@ -322,7 +322,8 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
 
 -- The common skills of the volleys: the blaze 3 evolving into 22 with the max-HP support skill 6,
 -- the bound bubble 50 into 51 with the attack-up skill 8 (into the assist bubble 180 instead while
--- an assist grants it), the balloon 40 into 41 with the max-HP support skill 6.
+-- an assist grants it), the balloon 40 into 41 with the max-HP support skill 6, the egg 48 into 49
+-- with the attack-up skill 8 (into the assist egg 182 while an assist grants it).
 INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
     (3, 1, 'g1', 1, 'Blaze', 'Throws fire balls that hop and burn where they land.', 5, 22, 6, 0),
     (22, 1, 'g1', 5, 'Hell Fire', 'Throws great fire balls all around.', 1, 0, 0, 0),
@@ -330,7 +331,10 @@ INSERT INTO master_skills (id, enable, generation, type, name, description, max_
     (51, 1, 'g1', 5, 'Bomb Bubble', 'Bouncing bubbles that burst into bombs.', 1, 0, 0, 0),
     (180, 1, 'g1', 8, 'Assist Bubble', 'Firm bouncing bubbles that burst through an assist.', 1, 0, 0, 0),
     (40, 1, 'g1', 1, 'Balloon', 'Releases balloons that float up and burst on enemies.', 5, 41, 6, 0),
-    (41, 1, 'g1', 5, 'Bouncing Balloon', 'Firm balloons that bounce and keep bursting.', 1, 0, 0, 0);
+    (41, 1, 'g1', 5, 'Bouncing Balloon', 'Firm balloons that bounce and keep bursting.', 1, 0, 0, 0),
+    (48, 1, 'g1', 1, 'Egg', 'Throws eggs that roll across the field.', 5, 49, 8, 182),
+    (49, 1, 'g1', 5, 'Dragon Egg', 'Rolling eggs that hatch dragons breathing fire.', 1, 0, 0, 0),
+    (182, 1, 'g1', 8, 'Assist Dragon Egg', 'Rolling eggs whose dragons breathe through an assist.', 1, 0, 0, 0);
 
 -- Their effects. The blaze (301 to 305, 2201): the balls of a volley fan out over the circle from
 -- the nearest enemy, each landing 3.5 on after LifeTime; their fires are the sub-effects 350 to 354 and
@@ -338,7 +342,9 @@ INSERT INTO master_skills (id, enable, generation, type, name, description, max_
 -- LifeTime; the evolved ones burst into the bombs 5150 and 18050. The balloons (4001 to 4005,
 -- 4101) release balloons of two patterns, a small one drawn at weight 0.7 and a large one at 0.3
 -- (sub-effects 4050 to 4059; the bouncing ones 4150 and 4151 with their bounciness); the first
--- stands 1.5 beside the owner and 0.5 up.
+-- stands 1.5 beside the owner and 0.5 up. The eggs (4801 to 4805: small, middle, large by Pattern;
+-- 4901, 18201) roll at 4 units a second for their LifeTime; the evolved ones hatch after their
+-- RollingSec (1.5 s, 1 s) and breathe the sub-effects 4950 and 18250 for a second.
 INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
     (301, 1, 'g1', 3, 1, 'Blaze Lv1', 'Throws 1 fire ball that burns where it lands.', 1, 0, 0, 0, '350', 1, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 1000, 1, 0, 20000, 2000, 1, 70000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (302, 1, 'g1', 3, 2, 'Blaze Lv2', 'Throws 2 fire balls that burn where they land.', 1, 0, 0, 0, '351', 1, 10, 5, 2, 0, 1, 1, 5000, 0, 5000, 1000, 1, 0, 20000, 2000, 1, 70000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
@@ -378,4 +384,13 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (4058, 1, 'g1', 40, 5, 'Balloon Lv5 small', 'Balloon Lv5 small', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 9500, 1, 0, 0, 0, 0, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '7000'),
     (4059, 1, 'g1', 40, 5, 'Balloon Lv5 large', 'Balloon Lv5 large', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 11500, 1, 0, 0, 0, 0, 15000, 15000, 0, 10000, 15000, 0, 0, 1, 1, 0, 0, 0, '3000'),
     (4150, 1, 'g1', 41, 1, 'Bouncing Balloon small', 'Bouncing Balloon small', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 10000, 1, 0, 0, 0, 0, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '6000:8000'),
-    (4151, 1, 'g1', 41, 1, 'Bouncing Balloon large', 'Bouncing Balloon large', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 12000, 1, 0, 0, 0, 0, 15000, 15000, 0, 10000, 15000, 0, 0, 1, 1, 0, 0, 0, '4000:6000');
+    (4151, 1, 'g1', 41, 1, 'Bouncing Balloon large', 'Bouncing Balloon large', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 12000, 1, 0, 0, 0, 0, 15000, 15000, 0, 10000, 15000, 0, 0, 1, 1, 0, 0, 0, '4000:6000'),
+    (4801, 1, 'g1', 48, 1, 'Egg Lv1', 'Throws 1 egg that rolls across the field.', 1, 0, 0, 0, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 40000, 6500, 1, 0, 20000, 0, 1, 40000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '1'),
+    (4802, 1, 'g1', 48, 2, 'Egg Lv2', 'Throws 1 egg that rolls across the field.', 1, 0, 0, 0, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 40000, 7000, 1, 0, 20000, 0, 1, 40000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '1'),
+    (4803, 1, 'g1', 48, 3, 'Egg Lv3', 'Throws 2 eggs that roll across the field.', 1, 0, 0, 0, '', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 40000, 7500, 1, 0, 20000, 0, 1, 40000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2'),
+    (4804, 1, 'g1', 48, 4, 'Egg Lv4', 'Throws 2 eggs that roll across the field.', 1, 0, 0, 0, '', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 40000, 8000, 1, 0, 20000, 0, 1, 40000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2'),
+    (4805, 1, 'g1', 48, 5, 'Egg Lv5', 'Throws 3 eggs that roll across the field.', 1, 0, 0, 0, '', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 40000, 8500, 1, 0, 20000, 0, 1, 40000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3'),
+    (4901, 1, 'g1', 49, 1, 'Dragon Egg', 'Throws 3 eggs that hatch fire-breathing dragons.', 1, 0, 0, 0, '4950', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 40000, 9000, 1, 0, 20000, 0, 1, 40000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (18201, 1, 'g1', 182, 1, 'Assist Dragon Egg', 'Throws 4 eggs whose dragons breathe through an assist.', 1, 0, 0, 0, '18250', 0, 10, 5, 4, 0, 1, 1, 5000, 0, 40000, 10000, 1, 0, 20000, 0, 1, 40000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '10000'),
+    (4950, 1, 'g1', 49, 1, 'Dragon Egg breath', 'Dragon Egg breath', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 3000, 0, 10000, 8000, 1, 0, 0, 0, 0, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (18250, 1, 'g1', 182, 1, 'Assist Dragon Egg breath', 'Assist Dragon Egg breath', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 3000, 0, 10000, 9000, 1, 0, 0, 0, 0, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');

@@ -16,6 +16,7 @@
 #include "ingame/skills/kinds/BoundBubble/BoundBubbleAttackObjects.h"
 #include "ingame/skills/kinds/BuffFloors/BuffFloorAttackObjects.h"
 #include "ingame/skills/kinds/BurstAttack/PlayerBurstAttack.h"
+#include "ingame/skills/kinds/Egg/EggAttackObjects.h"
 #include "ingame/skills/kinds/FireArrow/FireArrowAttackObjects.h"
 #include "ingame/skills/kinds/ForceField/ForceFieldAttackObjects.h"
 #include "ingame/skills/kinds/Hadou/HadouAttackObjects.h"
@@ -122,7 +123,8 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
                         BurstAttackObjectEntries,
                         BlazeAttackObjectEntries,
                         BoundBubbleAttackObjectEntries,
-                        BalloonAttackObjectEntries})
+                        BalloonAttackObjectEntries,
+                        EggAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
     entries.push_back(PlayerHealBullet::TableEntry());

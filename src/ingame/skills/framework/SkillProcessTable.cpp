@@ -10,6 +10,7 @@
 #include "ingame/skills/kinds/Balloon/PlayerSkillProcessBalloon.h"
 #include "ingame/skills/kinds/Blaze/PlayerSkillProcessBlaze.h"
 #include "ingame/skills/kinds/BoundBubble/PlayerSkillProcessBoundBubble.h"
+#include "ingame/skills/kinds/Egg/PlayerSkillProcessEgg.h"
 #include "ingame/skills/kinds/FireArrow/PlayerSkillProcessFireArrow.h"
 #include "ingame/skills/kinds/ForceField/PlayerSkillProcessEvolvedDField.h"
 #include "ingame/skills/kinds/ForceField/PlayerSkillProcessForceField.h"
@@ -65,6 +66,7 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessBlaze::TableEntry(),
         PlayerSkillProcessBoundBubble::TableEntry(),
         PlayerSkillProcessBalloon::TableEntry(),
+        PlayerSkillProcessEgg::TableEntry(),
     };
 }
 

@@ -71,6 +71,10 @@ int RingCycle(const Skill::LevelParams& params) {
 int WindWhipCycle(const Skill::LevelParams& params) {
     return 2 * params.SkillNum();
 }
+// The eggs of a cycle, lent in one frame.
+int EggCycle(const Skill::LevelParams& params) {
+    return params.SkillNum();
+}
 // One field, the first breath (the next waits for its end), a shield or a charge.
 int OneObject(const Skill::LevelParams&) {
     return 1;
@@ -291,6 +295,25 @@ const std::vector<SweepKind> kSweepKinds = {
      .maxLevel = 1,
      .objects = {Kind::AttackSkillEvolvedBalloon},
      .enemyOffset = kBalloonReach},
+    // The eggs of a cycle roll off the owner's centre, where the enemy stands, all in one frame; the
+    // breaths come of the evolved eggs.
+    {.kind = SkillKind::Egg,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillEggSmall, Kind::AttackSkillEggMiddle, Kind::AttackSkillEggLarge},
+     .firstCycle = EggCycle,
+     .enemyOffset = Vector3()},
+    {.kind = SkillKind::EvolvedEgg,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedEgg, Kind::AttackSkillEvolvedEggBleath},
+     .shots = {Kind::AttackSkillEvolvedEgg},
+     .firstCycle = EggCycle,
+     .enemyOffset = Vector3()},
+    {.kind = SkillKind::AssistEvolvedEgg,
+     .maxLevel = 1,
+     .objects = {Kind::AttackAssistSkillEvolvedEgg, Kind::AttackAssistSkillEvolvedEggBleath},
+     .shots = {Kind::AttackAssistSkillEvolvedEgg},
+     .firstCycle = EggCycle,
+     .enemyOffset = Vector3()},
 };
 
 // Registered kinds the sweep cannot run yet, each with the reason: none now. A kind leaves the
