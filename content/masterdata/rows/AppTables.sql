@@ -295,7 +295,12 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (330820, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedEgg_AppearDinosour', 0),
     (351200, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolved_AppearEgg', 0),
     (351210, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolved_AppearDinosour', 0),
-    (351220, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolved_AppearBreath', 0);
+    (351220, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolved_AppearBreath', 0),
+    (330405, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Firework_Shoot', 0),
+    (330410, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Firework_Explosion', 0),
+    (330420, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedFirework_Set', 0),
+    (330425, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedFirework_Shoot', 0),
+    (330430, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedFirework_Explosion', 0);
 
 -- In-game voices (InGameCharacterVoice kinds) of characters 1 and 2; the stamp voices carry
 -- timing Stamp 11 and their stamp id.

@@ -18,6 +18,7 @@
 #include "ingame/skills/kinds/BurstAttack/PlayerBurstAttack.h"
 #include "ingame/skills/kinds/Egg/EggAttackObjects.h"
 #include "ingame/skills/kinds/FireArrow/FireArrowAttackObjects.h"
+#include "ingame/skills/kinds/Firework/FireworkAttackObjects.h"
 #include "ingame/skills/kinds/ForceField/ForceFieldAttackObjects.h"
 #include "ingame/skills/kinds/Hadou/HadouAttackObjects.h"
 #include "ingame/skills/kinds/HealBullet/PlayerHealBullet.h"
@@ -124,7 +125,8 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
                         BlazeAttackObjectEntries,
                         BoundBubbleAttackObjectEntries,
                         BalloonAttackObjectEntries,
-                        EggAttackObjectEntries})
+                        EggAttackObjectEntries,
+                        FireworkAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
     entries.push_back(PlayerHealBullet::TableEntry());

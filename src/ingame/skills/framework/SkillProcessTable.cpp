@@ -12,6 +12,7 @@
 #include "ingame/skills/kinds/BoundBubble/PlayerSkillProcessBoundBubble.h"
 #include "ingame/skills/kinds/Egg/PlayerSkillProcessEgg.h"
 #include "ingame/skills/kinds/FireArrow/PlayerSkillProcessFireArrow.h"
+#include "ingame/skills/kinds/Firework/PlayerSkillProcessFirework.h"
 #include "ingame/skills/kinds/ForceField/PlayerSkillProcessEvolvedDField.h"
 #include "ingame/skills/kinds/ForceField/PlayerSkillProcessForceField.h"
 #include "ingame/skills/kinds/Hadou/PlayerSkillProcessHadou.h"
@@ -67,6 +68,7 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessBoundBubble::TableEntry(),
         PlayerSkillProcessBalloon::TableEntry(),
         PlayerSkillProcessEgg::TableEntry(),
+        PlayerSkillProcessFirework::TableEntry(),
     };
 }
 

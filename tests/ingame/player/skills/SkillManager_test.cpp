@@ -87,7 +87,7 @@ TEST_F(SkillMasterData, LookupsWithADefaultAnswerIt) {
     EXPECT_EQ(skills->GetEvolveAttackSkillListBySupportSkill(Kind::SupportSkillMaxHPUp),
               (std::vector<Kind>{Kind::ExSpear, Kind::FireWand, Kind::ForceField, Kind::Whip, Kind::SpreadAim,
                                  Kind::ZenhouiKakusan, Kind::WaterBreath, Kind::MitigationShield, Kind::Blaze,
-                                 Kind::Balloon}));
+                                 Kind::Balloon, Kind::Firework}));
     EXPECT_TRUE(skills->GetEvolveAttackSkillListBySupportSkill(Kind::Thunder).empty());
     EXPECT_EQ(&skills->GetEvolveAttackSkillListBySupportSkill(Kind::Thunder),
               &skills->GetEvolveAttackSkillListBySupportSkill(Kind::Cutter))

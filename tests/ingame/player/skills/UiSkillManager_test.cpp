@@ -30,9 +30,9 @@ class UiSkills : public skilltest::SkillMasterData {
 
 TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
     const UiSkillManager& ui = *UiSkillManager::Instance();
-    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 52u)
+    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 54u)
         << "the 12 first sample rows, the 23 of the common skills I, the 7 of the friendly fire and "
-           "the 5 of the volleys, the 2 balloons and the 3 eggs";
+           "the 5 of the volleys, the 2 balloons, the 3 eggs and the 2 fireworks";
     ASSERT_TRUE(ui.MasterDataSkillDictionary().contains(Kind::Thunder));
     EXPECT_EQ(ui.MasterDataSkillDictionary().at(Kind::Thunder)->Kind(), Kind::Thunder);
     const std::pair<Kind, Kind> evolutions[] = {{Kind::ThunderStorm, Kind::Thunder},
@@ -55,7 +55,8 @@ TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
                                                 {Kind::HellFire, Kind::Blaze},
                                                 {Kind::EvolvedBoundBubble, Kind::BoundBubble},
                                                 {Kind::EvolvedBalloon, Kind::Balloon},
-                                                {Kind::EvolvedEgg, Kind::Egg}};
+                                                {Kind::EvolvedEgg, Kind::Egg},
+                                                {Kind::EvolvedFirework, Kind::Firework}};
     EXPECT_EQ(ui.EvolutionarySkillDictionary().size(), std::size(evolutions))
         << "the evolved forms only: the assist evolutions are no key";
     for (const auto& [evolved, root] : evolutions) {

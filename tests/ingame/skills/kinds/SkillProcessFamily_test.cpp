@@ -314,6 +314,22 @@ const std::vector<SweepKind> kSweepKinds = {
      .shots = {Kind::AttackAssistSkillEvolvedEgg},
      .firstCycle = EggCycle,
      .enemyOffset = Vector3()},
+    // The rockets and bursts come of the fireworks set at the owner's centre: a normal one's at its
+    // LifeTime or eviction, an evolved one's 0.5 s after its setting.
+    {.kind = SkillKind::Firework,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillFirework, Kind::AttackSkillFireworkBullet,
+                 Kind::AttackSkillFireworkBulletHit},
+     .shots = {Kind::AttackSkillFirework},
+     .hitWithin = 180},
+    {.kind = SkillKind::EvolvedFirework,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedFirework, Kind::AttackSkillEvolvedFireworkBullet,
+                 Kind::AttackSkillEvolvedFireworkHit1, Kind::AttackSkillEvolvedFireworkHit2,
+                 Kind::AttackSkillEvolvedFireworkHit3},
+     .shots = {Kind::AttackSkillEvolvedFirework},
+     .enemyOffset = kUp,
+     .hitWithin = 120},
 };
 
 // Registered kinds the sweep cannot run yet, each with the reason: none now. A kind leaves the
