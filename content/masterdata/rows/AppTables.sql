@@ -300,7 +300,13 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (330410, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Firework_Explosion', 0),
     (330420, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedFirework_Set', 0),
     (330425, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedFirework_Shoot', 0),
-    (330430, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedFirework_Explosion', 0);
+    (330430, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedFirework_Explosion', 0),
+    (331900, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Salamander_Shoot', 0),
+    (331910, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Salamander_Explosion', 0),
+    (331920, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedSalamander_Shoot', 0),
+    (331930, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedSalamander_Explosion', 0),
+    (351100, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedSalamander_ShootBullet', 0),
+    (351110, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedSalamander_Explosion', 0);
 
 -- In-game voices (InGameCharacterVoice kinds) of characters 1 and 2; the stamp voices carry
 -- timing Stamp 11 and their stamp id.

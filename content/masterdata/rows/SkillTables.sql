@@ -324,7 +324,8 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
 -- the bound bubble 50 into 51 with the attack-up skill 8 (into the assist bubble 180 instead while
 -- an assist grants it), the balloon 40 into 41 with the max-HP support skill 6, the egg 48 into 49
 -- with the attack-up skill 8 (into the assist egg 182 while an assist grants it), the firework 42
--- into 43 with the max-HP support skill 6.
+-- into 43 with the max-HP support skill 6, the salamander 70 into 71 with the attack-up skill 8
+-- (into the assist swarm 181 while an assist grants it).
 INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
     (3, 1, 'g1', 1, 'Blaze', 'Throws fire balls that hop and burn where they land.', 5, 22, 6, 0),
     (22, 1, 'g1', 5, 'Hell Fire', 'Throws great fire balls all around.', 1, 0, 0, 0),
@@ -337,7 +338,10 @@ INSERT INTO master_skills (id, enable, generation, type, name, description, max_
     (49, 1, 'g1', 5, 'Dragon Egg', 'Rolling eggs that hatch dragons breathing fire.', 1, 0, 0, 0),
     (182, 1, 'g1', 8, 'Assist Dragon Egg', 'Rolling eggs whose dragons breathe through an assist.', 1, 0, 0, 0),
     (42, 1, 'g1', 1, 'Firework', 'Sets fireworks that launch rockets at enemies.', 5, 43, 6, 0),
-    (43, 1, 'g1', 5, 'Grand Firework', 'Fireworks whose rockets burst three times.', 1, 0, 0, 0);
+    (43, 1, 'g1', 5, 'Grand Firework', 'Fireworks whose rockets burst three times.', 1, 0, 0, 0),
+    (70, 1, 'g1', 1, 'Salamander', 'Sends fire lizards that burst into bombs.', 5, 71, 8, 181),
+    (71, 1, 'g1', 5, 'Salamander Swarm', 'Sends fire lizards in bursts.', 1, 0, 0, 0),
+    (181, 1, 'g1', 8, 'Assist Salamander Swarm', 'Sends fire lizards in bursts through an assist.', 1, 0, 0, 0);
 
 -- Their effects. The blaze (301 to 305, 2201): the balls of a volley fan out over the circle from
 -- the nearest enemy, each landing 3.5 on after LifeTime; their fires are the sub-effects 350 to 354 and
@@ -350,7 +354,9 @@ INSERT INTO master_skills (id, enable, generation, type, name, description, max_
 -- RollingSec (1.5 s, 1 s) and breathe the sub-effects 4950 and 18250 for a second. The fireworks
 -- (4201 to 4205, 4301) stand 120 frames, MaxSkillNum at most; the normal ones' rockets and bursts
 -- are 4250 to 4259, the grand one's rocket 4350 launched after 0.5 s and its fires 4351 to 4353,
--- each after 0.3 s.
+-- each after 0.3 s. The salamanders (7001 to 7005, 7101, 18101) run at 8 or 9 units a second for
+-- a second and burst into the bombs 7050 to 7054, 7150 and 18150; the swarms send 3 lizards 10
+-- frames apart a shot, the assist one 2.
 INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
     (301, 1, 'g1', 3, 1, 'Blaze Lv1', 'Throws 1 fire ball that burns where it lands.', 1, 0, 0, 0, '350', 1, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 1000, 1, 0, 20000, 2000, 1, 70000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (302, 1, 'g1', 3, 2, 'Blaze Lv2', 'Throws 2 fire balls that burn where they land.', 1, 0, 0, 0, '351', 1, 10, 5, 2, 0, 1, 1, 5000, 0, 5000, 1000, 1, 0, 20000, 2000, 1, 70000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
@@ -419,4 +425,18 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (4350, 1, 'g1', 43, 1, 'Grand Firework rocket', 'Grand Firework rocket', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 10000, 9000, 1, 0, 0, 0, 0, 60000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '0:5000'),
     (4351, 1, 'g1', 43, 1, 'Grand Firework large fire', 'Grand Firework large fire', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 10000, 12000, 1, 0, 0, 0, 0, 0, 20000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '0:3000'),
     (4352, 1, 'g1', 43, 1, 'Grand Firework middle fire', 'Grand Firework middle fire', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 10000, 10000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '0:3000'),
-    (4353, 1, 'g1', 43, 1, 'Grand Firework small fire', 'Grand Firework small fire', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 8000, 1, 0, 0, 0, 0, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');
+    (4353, 1, 'g1', 43, 1, 'Grand Firework small fire', 'Grand Firework small fire', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 8000, 1, 0, 0, 0, 0, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7001, 1, 'g1', 70, 1, 'Salamander Lv1', 'Sends 1 lizard that burst into bombs.', 1, 0, 0, 0, '7050', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 10000, 6500, 1, 0, 20000, 3000, 1, 80000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7002, 1, 'g1', 70, 2, 'Salamander Lv2', 'Sends 1 lizard that burst into bombs.', 1, 0, 0, 0, '7051', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 10000, 7000, 1, 0, 20000, 3000, 1, 80000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7003, 1, 'g1', 70, 3, 'Salamander Lv3', 'Sends 2 lizards that burst into bombs.', 1, 0, 0, 0, '7052', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 10000, 7500, 1, 0, 20000, 3000, 1, 80000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7004, 1, 'g1', 70, 4, 'Salamander Lv4', 'Sends 2 lizards that burst into bombs.', 1, 0, 0, 0, '7053', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 10000, 8000, 1, 0, 20000, 3000, 1, 80000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7005, 1, 'g1', 70, 5, 'Salamander Lv5', 'Sends 3 lizards that burst into bombs.', 1, 0, 0, 0, '7054', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 10000, 8500, 1, 0, 20000, 3000, 1, 80000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7101, 1, 'g1', 71, 1, 'Salamander Swarm', 'Sends 3 bursts of 3 lizards.', 1, 0, 0, 0, '7150', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 10000, 9000, 1, 0, 20000, 3000, 1, 90000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3:600'),
+    (18101, 1, 'g1', 181, 1, 'Assist Salamander Swarm', 'Sends 3 bursts of 2 lizards through an assist.', 1, 0, 0, 0, '18150', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 10000, 10000, 1, 0, 20000, 3000, 1, 90000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2:600'),
+    (7050, 1, 'g1', 70, 1, 'Salamander Lv1 bomb', 'Salamander Lv1 bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 8500, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7051, 1, 'g1', 70, 2, 'Salamander Lv2 bomb', 'Salamander Lv2 bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 9000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7052, 1, 'g1', 70, 3, 'Salamander Lv3 bomb', 'Salamander Lv3 bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 9500, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7053, 1, 'g1', 70, 4, 'Salamander Lv4 bomb', 'Salamander Lv4 bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 10000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7054, 1, 'g1', 70, 5, 'Salamander Lv5 bomb', 'Salamander Lv5 bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 10500, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7150, 1, 'g1', 71, 1, 'Salamander Swarm bomb', 'Salamander Swarm bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 11000, 1, 0, 0, 0, 0, 0, 18000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (18150, 1, 'g1', 181, 1, 'Assist Salamander Swarm bomb', 'Assist Salamander Swarm bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 12000, 1, 0, 0, 0, 0, 0, 18000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');

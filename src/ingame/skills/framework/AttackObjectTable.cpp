@@ -27,6 +27,7 @@
 #include "ingame/skills/kinds/Landmine/LandmineAttackObjects.h"
 #include "ingame/skills/kinds/MitigationShield/MitigationShieldAttackObjects.h"
 #include "ingame/skills/kinds/Rock/AttackSkillRock.h"
+#include "ingame/skills/kinds/Salamander/SalamanderAttackObjects.h"
 #include "ingame/skills/kinds/Shotgun/ShotgunAttackObjects.h"
 #include "ingame/skills/kinds/SpreadAim/SpreadAimAttackObjects.h"
 #include "ingame/skills/kinds/Stone/StoneAttackObjects.h"
@@ -126,7 +127,8 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
                         BoundBubbleAttackObjectEntries,
                         BalloonAttackObjectEntries,
                         EggAttackObjectEntries,
-                        FireworkAttackObjectEntries})
+                        FireworkAttackObjectEntries,
+                        SalamanderAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
     entries.push_back(PlayerHealBullet::TableEntry());

@@ -19,6 +19,7 @@
 #include "ingame/skills/kinds/Landmine/PlayerSkillProcessLandmine.h"
 #include "ingame/skills/kinds/MitigationShield/PlayerSkillProcessMitigationShield.h"
 #include "ingame/skills/kinds/Rock/PlayerSkillProcessRock.h"
+#include "ingame/skills/kinds/Salamander/PlayerSkillProcessSalamander.h"
 #include "ingame/skills/kinds/Shotgun/PlayerSkillProcessShotgun.h"
 #include "ingame/skills/kinds/SpreadAim/PlayerSkillProcessEvolvedSpreadAim.h"
 #include "ingame/skills/kinds/SpreadAim/PlayerSkillProcessSpreadAim.h"
@@ -69,6 +70,7 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessBalloon::TableEntry(),
         PlayerSkillProcessEgg::TableEntry(),
         PlayerSkillProcessFirework::TableEntry(),
+        PlayerSkillProcessSalamander::TableEntry(),
     };
 }
 

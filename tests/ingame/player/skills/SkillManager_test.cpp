@@ -83,7 +83,7 @@ TEST_F(SkillMasterData, LookupsWithADefaultAnswerIt) {
     EXPECT_EQ(skills->GetEvolveAttackSkillListBySupportSkill(Kind::SupportSkillAttackPowerUp),
               (std::vector<Kind>{Kind::Thunder, Kind::Rock, Kind::Shotgun, Kind::Stone, Kind::ThunderHammer,
                                  Kind::Hadou, Kind::Stun, Kind::FireArrow, Kind::Landmine, Kind::BoundBubble,
-                                 Kind::Egg}));
+                                 Kind::Egg, Kind::Salamander}));
     EXPECT_EQ(skills->GetEvolveAttackSkillListBySupportSkill(Kind::SupportSkillMaxHPUp),
               (std::vector<Kind>{Kind::ExSpear, Kind::FireWand, Kind::ForceField, Kind::Whip, Kind::SpreadAim,
                                  Kind::ZenhouiKakusan, Kind::WaterBreath, Kind::MitigationShield, Kind::Blaze,

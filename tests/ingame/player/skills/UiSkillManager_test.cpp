@@ -30,9 +30,9 @@ class UiSkills : public skilltest::SkillMasterData {
 
 TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
     const UiSkillManager& ui = *UiSkillManager::Instance();
-    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 54u)
+    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 57u)
         << "the 12 first sample rows, the 23 of the common skills I, the 7 of the friendly fire and "
-           "the 5 of the volleys, the 2 balloons, the 3 eggs and the 2 fireworks";
+           "the 5 of the volleys, the 2 balloons, the 3 eggs, the 2 fireworks and the 3 salamanders";
     ASSERT_TRUE(ui.MasterDataSkillDictionary().contains(Kind::Thunder));
     EXPECT_EQ(ui.MasterDataSkillDictionary().at(Kind::Thunder)->Kind(), Kind::Thunder);
     const std::pair<Kind, Kind> evolutions[] = {{Kind::ThunderStorm, Kind::Thunder},
@@ -56,7 +56,8 @@ TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
                                                 {Kind::EvolvedBoundBubble, Kind::BoundBubble},
                                                 {Kind::EvolvedBalloon, Kind::Balloon},
                                                 {Kind::EvolvedEgg, Kind::Egg},
-                                                {Kind::EvolvedFirework, Kind::Firework}};
+                                                {Kind::EvolvedFirework, Kind::Firework},
+                                                {Kind::EvolvedSalamander, Kind::Salamander}};
     EXPECT_EQ(ui.EvolutionarySkillDictionary().size(), std::size(evolutions))
         << "the evolved forms only: the assist evolutions are no key";
     for (const auto& [evolved, root] : evolutions) {

@@ -71,6 +71,10 @@ int RingCycle(const Skill::LevelParams& params) {
 int WindWhipCycle(const Skill::LevelParams& params) {
     return 2 * params.SkillNum();
 }
+// The lizards of a swarm's shots.
+int SwarmCycle(const Skill::LevelParams& params) {
+    return params.SkillNum() * params.VersatileParams()->GetInt(0);
+}
 // The eggs of a cycle, lent in one frame.
 int EggCycle(const Skill::LevelParams& params) {
     return params.SkillNum();
@@ -330,6 +334,21 @@ const std::vector<SweepKind> kSweepKinds = {
      .shots = {Kind::AttackSkillEvolvedFirework},
      .enemyOffset = kUp,
      .hitWithin = 120},
+    // The lizards run at the enemy and burst into their bombs; a swarm's shot sends several.
+    {SkillKind::Salamander,
+     5,
+     {Kind::AttackSkillSalamander, Kind::AttackSkillEvolvedSalamanderBomb},
+     {Kind::AttackSkillSalamander}},
+    {.kind = SkillKind::EvolvedSalamander,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedSalamander, Kind::AttackSkillEvolvedSalamanderBomb},
+     .shots = {Kind::AttackSkillEvolvedSalamander},
+     .firstCycle = SwarmCycle},
+    {.kind = SkillKind::AssistEvolvedSalamander,
+     .maxLevel = 1,
+     .objects = {Kind::AttackAssistSkillEvolvedSalamander, Kind::AttackAssistSkillEvolvedSalamanderBomb},
+     .shots = {Kind::AttackAssistSkillEvolvedSalamander},
+     .firstCycle = SwarmCycle},
 };
 
 // Registered kinds the sweep cannot run yet, each with the reason: none now. A kind leaves the
