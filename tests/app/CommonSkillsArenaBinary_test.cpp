@@ -50,6 +50,12 @@ const ArenaRun kRuns[] = {
     {"Blaze:5,BoundBubble:5", {{"Blaze", 3}, {"BoundBubble", 50}}},
     {"HellFire:1,EvolvedBoundBubble:1,AssistEvolvedBoundBubble:1",
      {{"HellFire", 22}, {"EvolvedBoundBubble", 51}, {"AssistEvolvedBoundBubble", 180}}},
+    {"Balloon:5,Egg:5,Firework:5,Salamander:5",
+     {{"Balloon", 40}, {"Egg", 48}, {"Firework", 42}, {"Salamander", 70}}},
+    {"EvolvedBalloon:1,EvolvedEgg:1,AssistEvolvedEgg:1,EvolvedFirework:1",
+     {{"EvolvedBalloon", 41}, {"EvolvedEgg", 49}, {"AssistEvolvedEgg", 182}, {"EvolvedFirework", 43}}},
+    {"EvolvedSalamander:1,AssistEvolvedSalamander:1",
+     {{"EvolvedSalamander", 71}, {"AssistEvolvedSalamander", 181}}},
 };
 
 class CommonSkillsArenaTest : public testing::TestWithParam<ArenaRun> {};

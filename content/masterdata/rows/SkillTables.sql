@@ -335,18 +335,41 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
 
 -- The common skills of the volleys: the blaze 3 evolving into 22 with the max-HP support skill 6,
 -- the bound bubble 50 into 51 with the attack-up skill 8 (into the assist bubble 180 instead while
--- an assist grants it).
+-- an assist grants it), the balloon 40 into 41 with the max-HP support skill 6, the egg 48 into 49
+-- with the attack-up skill 8 (into the assist egg 182 while an assist grants it), the firework 42
+-- into 43 with the max-HP support skill 6, the salamander 70 into 71 with the attack-up skill 8
+-- (into the assist swarm 181 while an assist grants it).
 INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
     (3, 1, 'g1', 1, 'Blaze', 'Throws fire balls that hop and burn where they land.', 5, 22, 6, 0),
     (22, 1, 'g1', 5, 'Hell Fire', 'Throws great fire balls all around.', 1, 0, 0, 0),
     (50, 1, 'g1', 1, 'Bound Bubble', 'Shoots bubbles that bounce around the field.', 5, 51, 8, 180),
     (51, 1, 'g1', 5, 'Bomb Bubble', 'Bouncing bubbles that burst into bombs.', 1, 0, 0, 0),
-    (180, 1, 'g1', 8, 'Assist Bubble', 'Firm bouncing bubbles that burst through an assist.', 1, 0, 0, 0);
+    (180, 1, 'g1', 8, 'Assist Bubble', 'Firm bouncing bubbles that burst through an assist.', 1, 0, 0, 0),
+    (40, 1, 'g1', 1, 'Balloon', 'Releases balloons that float up and burst on enemies.', 5, 41, 6, 0),
+    (41, 1, 'g1', 5, 'Bouncing Balloon', 'Firm balloons that bounce and keep bursting.', 1, 0, 0, 0),
+    (48, 1, 'g1', 1, 'Egg', 'Throws eggs that roll across the field.', 5, 49, 8, 182),
+    (49, 1, 'g1', 5, 'Dragon Egg', 'Rolling eggs that hatch dragons breathing fire.', 1, 0, 0, 0),
+    (182, 1, 'g1', 8, 'Assist Dragon Egg', 'Rolling eggs whose dragons breathe through an assist.', 1, 0, 0, 0),
+    (42, 1, 'g1', 1, 'Firework', 'Sets fireworks that launch rockets at enemies.', 5, 43, 6, 0),
+    (43, 1, 'g1', 5, 'Grand Firework', 'Fireworks whose rockets burst three times.', 1, 0, 0, 0),
+    (70, 1, 'g1', 1, 'Salamander', 'Sends fire lizards that burst into bombs.', 5, 71, 8, 181),
+    (71, 1, 'g1', 5, 'Salamander Swarm', 'Sends fire lizards in bursts.', 1, 0, 0, 0),
+    (181, 1, 'g1', 8, 'Assist Salamander Swarm', 'Sends fire lizards in bursts through an assist.', 1, 0, 0, 0);
 
 -- Their effects. The blaze (301 to 305, 2201): the balls of a volley fan out over the circle from
 -- the nearest enemy, each landing 3.5 on after LifeTime; their fires are the sub-effects 350 to 354 and
 -- 2250, burning for their LifeTime. The bound bubbles (5001 to 5005, 5101, 18001) bounce for their
--- LifeTime; the evolved ones burst into the bombs 5150 and 18050.
+-- LifeTime; the evolved ones burst into the bombs 5150 and 18050. The balloons (4001 to 4005,
+-- 4101) release balloons of two patterns, a small one drawn at weight 0.7 and a large one at 0.3
+-- (sub-effects 4050 to 4059; the bouncing ones 4150 and 4151 with their bounciness); the first
+-- stands 1.5 beside the owner and 0.5 up. The eggs (4801 to 4805: small, middle, large by Pattern;
+-- 4901, 18201) roll at 4 units a second for their LifeTime; the evolved ones hatch after their
+-- RollingSec (1.5 s, 1 s) and breathe the sub-effects 4950 and 18250 for a second. The fireworks
+-- (4201 to 4205, 4301) stand 120 frames, MaxSkillNum at most; the normal ones' rockets and bursts
+-- are 4250 to 4259, the grand one's rocket 4350 launched after 0.5 s and its fires 4351 to 4353,
+-- each after 0.3 s. The salamanders (7001 to 7005, 7101, 18101) run at 8 or 9 units a second for
+-- a second and burst into the bombs 7050 to 7054, 7150 and 18150; the swarms send 3 lizards 10
+-- frames apart a shot, the assist one 2.
 INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
     (301, 1, 'g1', 3, 1, 'Blaze Lv1', 'Throws 1 fire ball that burns where it lands.', 1, 0, 0, 0, '350', 1, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 1000, 1, 0, 20000, 2000, 1, 70000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (302, 1, 'g1', 3, 2, 'Blaze Lv2', 'Throws 2 fire balls that burn where they land.', 1, 0, 0, 0, '351', 1, 10, 5, 2, 0, 1, 1, 5000, 0, 5000, 1000, 1, 0, 20000, 2000, 1, 70000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
@@ -368,7 +391,68 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (5101, 1, 'g1', 51, 1, 'Bomb Bubble', 'Shoots 3 bubbles that burst into bombs.', 1, 0, 0, 0, '5150', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 40000, 9000, 1, 0, 20000, 3000, 1, 70000, 12000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (18001, 1, 'g1', 180, 1, 'Assist Bubble', 'Shoots 4 firm bubbles that burst into bombs.', 1, 0, 0, 0, '18050', 0, 10, 5, 4, 0, 1, 1, 5000, 0, 40000, 10000, 1, 0, 20000, 3000, 1, 70000, 12000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (5150, 1, 'g1', 51, 1, 'Bomb Bubble bomb', 'Bomb Bubble bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 14000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
-    (18050, 1, 'g1', 180, 1, 'Assist Bubble bomb', 'Assist Bubble bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 16000, 1, 0, 0, 0, 0, 0, 18000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');
+    (18050, 1, 'g1', 180, 1, 'Assist Bubble bomb', 'Assist Bubble bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 16000, 1, 0, 0, 0, 0, 0, 18000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (4001, 1, 'g1', 40, 1, 'Balloon Lv1', 'Releases 1 balloon that bursts on enemies.', 1, 0, 0, 0, '4050:4051', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 5500, 1, 0, 30000, 3000, 1, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000:5000'),
+    (4002, 1, 'g1', 40, 2, 'Balloon Lv2', 'Releases 1 balloon that bursts on enemies.', 1, 0, 0, 0, '4052:4053', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 6000, 1, 0, 30000, 3000, 1, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000:5000'),
+    (4003, 1, 'g1', 40, 3, 'Balloon Lv3', 'Releases 2 balloons that burst on enemies.', 1, 0, 0, 0, '4054:4055', 0, 10, 5, 2, 0, 1, 1, 1000, 0, 40000, 6500, 1, 0, 30000, 3000, 1, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000:5000'),
+    (4004, 1, 'g1', 40, 4, 'Balloon Lv4', 'Releases 2 balloons that burst on enemies.', 1, 0, 0, 0, '4056:4057', 0, 10, 5, 2, 0, 1, 1, 1000, 0, 40000, 7000, 1, 0, 30000, 3000, 1, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000:5000'),
+    (4005, 1, 'g1', 40, 5, 'Balloon Lv5', 'Releases 3 balloons that burst on enemies.', 1, 0, 0, 0, '4058:4059', 0, 10, 5, 3, 0, 1, 1, 1000, 0, 40000, 7500, 1, 0, 30000, 3000, 1, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000:5000'),
+    (4101, 1, 'g1', 41, 1, 'Bouncing Balloon', 'Releases 4 firm balloons that bounce and keep bursting.', 1, 0, 0, 0, '4150:4151', 0, 10, 5, 4, 0, 1, 1, 1000, 0, 40000, 9000, 1, 0, 30000, 3000, 1, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000:5000'),
+    (4050, 1, 'g1', 40, 1, 'Balloon Lv1 small', 'Balloon Lv1 small', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 7500, 1, 0, 0, 0, 0, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '7000'),
+    (4051, 1, 'g1', 40, 1, 'Balloon Lv1 large', 'Balloon Lv1 large', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 9500, 1, 0, 0, 0, 0, 15000, 15000, 0, 10000, 15000, 0, 0, 1, 1, 0, 0, 0, '3000'),
+    (4052, 1, 'g1', 40, 2, 'Balloon Lv2 small', 'Balloon Lv2 small', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 8000, 1, 0, 0, 0, 0, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '7000'),
+    (4053, 1, 'g1', 40, 2, 'Balloon Lv2 large', 'Balloon Lv2 large', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 10000, 1, 0, 0, 0, 0, 15000, 15000, 0, 10000, 15000, 0, 0, 1, 1, 0, 0, 0, '3000'),
+    (4054, 1, 'g1', 40, 3, 'Balloon Lv3 small', 'Balloon Lv3 small', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 8500, 1, 0, 0, 0, 0, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '7000'),
+    (4055, 1, 'g1', 40, 3, 'Balloon Lv3 large', 'Balloon Lv3 large', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 10500, 1, 0, 0, 0, 0, 15000, 15000, 0, 10000, 15000, 0, 0, 1, 1, 0, 0, 0, '3000'),
+    (4056, 1, 'g1', 40, 4, 'Balloon Lv4 small', 'Balloon Lv4 small', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 9000, 1, 0, 0, 0, 0, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '7000'),
+    (4057, 1, 'g1', 40, 4, 'Balloon Lv4 large', 'Balloon Lv4 large', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 11000, 1, 0, 0, 0, 0, 15000, 15000, 0, 10000, 15000, 0, 0, 1, 1, 0, 0, 0, '3000'),
+    (4058, 1, 'g1', 40, 5, 'Balloon Lv5 small', 'Balloon Lv5 small', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 9500, 1, 0, 0, 0, 0, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '7000'),
+    (4059, 1, 'g1', 40, 5, 'Balloon Lv5 large', 'Balloon Lv5 large', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 11500, 1, 0, 0, 0, 0, 15000, 15000, 0, 10000, 15000, 0, 0, 1, 1, 0, 0, 0, '3000'),
+    (4150, 1, 'g1', 41, 1, 'Bouncing Balloon small', 'Bouncing Balloon small', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 10000, 1, 0, 0, 0, 0, 20000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '6000:8000'),
+    (4151, 1, 'g1', 41, 1, 'Bouncing Balloon large', 'Bouncing Balloon large', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 1000, 0, 40000, 12000, 1, 0, 0, 0, 0, 15000, 15000, 0, 10000, 15000, 0, 0, 1, 1, 0, 0, 0, '4000:6000'),
+    (4801, 1, 'g1', 48, 1, 'Egg Lv1', 'Throws 1 egg that rolls across the field.', 1, 0, 0, 0, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 40000, 6500, 1, 0, 20000, 0, 1, 40000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '1'),
+    (4802, 1, 'g1', 48, 2, 'Egg Lv2', 'Throws 1 egg that rolls across the field.', 1, 0, 0, 0, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 40000, 7000, 1, 0, 20000, 0, 1, 40000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '1'),
+    (4803, 1, 'g1', 48, 3, 'Egg Lv3', 'Throws 2 eggs that roll across the field.', 1, 0, 0, 0, '', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 40000, 7500, 1, 0, 20000, 0, 1, 40000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2'),
+    (4804, 1, 'g1', 48, 4, 'Egg Lv4', 'Throws 2 eggs that roll across the field.', 1, 0, 0, 0, '', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 40000, 8000, 1, 0, 20000, 0, 1, 40000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2'),
+    (4805, 1, 'g1', 48, 5, 'Egg Lv5', 'Throws 3 eggs that roll across the field.', 1, 0, 0, 0, '', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 40000, 8500, 1, 0, 20000, 0, 1, 40000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3'),
+    (4901, 1, 'g1', 49, 1, 'Dragon Egg', 'Throws 3 eggs that hatch fire-breathing dragons.', 1, 0, 0, 0, '4950', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 40000, 9000, 1, 0, 20000, 0, 1, 40000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (18201, 1, 'g1', 182, 1, 'Assist Dragon Egg', 'Throws 4 eggs whose dragons breathe through an assist.', 1, 0, 0, 0, '18250', 0, 10, 5, 4, 0, 1, 1, 5000, 0, 40000, 10000, 1, 0, 20000, 0, 1, 40000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '10000'),
+    (4950, 1, 'g1', 49, 1, 'Dragon Egg breath', 'Dragon Egg breath', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 3000, 0, 10000, 8000, 1, 0, 0, 0, 0, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (18250, 1, 'g1', 182, 1, 'Assist Dragon Egg breath', 'Assist Dragon Egg breath', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 3000, 0, 10000, 9000, 1, 0, 0, 0, 0, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (4201, 1, 'g1', 42, 1, 'Firework Lv1', 'Sets 1 firework at a time, 2 standing.', 1, 0, 0, 0, '4250:4251', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 20000, 6000, 1, 0, 20000, 3000, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2'),
+    (4202, 1, 'g1', 42, 2, 'Firework Lv2', 'Sets 1 firework at a time, 2 standing.', 1, 0, 0, 0, '4252:4253', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 20000, 6000, 1, 0, 20000, 3000, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2'),
+    (4203, 1, 'g1', 42, 3, 'Firework Lv3', 'Sets 2 fireworks at a time, 3 standing.', 1, 0, 0, 0, '4254:4255', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 20000, 6000, 1, 0, 20000, 3000, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3'),
+    (4204, 1, 'g1', 42, 4, 'Firework Lv4', 'Sets 2 fireworks at a time, 3 standing.', 1, 0, 0, 0, '4256:4257', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 20000, 6000, 1, 0, 20000, 3000, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3'),
+    (4205, 1, 'g1', 42, 5, 'Firework Lv5', 'Sets 3 fireworks at a time, 3 standing.', 1, 0, 0, 0, '4258:4259', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 20000, 6000, 1, 0, 20000, 3000, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3'),
+    (4301, 1, 'g1', 43, 1, 'Grand Firework', 'Sets 3 fireworks whose rockets burst three times.', 1, 0, 0, 0, '4350:4351:4352:4353', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 20000, 6000, 1, 0, 20000, 3000, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3'),
+    (4250, 1, 'g1', 42, 1, 'Firework Lv1 rocket', 'Firework Lv1 rocket', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 10000, 6500, 1, 0, 0, 0, 0, 80000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (4251, 1, 'g1', 42, 1, 'Firework Lv1 burst', 'Firework Lv1 burst', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 9500, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (4252, 1, 'g1', 42, 2, 'Firework Lv2 rocket', 'Firework Lv2 rocket', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 10000, 7000, 1, 0, 0, 0, 0, 80000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (4253, 1, 'g1', 42, 2, 'Firework Lv2 burst', 'Firework Lv2 burst', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 10000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (4254, 1, 'g1', 42, 3, 'Firework Lv3 rocket', 'Firework Lv3 rocket', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 10000, 7500, 1, 0, 0, 0, 0, 80000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (4255, 1, 'g1', 42, 3, 'Firework Lv3 burst', 'Firework Lv3 burst', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 10500, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (4256, 1, 'g1', 42, 4, 'Firework Lv4 rocket', 'Firework Lv4 rocket', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 10000, 8000, 1, 0, 0, 0, 0, 80000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (4257, 1, 'g1', 42, 4, 'Firework Lv4 burst', 'Firework Lv4 burst', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 11000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (4258, 1, 'g1', 42, 5, 'Firework Lv5 rocket', 'Firework Lv5 rocket', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 10000, 8500, 1, 0, 0, 0, 0, 80000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (4259, 1, 'g1', 42, 5, 'Firework Lv5 burst', 'Firework Lv5 burst', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 11500, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (4350, 1, 'g1', 43, 1, 'Grand Firework rocket', 'Grand Firework rocket', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 10000, 9000, 1, 0, 0, 0, 0, 60000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '0:5000'),
+    (4351, 1, 'g1', 43, 1, 'Grand Firework large fire', 'Grand Firework large fire', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 10000, 12000, 1, 0, 0, 0, 0, 0, 20000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '0:3000'),
+    (4352, 1, 'g1', 43, 1, 'Grand Firework middle fire', 'Grand Firework middle fire', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 10000, 10000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '0:3000'),
+    (4353, 1, 'g1', 43, 1, 'Grand Firework small fire', 'Grand Firework small fire', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 8000, 1, 0, 0, 0, 0, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7001, 1, 'g1', 70, 1, 'Salamander Lv1', 'Sends 1 lizard that burst into bombs.', 1, 0, 0, 0, '7050', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 10000, 6500, 1, 0, 20000, 3000, 1, 80000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7002, 1, 'g1', 70, 2, 'Salamander Lv2', 'Sends 1 lizard that burst into bombs.', 1, 0, 0, 0, '7051', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 10000, 7000, 1, 0, 20000, 3000, 1, 80000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7003, 1, 'g1', 70, 3, 'Salamander Lv3', 'Sends 2 lizards that burst into bombs.', 1, 0, 0, 0, '7052', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 10000, 7500, 1, 0, 20000, 3000, 1, 80000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7004, 1, 'g1', 70, 4, 'Salamander Lv4', 'Sends 2 lizards that burst into bombs.', 1, 0, 0, 0, '7053', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 10000, 8000, 1, 0, 20000, 3000, 1, 80000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7005, 1, 'g1', 70, 5, 'Salamander Lv5', 'Sends 3 lizards that burst into bombs.', 1, 0, 0, 0, '7054', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 10000, 8500, 1, 0, 20000, 3000, 1, 80000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7101, 1, 'g1', 71, 1, 'Salamander Swarm', 'Sends 3 bursts of 3 lizards.', 1, 0, 0, 0, '7150', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 10000, 9000, 1, 0, 20000, 3000, 1, 90000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3:600'),
+    (18101, 1, 'g1', 181, 1, 'Assist Salamander Swarm', 'Sends 3 bursts of 2 lizards through an assist.', 1, 0, 0, 0, '18150', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 10000, 10000, 1, 0, 20000, 3000, 1, 90000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2:600'),
+    (7050, 1, 'g1', 70, 1, 'Salamander Lv1 bomb', 'Salamander Lv1 bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 8500, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7051, 1, 'g1', 70, 2, 'Salamander Lv2 bomb', 'Salamander Lv2 bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 9000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7052, 1, 'g1', 70, 3, 'Salamander Lv3 bomb', 'Salamander Lv3 bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 9500, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7053, 1, 'g1', 70, 4, 'Salamander Lv4 bomb', 'Salamander Lv4 bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 10000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7054, 1, 'g1', 70, 5, 'Salamander Lv5 bomb', 'Salamander Lv5 bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 10500, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7150, 1, 'g1', 71, 1, 'Salamander Swarm bomb', 'Salamander Swarm bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 11000, 1, 0, 0, 0, 0, 0, 18000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (18150, 1, 'g1', 181, 1, 'Assist Salamander Swarm bomb', 'Assist Salamander Swarm bomb', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 5000, 12000, 1, 0, 0, 0, 0, 0, 18000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');
 
 -- The common skills of the chains and placed objects: the lightning chain 60 evolving into 61 with
 -- the attack-up skill 8, the cutter 2 into the guillotine 21 and the kamaitachi 56 into 57 with the

@@ -11,11 +11,14 @@
 #include "ingame/skills/framework/AttackSkillCommonBullet.h"
 #include "ingame/skills/framework/AttackSkillCommonStational.h"
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
+#include "ingame/skills/kinds/Balloon/BalloonAttackObjects.h"
 #include "ingame/skills/kinds/Blaze/BlazeAttackObjects.h"
 #include "ingame/skills/kinds/BoundBubble/BoundBubbleAttackObjects.h"
 #include "ingame/skills/kinds/BuffFloors/BuffFloorAttackObjects.h"
 #include "ingame/skills/kinds/BurstAttack/PlayerBurstAttack.h"
+#include "ingame/skills/kinds/Egg/EggAttackObjects.h"
 #include "ingame/skills/kinds/FireArrow/FireArrowAttackObjects.h"
+#include "ingame/skills/kinds/Firework/FireworkAttackObjects.h"
 #include "ingame/skills/kinds/ForceField/ForceFieldAttackObjects.h"
 #include "ingame/skills/kinds/GuillotineCutter/GuillotineCutterAttackObjects.h"
 #include "ingame/skills/kinds/Hadou/HadouAttackObjects.h"
@@ -28,6 +31,7 @@
 #include "ingame/skills/kinds/MiddleRangeParabola/MiddleRangeParabolaAttackObjects.h"
 #include "ingame/skills/kinds/MitigationShield/MitigationShieldAttackObjects.h"
 #include "ingame/skills/kinds/Rock/AttackSkillRock.h"
+#include "ingame/skills/kinds/Salamander/SalamanderAttackObjects.h"
 #include "ingame/skills/kinds/Shotgun/ShotgunAttackObjects.h"
 #include "ingame/skills/kinds/SpreadAim/SpreadAimAttackObjects.h"
 #include "ingame/skills/kinds/Stone/StoneAttackObjects.h"
@@ -128,7 +132,11 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
                         LightningChainAttackObjectEntries,
                         GuillotineCutterAttackObjectEntries,
                         KamaitachiAttackObjectEntries,
-                        MiddleRangeParabolaAttackObjectEntries})
+                        MiddleRangeParabolaAttackObjectEntries,
+                        BalloonAttackObjectEntries,
+                        EggAttackObjectEntries,
+                        FireworkAttackObjectEntries,
+                        SalamanderAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
     entries.push_back(PlayerHealBullet::TableEntry());

@@ -7,9 +7,12 @@
 #include "ingame/catalogue/LoadingTargetChecks.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/skills/framework/VersatileOffset.h"
+#include "ingame/skills/kinds/Balloon/PlayerSkillProcessBalloon.h"
 #include "ingame/skills/kinds/Blaze/PlayerSkillProcessBlaze.h"
 #include "ingame/skills/kinds/BoundBubble/PlayerSkillProcessBoundBubble.h"
+#include "ingame/skills/kinds/Egg/PlayerSkillProcessEgg.h"
 #include "ingame/skills/kinds/FireArrow/PlayerSkillProcessFireArrow.h"
+#include "ingame/skills/kinds/Firework/PlayerSkillProcessFirework.h"
 #include "ingame/skills/kinds/ForceField/PlayerSkillProcessEvolvedDField.h"
 #include "ingame/skills/kinds/ForceField/PlayerSkillProcessForceField.h"
 #include "ingame/skills/kinds/GuillotineCutter/PlayerSkillProcessGuillotineCutter.h"
@@ -20,6 +23,7 @@
 #include "ingame/skills/kinds/MiddleRangeParabola/PlayerSkillProcessMiddleRangeParabola.h"
 #include "ingame/skills/kinds/MitigationShield/PlayerSkillProcessMitigationShield.h"
 #include "ingame/skills/kinds/Rock/PlayerSkillProcessRock.h"
+#include "ingame/skills/kinds/Salamander/PlayerSkillProcessSalamander.h"
 #include "ingame/skills/kinds/Shotgun/PlayerSkillProcessShotgun.h"
 #include "ingame/skills/kinds/SpreadAim/PlayerSkillProcessEvolvedSpreadAim.h"
 #include "ingame/skills/kinds/SpreadAim/PlayerSkillProcessSpreadAim.h"
@@ -71,6 +75,10 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessGuillotineCutter::TableEntry(),
         PlayerSkillProcessKamaitachi::TableEntry(),
         PlayerSkillProcessMiddleRangeParabola::TableEntry(),
+        PlayerSkillProcessBalloon::TableEntry(),
+        PlayerSkillProcessEgg::TableEntry(),
+        PlayerSkillProcessFirework::TableEntry(),
+        PlayerSkillProcessSalamander::TableEntry(),
     };
 }
 

@@ -33,12 +33,12 @@ struct FixedDeckBuffs : IDeckBuffSource {
     }
 };
 
-// The rows every demand test adds to the sample: the firework, the force field (evolving in
-// another class, its assist evolution in a third; in place of the sample's), the sub-zero bow (its
-// assist evolution in the class of its evolution) and their evolutions, and the blaze (in place of
-// the sample's).
+// The rows every demand test adds to the sample: the firework (in place of the sample's), the force field
+// (evolving in another class, its assist evolution in a third; in place of the sample's), the sub-zero bow
+// (its assist evolution in the class of its evolution) and their evolutions, and the blaze (in place of the
+// sample's).
 inline const char* kSkillRows = R"(
-DELETE FROM master_skills WHERE id IN (3, 17, 22, 23);
+DELETE FROM master_skills WHERE id IN (3, 17, 22, 23, 42, 43);
 INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
     (42, 1, 'g1', 1, 'Firework', '', 5, 43, 8, 0),
     (43, 1, 'g1', 5, 'Evolved Firework', '', 1, 0, 0, 0),

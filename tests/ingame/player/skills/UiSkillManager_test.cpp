@@ -30,9 +30,11 @@ class UiSkills : public skilltest::SkillMasterData {
 
 TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
     const UiSkillManager& ui = *UiSkillManager::Instance();
-    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 56u)
+    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 66u)
         << "the 12 first sample rows, the 23 of the common skills I, the 7 of the friendly fire, "
-           "the 5 of the volleys and the 9 of the chains and placed objects";
+           "the 5 of the volleys, the 2 balloons, the 3 eggs, the 2 fireworks, the 3 salamanders and the 9 "
+           "of "
+           "the chains and placed objects";
     ASSERT_TRUE(ui.MasterDataSkillDictionary().contains(Kind::Thunder));
     EXPECT_EQ(ui.MasterDataSkillDictionary().at(Kind::Thunder)->Kind(), Kind::Thunder);
     const std::pair<Kind, Kind> evolutions[] = {
@@ -55,6 +57,10 @@ TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
         {Kind::EvolvedLandmine, Kind::Landmine},
         {Kind::HellFire, Kind::Blaze},
         {Kind::EvolvedBoundBubble, Kind::BoundBubble},
+        {Kind::EvolvedBalloon, Kind::Balloon},
+        {Kind::EvolvedEgg, Kind::Egg},
+        {Kind::EvolvedFirework, Kind::Firework},
+        {Kind::EvolvedSalamander, Kind::Salamander},
         {Kind::EvolvedLightningChain, Kind::LightningChain},
         {Kind::Guillotine, Kind::Cutter},
         {Kind::EvolvedKamaitachi, Kind::Kamaitachi},

@@ -160,13 +160,16 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
             }
         }
     }
-    EXPECT_EQ(swept, 157 + 10 + 4 + 21 + 6 + 6 + 9 + 12)
+    EXPECT_EQ(swept, 157 + 10 + 4 + 21 + 6 + 19 + 20 + 13 + 6 + 6 + 9 + 12)
         << "every form at every sample level: rock 6, fire wand 12, spear and thunder 24, "
            "the common skills' shots, fields, stones, whips, hammers, rings, breaths and "
            "stun bullets 74, shields 13, fire arrows 18, mines 9, heal bullet 1, the "
            "buff floors 10, the direct and indirect bursts at the burst rows' two levels 4, "
-           "the blaze's balls and fires 12, the bound bubbles and their bombs 9, the lightning chains 6, the "
-           "blades 6, the whirlwinds, finishing blow, rush and explosion 9, the shells and their areas 12";
+           "the blaze's balls and fires 12, the bound bubbles and their bombs 9, the balloons 6, the eggs of "
+           "the three sizes at the five levels and the evolved eggs and their breaths 19, the fireworks' "
+           "three links at five levels and the evolved chain's five 20, the salamanders' lizards and "
+           "bombs 13, the lightning chains 6, the blades 6, the whirlwinds, finishing blow, rush and "
+           "explosion 9, the shells and their areas 12";
     for (const testsupport::LogEntry& entry : log.Entries())
         EXPECT_NE(entry.type, engine::LogType::Warning) << entry.message;
 }

@@ -179,5 +179,47 @@ TEST_F(SkillProcessTableAssistBubbleWithoutBombTest, AnAssistBubbleRowWithoutIts
     EXPECT_NE(refusal.find("sub-effect 0 Bomb is missing"), std::string::npos) << refusal;
 }
 
+// Rows of the common skills missing what their class reads: the balloon's 4003 loses its
+// patterns, its second pattern 4055 of level 3 its weight, the bouncing balloon's first pattern
+// 4150 its bounciness; the evolved and assist-evolved eggs 4901 and 18201 lose their breaths; the
+// firework 4203 loses its chain, the grand firework 4301 its middle and small fires; the salamander
+// 7003 its bomb.
+struct RowFault {
+    const char* patch;
+    const char* row;
+    const char* process;
+    const char* fault;
+};
+class SkillProcessTableRowFaultTest : public AttackTest, public testing::WithParamInterface<RowFault> {
+    std::string Patch() const override { return GetParam().patch; }
+};
+
+TEST_P(SkillProcessTableRowFaultTest, IsRefusedNamingRowClassAndPosition) {
+    const std::string refusal = RefusalOf([&] { SkillProcessTable::Default().CheckMasterRows(*skills); });
+    EXPECT_NE(refusal.find(GetParam().row), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find(GetParam().process), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find(GetParam().fault), std::string::npos) << refusal;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommonSkills, SkillProcessTableRowFaultTest,
+    testing::Values(RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 4003;",
+                             "row 4003", "PlayerSkillProcessBalloon", "sub-effect 0 Pattern is missing"},
+                    RowFault{"UPDATE master_skill_effects SET versatile_string_value = '' WHERE id = 4055;",
+                             "row 4055", "PlayerSkillProcessBalloon", "LotWeight"},
+                    RowFault{
+                        "UPDATE master_skill_effects SET versatile_string_value = '6000' WHERE id = 4150;",
+                        "row 4150", "PlayerSkillProcessBalloon", "Bounciness"},
+                    RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 4901;",
+                             "row 4901", "PlayerSkillProcessEgg", "sub-effect 0 DragonBress is missing"},
+                    RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 18201;",
+                             "row 18201", "PlayerSkillProcessEgg", "sub-effect 0 DragonBress is missing"},
+                    RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 4203;",
+                             "row 4203", "PlayerSkillProcessFirework", "sub-effect 0 Bullet is missing"},
+                    RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '4350:4351' WHERE id = 4301;",
+                             "row 4301", "PlayerSkillProcessFirework", "sub-effect 2 FireMiddle is missing"},
+                    RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 7003;",
+                             "row 7003", "PlayerSkillProcessSalamander", "sub-effect 0 Bomb is missing"}));
+
 }  // namespace
 }  // namespace attacktest

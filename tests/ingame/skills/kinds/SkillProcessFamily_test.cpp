@@ -71,6 +71,14 @@ int RingCycle(const Skill::LevelParams& params) {
 int WindWhipCycle(const Skill::LevelParams& params) {
     return 2 * params.SkillNum();
 }
+// The lizards of a swarm's shots.
+int SwarmCycle(const Skill::LevelParams& params) {
+    return params.SkillNum() * params.VersatileParams()->GetInt(0);
+}
+// The eggs of a cycle, lent in one frame.
+int EggCycle(const Skill::LevelParams& params) {
+    return params.SkillNum();
+}
 // One field, the first breath (the next waits for its end), a shield or a charge.
 int OneObject(const Skill::LevelParams&) {
     return 1;
@@ -78,6 +86,7 @@ int OneObject(const Skill::LevelParams&) {
 
 const Vector3 kUp(0.0f, 2.0f, 0.0f);
 const Vector3 kBlazeReach(3.5f, 0.0f, 0.0f);
+const Vector3 kBalloonReach(-1.5f, 1.0f, 0.0f);
 const std::vector<Kind> kGatlingguns = {Kind::AttackSkillGatlinggun, Kind::AttackSkillEvolvedGatlinggun};
 const std::vector<Kind> kWaves = {Kind::AttackSkillHadou, Kind::AttackSkillEvolvedHadou};
 const std::vector<Kind> kStones = {Kind::AttackSkillStone, Kind::AttackSkillMeteor,
@@ -307,6 +316,65 @@ const std::vector<SweepKind> kSweepKinds = {
                  Kind::AttackSkillEvolvedMiddleRangeParabolaAreaAttack},
      .shots = {Kind::AttackSkillEvolvedMiddleRangeParabola},
      .hitWithin = 90},
+    // The first balloon stands beside the owner, 1.5 to its facing side and 0.5 up.
+    {.kind = SkillKind::Balloon,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillBalloon},
+     .enemyOffset = kBalloonReach},
+    {.kind = SkillKind::EvolvedBalloon,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedBalloon},
+     .enemyOffset = kBalloonReach},
+    // The eggs of a cycle roll off the owner's centre, where the enemy stands, all in one frame; the
+    // breaths come of the evolved eggs.
+    {.kind = SkillKind::Egg,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillEggSmall, Kind::AttackSkillEggMiddle, Kind::AttackSkillEggLarge},
+     .firstCycle = EggCycle,
+     .enemyOffset = Vector3()},
+    {.kind = SkillKind::EvolvedEgg,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedEgg, Kind::AttackSkillEvolvedEggBleath},
+     .shots = {Kind::AttackSkillEvolvedEgg},
+     .firstCycle = EggCycle,
+     .enemyOffset = Vector3()},
+    {.kind = SkillKind::AssistEvolvedEgg,
+     .maxLevel = 1,
+     .objects = {Kind::AttackAssistSkillEvolvedEgg, Kind::AttackAssistSkillEvolvedEggBleath},
+     .shots = {Kind::AttackAssistSkillEvolvedEgg},
+     .firstCycle = EggCycle,
+     .enemyOffset = Vector3()},
+    // The rockets and bursts come of the fireworks set at the owner's centre: a normal one's at its
+    // LifeTime or eviction, an evolved one's 0.5 s after its setting.
+    {.kind = SkillKind::Firework,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillFirework, Kind::AttackSkillFireworkBullet,
+                 Kind::AttackSkillFireworkBulletHit},
+     .shots = {Kind::AttackSkillFirework},
+     .hitWithin = 180},
+    {.kind = SkillKind::EvolvedFirework,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedFirework, Kind::AttackSkillEvolvedFireworkBullet,
+                 Kind::AttackSkillEvolvedFireworkHit1, Kind::AttackSkillEvolvedFireworkHit2,
+                 Kind::AttackSkillEvolvedFireworkHit3},
+     .shots = {Kind::AttackSkillEvolvedFirework},
+     .enemyOffset = kUp,
+     .hitWithin = 120},
+    // The lizards run at the enemy and burst into their bombs; a swarm's shot sends several.
+    {SkillKind::Salamander,
+     5,
+     {Kind::AttackSkillSalamander, Kind::AttackSkillEvolvedSalamanderBomb},
+     {Kind::AttackSkillSalamander}},
+    {.kind = SkillKind::EvolvedSalamander,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedSalamander, Kind::AttackSkillEvolvedSalamanderBomb},
+     .shots = {Kind::AttackSkillEvolvedSalamander},
+     .firstCycle = SwarmCycle},
+    {.kind = SkillKind::AssistEvolvedSalamander,
+     .maxLevel = 1,
+     .objects = {Kind::AttackAssistSkillEvolvedSalamander, Kind::AttackAssistSkillEvolvedSalamanderBomb},
+     .shots = {Kind::AttackAssistSkillEvolvedSalamander},
+     .firstCycle = SwarmCycle},
 };
 
 // Registered kinds the sweep cannot run yet, each with the reason: none now. A kind leaves the
