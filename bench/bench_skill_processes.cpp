@@ -18,10 +18,10 @@
 //   the monsters touching it, the players kept at full HP, and 500 heal bullets of the diffusion
 //   heal crossing the players back and forth, 125 through each, turning every 2 s): the same
 //   figures as CommonSkills1.
-// - CommonSkills2 (the common skills of the volleys, chains and placed objects that are built: the
-//   blaze, the bound bubble, the lightning chain, the cutter, the kamaitachi and the middle-range
-//   parabola in their forms, each player four of them at their top level): the same figures as
-//   CommonSkills1.
+// - CommonSkills2 (the common skills of the volleys, chains and placed objects: the blaze, balloon,
+//   bound bubble, egg, firework, salamander, lightning chain, cutter, kamaitachi and middle-range
+//   parabola and some of their evolved forms, each player four of them at their top level): the
+//   same figures as CommonSkills1.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -72,21 +72,21 @@ const std::vector<SkillLine> kCommonSkills1 = {
 // assist-evolved at 1.
 const std::vector<SkillLine> kCommonSkills2 = {
     {{SkillDefs::Kind::Blaze, 5},
+     {SkillDefs::Kind::Balloon, 5},
      {SkillDefs::Kind::BoundBubble, 5},
+     {SkillDefs::Kind::Egg, 5}},
+    {{SkillDefs::Kind::Firework, 5},
+     {SkillDefs::Kind::Salamander, 5},
      {SkillDefs::Kind::LightningChain, 5},
      {SkillDefs::Kind::Cutter, 5}},
     {{SkillDefs::Kind::Kamaitachi, 5},
      {SkillDefs::Kind::MiddleRangeParabola, 5},
      {SkillDefs::Kind::HellFire, 1},
-     {SkillDefs::Kind::EvolvedBoundBubble, 1}},
-    {{SkillDefs::Kind::EvolvedLightningChain, 1},
-     {SkillDefs::Kind::Guillotine, 1},
-     {SkillDefs::Kind::EvolvedKamaitachi, 1},
-     {SkillDefs::Kind::EvolvedMiddleRangeParabola, 1}},
-    {{SkillDefs::Kind::AssistEvolvedBoundBubble, 1},
-     {SkillDefs::Kind::AssistEvolvedKamaitachi, 1},
-     {SkillDefs::Kind::LightningChain, 5},
-     {SkillDefs::Kind::MiddleRangeParabola, 5}},
+     {SkillDefs::Kind::EvolvedBalloon, 1}},
+    {{SkillDefs::Kind::EvolvedEgg, 1},
+     {SkillDefs::Kind::EvolvedFirework, 1},
+     {SkillDefs::Kind::EvolvedSalamander, 1},
+     {SkillDefs::Kind::Guillotine, 1}},
 };
 const SkillLine kFriendlyFireSkills = {
     {SkillDefs::Kind::MitigationShield, 5},
