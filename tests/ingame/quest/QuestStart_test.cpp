@@ -220,31 +220,31 @@ class QuestRefusalTest : public QuestTest {
     }
 };
 
-// The bow of the sample deck's second slot runs the cutter, a kind with the fire wand's rows but
+// The bow of the sample deck's second slot runs the flash, a kind with the fire wand's rows but
 // without a process class.
 class QuestWithoutSkillClassTest : public QuestRefusalTest {
   protected:
     std::string Patch() const override {
-        return "CREATE TEMP TABLE cutter AS SELECT * FROM master_skills WHERE id = 74;"
-               "UPDATE cutter SET id = 2, evolove_skill_id = 0;"
-               "INSERT INTO master_skills SELECT * FROM cutter;"
-               "CREATE TEMP TABLE cutterEffects AS SELECT * FROM master_skill_effects WHERE skill_id = 74;"
-               "UPDATE cutterEffects SET id = id + 900000, skill_id = 2;"
-               "INSERT INTO master_skill_effects SELECT * FROM cutterEffects;"
-               "UPDATE master_equipments SET in_game_skill_kind = 2 WHERE id = 10002;";
+        return "CREATE TEMP TABLE flash AS SELECT * FROM master_skills WHERE id = 74;"
+               "UPDATE flash SET id = 66, evolove_skill_id = 0;"
+               "INSERT INTO master_skills SELECT * FROM flash;"
+               "CREATE TEMP TABLE flashEffects AS SELECT * FROM master_skill_effects WHERE skill_id = 74;"
+               "UPDATE flashEffects SET id = id + 900000, skill_id = 66;"
+               "INSERT INTO master_skill_effects SELECT * FROM flashEffects;"
+               "UPDATE master_equipments SET in_game_skill_kind = 66 WHERE id = 10002;";
     }
 };
 
 TEST_F(QuestWithoutSkillClassTest, ADeckKindWithoutProcessClassRefusesTheStartNamingKindAndCharacter) {
     testsupport::LogCapture log({"has no registered process class"});
     const std::string message = RefusedStartMessage();
-    EXPECT_NE(message.find("Cutter"), std::string::npos) << message;
+    EXPECT_NE(message.find("Flash"), std::string::npos) << message;
     EXPECT_NE(message.find("character 2"), std::string::npos) << message;
-    EXPECT_TRUE(log.Contains(engine::LogType::Exception, "Cutter") ||
-                log.Contains(engine::LogType::Error, "Cutter"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Exception, "Flash") ||
+                log.Contains(engine::LogType::Error, "Flash"));
 }
 
-// Gavro (character 2, the sample deck's second slot) carries the falling barrel (85), given a copy
+// Gavro (character 2, the sample deck's second slot) carries the raging demon (151), given a copy
 // of the Shout's master_tap_skills row; no tap-skill class is registered for it.
 class QuestWithoutTapSkillClassTest : public QuestRefusalTest {
   protected:
