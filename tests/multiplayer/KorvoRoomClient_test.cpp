@@ -102,6 +102,9 @@ class KorvoRoomClientTest : public looptest::LoopTest {
     static inline int counter_ = 0;
 };
 
+// The echoes order a device's own calls: those to the others and to another device as master
+// count as sent at once and as ordered when their echoes come back; calls to all, and the master's
+// calls to itself, come back as calls and count in neither.
 TEST_F(KorvoRoomClientTest, CallsReachTheirTargetsOnceEachAndCallsToTheOthersAreEchoed) {
     auto host = Enter("");
     auto second = Enter(host->RoomName());
@@ -117,10 +120,17 @@ TEST_F(KorvoRoomClientTest, CallsReachTheirTargetsOnceEachAndCallsToTheOthersAre
     second->Call(2001, "RPCPlayerInfo", CallTarget::Others, &argument);
     second->Call(2001, "RPCBurstDamageInfos", CallTarget::MasterClient, &argument);
     second->Call(2001, "RPCExpMannet", CallTarget::All, nullptr);
+    host->Call(1001, "RPCBurstDamageInfos", CallTarget::MasterClient, &argument);
+    EXPECT_EQ(second->OwnCallsSent(), 2);
+    EXPECT_EQ(second->OwnCallsOrdered(), 0) << "nothing has come back yet";
+    EXPECT_EQ(host->OwnCallsSent(), 0);
     ASSERT_TRUE(Until([&] {
-        return received[0].size() == 3 && received[1].size() == 1 && received[2].size() == 2 &&
-               second->EchoedCalls() == 2;
+        return received[0].size() == 4 && received[1].size() == 1 && received[2].size() == 2 &&
+               second->OwnCallsOrdered() == 2;
     }));
+    EXPECT_EQ(host->OwnCallsOrdered(), 0);
+    // The master's call to itself came back to it as a call.
+    EXPECT_EQ(std::erase(received[0], "RPCBurstDamageInfos@1/1001"), 1u);
     EXPECT_EQ(received[0], (std::vector<std::string>{"RPCPlayerInfo@2/2001", "RPCBurstDamageInfos@2/2001",
                                                      "RPCExpMannet@2/2001"}));
     EXPECT_EQ(received[1], (std::vector<std::string>{"RPCExpMannet@2/2001"}));

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -77,28 +77,74 @@ void WriteTables(CoopStateBytes& bytes, const KorvoPhotonManager& gateway) {
     }
 }
 
-void WriteEnemies(CoopStateBytes& bytes, bool withShields) {
-    bytes.Section('E');
-    std::vector<const EnemyObject*> enemies;
-    for (const EnemyObject* enemy : engine::FindObjectsByType<EnemyObject>())
-        enemies.push_back(enemy);
-    const auto order = [](const EnemyObject* enemy) {
-        return std::tuple(enemy->GetMapId(), enemy->GetSpawnerId(), enemy->GetEnemyId());
-    };
-    std::sort(enemies.begin(), enemies.end(),
-              [&order](const EnemyObject* a, const EnemyObject* b) { return order(a) < order(b); });
-    bytes.Number(static_cast<std::int64_t>(enemies.size()));
-    for (const EnemyObject* enemy : enemies) {
-        bytes.Number(enemy->GetMapId());
-        bytes.Number(enemy->GetSpawnerId());
-        bytes.Number(enemy->GetEnemyId());
-        bytes.Number(enemy->GetHp());
-        bytes.Number(enemy->isDead ? 1 : 0);
+using Unordered = std::map<CoopOwnChanges::EnemyKey, CoopOwnChanges::Unordered>;
+
+// One enemy as the bytes give it; the shield's status -1 and HP 0 without a shield.
+struct EnemyRow {
+    CoopOwnChanges::EnemyKey key;
+    std::int64_t hp = 0;
+    bool dead = false;
+    int shieldStatus = -1;
+    std::int64_t shieldHp = 0;
+};
+
+void WriteEnemyRows(CoopStateBytes& bytes, std::vector<EnemyRow> rows, bool withShields) {
+    std::sort(rows.begin(), rows.end(), [](const EnemyRow& a, const EnemyRow& b) { return a.key < b.key; });
+    bytes.Number(static_cast<std::int64_t>(rows.size()));
+    for (const EnemyRow& row : rows) {
+        bytes.Number(row.key.mapId);
+        bytes.Number(row.key.spawnerId);
+        bytes.Number(row.key.enemyId);
+        bytes.Number(row.hp);
+        bytes.Number(row.dead ? 1 : 0);
         if (!withShields) continue;
-        const EnemyObject::ShieldState* shield = enemy->GetShieldState();
-        bytes.Number(shield ? static_cast<int>(shield->CurrentStatus()) : -1);
-        bytes.Number(shield ? shield->Hp() : 0);
+        bytes.Number(row.shieldStatus);
+        bytes.Number(row.shieldHp);
     }
+}
+
+EnemyRow RowOf(const EnemyObject& enemy) {
+    EnemyRow row{{enemy.GetMapId(), enemy.GetSpawnerId(), enemy.GetEnemyId()}, enemy.GetHp(), enemy.isDead};
+    if (const EnemyObject::ShieldState* shield = enemy.GetShieldState()) {
+        row.shieldStatus = static_cast<int>(shield->CurrentStatus());
+        row.shieldHp = shield->Hp();
+    }
+    return row;
+}
+
+// Every enemy as this device holds it.
+void WriteLiveEnemies(CoopStateBytes& bytes) {
+    bytes.Section('E');
+    std::vector<EnemyRow> rows;
+    for (const EnemyObject* enemy : engine::FindObjectsByType<EnemyObject>())
+        rows.push_back(RowOf(*enemy));
+    WriteEnemyRows(bytes, std::move(rows), false);
+}
+
+// The enemies as the others hold them: this device's changes not yet ordered taken out (an enemy
+// it killed so, and whose object has gone back, as the others still hold it), with shields. Of
+// those, the ones hurt and alive: each device spawns by its own battle clock and removes its dead
+// after their fall, some frames apart from the others.
+void WriteSharedEnemies(CoopStateBytes& bytes, const Unordered& unordered) {
+    bytes.Section('E');
+    std::vector<EnemyRow> rows;
+    std::vector<CoopOwnChanges::EnemyKey> found;
+    const auto add = [&rows](EnemyRow row, std::int64_t maxHp) {
+        if (!row.dead && row.hp < maxHp) rows.push_back(row);
+    };
+    for (const EnemyObject* enemy : engine::FindObjectsByType<EnemyObject>()) {
+        EnemyRow row = RowOf(*enemy);
+        found.push_back(row.key);
+        if (const auto changes = unordered.find(row.key); changes != unordered.end()) {
+            row.hp += changes->second.hpTaken;
+            row.dead = row.dead && !changes->second.killed;
+        }
+        add(row, enemy->GetMaxHp());
+    }
+    for (const auto& [key, changes] : unordered)
+        if (changes.killed && std::find(found.begin(), found.end(), key) == found.end())
+            add({key, changes.hpTaken, false}, changes.maxHp);
+    WriteEnemyRows(bytes, std::move(rows), true);
 }
 
 // A skill list as (kind, level), by kind.
@@ -112,7 +158,7 @@ void WriteSkills(CoopStateBytes& bytes, std::vector<Skill::Kind> kinds, bool att
     }
 }
 
-void WritePlayers(CoopStateBytes& bytes, bool withHp) {
+void WritePlayers(CoopStateBytes& bytes) {
     bytes.Section('P');
     const PlayerManager* players = PlayerManager::Instance();
     for (int id = 1; id <= PlayerManager::MaxPlayers; ++id) {
@@ -120,7 +166,6 @@ void WritePlayers(CoopStateBytes& bytes, bool withHp) {
         if (!player) continue;
         bytes.Number(id);
         bytes.Number(player->statuses.Level);
-        if (withHp) bytes.Number(player->statuses.CurrentHp());
         bytes.Number(player->statuses.ReviveCount);
         const PlayerSkills* skills = player->playerSkills.get();
         if (!skills) {
@@ -145,14 +190,6 @@ void WriteDropOwners(CoopStateBytes& bytes) {
     }
 }
 
-// "igs" and "tds" as this device holds them.
-void WriteGameStatus(CoopStateBytes& bytes) {
-    bytes.Section('G');
-    const PlayerManager* players = PlayerManager::Instance();
-    bytes.Number(players ? static_cast<int>(players->GameOverStatus) : -1);
-    bytes.Number(players ? players->GetTeamSkillPoint() : -1);
-}
-
 }  // namespace
 
 CoopStateHash* CoopStateHash::Of(const KorvoPhotonManager& gateway) {
@@ -171,7 +208,7 @@ std::optional<std::int32_t> CoopStateHash::NextMarkSecond(const KorvoPhotonManag
     return second;
 }
 
-void CoopStateHash::OnMark(const RemoteCallInfo& call, const KorvoPhotonManager& gateway) {
+void CoopStateHash::OnMark(const RemoteCallInfo& call, const KorvoPhotonManager& gateway, bool questEnded) {
     const int master = gateway.GetHostActorId();
     if (call.sender != master) {
         Refuse(call, "actor " + std::to_string(master) + " is the master");
@@ -195,6 +232,12 @@ void CoopStateHash::OnMark(const RemoteCallInfo& call, const KorvoPhotonManager&
         return;
     }
     lastSecond_ = second;
+    if (questEnded) {
+        engine::Debug::Log(std::string(kTag) + "Second " + std::to_string(second) +
+                           " came after this device's quest end: the final hash stands for it");
+        return;
+    }
+    if (const IRoomService* service = gateway.RoomService()) ownChanges_.Ordered(service->OwnCallsOrdered());
     const std::uint32_t before = call.sequence > 0 ? call.sequence - 1 : 0;
     engine::Debug::Log(std::string(kTag) + "Second " + std::to_string(second) + ": " +
                        Hex(SecondState(gateway).Hash()) + " (messages " + std::to_string(before) + ")");
@@ -204,20 +247,18 @@ void CoopStateHash::LogFinal() const {
     engine::Debug::Log(std::string(kTag) + "Final: " + Hex(FinalState().Hash()));
 }
 
-CoopStateBytes CoopStateHash::SecondState(const KorvoPhotonManager& gateway) {
+CoopStateBytes CoopStateHash::SecondState(const KorvoPhotonManager& gateway) const {
     CoopStateBytes bytes;
     WriteTables(bytes, gateway);
-    WriteEnemies(bytes, true);
-    WritePlayers(bytes, true);
+    WriteSharedEnemies(bytes, ownChanges_.Pending());
     WriteDropOwners(bytes);
-    WriteGameStatus(bytes);
     return bytes;
 }
 
 CoopStateBytes CoopStateHash::FinalState() {
     CoopStateBytes bytes;
-    WriteEnemies(bytes, false);
-    WritePlayers(bytes, false);
+    WriteLiveEnemies(bytes);
+    WritePlayers(bytes);
     WriteDropOwners(bytes);
     return bytes;
 }

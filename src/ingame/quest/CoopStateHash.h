@@ -4,8 +4,14 @@
 // remote-call manager ends its batch with the call "RPCStateHashMark" (S) to every device, its own
 // included. The service orders the mark among every table change and call of the room, and a
 // device takes what arrives in that order, so when the mark arrives here this device has applied
-// every message ordered before it: it hashes the shared state it holds then and logs
-// "[StateHash] Second S: H (messages M)", M the messages the service ordered before the mark.
+// every message ordered before it. It hashes the shared state it holds then and logs
+// "[StateHash] Second S: H (messages M)", M the messages the service ordered before the mark: the
+// room's and members' tables (the players' statuses and skill levels, "igs" and "tds" among them:
+// the player objects of peers take them only at the next frame), the enemies alive with their
+// HP and shields, and the drop owners. This device's own enemy HP changes that the service has
+// not yet ordered (CoopOwnChanges) are taken out again, as the others do not hold them yet; an
+// enemy dead in that state is left out, as its object may be gone on one device and not yet on
+// another.
 // Once the quest has ended and every device's last batch is drained it logs "[StateHash] Final: H"
 // over the live battle state. H is the 64-bit FNV-1a of the state's canonical bytes, each part
 // sorted (map, spawner, enemy; player; key).
@@ -20,6 +26,7 @@
 #include <utility>
 
 #include "engine/object/Behaviour.h"
+#include "ingame/quest/CoopOwnChanges.h"
 #include "ingame/quest/CoopStateBytes.h"
 #include "multiplayer/gateway/IRoomService.h"
 
@@ -39,16 +46,19 @@ class CoopStateHash : public engine::Behaviour {
     std::optional<std::int32_t> NextMarkSecond(const KorvoPhotonManager& gateway);
     // The hashes beside the gateway; none when they are off.
     static CoopStateHash* Of(const KorvoPhotonManager& gateway);
-    // A mark as it arrived on the gateway's device.
-    void OnMark(const RemoteCallInfo& call, const KorvoPhotonManager& gateway);
+    // A mark as it arrived on the gateway's device; after this device's quest has ended it is
+    // taken but not hashed (the devices end some frames apart: the final hash compares the end).
+    void OnMark(const RemoteCallInfo& call, const KorvoPhotonManager& gateway, bool questEnded);
     // Once the quest has ended and no batch is in flight.
     void LogFinal() const;
 
     // The last second taken (0 before the first mark).
     std::int32_t LastSecond() const { return lastSecond_; }
-    // The shared state this device holds: tables, enemies with shields, players with HP, drop
-    // owners, the game status and the team's skill points.
-    static CoopStateBytes SecondState(const KorvoPhotonManager& gateway);
+    // This device's enemy HP changes, noted as they happen and as their batches leave.
+    CoopOwnChanges& OwnChanges() { return ownChanges_; }
+    // The shared state this device holds: tables, the enemies alive with shields (without this
+    // device's changes not yet ordered), drop owners.
+    CoopStateBytes SecondState(const KorvoPhotonManager& gateway) const;
     // The live battle state of the end: enemies, players, drop owners.
     static CoopStateBytes FinalState();
 
@@ -56,6 +66,7 @@ class CoopStateHash : public engine::Behaviour {
     void Refuse(const RemoteCallInfo& call, const std::string& why) const;
 
     BattleClock battleClock_;
+    CoopOwnChanges ownChanges_;
     std::int32_t lastSecond_ = 0;
     std::int32_t lastSent_ = 0;
 };

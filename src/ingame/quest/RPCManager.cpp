@@ -9,6 +9,7 @@
 #include "engine/object/ObjectFind.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/enemies/core/EnemyManager.h"
+#include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/quest/CoopStateHash.h"
@@ -75,8 +76,17 @@ void RPCManager::Start() {
     timer = 0.0f;
     if (!events_) events_ = std::make_shared<RPCBattleEvents>(managerHolder);
     // A full damage ring sends this device's batch at once rather than lose hits.
-    if (EnemyManager* enemies = managerHolder.EnemyManager(); enemies && IsMine())
+    if (EnemyManager* enemies = managerHolder.EnemyManager(); enemies && IsMine()) {
         enemies->SetEarlyBatchSender([this] { SendBatch(); });
+        // The state hashes take this device's enemy HP changes out until the service orders them.
+        if (StateHash())
+            enemies->SetOwnHpChangeObserver([this](const EnemyObject& enemy, std::int64_t hpBefore) {
+                if (CoopStateHash* hash = StateHash())
+                    hash->OwnChanges().NoteHpChange(
+                        {enemy.GetMapId(), enemy.GetSpawnerId(), enemy.GetEnemyId()},
+                        hpBefore - enemy.GetHp(), enemy.isDead, enemy.GetMaxHp());
+            });
+    }
 }
 
 void RPCManager::Update() {
@@ -84,13 +94,19 @@ void RPCManager::Update() {
     if (!IsMine()) return;
     const GameManager* game = managerHolder.GameManager();
     if (!game) return;
-    const QuestStateEventId state = game->battleContext.currentStateEventId.Value();
-    if (state == QuestStateEventId::QuestClear || state == QuestStateEventId::GameOver) EndQuest();
+    if (QuestEnded()) EndQuest();
     timer += game->calculatedDT;
     if (timer < kBatchFrames) return;
     while (timer >= kBatchFrames)
         timer -= kBatchFrames;
     SendBatch();
+}
+
+bool RPCManager::QuestEnded() const {
+    const GameManager* game = managerHolder.GameManager();
+    if (!game) return false;
+    const QuestStateEventId state = game->battleContext.currentStateEventId.Value();
+    return state == QuestStateEventId::QuestClear || state == QuestStateEventId::GameOver;
 }
 
 void RPCManager::SendBatch() {
@@ -105,12 +121,17 @@ void RPCManager::SendBatch() {
         sent = true;
     }
     if (sent) ++sentBatches_;
+    if (CoopStateHash* hash = StateHash())
+        if (const IRoomService* service = view->Gateway() ? view->Gateway()->RoomService() : nullptr) {
+            hash->OwnChanges().BatchSent(service->OwnCallsSent());
+            hash->OwnChanges().Ordered(service->OwnCallsOrdered());
+        }
     SendStateHashMark(*view);
 }
 
 void RPCManager::SendStateHashMark(NetworkView& view) {
     CoopStateHash* hash = StateHash();
-    if (!hash) return;
+    if (!hash || QuestEnded()) return;
     if (const std::optional<std::int32_t> second = hash->NextMarkSecond(*view.Gateway())) {
         const KorvoRoomWire::RoomValue argument = KorvoRoomWire::EncodeValue(PropertyValue{*second});
         view.RPC(CoopStateHash::kMarkCall, Target::All, &argument);
@@ -160,7 +181,7 @@ void RPCManager::OnRemoteCall(const RemoteCallInfo& call) {
     }
     if (call.name == CoopStateHash::kMarkCall) {
         // Without state hashes on this device the mark means nothing here.
-        if (CoopStateHash* hash = StateHash()) hash->OnMark(call, *view_.Get()->Gateway());
+        if (CoopStateHash* hash = StateHash()) hash->OnMark(call, *view_.Get()->Gateway(), QuestEnded());
         return;
     }
     const auto& calls = RPCCalls();
@@ -199,7 +220,9 @@ void RPCManager::ReportQuestEnd() {
 }
 
 void RPCManager::OnDestroy() {
-    if (EnemyManager* enemies = managerHolder.EnemyManager(); enemies && IsMine())
+    if (EnemyManager* enemies = managerHolder.EnemyManager(); enemies && IsMine()) {
         enemies->SetEarlyBatchSender(nullptr);
+        enemies->SetOwnHpChangeObserver(nullptr);
+    }
     events_.reset();
 }

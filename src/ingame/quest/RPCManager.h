@@ -106,8 +106,11 @@ class RPCManager : public engine::Behaviour, public INetworkCallReceiver {
 
   private:
     void SendBatch();
-    // The state-hash mark of a new whole second, when this device is the master client.
+    // The state-hash mark of a new whole second, when this device is the master client and its
+    // quest has not ended.
     void SendStateHashMark(NetworkView& view);
+    // This device's quest is cleared or over.
+    bool QuestEnded() const;
     // The state hashes beside this manager's gateway; none when they are off.
     CoopStateHash* StateHash() const;
     // The quest has ended: the last batch and the end mark leave once, then the report waits for

@@ -164,6 +164,12 @@ class IRoomService {
                       const KorvoRoomWire::RoomValue* argument) = 0;
     // Who gets the calls that arrive (in Service).
     virtual void SetCallHandler(std::function<void(const RemoteCallInfo&)> handler) = 0;
+    // This device's calls that the service does not deliver back to it (to the others, or to the
+    // master while another device is master) in the current room: those sent, and those the
+    // service has ordered among the room's messages so far (acknowledged in that order, so a call
+    // that arrives after the acknowledgement of this device's n-th call was ordered after it).
+    virtual int OwnCallsSent() const = 0;
+    virtual int OwnCallsOrdered() const = 0;
 
     // Once a frame, first: what arrived since the last frame reaches the tables and callbacks.
     virtual void Service() = 0;

@@ -319,6 +319,8 @@ void KorvoRoomClient::Call(int viewId, const std::string& name, CallTarget targe
     if (!inRoom_) return;
     try {
         frame_.Call(target, viewId, name, argument);
+        if (target == CallTarget::Others || (target == CallTarget::MasterClient && master_ != actor_))
+            ++ownCallsSent_;
     } catch (const RoomWireError& error) {
         engine::Debug::LogError(std::string("[KorvoRoomClient] not sent: ") + error.what());
     }
@@ -499,6 +501,7 @@ void KorvoRoomClient::HandleRoom(const engine::colyseus::BytesFrame& frame) {
 void KorvoRoomClient::ApplySnapshot(const Snapshot& snapshot) {
     actor_ = snapshot.actor;
     master_ = snapshot.master;
+    ownCallsSent_ = echoedCalls_ = 0;
     open_ = snapshot.open;
     room_.clear();
     members_.clear();

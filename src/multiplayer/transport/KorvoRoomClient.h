@@ -45,8 +45,6 @@ class KorvoRoomClient : public IRoomService {
     explicit KorvoRoomClient(Settings settings);
     ~KorvoRoomClient() override;
 
-    // Echoes of this device's calls to the others, as the service acknowledged them.
-    int EchoedCalls() const { return echoedCalls_; }
     // The socket's reason of the last end of the connection, for people.
     const std::string& DisconnectReason() const { return reason_; }
 
@@ -85,6 +83,8 @@ class KorvoRoomClient : public IRoomService {
     void SetCallHandler(std::function<void(const RemoteCallInfo&)> handler) override {
         callHandler_ = std::move(handler);
     }
+    int OwnCallsSent() const override { return ownCallsSent_; }
+    int OwnCallsOrdered() const override { return echoedCalls_; }
     void Service() override;
     void Flush() override;
 
@@ -144,6 +144,8 @@ class KorvoRoomClient : public IRoomService {
     std::vector<NetworkObjectInfo> objects_;
     int nextObject_ = 1;
     std::function<void(const RemoteCallInfo&)> callHandler_;
+    int ownCallsSent_ = 0;
+    // Echoes of this device's calls to the others, as the service acknowledged them.
     int echoedCalls_ = 0;
     std::string nickName_;
     std::string reason_;

@@ -249,17 +249,45 @@ TEST_F(CoopStateHashTest, AMarkFromAGuestOfAnOldSecondOrWithoutASecondIsRefusedO
     }
 }
 
+// Once the quest has ended the master sends no mark, and a mark that still comes is taken (its
+// second) but not hashed: the devices end some frames apart, and the end's hash compares the end.
+TEST_F(CoopStateHashTest, AfterTheQuestsEndNoMarkLeavesAndAMarkThatComesIsTakenButNotHashed) {
+    battleMs = 1000;
+    {
+        testsupport::LogCapture log;
+        ASSERT_TRUE(UntilSecondLines(log, 2));
+    }
+    testsupport::LogCapture log;
+    game->battleContext.currentStateEventId = QuestStateEventId::QuestClear;
+    battleMs = 3000;
+    Frames(10);
+    EXPECT_TRUE(SecondLines(log).empty()) << "no mark after the end";
+    EXPECT_EQ(hashes[1]->LastSecond(), 1);
+
+    const KorvoRoomWire::RoomValue argument = KorvoRoomWire::EncodeValue(PropertyValue{std::int32_t{5}});
+    OwnView(1).RPC(CoopStateHash::kMarkCall, Target::All, &argument);
+    ASSERT_TRUE(Until([this] { return hashes[1]->LastSecond() == 5 && hashes[2]->LastSecond() == 5; }));
+    std::vector<std::string> taken;
+    for (const testsupport::LogEntry& entry : log.OfType(engine::LogType::Log))
+        if (entry.message.find("came after this device's quest end") != std::string::npos)
+            taken.push_back(entry.message);
+    const std::string fifth =
+        "[StateHash] Second 5 came after this device's quest end: the final hash stands for it";
+    EXPECT_EQ(taken, (std::vector<std::string>{fifth, fifth})) << "one on each device, of that mark only";
+    EXPECT_TRUE(SecondLines(log).empty());
+}
+
 // The end's hash follows the end report, once the other device's end mark has come, and leaves
 // the tables out: a table change moves the second's state only.
 TEST_F(CoopStateHashTest, TheFinalHashFollowsTheEndReportOnceOnEachDeviceOverTheBattleStateOnly) {
     const std::uint64_t finalBefore = CoopStateHash::FinalState().Hash();
-    const std::uint64_t secondBefore = CoopStateHash::SecondState(*gateways[1]).Hash();
+    const std::uint64_t secondBefore = hashes[1]->SecondState(*gateways[1]).Hash();
     gateways[1]->SetRoomCustomProperties({{"hy", std::int32_t{3}}});
     ASSERT_TRUE(Until([this] {
         const PropertyTable* room = gateways[1]->GetRoomCustomProperties();
         return room && room->contains("hy");
     }));
-    EXPECT_NE(CoopStateHash::SecondState(*gateways[1]).Hash(), secondBefore);
+    EXPECT_NE(hashes[1]->SecondState(*gateways[1]).Hash(), secondBefore);
     EXPECT_EQ(CoopStateHash::FinalState().Hash(), finalBefore);
 
     testsupport::LogCapture log;

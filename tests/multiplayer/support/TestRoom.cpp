@@ -200,6 +200,9 @@ class TestRoom::Device final : public IRoomService {
     void SetCallHandler(std::function<void(const RemoteCallInfo&)> handler) override {
         handler_ = std::move(handler);
     }
+    // The test room orders a call as it is made: none ever waits.
+    int OwnCallsSent() const override { return 0; }
+    int OwnCallsOrdered() const override { return 0; }
 
     void Service() override {
         // Reports made while delivering wait for the next frame.

@@ -61,6 +61,7 @@ class GameObject;
 struct Sprite;
 }  // namespace engine
 class BossEnemyCutInImageLoader;
+class EnemyObject;
 class IEnemyMapDirectory;
 class IEnemySpawnerMapHost;
 class IExpObject;
@@ -224,6 +225,13 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     void SendPendingBatch() {
         if (earlyBatchSender) earlyBatchSender();
     }
+    // This device's own changes of an enemy's HP as they happen (the enemy after the change, and
+    // the HP it had before), for whoever follows what the peers do not hold yet.
+    using OwnHpChangeObserver = std::function<void(const EnemyObject& enemy, std::int64_t hpBefore)>;
+    void SetOwnHpChangeObserver(OwnHpChangeObserver observer) { ownHpChangeObserver = std::move(observer); }
+    void NoteOwnHpChange(const EnemyObject& enemy, std::int64_t hpBefore) {
+        if (ownHpChangeObserver) ownHpChangeObserver(enemy, hpBefore);
+    }
     const EnemyDamageRing& DamageRing() const { return damageRing; }
     int LostDamageCount() const { return lostDamages; }
     // EnemyDamageRing::PullOut.
@@ -354,6 +362,7 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     EnemyDamageRing damageRing;
     EnemyShieldDamageTable shieldDamages;
     std::function<void()> earlyBatchSender;
+    OwnHpChangeObserver ownHpChangeObserver;
     // The frame of the last early batch asked for.
     long earlyBatchFrame = -1;
     int lostDamages = 0;

@@ -150,7 +150,9 @@ void EnemyObject::Damage(const Skill::LevelParams& levelParams, int damage, int 
         finalDamage = CalcFinalDamage(damage, rates);
         AccumulateSkillDamageForTotalDamage(*player, levelParams.SkillKind(), finalDamage);
         enemyDebugable->AddDamageHistroy(levelParams.SkillKind(), finalDamage);
+        const std::int64_t hpBefore = Hp;
         ReduceHpByDamage(finalDamage, damageAngle, false);
+        if (manager) manager->NoteOwnHpChange(*this, hpBefore);
         if (isDead) player->KilledEnemy(*this);
         if (!shieldHit && GetDamageHitSoundKind() != KorvoAudioDefinition::InGameCommonSoundDefs::Kind{})
             EnemyLending::PlayCommonSound(GetDamageHitSoundKind());

@@ -86,7 +86,9 @@ void EnemyObject::InGameBuffIntervalAction(
 
 void EnemyObject::DamageByInGameBuffIntervalAction(const IDamageExecutor* executor, int damageInt,
                                                    const ISkillLevelParams* sourceSkillLevelParams) {
+    const std::int64_t hpBefore = Hp;
     ReduceHpByDamage(damageInt, 0.0f, false);
+    if (EnemyManager* manager = EnemyManager::Instance()) manager->NoteOwnHpChange(*this, hpBefore);
     const bool byPlayer =
         executor && executor->GetIdAsDamageExecutor().first == IDamageExecutor::Side::Player;
     const int playerId = byPlayer ? executor->GetIdAsDamageExecutor().second : 0;
@@ -228,8 +230,10 @@ std::int64_t EnemyObject::HealHpByHost(float rate, bool requestGenerateCommonHea
     if (players && !players->IsHost()) return 0;
     const std::int64_t healed = HealHpRate(rate, requestGenerateCommonHealEffect);
     if (healed > 0)
-        if (EnemyManager* manager = EnemyManager::Instance())
+        if (EnemyManager* manager = EnemyManager::Instance()) {
             manager->RegisterEnemyHealInfo(MapId, SpawnerId, EnemyInstanceId, healed);
+            manager->NoteOwnHpChange(*this, Hp - healed);
+        }
     return healed;
 }
 
