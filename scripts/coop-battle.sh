@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A co-op developer battle of two to four clients on this machine:
 #   scripts/coop-battle.sh BUILD OUT [--clients N] [--seed S] [--input-K FILE]... [--fault-K PLAN]...
+#                          [--background-K FRAME:SECONDS]... [--vanish-K FRAME]...
 # BUILD is a build folder with korvo and korvo-server (build/debug after `make run`, build/test
 # after `make test`); OUT receives the logs and pictures. It starts korvo-server (content and back
 # end, a fresh store in OUT/backend) and the room service (scripts/roomservice.sh, checking joins
@@ -26,9 +27,14 @@
 # --fault-K PLAN: client K reaches the room service through BUILD's korvo-netfault with the faults
 # of PLAN (delay=MS,jitter=MS,stall=P,cut-at=S, as tools/netfault/NetFaultPlan.h describes); a plan
 # the proxy refuses exits 2 naming it.
+# --background-K FRAME:SECONDS: client K goes to the background in FRAME for SECONDS (0 to 600) of
+# wall time (korvo --dev-background): its main loop stops, its network threads run on.
+# --vanish-K FRAME: client K's process ends at once in FRAME, with no leave message (korvo
+# --dev-vanish-at); it counts as finished.
 set -euo pipefail
 usage() {
-  echo "usage: scripts/coop-battle.sh BUILD OUT [--clients N] [--seed S] [--input-K FILE]... [--fault-K PLAN]..." >&2
+  echo "usage: scripts/coop-battle.sh BUILD OUT [--clients N] [--seed S] [--input-K FILE]... [--fault-K PLAN]..." \
+    "[--background-K FRAME:SECONDS]... [--vanish-K FRAME]..." >&2
   exit 2
 }
 refuse() {
@@ -47,6 +53,8 @@ seed=${KORVO_COOP_SEED:-1}
 inputs=("$root/content/demo/battle-coop-host.txt" "$root/content/demo/battle-coop-guest.txt"
         "$root/content/demo/battle-coop-guest.txt" "$root/content/demo/battle-coop-guest.txt")
 faults=("" "" "" "")
+# Each client's developer device events (korvo options).
+events=("" "" "" "")
 # The client numbers the options name, as "--input-K" / "--fault-K".
 named=()
 while [ $# -gt 0 ]; do
@@ -76,6 +84,23 @@ while [ $# -gt 0 ]; do
       [ -n "$2" ] || refuse "$1 needs a fault plan (delay=MS,jitter=MS,stall=P,cut-at=S)"
       k=${1#--fault-}
       faults[k - 1]=$2
+      named+=("$1")
+      shift 2
+      ;;
+    --background-[1-4])
+      [ $# -ge 2 ] || usage
+      { [[ "$2" =~ ^[1-9][0-9]{0,8}:[0-9]{1,3}(\.[0-9]{1,3})?$ ]] && awk -v s="${2#*:}" 'BEGIN { exit !(s <= 600) }'; } ||
+        refuse "$1 takes FRAME:SECONDS, a frame from 1 and 0 to 600 seconds, not '$2'"
+      k=${1#--background-}
+      events[k - 1]+=" --dev-background $2"
+      named+=("$1")
+      shift 2
+      ;;
+    --vanish-[1-4])
+      [ $# -ge 2 ] || usage
+      [[ "$2" =~ ^[1-9][0-9]{0,8}$ ]] || refuse "$1 takes a frame from 1, not '$2'"
+      k=${1#--vanish-}
+      events[k - 1]+=" --dev-vanish-at $2"
       named+=("$1")
       shift 2
       ;;
@@ -179,10 +204,12 @@ client() {
 clientPids=()
 for ((k = 0; k < clients; k++)); do
   role=${roles[k]}
+  # The events hold only options and numbers the parse above checked.
+  read -r -a extra <<< "${events[k]}"
   if [ "$k" -eq 0 ]; then
-    client "$role" "${roomPorts[k]}" "${inputs[k]}" --screenshot-at "1800:$out/host-1800.png" &
+    client "$role" "${roomPorts[k]}" "${inputs[k]}" --screenshot-at "1800:$out/host-1800.png" "${extra[@]}" &
   else
-    client "$role" "${roomPorts[k]}" "${inputs[k]}" &
+    client "$role" "${roomPorts[k]}" "${inputs[k]}" "${extra[@]}" &
   fi
   clientPids+=($!)
 done
@@ -221,7 +248,7 @@ sed 's/^/hashes: /' "$out/hashes.txt"
 
 for ((k = 0; k < clients; k++)); do
   role=${roles[k]}
-  grep -E '\[KorvoPhotonManager\] (Created|Joined) room|\[GameManager\] Network play|\[RPCManager\] Quest end|\[InGameQuestFlow\] Quest clear|\[PlayerManager\] (Actor [0-9]+ left|Peer player)|\[SkillManager\] Thunder|\[EnemyManager\] Peer events|\[InputScript\] The script quits|\[StateHash\] Final' \
+  grep -E '\[KorvoPhotonManager\] (Created|Joined) room|\[KorvoPhotonManager\] Master changed|\[Dev\] |\[GameManager\] Network play|\[RPCManager\] Quest end|\[InGameQuestFlow\] Quest clear|\[PlayerManager\] (Actor [0-9]+ left|Peer player)|\[SkillManager\] Thunder|\[EnemyManager\] Peer events|\[InputScript\] The script quits|\[StateHash\] Final' \
     "$out/$role.log" | sed "s/^/$role: /" || true
 done
 [ "$failed" -eq 0 ]

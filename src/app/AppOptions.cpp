@@ -23,6 +23,14 @@ bool ParseFrameCount(std::string_view text, long long& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// Digits with at most one decimal point, none signed or exponent.
+bool ParseSeconds(std::string_view text, double& out) {
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
 }  // namespace
 
 std::string AppUsage() {
@@ -83,6 +91,10 @@ std::string AppUsage() {
            "                    with --dev-battle only the account login, for the room service\n"
            "  --dev-throw-at-frame N\n"
            "                    throw an exception in frame N (the critical-error popup shows)\n"
+           "  --dev-background F:S\n"
+           "                    in frame F stop the main loop for S seconds (0 to 600) as in the\n"
+           "                    background; the network threads run on\n"
+           "  --dev-vanish-at F end the process in frame F at once, with no leave message\n"
            "  --dev-device-id ID\n"
            "                    store ID as the device id of the data folder, print it and exit\n"
            "  --dev-print-device-id\n"
@@ -226,6 +238,28 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.devThrowAtFrame = frame;
+        } else if (name == "--dev-background") {
+            std::string_view value;
+            long long frame = 0;
+            double seconds = 0.0;
+            const std::size_t colon = takeValue(value) ? value.find(':') : std::string_view::npos;
+            if (colon == std::string_view::npos || !ParseFrameCount(value.substr(0, colon), frame) ||
+                frame < 1 || !ParseSeconds(value.substr(colon + 1), seconds) || seconds > 600.0) {
+                result.error =
+                    "korvo: option '--dev-background' needs FRAME:SECONDS, a frame from 1 and 0 to "
+                    "600 seconds";
+                return result;
+            }
+            options.devBackgroundFrame = frame;
+            options.devBackgroundSeconds = seconds;
+        } else if (name == "--dev-vanish-at") {
+            std::string_view value;
+            long long frame = 0;
+            if (!takeValue(value) || !ParseFrameCount(value, frame) || frame < 1) {
+                result.error = "korvo: option '--dev-vanish-at' needs a frame number, 1 or more";
+                return result;
+            }
+            options.devVanishAt = frame;
         } else if (name == "--data-dir") {
             std::string_view value;
             if (!takeValue(value) || value.empty()) {

@@ -53,6 +53,12 @@ struct AppOptions {
     bool stateHash = false;
     // Developer option: an exception is thrown in this frame (it reaches the engine log).
     std::optional<long long> devThrowAtFrame;
+    // Developer option: in this frame the main loop stops for devBackgroundSeconds of wall time,
+    // as a phone's game in the background.
+    std::optional<long long> devBackgroundFrame;
+    double devBackgroundSeconds = 0.0;
+    // Developer option: the process ends at once in this frame, with no leave message.
+    std::optional<long long> devVanishAt;
     // Replaces the configured back-end base URL; empty keeps it.
     std::string backendUrl;
     // Developer option: popups to open by category name, in order.

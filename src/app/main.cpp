@@ -28,6 +28,7 @@
 #include "devtools/DevAccountLogin.h"
 #include "devtools/DevBattleStart.h"
 #include "devtools/DevBulkDownload.h"
+#include "devtools/DevDeviceEvents.h"
 #include "devtools/DevDeviceId.h"
 #include "devtools/DevPopupOpener.h"
 #include "devtools/DevQuestStart.h"
@@ -454,6 +455,12 @@ int main(int argc, char** argv) {
     engine::Debug::Log("[App] Running in scene \"" + rootScene + "\"" +
                        (options.headless ? " (headless)" : ""));
     if (options.devThrowAtFrame) DevThrowAtFrame::Start(*options.devThrowAtFrame);
+    if (options.devBackgroundFrame || options.devVanishAt)
+        DevDeviceEvents::Start(options.devBackgroundFrame
+                                   ? std::optional(DevDeviceEvents::Background{*options.devBackgroundFrame,
+                                                                               options.devBackgroundSeconds})
+                                   : std::nullopt,
+                               options.devVanishAt);
     if (!options.devOpenPopups.empty())
         engine::GameObject::Create("DevPopupOpener")
             ->AddComponent<DevPopupOpener>(AllComponents().popups, options.devOpenPopups);

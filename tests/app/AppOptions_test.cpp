@@ -257,6 +257,25 @@ TEST(AppOptionsTest, TheErrorShowsControlBytesOfTheArgumentEscaped) {
                 << static_cast<int>(static_cast<unsigned char>(c));
 }
 
+TEST(AppOptionsTest, TheBackgroundTakesAFrameAndSecondsAndTheVanishAFrame) {
+    const AppOptions background = ParseAppOptions({"--dev-background", "1500:5"}).options;
+    EXPECT_EQ(background.devBackgroundFrame, 1500);
+    EXPECT_DOUBLE_EQ(background.devBackgroundSeconds, 5.0);
+    EXPECT_DOUBLE_EQ(ParseAppOptions({"--dev-background=1:0.5"}).options.devBackgroundSeconds, 0.5);
+    EXPECT_EQ(ParseAppOptions({"--dev-vanish-at", "1500"}).options.devVanishAt, 1500);
+    EXPECT_FALSE(ParseAppOptions({}).options.devBackgroundFrame.has_value());
+    EXPECT_FALSE(ParseAppOptions({}).options.devVanishAt.has_value());
+    for (const char* bad : {"1500", "0:5", "x:5", "1500:", "1500:-1", "1500:1e3", "1500:601", ":5", ""})
+        EXPECT_NE(
+            ParseAppOptions({"--dev-background", bad}).error.find("'--dev-background' needs FRAME:SECONDS"),
+            std::string::npos)
+            << bad;
+    for (const char* bad : {"0", "-3", "x", ""})
+        EXPECT_NE(ParseAppOptions({"--dev-vanish-at", bad}).error.find("'--dev-vanish-at' needs a frame"),
+                  std::string::npos)
+            << bad;
+}
+
 TEST(AppOptionsTest, TheThrowAtFrameOptionTakesAFrameNumberFromOne) {
     EXPECT_EQ(ParseAppOptions({"--dev-throw-at-frame", "30"}).options.devThrowAtFrame, 30);
     EXPECT_EQ(ParseAppOptions({"--dev-throw-at-frame=1"}).options.devThrowAtFrame, 1);

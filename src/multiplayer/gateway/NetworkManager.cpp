@@ -1,7 +1,9 @@
 #include "multiplayer/gateway/NetworkManager.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/log/Debug.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 
 void NetworkManager::OnConnectedToMaster() {
@@ -29,6 +31,16 @@ void NetworkManager::OnJoinedRoom() {
     if (KorvoPhotonManager* gateway = gateway_.Get()) gateway->ResetLocalPlayerCustomProperties();
     isJoinRoom = true;
     joinRoomResult = JoinRoomResult::OK;
+    if (const KorvoPhotonManager* gateway = gateway_.Get()) master_ = gateway->GetHostActorId();
+}
+
+void NetworkManager::OnPlayerLeftRoom(int) {
+    const KorvoPhotonManager* gateway = gateway_.Get();
+    if (!gateway) return;
+    const int master = gateway->GetHostActorId();
+    if (master != master_ && master != 0)
+        engine::Debug::Log("[KorvoPhotonManager] Master changed: actor " + std::to_string(master));
+    master_ = master;
 }
 
 void NetworkManager::OnJoinRoomFailed(std::int16_t code, const std::string& message) {

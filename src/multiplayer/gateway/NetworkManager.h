@@ -55,7 +55,8 @@ class NetworkManager : public engine::Behaviour, public IRoomServiceCallbacks {
     void OnJoinedRoom() override;
     void OnJoinRoomFailed(std::int16_t code, const std::string& message) override;
     void OnLeftRoom() override;
-    void OnPlayerLeftRoom(int) override {}
+    // A departure that moved the master is logged: "[KorvoPhotonManager] Master changed: actor N".
+    void OnPlayerLeftRoom(int actorNumber) override;
     void OnJoinedLobby() override;
     void OnLeftLobby() override {}
     // Removed entries leave the list; others are appended unless a room of the name is listed.
@@ -72,4 +73,6 @@ class NetworkManager : public engine::Behaviour, public IRoomServiceCallbacks {
     std::int16_t joinRoomFailCode = 0;
     std::string joinRoomFailMassage;
     bool isJoinRoom = false;
+    // The master as of the join or the last departure.
+    int master_ = 0;
 };
