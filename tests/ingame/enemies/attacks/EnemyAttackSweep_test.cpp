@@ -221,7 +221,8 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
             EnemyAttackStraightBullet::Progress::UnitPerSec, 90.0f, owner, ZakoAttack(39), {}, 0.0f);
     });
     samples.emplace(Loaded::EnemyAttackEliteScorpionNeedle, [&](engine::GameObject& made) {
-        made.GetComponent<EnemyAttackEliteScorpionNeedle>()->Setup(90.0f, owner, ZakoAttack(35), {});
+        made.GetComponent<EnemyAttackEliteScorpionNeedle>()->Setup(
+            90.0f, owner, ZakoAttack(35), EnemyAttackEliteScorpionNeedle::BreakCallback{});
     });
     samples.emplace(Loaded::EnemyAttackJackalopeShockwave, [&](engine::GameObject& made) {
         made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner, ZakoAttack(28));
