@@ -228,6 +228,8 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
 
 -- The elites' sounds (band 211000), filed under their races.
 INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
+    (211200, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'Coelacanth_ShotBullet', 102),
+    (211210, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'Coelacanth_BulletExplosion', 102),
     (211300, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'EliteMerman_SlashAttack', 96),
     (211400, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'EliteYeti_ShootBullet', 87),
     (211500, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'EliteSpider_ShootBullet', 97),

@@ -1,7 +1,7 @@
-// The elite merman, spider, scorpion, yeti and hammer of rows 141-145 (attack rows 51-57; code rows
-// 281 and 282 of the variants 47 and 48) on their own bodies against the sample player: the range
-// with its minimum distance, the motions' frames, the dog state, the follow-ups left after the
-// monster died, the needle's break, the hammer's flight and the rows they refuse.
+// The elite merman, spider, scorpion, yeti, hammer and coelacanth of rows 141-146 (attack rows 51-59; code
+// rows 281 and 282 of the variants 47 and 48) on their own bodies against the sample player: the range with
+// its minimum distance, the motions' frames, the dog state, the follow-ups left after the monster died, the
+// needle's break, the hammer's flight and the rows they refuse.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "ingame/enemies/attacks/shots/EnemyAttackBoomerangBullet.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackEliteScorpionNeedle.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackEliteSpiderBullet.h"
+#include "ingame/enemies/zako/EliteCoelacanth/EnemyZakoProcessEliteCoelacanth.h"
 #include "ingame/enemies/zako/EliteHammer/EnemyZakoProcessEliteHammer.h"
 #include "ingame/enemies/zako/EliteMerman/EnemyZakoProcessEliteMerman.h"
 #include "ingame/enemies/zako/EliteScorpion/EnemyZakoProcessEliteScorpion.h"
@@ -354,6 +355,58 @@ TEST_F(ZakoEliteTest, TheHammersThrowAndReturn) {
     }
 }
 
+// Num 2: "ToAttack" at 0 and 120, volleys of three at 60 and 180 along the aim of frame 0 (the
+// player moves away meanwhile), "ToWalk" and the cool time at 240; every bullet ends in an
+// explosion, also after the monster died.
+TEST_F(ZakoEliteTest, TheCoelacanthsVolleysAndTheirExplosions) {
+    EnemySpriteSmallObject* fish = Standing(146, Vec(3, 0, 0));
+    ASSERT_NE(fish, nullptr);
+    auto* behaviour = BehaviourOf<EnemyZakoProcessEliteCoelacanth>(fish);
+    ASSERT_NE(behaviour, nullptr);
+    ASSERT_TRUE(UntilActing(*fish));
+    ASSERT_GE(StepsUntil([&] { return Motion(*fish) == "Attack"; }, 200), 0);
+    const float aim = MathMisc::CalcAngle(fish->GetCenterPosition(), player->GetCenterPosition());
+    // Off to one side: the volleys keep the first aim.
+    PlacePlayer(player, Ground() + Vec(0, 3, 0));
+    std::vector<int> volleys;
+    std::set<int> seen;
+    std::vector<float> angles;
+    int walk = -1;
+    int explosions = 0;
+    for (int step = 1; step <= 300 && walk < 0; ++step) {
+        Breathe();
+        bool fresh = false;
+        for (auto* bullet : Live<EnemyAttackStraightBullet>())
+            if (bullet->LoadedObjects() == Loaded::EnemyAttackCoelacanthEnergyBullet &&
+                seen.insert(bullet->EnemyAttackId()).second) {
+                fresh = true;
+                angles.push_back(AngleBetween(bullet->Angle(), aim));
+            }
+        if (fresh) volleys.push_back(step);
+        explosions = std::max(explosions, LentAttacks(Loaded::EnemyAttackCoelacanthEnergyExplosion));
+        if (Motion(*fish) == "Walk") walk = step;
+    }
+    ASSERT_EQ(volleys.size(), 2u);
+    EXPECT_NEAR(volleys[0], 60, 2);
+    EXPECT_NEAR(volleys[1], 180, 2);
+    EXPECT_NEAR(walk, 240, 2);
+    EXPECT_FALSE(behaviour->IsPossibleAttack()) << "cooling down";
+    ASSERT_EQ(angles.size(), 6u);
+    std::sort(angles.begin(), angles.end());
+    for (std::size_t i = 0; i < angles.size(); ++i)
+        EXPECT_NEAR(angles[i], -15.0f + 15.0f * static_cast<float>(i / 2), 1e-3f);
+    // The bullets fly out their 2 s and explode, the monster dead meanwhile.
+    fish->KillWithoutCount();
+    ASSERT_GE(StepsUntil([&] { return LentAttacks(Loaded::EnemyAttackCoelacanthEnergyBullet) == 0; }, 200),
+              0);
+    int blasts = 0;
+    for (auto* blast : Live<EnemyAttackSimpleBulletBaseObject>())
+        if (blast->LoadedObjects() == Loaded::EnemyAttackCoelacanthEnergyExplosion) ++blasts;
+    EXPECT_GE(blasts + explosions, 3) << "the second volley's three at least";
+    EXPECT_GT(blasts, 0) << "explosions after the death";
+    Steps(120);
+}
+
 // An elite row without its attack row, a spider or scorpion without sub-row 0, a hammer string of
 // one or two entries are refused; the hammer without a string is fit.
 TEST_F(ZakoEliteTest, TheElitesRefuseIncompleteRows) {
@@ -375,6 +428,10 @@ TEST_F(ZakoEliteTest, TheElitesRefuseIncompleteRows) {
         {145, false, nullptr, "150000", "enemy 145 (EliteHammer): attack 57 versatile_string_value entry 1"},
         {145, false, nullptr, "150000:0",
          "enemy 145 (EliteHammer): attack 57 versatile_string_value entry 2"},
+        {146, true, nullptr, nullptr, "enemy 146 (EliteCoelacanth): zako_action_id 1 names no attack row"},
+        {146, false, "", nullptr,
+         "enemy 146 (EliteCoelacanth): attack 58 sub_attack_ids entry 0 names no row"},
+        {146, false, nullptr, nullptr, nullptr},
         {145, false, nullptr, "", nullptr},
         {141, false, nullptr, nullptr, nullptr},
         {142, false, nullptr, nullptr, nullptr},

@@ -337,9 +337,10 @@ class ZakoKindTest : public enemytest::EnemyTest {
         ASSERT_NE(map, nullptr);
         using Kind = EnemyDefs::Kind;
         const std::vector<Kind> bodies = {
-            Kind::FireSlime,         Kind::WaterBird,      Kind::WoodRabbit,       Kind::FirePoisonCobra,
-            Kind::WaterPoisonCobra,  Kind::FireEvilStar,   Kind::WaterEliteMerman, Kind::WoodEliteSpider,
-            Kind::FireEliteScorpion, Kind::WaterEliteYeti, Kind::FireEliteHammer};
+            Kind::FireSlime,        Kind::WaterBird,        Kind::WoodRabbit,
+            Kind::FirePoisonCobra,  Kind::WaterPoisonCobra, Kind::FireEvilStar,
+            Kind::WaterEliteMerman, Kind::WoodEliteSpider,  Kind::FireEliteScorpion,
+            Kind::WaterEliteYeti,   Kind::FireEliteHammer,  Kind::WaterEliteCoelacanth};
         // The evil star's and the elites' own bodies (the star's charge is on its template) beside the
         // common ones.
         engine::Task<void> load = enemies->LoadEnemyKindsAsync(bodies);

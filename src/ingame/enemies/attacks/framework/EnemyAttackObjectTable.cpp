@@ -489,11 +489,14 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
         {Loaded::EnemyAttackEliteHammerBullet, EnemyAttackBoomerangBullet::kTypeName,
          "Enemy/Attack/EnemyAttackEliteHammerBullet.prefab",
          &RegisterStraightBulletAs<EnemyAttackBoomerangBullet>, true, kFlight},
-        // The elite merman's thrust and the elite spider's web: hit areas standing for their life.
+        // The elite merman's thrust, the elite spider's web and the coelacanth's explosion: hit areas
+        // standing for their life.
         {Loaded::EnemyAttackEliteMermanThrustAttack, "EnemyAttackSimpleBulletBaseObject",
          "Enemy/Attack/EnemyAttackEliteMermanThrustAttack.prefab", &RegisterSimpleBullet, true, kScaledLife},
         {Loaded::EnemyAttackEliteSpiderWeb, "EnemyAttackSimpleBulletBaseObject",
          "Enemy/Attack/EnemyAttackEliteSpiderWeb.prefab", &RegisterSimpleBullet, true, kLife},
+        {Loaded::EnemyAttackCoelacanthEnergyExplosion, "EnemyAttackSimpleBulletBaseObject",
+         "Enemy/Attack/EnemyAttackCoelacanthEnergyExplosion.prefab", &RegisterSimpleBullet, true, kLife},
         {Loaded::EnemyAttackJackalopeShockwave, "EnemyAttackSimpleBulletBaseObject",
          "Enemy/Attack/EnemyAttackJackalopeShockwave.prefab", &RegisterSimpleBullet, true, kLife},
         {Loaded::EnemyAttackTerriblePhysalia, "EnemyAttackSimpleBulletBaseObject",

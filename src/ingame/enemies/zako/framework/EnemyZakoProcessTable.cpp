@@ -7,6 +7,7 @@
 #include "ingame/enemies/zako/Cactus/EnemyZakoProcessCactus.h"
 #include "ingame/enemies/zako/ClosedCircle/EnemyZakoProcessClosedCircle.h"
 #include "ingame/enemies/zako/Drake/EnemyZakoProcessDrake.h"
+#include "ingame/enemies/zako/EliteCoelacanth/EnemyZakoProcessEliteCoelacanth.h"
 #include "ingame/enemies/zako/EliteHammer/EnemyZakoProcessEliteHammer.h"
 #include "ingame/enemies/zako/EliteMerman/EnemyZakoProcessEliteMerman.h"
 #include "ingame/enemies/zako/EliteScorpion/EnemyZakoProcessEliteScorpion.h"
@@ -94,7 +95,8 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
         {K::EliteMerman, &P::New<EnemyZakoProcessEliteMerman>, EnemyZakoProcessEliteMerman::Requirements()},
         {K::EliteSpider, &P::New<EnemyZakoProcessEliteSpider>, EnemyZakoProcessEliteSpider::Requirements()},
         {K::EliteHammer, &P::New<EnemyZakoProcessEliteHammer>, EnemyZakoProcessEliteHammer::Requirements()},
-        {K::EliteCoelacanth},
+        {K::EliteCoelacanth, &P::New<EnemyZakoProcessEliteCoelacanth>,
+         EnemyZakoProcessEliteCoelacanth::Requirements()},
         {K::LuckyMonster},
     };
     return entries;
