@@ -203,14 +203,18 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
         made.GetComponent<EnemyAttackBoomerangBullet>()->Setup(player, owner, {}, ZakoAttack(4), 10.0f, 0.0f,
                                                                0.0f, 5.0f);
     });
-    // The elites' objects on their sample rows (51-57): the hammer, the thrust and the web, the
-    // thread and the needle (the needle breaking into nothing).
+    // The elites' objects on their sample rows (51-59): the hammer, the thrust, the coelacanth's
+    // explosion and the web, the thread and the needle (the needle breaking into nothing).
     samples.emplace(Loaded::EnemyAttackEliteHammerBullet, [&](engine::GameObject& made) {
         made.GetComponent<EnemyAttackBoomerangBullet>()->Setup(player, owner, {}, ZakoAttack(40), 10.0f, 0.0f,
                                                                0.0f, 5.0f);
     });
     samples.emplace(Loaded::EnemyAttackEliteMermanThrustAttack, [&](engine::GameObject& made) {
         made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner, ZakoAttack(38));
+    });
+    samples.emplace(Loaded::EnemyAttackCoelacanthEnergyExplosion, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner,
+                                                                      *ZakoAttack(41).GetSubAttackMaster(0));
     });
     samples.emplace(Loaded::EnemyAttackEliteSpiderWeb, [&](engine::GameObject& made) {
         made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner,
