@@ -1324,6 +1324,57 @@ TEST(KorvoBinaryTest, TheEnemyGalleryOfMonsterDrillThreeShowsEachKindAct) {
     EXPECT_GT(beams, 30) << "beams in flight at frame 1800";
 }
 
+// Quest 90023 in the gallery: two of each of its six elite rows about the standing player; each
+// elite kind's first act is logged once with its first object, every attack object lent has ended
+// by 3600. The frame at 1350 shows elites around the player.
+TEST(KorvoBinaryTest, TheEnemyGalleryOfTheEliteDrillShowsEachKindAct) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "elites.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "EnemyGallery", "--dev-quest", "90023",
+                                    "--seed", "7", "--frames", "3600", "--screenshot-at", "1350:" + path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("[Warning]"), std::string::npos) << run.err;
+    const std::pair<const char*, const char*> kinds[] = {
+        {"EliteMerman", "EnemyAttackSimpleBulletBaseObject"},
+        {"EliteSpider", "EnemyAttackEliteSpiderBullet"},
+        {"EliteScorpion", "EnemyAttackEliteScorpionNeedle"},
+        {"EliteYeti", "EnemyAttackStraightBullet"},
+        {"EliteHammer", "EnemyAttackBoomerangBullet"},
+        {"EliteCoelacanth", "EnemyAttackStraightBullet"},
+    };
+    int lines = 0;
+    for (std::size_t at = log.find(" first act at frame "); at != std::string::npos;
+         at = log.find(" first act at frame ", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 6) << "one line per kind\n" << log;
+    for (const auto& [kind, what] : kinds) {
+        SCOPED_TRACE(kind);
+        const std::regex line(std::string("\\[EnemyGallery\\] ") + kind +
+                              " first act at frame (\\d+): " + what);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(log, m, line)) << log;
+        EXPECT_LT(std::stoi(m[1]), 900) << "it acts early";
+    }
+    int lent = 0, ended = -1;
+    const std::size_t end = log.find("[EnemyGallery] Frame 3600: attack objects lent ");
+    ASSERT_NE(end, std::string::npos) << log;
+    ASSERT_EQ(std::sscanf(log.c_str() + end, "[EnemyGallery] Frame 3600: attack objects lent %d, ended %d",
+                          &lent, &ended),
+              2);
+    EXPECT_GT(lent, 20);
+    EXPECT_EQ(ended, lent);
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    // The coelacanth's body colour.
+    int fish = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x)
+            if (NearColour(image->pixel(x, y), 77, 102, 179, 12)) ++fish;
+    EXPECT_GT(fish, 30) << "the coelacanths stand about the player at frame 1350";
+}
+
 // The water cobras (106) walk up to the walking player and lob their shots, each ending in its
 // explosion (attack row 7): one log line per shot with where it ended.
 TEST(KorvoBinaryTest, TheEnemyGalleryCobrasLobShotsThatEndInTheirExplosion) {

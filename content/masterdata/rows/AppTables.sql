@@ -226,6 +226,18 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (211030, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'ViciousPuddingDeathExplosion', 44),
     (211040, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'ViciousPuddingSplit', 44);
 
+-- The elites' sounds (band 211000), filed under their races.
+INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
+    (211200, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'Coelacanth_ShotBullet', 102),
+    (211210, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'Coelacanth_BulletExplosion', 102),
+    (211300, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'EliteMerman_SlashAttack', 96),
+    (211400, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'EliteYeti_ShootBullet', 87),
+    (211500, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'EliteSpider_ShootBullet', 97),
+    (211510, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'EliteSpider_DevelopWeb', 97),
+    (211600, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'EliteScorpion_ShootBullet', 86),
+    (211610, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'EliteScorpion_SplitBullet', 86),
+    (211700, 1, 'g1', 3, 9000, 0, 'InGameEnemySound', '', 'EliteHammer_ThrowHammer', 98);
+
 -- The rock skill's appear sounds (reserved by its process class).
 INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
     (331500, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Rock_Appear', 0),

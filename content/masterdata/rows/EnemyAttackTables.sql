@@ -76,6 +76,25 @@ INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_ki
     (40, 1, 'g1', 2, 0, 25, 0, 0, '41', 1, 0, 0, '', 0, 0, 0, 0, 40000, 10000, 0, 0, 3, 60000, 12000, 30000, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 20000, 20000, 2000, '10000:15000:10000'),
     (41, 1, 'g1', 2, 0, 25, 0, 1, '', 0, 0, 0, '', 0, 0, 0, 0, 0, 15000, 0, 0, 1, 0, 15000, 0, 0, 0, 0, 1, 0, 0, 0, 0, '', '', '', 10000, 0, 0, '');
 
+-- Regular monsters IV, the elites (behaviour kind, action 1), of the enemy rows 141-145: 51 the
+-- merman's two thrusts within 2.5 units, 0.5 out; 52 the spider's three threads within 4 units at
+-- 5 units/s, 0.5 s apart, each leaving a web (53: half its power, 3 s); 54 the scorpion's needle
+-- within 5 units at 6 units/s for 1.5 s, breaking into 55's three small needles over 60 degrees;
+-- 56 the yeti's two snowballs within 4 units, 1 s apart, spinning 5 degrees a frame; 57 the
+-- hammer's throw within 4 units, 0.5 out, holding 0.5 s (spin 15, no braking, return pace 10);
+-- 58 the coelacanth's two volleys within 5 units of three energy bullets over 30 degrees, 0.3
+-- ahead, at 5 units/s for 2 s, each ending in 59's explosion (half its power, 0.5 s).
+INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
+    (51, 1, 'g1', 2, 0, 38, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 0, 10000, 0, 0, 2, 0, 10000, 5000, 20000, 30000, 0, 1, 0, 0, 5000, 0, '', '', '', 25000, 5000, 0, ''),
+    (52, 1, 'g1', 2, 0, 39, 0, 0, '53', 1, 0, 0, '', 0, 0, 0, 0, 0, 0, 0, 0, 3, 50000, 10000, 20000, 20000, 30000, 1, 0, 0, 0, 5000, 0, '', '', '', 40000, 5000, 0, ''),
+    (53, 1, 'g1', 2, 0, 39, 0, 1, '', 0, 0, 0, '', 0, 0, 0, 0, 0, 5000, 0, 0, 1, 0, 10000, 30000, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 0, 0, 0, ''),
+    (54, 1, 'g1', 2, 0, 35, 0, 0, '55', 1, 0, 0, '', 0, 0, 0, 0, 0, 10000, 0, 0, 1, 60000, 10000, 15000, 20000, 30000, 1, 0, 0, 0, 5000, 0, '', '', '', 50000, 60, 0, ''),
+    (55, 1, 'g1', 2, 0, 35, 0, 1, '', 0, 0, 0, '', 0, 0, 0, 0, 0, 5000, 0, 0, 3, 50000, 7000, 10000, 0, 0, 1, 0, 0, 0, 5000, 0, '', '', '', 0, 0, 0, ''),
+    (56, 1, 'g1', 2, 0, 36, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 0, 10000, 0, 0, 2, 50000, 10000, 20000, 20000, 30000, 1, 0, 0, 0, 5000, 0, '', '', '', 40000, 10000, 50000, ''),
+    (57, 1, 'g1', 2, 0, 40, 0, 0, '', 1, 0, 0, '', 0, 0, 0, 0, 0, 10000, 0, 0, 1, 80000, 10000, 0, 20000, 30000, 0, 1, 0, 0, 5000, 0, '', '', '', 40000, 5000, 5000, '150000:0:100000'),
+    (58, 1, 'g1', 2, 0, 41, 0, 0, '59', 1, 0, 0, '', 0, 0, 0, 0, 0, 10000, 0, 0, 2, 50000, 10000, 20000, 20000, 30000, 1, 0, 0, 0, 5000, 0, '', '', '', 50000, 30, 3, '3000'),
+    (59, 1, 'g1', 2, 0, 41, 0, 1, '', 0, 0, 0, '', 0, 0, 0, 0, 0, 5000, 0, 0, 1, 0, 10000, 5000, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 0, 0, 0, '');
+
 -- Reactions to the damage types (Damage.Enemy): direct, shot, bomb blow-up, flames, burst blow-up,
 -- rock blow-up (playing the bomb's reaction), hit stop, the flash's blow-up (row 3, three enemies
 -- an attack) and the tornado (its lift is not a blow-up: the tornado's own hits keep it). The

@@ -46,6 +46,8 @@
 #include "ingame/enemies/attacks/shots/EnemyPoison.h"
 #include "ingame/enemies/attacks/slashes/EnemyAttackSlashes.h"
 #include "ingame/enemies/attacks/slashes/EnemyAttackSteeltitanSlash.h"
+#include "ingame/enemies/attacks/straight/EnemyAttackEliteScorpionNeedle.h"
+#include "ingame/enemies/attacks/straight/EnemyAttackEliteSpiderBullet.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackWallBoundableBullet.h"
 // The bosses' beams, warp swirl and arrow.
@@ -200,6 +202,31 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
     samples.emplace(Loaded::EnemyAttackMinotaurAxe, [&](engine::GameObject& made) {
         made.GetComponent<EnemyAttackBoomerangBullet>()->Setup(player, owner, {}, ZakoAttack(4), 10.0f, 0.0f,
                                                                0.0f, 5.0f);
+    });
+    // The elites' objects on their sample rows (51-59): the hammer, the thrust, the coelacanth's
+    // explosion and the web, the thread and the needle (the needle breaking into nothing).
+    samples.emplace(Loaded::EnemyAttackEliteHammerBullet, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackBoomerangBullet>()->Setup(player, owner, {}, ZakoAttack(40), 10.0f, 0.0f,
+                                                               0.0f, 5.0f);
+    });
+    samples.emplace(Loaded::EnemyAttackEliteMermanThrustAttack, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner, ZakoAttack(38));
+    });
+    samples.emplace(Loaded::EnemyAttackCoelacanthEnergyExplosion, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner,
+                                                                      *ZakoAttack(41).GetSubAttackMaster(0));
+    });
+    samples.emplace(Loaded::EnemyAttackEliteSpiderWeb, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner,
+                                                                      *ZakoAttack(39).GetSubAttackMaster(0));
+    });
+    samples.emplace(Loaded::EnemyAttackEliteSpiderBullet, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackEliteSpiderBullet>()->Setup(
+            EnemyAttackStraightBullet::Progress::UnitPerSec, 90.0f, owner, ZakoAttack(39), {}, 0.0f);
+    });
+    samples.emplace(Loaded::EnemyAttackEliteScorpionNeedle, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackEliteScorpionNeedle>()->Setup(
+            90.0f, owner, ZakoAttack(35), EnemyAttackEliteScorpionNeedle::BreakCallback{});
     });
     samples.emplace(Loaded::EnemyAttackJackalopeShockwave, [&](engine::GameObject& made) {
         made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner, ZakoAttack(28));

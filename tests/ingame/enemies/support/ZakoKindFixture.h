@@ -159,6 +159,10 @@ inline const std::vector<CodeRow>& CodeRows() {
          }},
         // The vicious pudding of attack row 40 (its blast row 41) on the slime's body.
         {279, 101, K::ViciousPudding, [](Row& r) { r.zako_action_id = 1; }},
+        // --- Regular monsters IV: a merman of attack row 47 (no thrusts), a hammer of row 48 (no
+        // string), on their own bodies.
+        {281, 141, K::EliteMerman, [](Row& r) { r.zako_action_id = 2; }},
+        {282, 145, K::EliteHammer, [](Row& r) { r.zako_action_id = 2; }},
     };
     return rows;
 }
@@ -206,9 +210,10 @@ inline std::vector<KorvoMasterData::MasterEnemyAttack> CodeAttackRows() {
     return {spores, fan, unplayed};
 }
 
-// Regular monsters II: the kinds fire from the sample attack rows 11-22; two variants of them as
+// Regular monsters II: the kinds fire from the sample attack rows 11-22; variants of them as
 // action 2 of their kind: 45 the hedgehog's without needles (of 14), 44 the killer ant's that never
-// dashes (of 18), 46 the jackalope's that attacks within 0.1 units (of 31).
+// dashes (of 18), 46 the jackalope's that attacks within 0.1 units (of 31), 47 the elite merman's
+// without thrusts (of 51), 48 the elite hammer's without a string (of 57).
 inline std::vector<KorvoMasterData::MasterEnemyAttack> VariantAttackRows(
     const std::vector<KorvoMasterData::MasterEnemyAttack>& sample) {
     auto copyOf = [&](int id) {
@@ -228,7 +233,15 @@ inline std::vector<KorvoMasterData::MasterEnemyAttack> VariantAttackRows(
     close.id = 46;
     close.action_id = 2;
     close.versatile_value1 = 1000;
-    return {none, walker, close};
+    KorvoMasterData::MasterEnemyAttack noThrust = copyOf(51);
+    noThrust.id = 47;
+    noThrust.action_id = 2;
+    noThrust.num = 0;
+    KorvoMasterData::MasterEnemyAttack bareHammer = copyOf(57);
+    bareHammer.id = 48;
+    bareHammer.action_id = 2;
+    bareHammer.versatile_string_value = "";
+    return {none, walker, close, noThrust, bareHammer};
 }
 
 // A validator's answer: an unmet requirement holding `expected`, or none when expected is null.
@@ -323,9 +336,13 @@ class ZakoKindTest : public enemytest::EnemyTest {
         map = StartQuestWithTemplates(ZakoTables());
         ASSERT_NE(map, nullptr);
         using Kind = EnemyDefs::Kind;
-        const std::vector<Kind> bodies = {Kind::FireSlime,       Kind::WaterBird,        Kind::WoodRabbit,
-                                          Kind::FirePoisonCobra, Kind::WaterPoisonCobra, Kind::FireEvilStar};
-        // The evil star's own body (its charge is on its template) beside the common ones.
+        const std::vector<Kind> bodies = {
+            Kind::FireSlime,        Kind::WaterBird,        Kind::WoodRabbit,
+            Kind::FirePoisonCobra,  Kind::WaterPoisonCobra, Kind::FireEvilStar,
+            Kind::WaterEliteMerman, Kind::WoodEliteSpider,  Kind::FireEliteScorpion,
+            Kind::WaterEliteYeti,   Kind::FireEliteHammer,  Kind::WaterEliteCoelacanth};
+        // The evil star's and the elites' own bodies (the star's charge is on its template) beside the
+        // common ones.
         engine::Task<void> load = enemies->LoadEnemyKindsAsync(bodies);
         ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
         load.GetResult();

@@ -41,7 +41,7 @@ TEST(EnemyZakoProcessTable, NamesAllFortyTwoKindsInOrder) {
         EXPECT_EQ(static_cast<int>(entries[i].kind), static_cast<int>(i) + 1) << NameOf(entries[i].kind);
     EXPECT_NE(EnemyZakoProcess::CreateProcesser(ZakoKind::MoveToPlayer), nullptr);
     EXPECT_TRUE(EnemyZakoProcess::IsExistProcesser(ZakoKind::MoveToPlayer));
-    for (int kind : {0, 35, 43, -1}) {
+    for (int kind : {0, 42, 43, -1}) {
         SCOPED_TRACE(kind);
         EXPECT_EQ(EnemyZakoProcess::CreateProcesser(static_cast<ZakoKind>(kind)), nullptr);
         EXPECT_FALSE(EnemyZakoProcess::IsExistProcesser(static_cast<ZakoKind>(kind)));
@@ -125,10 +125,10 @@ TEST(EnemyZakoProcessValidator, RefusesAnUnmetRequirementNamingEnemyKindAndField
         ASSERT_TRUE(unmet.has_value());
         EXPECT_NE(unmet->find(c.expected), std::string::npos) << *unmet;
     }
-    // The table's own EliteScorpion line has no class yet.
-    const auto unbuilt = EnemyZakoProcess::Check(MonsterRow(901, 35), &attack);
+    // The table's own LuckyMonster line has no class yet.
+    const auto unbuilt = EnemyZakoProcess::Check(MonsterRow(901, 42), &attack);
     ASSERT_TRUE(unbuilt.has_value());
-    EXPECT_NE(unbuilt->find("enemy 901 (EliteScorpion): zako_ai_kind 35 has no behaviour class yet"),
+    EXPECT_NE(unbuilt->find("enemy 901 (LuckyMonster): zako_ai_kind 42 has no behaviour class yet"),
               std::string::npos);
     // The cobra's own line needs its attack row.
     const auto cobra = EnemyZakoProcess::Check(MonsterRow(904, 16), nullptr);
@@ -361,14 +361,14 @@ TEST_F(ZakoRowsAtPreload, WarnsRowsThatStandStillAndSkipsBosses) {
 }
 
 TEST_F(ZakoRowsAtPreload, RefusesAKindWithoutAClassNamingRowAndKind) {
-    ASSERT_NO_FATAL_FAILURE(Write({MonsterRow(902, 0), MonsterRow(901, 35)}));
-    testsupport::LogCapture log({"enemy 901 (EliteScorpion)"});
+    ASSERT_NO_FATAL_FAILURE(Write({MonsterRow(902, 0), MonsterRow(901, 42)}));
+    testsupport::LogCapture log({"enemy 901 (LuckyMonster)"});
     try {
         Validate();
         ADD_FAILURE() << "accepted";
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what())
-                      .find("enemy 901 (EliteScorpion): zako_ai_kind 35 has no behaviour class yet"),
+                      .find("enemy 901 (LuckyMonster): zako_ai_kind 42 has no behaviour class yet"),
                   std::string::npos)
             << error.what();
     }

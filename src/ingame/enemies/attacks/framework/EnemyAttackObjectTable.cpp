@@ -56,6 +56,8 @@
 #include "ingame/enemies/attacks/slashes/EnemyAttackOwnerBoundFire.h"
 #include "ingame/enemies/attacks/slashes/EnemyAttackSlashes.h"
 #include "ingame/enemies/attacks/slashes/EnemyAttackSteeltitanSlash.h"
+#include "ingame/enemies/attacks/straight/EnemyAttackEliteScorpionNeedle.h"
+#include "ingame/enemies/attacks/straight/EnemyAttackEliteSpiderBullet.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackMArcherArrow.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackWallBoundableBullet.h"
@@ -254,6 +256,8 @@ void RegisterEvilStarWallBouns(engine::ComponentRegistry& registry) {
 // A flight needs a speed; a blast a life; a meteor's ring its scale too (its radii are divided by it).
 const std::vector<EnemyZakoAttackField> kFlight = {{"speed", &Attack::speed, 1, kMax}};
 const std::vector<EnemyZakoAttackField> kLife = {{"life_time", &Attack::life_time, 1, kMax}};
+const std::vector<EnemyZakoAttackField> kFlightAndLife = {{"speed", &Attack::speed, 1, kMax},
+                                                          {"life_time", &Attack::life_time, 1, kMax}};
 const std::vector<EnemyZakoAttackField> kScaledLife = {{"life_time", &Attack::life_time, 1, kMax},
                                                        {"scale", &Attack::scale, 1, kMax}};
 
@@ -297,6 +301,12 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
         {Loaded::EnemyAttackEliteYetiSnowBall, EnemyAttackStraightBullet::kTypeName,
          "Enemy/Attack/EnemyAttackEliteYetiSnowBall.prefab",
          &RegisterStraightBulletAs<EnemyAttackStraightBullet>, true, kLife},
+        {Loaded::EnemyAttackEliteScorpionNeedle, EnemyAttackEliteScorpionNeedle::kTypeName,
+         "Enemy/Attack/EnemyAttackEliteScorpionNeedle.prefab",
+         &RegisterStraightBulletAs<EnemyAttackEliteScorpionNeedle>, true, kFlightAndLife},
+        {Loaded::EnemyAttackEliteSpiderBullet, EnemyAttackEliteSpiderBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackEliteSpiderBullet.prefab",
+         &RegisterStraightBulletAs<EnemyAttackEliteSpiderBullet>, true, kFlightAndLife},
         {Loaded::EnemyAttackSeaHorseWaterBullet, EnemyAttackStraightBullet::kTypeName,
          "Enemy/Attack/EnemyAttackSeaHorseWaterBullet.prefab",
          &RegisterStraightBulletAs<EnemyAttackStraightBullet>, true, kLife},
@@ -476,6 +486,17 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
         {Loaded::EnemyAttackMinotaurAxe, EnemyAttackBoomerangBullet::kTypeName,
          "Enemy/Attack/EnemyAttackMinotaurAxe.prefab", &RegisterStraightBulletAs<EnemyAttackBoomerangBullet>,
          true, kFlight},
+        {Loaded::EnemyAttackEliteHammerBullet, EnemyAttackBoomerangBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackEliteHammerBullet.prefab",
+         &RegisterStraightBulletAs<EnemyAttackBoomerangBullet>, true, kFlight},
+        // The elite merman's thrust, the elite spider's web and the coelacanth's explosion: hit areas
+        // standing for their life.
+        {Loaded::EnemyAttackEliteMermanThrustAttack, "EnemyAttackSimpleBulletBaseObject",
+         "Enemy/Attack/EnemyAttackEliteMermanThrustAttack.prefab", &RegisterSimpleBullet, true, kScaledLife},
+        {Loaded::EnemyAttackEliteSpiderWeb, "EnemyAttackSimpleBulletBaseObject",
+         "Enemy/Attack/EnemyAttackEliteSpiderWeb.prefab", &RegisterSimpleBullet, true, kLife},
+        {Loaded::EnemyAttackCoelacanthEnergyExplosion, "EnemyAttackSimpleBulletBaseObject",
+         "Enemy/Attack/EnemyAttackCoelacanthEnergyExplosion.prefab", &RegisterSimpleBullet, true, kLife},
         {Loaded::EnemyAttackJackalopeShockwave, "EnemyAttackSimpleBulletBaseObject",
          "Enemy/Attack/EnemyAttackJackalopeShockwave.prefab", &RegisterSimpleBullet, true, kLife},
         {Loaded::EnemyAttackTerriblePhysalia, "EnemyAttackSimpleBulletBaseObject",

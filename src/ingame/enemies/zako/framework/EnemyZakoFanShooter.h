@@ -1,5 +1,6 @@
 #pragma once
-// The shape of the regular monsters that walk up to their target and fire a fan at it (cactus):
+// The shape of the regular monsters that walk up to their target and fire at it (cactus, the elite
+// scorpion and yeti):
 // the approach walks at fixed steps (not within squared distance 0.1) until the target is within
 // the start distance (inclusive); the fan is Num shots over the row's Versatile2 degrees (taken as
 // a plain integer, wrapped into one turn: 360 is 0) centred on the aim, each started
@@ -10,6 +11,7 @@
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "ingame/core/Coordinate.h"
+#include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcessBase.h"
 
 class EnemyZakoFanShooter : public EnemyZakoProcessBase {

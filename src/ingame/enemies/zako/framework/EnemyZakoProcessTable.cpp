@@ -7,6 +7,12 @@
 #include "ingame/enemies/zako/Cactus/EnemyZakoProcessCactus.h"
 #include "ingame/enemies/zako/ClosedCircle/EnemyZakoProcessClosedCircle.h"
 #include "ingame/enemies/zako/Drake/EnemyZakoProcessDrake.h"
+#include "ingame/enemies/zako/EliteCoelacanth/EnemyZakoProcessEliteCoelacanth.h"
+#include "ingame/enemies/zako/EliteHammer/EnemyZakoProcessEliteHammer.h"
+#include "ingame/enemies/zako/EliteMerman/EnemyZakoProcessEliteMerman.h"
+#include "ingame/enemies/zako/EliteScorpion/EnemyZakoProcessEliteScorpion.h"
+#include "ingame/enemies/zako/EliteSpider/EnemyZakoProcessEliteSpider.h"
+#include "ingame/enemies/zako/EliteYeti/EnemyZakoProcessEliteYeti.h"
 #include "ingame/enemies/zako/EvilStar/EnemyZakoProcessEvilStar.h"
 #include "ingame/enemies/zako/FrostPiranha/EnemyZakoProcessFrostPiranha.h"
 #include "ingame/enemies/zako/GiantMummy/EnemyZakoProcessGiantMummy.h"
@@ -82,13 +88,15 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
         {K::Cactus, &P::New<EnemyZakoProcessCactus>, EnemyZakoProcessCactus::Requirements()},
         {K::Sphinx, &P::New<EnemyZakoProcessSphinx>, EnemyZakoProcessSphinx::Requirements()},
         {K::Anemone, &P::New<EnemyZakoProcessAnemone>, EnemyZakoProcessAnemone::Requirements()},
-        {K::EliteScorpion},
-        {K::EliteYeti},
+        {K::EliteScorpion, &P::New<EnemyZakoProcessEliteScorpion>,
+         EnemyZakoProcessEliteScorpion::Requirements()},
+        {K::EliteYeti, &P::New<EnemyZakoProcessEliteYeti>, EnemyZakoProcessEliteYeti::Requirements()},
         {K::Seahorse, &P::New<EnemyZakoProcessSeahorse>, EnemyZakoProcessSeahorse::Requirements()},
-        {K::EliteMerman},
-        {K::EliteSpider},
-        {K::EliteHammer},
-        {K::EliteCoelacanth},
+        {K::EliteMerman, &P::New<EnemyZakoProcessEliteMerman>, EnemyZakoProcessEliteMerman::Requirements()},
+        {K::EliteSpider, &P::New<EnemyZakoProcessEliteSpider>, EnemyZakoProcessEliteSpider::Requirements()},
+        {K::EliteHammer, &P::New<EnemyZakoProcessEliteHammer>, EnemyZakoProcessEliteHammer::Requirements()},
+        {K::EliteCoelacanth, &P::New<EnemyZakoProcessEliteCoelacanth>,
+         EnemyZakoProcessEliteCoelacanth::Requirements()},
         {K::LuckyMonster},
     };
     return entries;

@@ -20,16 +20,21 @@ bool EnemyZakoRangeAttacker::ReadRangeRow() {
 
 engine::Task<void> EnemyZakoRangeAttacker::ChasePlayerLoopAsync(engine::CancellationToken token) {
     const float limit = attackStartDistance * attackStartDistance;
+    bool walking = false;
     for (;;) {
         const PlayerAndDiff found = co_await FindPlayerAndDiffAsync(token);
         const float d = found.diff.sqrMagnitude();
-        const bool inRange = d <= limit;
+        const bool inRange = d <= limit && (!rangeNeedsMinimumDistance || d > SqrtMinimumDistance);
         if (inRange && !isInAttackRange) OnEnterAttackRange();
         isInAttackRange = inRange;
-        if (!isInAttackRange && d > SqrtMinimumDistance && !isAttacking) {
+        const bool walks = !isInAttackRange && d > SqrtMinimumDistance && !isAttacking;
+        if (walks) {
             Context->SetSpriteAnimTrigger(SpriteAnimation::hashToWalk, 1.0f, false);
             WalkToPlayer(found.player, found.diff);
+        } else if (walking) {
+            OnStopWalking();
         }
+        walking = walks;
         co_await engine::Yield(engine::PlayerLoopTiming::FixedUpdate, token);
     }
 }
