@@ -7,19 +7,8 @@
 #include "ingame/core/Coordinate.h"
 #include "ingame/core/IngameUtility.h"
 #include "ingame/core/MathMisc.h"
-#include "ingame/field/MapManager.h"
-#include "ingame/field/MapObject.h"
 #include "ingame/map/MapAnalyzer.h"
-
-namespace {
-
-const MapAnalyzer* ShrimpMapAnalyzer() {
-    const MapManager* maps = MapManager::Instance();
-    const MapObject* map = maps ? maps->GetCurrentMapObject() : nullptr;
-    return map ? map->GetMapAnalyzer() : nullptr;
-}
-
-}  // namespace
+#include "ingame/skills/kinds/Kettle/AttackSkillPotShrimpBullet.h"
 
 // --- The arcing bullet.
 
@@ -166,7 +155,7 @@ void AttackSkillEvolvedKettleShrimpBullet::Setup(int playerId, const ::Skill::Le
     requreApplyShotAngle = false;
     velocityKeeper.reset();
     if (engine::Rigidbody2D* body = rigidbody2d.Get()) {
-        const MapAnalyzer* walkable = ShrimpMapAnalyzer();
+        const MapAnalyzer* walkable = AttackSkillPotShrimpBullet::CurrentMapAnalyzer();
         engine::ObjectRef<AttackSkillEvolvedKettleShrimpBullet> self(this);
         velocityKeeper = std::make_unique<VelocityKeeper>(
             *body, param->ScaleRate(), walkable != nullptr,
@@ -187,7 +176,7 @@ void AttackSkillEvolvedKettleShrimpBullet::Play() {
     AttackSkillKettleCommonBullet::Play();
     if (IsReleased()) return;
     if (velocityKeeper) velocityKeeper->ApplyVelocity(damageHitAngle, levelParams->SpeedRate());
-    mapAnalyzer = ShrimpMapAnalyzer();
+    mapAnalyzer = AttackSkillPotShrimpBullet::CurrentMapAnalyzer();
     KeepLoopAsync(CancelByReleaseSelfOrDestroyPlayerToken()).Forget();
 }
 
