@@ -1,10 +1,14 @@
 // The kettles on their sample rows (3801 to 3805: SkillNum 1, 1, 2, 2, 3, ForwardPositionOffset 1,
 // BetweenDistance 0.8, AttackRadius 8; their rapid fire 3 shots 6 frames apart with a CoolTime of
 // 120 frames) and the shots they lend (3851: SpeedRate 6; 3853: a beam of LifeTime 60).
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "SkillProcessFixture.h"
+#include "engine/object/ObjectFind.h"
 #include "engine/object/Transform.h"
+#include "ingame/core/MathMisc.h"
 #include "ingame/skills/kinds/Kettle/AttackSkillKettle.h"
 #include "ingame/skills/kinds/Kettle/AttackSkillKettleShots.h"
 #include "ingame/skills/kinds/Kettle/PlayerSkillProcessKettle.h"
@@ -175,6 +179,61 @@ TEST_F(KettleTest, ABeamIsCutByTheWallAboveIt) {
         beam->Disappear();
         if (wall) engine::Destroy(wall);
         Step();
+    }
+}
+
+// The soup pot's shrimp ring (3953: BulletCount 8, ForwardPositionOffset 0.5) sends its bullets at
+// 0, 45, ..., 315 degrees from points 0.5 away from the pot along their angles.
+TEST_F(KettleTest, AShrimpRingOfEightSendsItsBulletsFortyFiveDegreesApart) {
+    const Skill::LevelParams& pot = Params(SkillKind::EvolvedKettle, 1);
+    const Skill::LevelParams* ring = PlayerSkillProcessBase::SubEffect(pot, 3);
+    ASSERT_NE(ring, nullptr);
+    auto* kettle = Lend<AttackSkillKettle>(Kind::AttackSkillEvolvedKettle, Center());
+    ASSERT_NE(kettle, nullptr);
+    kettle->Setup(1, &pot, 10.0f, 1.0f, 1);
+    Steps(2);
+    ASSERT_TRUE(kettle->IsInitialized());
+    engine::Task<void> attack = kettle->ActivateAttackAsync(AttackSkillKettle::AttackKind::Attack2, ring, {});
+    Step();
+    std::multiset<int> angles;
+    for (AttackSkillEvolvedKettleShrimpBullet* bullet :
+         engine::FindObjectsByType<AttackSkillEvolvedKettleShrimpBullet>()) {
+        if (bullet->IsReleased()) continue;
+        angles.insert(static_cast<int>(std::lround(bullet->damageHitAngle)));
+        // Set 0.5 out along its angle, it has flown on along it since.
+        const Vector3 out = bullet->transform()->position() - kettle->transform()->position();
+        EXPECT_GE(out.magnitude(), 0.5f);
+        EXPECT_NEAR(std::remainder(MathMisc::CalcAngle(out) - bullet->damageHitAngle, 360.0f), 0.0f, 0.5f);
+    }
+    EXPECT_EQ(angles, (std::multiset<int>{0, 45, 90, 135, 180, 225, 270, 315}));
+    ASSERT_TRUE(StepUntil([&] { return attack.IsCompleted(); }, 60));
+    EXPECT_EQ(kettle->CurrentAttackResult(), AttackSkillKettle::AttackResult::Success) << "no target asked";
+    kettle->Disappear();
+}
+
+// An arcing shot leaves its pond where it lands while the quest is in Gaming, none once it has left.
+TEST_F(KettleTest, AnArcingShotLeavesItsPondOnlyWhileTheQuestIsGaming) {
+    AddEnemyCentredAt(Vector3(3.0f, 0.0f, 0.0f));
+    const Skill::LevelParams& row = Params(SkillKind::Kettle, 1);
+    const Skill::LevelParams* arc = PlayerSkillProcessBase::SubEffect(row, 1);
+    ASSERT_NE(arc, nullptr);
+    for (const bool gaming : {true, false}) {
+        SCOPED_TRACE(gaming);
+        auto* kettle = Lend<AttackSkillKettle>(Kind::AttackSkillKettle, Center());
+        ASSERT_NE(kettle, nullptr);
+        kettle->Setup(1, &row, 10.0f, 1.0f, 1);
+        Steps(2);
+        const int ponds = Idle(Kind::AttackSkillKettlePond);
+        engine::Task<void> attack =
+            kettle->ActivateAttackAsync(AttackSkillKettle::AttackKind::Attack2, arc, {});
+        ASSERT_TRUE(StepUntil([&] { return Idle(Kind::AttackSkillKettleParabolaBullet) < 5; }, 3));
+        if (!gaming) game->battleContext.currentStateEventId = QuestStateEventId::AreaClear;
+        ASSERT_TRUE(StepUntil([&] { return attack.IsCompleted(); }, 120));
+        ASSERT_TRUE(StepUntil([&] { return Idle(Kind::AttackSkillKettleParabolaBullet) == 5; }, 60));
+        EXPECT_EQ(Idle(Kind::AttackSkillKettlePond), gaming ? ponds - 2 : ponds);
+        game->battleContext.currentStateEventId = QuestStateEventId::Gaming;
+        kettle->Disappear();
+        ASSERT_TRUE(StepUntil([&] { return Idle(Kind::AttackSkillKettlePond) == 5; }, 200));
     }
 }
 
