@@ -1,7 +1,7 @@
-// The common skills of shots, rings, stones, hammers, whips, breath and force fields, and of the
-// volleys, in the skill arena, at most four kinds a run beside the weapon's fire wand (the normal
-// kinds at their top level, then the evolved and assist-evolved at 1): every kind lends and hits,
-// in the order given, and every object is back in its pool at the end.
+// The common skills of shots, rings, stones, hammers, whips, breath and force fields, of the
+// volleys and of the kettles, in the skill arena, at most four kinds a run beside the weapon's
+// fire wand (the normal kinds at their top level, then the evolved and assist-evolved at 1): every
+// kind lends and hits, in the order given, and every object is back in its pool at the end.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -56,6 +56,7 @@ const ArenaRun kRuns[] = {
      {{"EvolvedBalloon", 41}, {"EvolvedEgg", 49}, {"AssistEvolvedEgg", 182}, {"EvolvedFirework", 43}}},
     {"EvolvedSalamander:1,AssistEvolvedSalamander:1",
      {{"EvolvedSalamander", 71}, {"AssistEvolvedSalamander", 181}}},
+    {"Kettle:5,EvolvedKettle:1", {{"Kettle", 38}, {"EvolvedKettle", 39}}},
 };
 
 class CommonSkillsArenaTest : public testing::TestWithParam<ArenaRun> {};

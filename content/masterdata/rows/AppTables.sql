@@ -350,6 +350,20 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (331740, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedMiddleRangeParabola_Explosion', 0),
     (331750, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedMiddleRangeParabola_AppearDamageRoad', 0);
 
+-- The sounds of the kettles' process class, as its seTable row reserves them.
+INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
+    (330100, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Kettle_SetKettle', 0),
+    (330105, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Kettle_RapidShootHotWaterBullet', 0),
+    (330110, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Kettle_ShootHotWaterBullet', 0),
+    (330120, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Kettle_ExplosionHotWaterBullet', 0),
+    (330125, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Kettle_HotWaterInjection', 0),
+    (330130, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedKettle_SetKettle', 0),
+    (330135, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedKettle_HotWaterInjection', 0),
+    (330140, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedKettle_ShootSoupStockBullet', 0),
+    (330150, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedKettle_ExplosionSoupStockBullet', 0),
+    (330160, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedKettle_ShootShrimpBullet', 0),
+    (330170, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedKettle_ShootGreenOnionBullet', 0);
+
 -- In-game voices (InGameCharacterVoice kinds) of characters 1 and 2; the stamp voices carry
 -- timing Stamp 11 and their stamp id.
 INSERT INTO master_in_game_voices (id, enable, generation, chara_id, folder_name, file_title, volume_rate, cool_time, play_timing, stamp_id) VALUES

@@ -512,3 +512,48 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (6853, 1, 'g1', 68, 4, 'Mortar area Lv4', 'Mortar area Lv4', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 25000, 2600, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (6854, 1, 'g1', 68, 5, 'Mortar area Lv5', 'Mortar area Lv5', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 25000, 2800, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (6950, 1, 'g1', 69, 1, 'Evolved Mortar area', 'Evolved Mortar area', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 30000, 3500, 1, 0, 0, 0, 0, 0, 20000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');
+
+-- The common skills of kettles: the kettle 38 evolving into 39 with the max-HP skill 6.
+INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
+    (38, 1, 'g1', 1, 'Kettle', 'Kettles that trail behind and shoot hot water.', 5, 39, 6, 0),
+    (39, 1, 'g1', 5, 'Soup Pot', 'Pots that shoot soup and shrimps all around.', 1, 0, 0, 0);
+
+-- Their effects. The kettles (3801 to 3805, 3901) trail ForwardPositionOffset behind the owner and
+-- BetweenDistance behind each other; versatile: BetweenDistance, DelaySecond and AttackRadius (x
+-- 10000). Each level's patterns carry their weight at versatile position 0: the rapid fire, the
+-- arcing shot (its pond after it, without weight) and the beam (maximum length at position 1) are
+-- 3850 to 3869, four a level; the evolved pot's soup stream 3950 and pond 3951 carry no weight,
+-- its rapid fire 3952 (spin at position 1), shrimp ring 3953 (BulletCount, RotationSpeed) and beam
+-- 3954 do.
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (3801, 1, 'g1', 38, 1, 'Kettle Lv1', 'Sets 1 kettle that trails behind and shoots hot water.', 1, 0, 0, 0, '3850:3851:3852:3853', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 0, 1000, 1, 0, 0, 0, 1, 0, 10000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '8000:0:80000'),
+    (3802, 1, 'g1', 38, 2, 'Kettle Lv2', 'Sets 1 kettle that trails behind and shoots hot water.', 1, 0, 0, 0, '3854:3855:3856:3857', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 0, 1000, 1, 0, 0, 0, 1, 0, 10000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '8000:0:80000'),
+    (3803, 1, 'g1', 38, 3, 'Kettle Lv3', 'Sets 2 kettles that trail behind and shoot hot water.', 1, 0, 0, 0, '3858:3859:3860:3861', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 0, 1000, 1, 0, 0, 0, 1, 0, 10000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '8000:0:80000'),
+    (3804, 1, 'g1', 38, 4, 'Kettle Lv4', 'Sets 2 kettles that trail behind and shoot hot water.', 1, 0, 0, 0, '3862:3863:3864:3865', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 0, 1000, 1, 0, 0, 0, 1, 0, 10000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '8000:0:80000'),
+    (3805, 1, 'g1', 38, 5, 'Kettle Lv5', 'Sets 3 kettles that trail behind and shoot hot water.', 1, 0, 0, 0, '3866:3867:3868:3869', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 0, 1000, 1, 0, 0, 0, 1, 0, 10000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '8000:0:80000'),
+    (3901, 1, 'g1', 39, 1, 'Evolved Kettle', 'Sets 3 pots that trail behind, shoot soup and shrimps and lob soup on their own.', 1, 0, 0, 0, '3950:3951:3952:3953:3954', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 0, 1000, 1, 0, 0, 0, 1, 0, 12000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '8000:0:90000'),
+    (3850, 1, 'g1', 38, 1, 'Kettle Lv1 rapid fire', 'Kettle Lv1 rapid fire', 1, 0, 0, 1, '', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 10000, 4500, 1, 0, 20000, 1000, 0, 100000, 10000, 3000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '4000'),
+    (3851, 1, 'g1', 38, 1, 'Kettle Lv1 arcing shot', 'Kettle Lv1 arcing shot', 1, 0, 0, 1, '', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 0, 4500, 1, 0, 20000, 3000, 0, 60000, 10000, 3000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3500'),
+    (3852, 1, 'g1', 38, 1, 'Kettle Lv1 pond', 'Kettle Lv1 pond', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 20000, 3000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (3853, 1, 'g1', 38, 1, 'Kettle Lv1 beam', 'Kettle Lv1 beam', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 3000, 0, 10000, 4500, 1, 0, 20000, 1000, 0, 0, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2500:60000'),
+    (3854, 1, 'g1', 38, 2, 'Kettle Lv2 rapid fire', 'Kettle Lv2 rapid fire', 1, 0, 0, 1, '', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 10000, 5000, 1, 0, 20000, 1000, 0, 100000, 10000, 3000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '4000'),
+    (3855, 1, 'g1', 38, 2, 'Kettle Lv2 arcing shot', 'Kettle Lv2 arcing shot', 1, 0, 0, 1, '', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 0, 5000, 1, 0, 20000, 3000, 0, 60000, 10000, 3000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3500'),
+    (3856, 1, 'g1', 38, 2, 'Kettle Lv2 pond', 'Kettle Lv2 pond', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 20000, 3500, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (3857, 1, 'g1', 38, 2, 'Kettle Lv2 beam', 'Kettle Lv2 beam', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 3000, 0, 10000, 5000, 1, 0, 20000, 1000, 0, 0, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2500:60000'),
+    (3858, 1, 'g1', 38, 3, 'Kettle Lv3 rapid fire', 'Kettle Lv3 rapid fire', 1, 0, 0, 1, '', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 10000, 5500, 1, 0, 20000, 1000, 0, 100000, 10000, 3000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '4000'),
+    (3859, 1, 'g1', 38, 3, 'Kettle Lv3 arcing shot', 'Kettle Lv3 arcing shot', 1, 0, 0, 1, '', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 0, 5500, 1, 0, 20000, 3000, 0, 60000, 10000, 3000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3500'),
+    (3860, 1, 'g1', 38, 3, 'Kettle Lv3 pond', 'Kettle Lv3 pond', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 20000, 4000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (3861, 1, 'g1', 38, 3, 'Kettle Lv3 beam', 'Kettle Lv3 beam', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 3000, 0, 10000, 5500, 1, 0, 20000, 1000, 0, 0, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2500:60000'),
+    (3862, 1, 'g1', 38, 4, 'Kettle Lv4 rapid fire', 'Kettle Lv4 rapid fire', 1, 0, 0, 1, '', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 10000, 6000, 1, 0, 20000, 1000, 0, 100000, 10000, 3000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '4000'),
+    (3863, 1, 'g1', 38, 4, 'Kettle Lv4 arcing shot', 'Kettle Lv4 arcing shot', 1, 0, 0, 1, '', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 0, 6000, 1, 0, 20000, 3000, 0, 60000, 10000, 3000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3500'),
+    (3864, 1, 'g1', 38, 4, 'Kettle Lv4 pond', 'Kettle Lv4 pond', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 20000, 4500, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (3865, 1, 'g1', 38, 4, 'Kettle Lv4 beam', 'Kettle Lv4 beam', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 3000, 0, 10000, 6000, 1, 0, 20000, 1000, 0, 0, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2500:60000'),
+    (3866, 1, 'g1', 38, 5, 'Kettle Lv5 rapid fire', 'Kettle Lv5 rapid fire', 1, 0, 0, 1, '', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 10000, 6500, 1, 0, 20000, 1000, 0, 100000, 10000, 3000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '4000'),
+    (3867, 1, 'g1', 38, 5, 'Kettle Lv5 arcing shot', 'Kettle Lv5 arcing shot', 1, 0, 0, 1, '', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 0, 6500, 1, 0, 20000, 3000, 0, 60000, 10000, 3000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3500'),
+    (3868, 1, 'g1', 38, 5, 'Kettle Lv5 pond', 'Kettle Lv5 pond', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 20000, 5000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (3869, 1, 'g1', 38, 5, 'Kettle Lv5 beam', 'Kettle Lv5 beam', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 3000, 0, 10000, 6500, 1, 0, 20000, 1000, 0, 0, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2500:60000'),
+    (3950, 1, 'g1', 39, 1, 'Evolved Kettle soup stream', 'Evolved Kettle soup stream', 1, 0, 0, 1, '', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 0, 7000, 1, 0, 30000, 3000, 0, 60000, 10000, 3000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (3951, 1, 'g1', 39, 1, 'Evolved Kettle pond', 'Evolved Kettle pond', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 20000, 5000, 1, 0, 0, 0, 0, 0, 18000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (3952, 1, 'g1', 39, 1, 'Evolved Kettle rapid fire', 'Evolved Kettle rapid fire', 1, 0, 0, 1, '', 0, 10, 5, 4, 0, 1, 1, 5000, 0, 10000, 7000, 1, 0, 20000, 1000, 0, 100000, 10000, 3000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '4000:100000'),
+    (3953, 1, 'g1', 39, 1, 'Evolved Kettle shrimp ring', 'Evolved Kettle shrimp ring', 1, 0, 0, 1, '', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 20000, 7000, 1, 0, 20000, 3000, 0, 50000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3500:8:50000'),
+    (3954, 1, 'g1', 39, 1, 'Evolved Kettle beam', 'Evolved Kettle beam', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 3000, 0, 10000, 8000, 1, 0, 20000, 1000, 0, 0, 12000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2500:60000');

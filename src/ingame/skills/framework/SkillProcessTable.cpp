@@ -18,6 +18,7 @@
 #include "ingame/skills/kinds/GuillotineCutter/PlayerSkillProcessGuillotineCutter.h"
 #include "ingame/skills/kinds/Hadou/PlayerSkillProcessHadou.h"
 #include "ingame/skills/kinds/Kamaitachi/PlayerSkillProcessKamaitachi.h"
+#include "ingame/skills/kinds/Kettle/PlayerSkillProcessKettle.h"
 #include "ingame/skills/kinds/Landmine/PlayerSkillProcessLandmine.h"
 #include "ingame/skills/kinds/LightningChain/PlayerSkillProcessLightningChain.h"
 #include "ingame/skills/kinds/MiddleRangeParabola/PlayerSkillProcessMiddleRangeParabola.h"
@@ -79,6 +80,7 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessEgg::TableEntry(),
         PlayerSkillProcessFirework::TableEntry(),
         PlayerSkillProcessSalamander::TableEntry(),
+        PlayerSkillProcessKettle::TableEntry(),
     };
 }
 
@@ -114,6 +116,10 @@ std::string PositionRefusal(const SkillProcessTable::VersatilePosition& position
 void CheckSubEffectRow(const KorvoMasterData::MasterSkillEffect& subRow, const std::string& where,
                        const SkillProcessTable::SubEffectPosition& sub) {
     const auto& parser = subRow.VersatileParams();
+    if (sub.withoutVersatile && parser && parser->Count > 0)
+        throw Refusal(where + "sub-effect " + std::string(sub.name) + " row " + std::to_string(subRow.id) +
+                      ": carries versatile parameters \"" + subRow.versatile_string_value +
+                      "\" where its class reads none");
     for (const SkillProcessTable::VersatilePosition& position : sub.versatile)
         if (const std::string fault = PositionFault(parser ? &*parser : nullptr, position); !fault.empty())
             throw Refusal(where + "sub-effect " + std::string(sub.name) + " row " +

@@ -13,8 +13,8 @@
 //   its character may learn and their evolved and assist-evolved forms (naming kind and character);
 // - CheckMasterRows: a level row of a registered kind that lacks a versatile position its class or
 //   its form reads or a required sub-effect, or a sub-effect row that lacks a versatile position its
-//   class reads, or an offset position that is not two integers around "/" (naming row, class
-//   and position).
+//   class reads or carries versatile parameters where it must carry none, or an offset position that is not
+//   two integers around "/" (naming row, class and position).
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -47,13 +47,15 @@ class SkillProcessTable {
         Reader reader;
     };
     // A sub-effect a form reads (EverySubEffect: each of the row's sub-effects), the versatile
-    // positions its row must carry, and whether the level rows must have it.
+    // positions its row must carry, whether the level rows must have it, and whether its row must
+    // carry no versatile parameters at all (a class that counts the sub-effects carrying some).
     static constexpr int EverySubEffect = -1;
     struct SubEffectPosition {
         int index;
         std::string_view name;
         std::vector<VersatilePosition> versatile = {};
         bool required = true;
+        bool withoutVersatile = false;
     };
     struct Form {
         Kind kind;

@@ -51,7 +51,7 @@ TEST_F(SkillProcessTableTest, TheGameTablePassesItsChecksOnTheSampleRows) {
     EXPECT_EQ(thunder->className, "PlayerSkillProcessThunder");
     EXPECT_EQ(table.Find(SkillKind::ThunderStorm), thunder);
     EXPECT_EQ(table.Find(SkillKind::AssistEvolvedThunder), thunder);
-    EXPECT_EQ(table.Find(SkillKind::Kettle), nullptr);
+    EXPECT_EQ(table.Find(SkillKind::MagneticDevice), nullptr);
 }
 
 TEST_F(SkillProcessTableTest, TheRockReservesItsPoolsAndItsAppearSounds) {
@@ -183,7 +183,8 @@ TEST_F(SkillProcessTableAssistBubbleWithoutBombTest, AnAssistBubbleRowWithoutIts
 // patterns, its second pattern 4055 of level 3 its weight, the bouncing balloon's first pattern
 // 4150 its bounciness; the evolved and assist-evolved eggs 4901 and 18201 lose their breaths; the
 // firework 4203 loses its chain, the grand firework 4301 its middle and small fires; the salamander
-// 7003 its bomb.
+// 7003 its bomb; the kettle's pond 3856 (level 2) carries a weight (four patterns: the attack loop
+// would wait for ever), its rapid fire 3850 none, the evolved pot's stream 3950 one.
 struct RowFault {
     const char* patch;
     const char* row;
@@ -203,23 +204,32 @@ TEST_P(SkillProcessTableRowFaultTest, IsRefusedNamingRowClassAndPosition) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommonSkills, SkillProcessTableRowFaultTest,
-    testing::Values(RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 4003;",
-                             "row 4003", "PlayerSkillProcessBalloon", "sub-effect 0 Pattern is missing"},
-                    RowFault{"UPDATE master_skill_effects SET versatile_string_value = '' WHERE id = 4055;",
-                             "row 4055", "PlayerSkillProcessBalloon", "LotWeight"},
-                    RowFault{
-                        "UPDATE master_skill_effects SET versatile_string_value = '6000' WHERE id = 4150;",
-                        "row 4150", "PlayerSkillProcessBalloon", "Bounciness"},
-                    RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 4901;",
-                             "row 4901", "PlayerSkillProcessEgg", "sub-effect 0 DragonBress is missing"},
-                    RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 18201;",
-                             "row 18201", "PlayerSkillProcessEgg", "sub-effect 0 DragonBress is missing"},
-                    RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 4203;",
-                             "row 4203", "PlayerSkillProcessFirework", "sub-effect 0 Bullet is missing"},
-                    RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '4350:4351' WHERE id = 4301;",
-                             "row 4301", "PlayerSkillProcessFirework", "sub-effect 2 FireMiddle is missing"},
-                    RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 7003;",
-                             "row 7003", "PlayerSkillProcessSalamander", "sub-effect 0 Bomb is missing"}));
+    testing::Values(
+        RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 4003;", "row 4003",
+                 "PlayerSkillProcessBalloon", "sub-effect 0 Pattern is missing"},
+        RowFault{"UPDATE master_skill_effects SET versatile_string_value = '' WHERE id = 4055;", "row 4055",
+                 "PlayerSkillProcessBalloon", "LotWeight"},
+        RowFault{"UPDATE master_skill_effects SET versatile_string_value = '6000' WHERE id = 4150;",
+                 "row 4150", "PlayerSkillProcessBalloon", "Bounciness"},
+        RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 4901;", "row 4901",
+                 "PlayerSkillProcessEgg", "sub-effect 0 DragonBress is missing"},
+        RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 18201;", "row 18201",
+                 "PlayerSkillProcessEgg", "sub-effect 0 DragonBress is missing"},
+        RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 4203;", "row 4203",
+                 "PlayerSkillProcessFirework", "sub-effect 0 Bullet is missing"},
+        RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '4350:4351' WHERE id = 4301;", "row 4301",
+                 "PlayerSkillProcessFirework", "sub-effect 2 FireMiddle is missing"},
+        RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 7003;", "row 7003",
+                 "PlayerSkillProcessSalamander", "sub-effect 0 Bomb is missing"},
+        RowFault{"UPDATE master_skill_effects SET versatile_string_value = '2000' WHERE id = 3856;",
+                 "row 3802", "PlayerSkillProcessKettle",
+                 "sub-effect Pond row 3856: carries versatile parameters \"2000\""},
+        RowFault{"UPDATE master_skill_effects SET versatile_string_value = '' WHERE id = 3850;", "row 3801",
+                 "PlayerSkillProcessKettle",
+                 "sub-effect RapidFire row 3850: versatile position 0 RamdomWeight is missing"},
+        RowFault{"UPDATE master_skill_effects SET versatile_string_value = '1000' WHERE id = 3950;",
+                 "row 3901", "PlayerSkillProcessKettle",
+                 "sub-effect Parabora row 3950: carries versatile parameters"}));
 
 }  // namespace
 }  // namespace attacktest

@@ -375,6 +375,22 @@ const std::vector<SweepKind> kSweepKinds = {
      .objects = {Kind::AttackAssistSkillEvolvedSalamander, Kind::AttackAssistSkillEvolvedSalamanderBomb},
      .shots = {Kind::AttackAssistSkillEvolvedSalamander},
      .firstCycle = SwarmCycle},
+    // The kettles are set once for the process's life, behind the owner's last move (below it at
+    // the start); their volleys hit on, the beams straight up through the owner too.
+    {.kind = SkillKind::Kettle,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillKettle},
+     .shots = {Kind::AttackSkillKettle},
+     .enemyOffset = kUp,
+     .lendsOnce = true,
+     .hitWithin = 300},
+    {.kind = SkillKind::EvolvedKettle,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedKettle},
+     .shots = {Kind::AttackSkillEvolvedKettle},
+     .enemyOffset = kUp,
+     .lendsOnce = true,
+     .hitWithin = 300},
 };
 
 // Registered kinds the sweep cannot run yet, each with the reason: none now. A kind leaves the

@@ -5,15 +5,11 @@
 #include "ingame/field/MapObject.h"
 #include "ingame/map/MapAnalyzer.h"
 
-namespace {
-
-const MapAnalyzer* CurrentMapAnalyzer() {
+const MapAnalyzer* AttackSkillPotShrimpBullet::CurrentMapAnalyzer() {
     const MapManager* maps = MapManager::Instance();
     const MapObject* map = maps ? maps->GetCurrentMapObject() : nullptr;
     return map ? map->GetMapAnalyzer() : nullptr;
 }
-
-}  // namespace
 
 void AttackSkillPotShrimpBullet::Setup(int playerId, const ::Skill::LevelParams* levelParams,
                                        float playerAttackPower, float playerShieldDamageRate, float angle,

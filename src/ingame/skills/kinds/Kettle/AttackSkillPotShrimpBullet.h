@@ -22,6 +22,8 @@ class AttackSkillPotShrimpBullet final : public AttackSkillObject, public engine
     void Reset() override;
     void Play() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
+    // The current map's analyser, or null (also the evolved kettle's shrimp bullet's walkable map).
+    static const MapAnalyzer* CurrentMapAnalyzer();
 
     // Template field: the body.
     engine::ObjectRef<engine::Rigidbody2D> rig;

@@ -1,6 +1,7 @@
 #pragma once
-// The kettle family's lines of the attack-object table: the pot shrimp and green onion bullets,
-// classes registered for templates that no kind lends.
+// The kettle family's lines of the attack-object table: the kettles, their rapid-fire and arcing
+// shots, ponds, beams and shrimp bullets, and the pot shrimp and green onion bullets, classes
+// registered for templates that no kind lends.
 #include <vector>
 
 #include "ingame/skills/framework/AttackObjectTable.h"
