@@ -57,12 +57,9 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::DungeonBossThrowingBomb,
     AttackKind::DungeonBossWipDashAttack,
     AttackKind::DungeonBossSpecialAttack,
-    AttackKind::HealMagic,
-    AttackKind::SnowMtBossSummonCrystal,
     AttackKind::SnowMtBossCrystalBomb,
     AttackKind::SnowMtBossSnowBall,
     AttackKind::SnowMtBossFlyingRush,
-    AttackKind::SnowMtBossTimeStop,
     AttackKind::SnowMtBossIceMachinegun,
     AttackKind::SnowMtBossSpecialAttack,
     AttackKind::RollingCrossBar,
@@ -78,14 +75,16 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::DesertLongBossSpecial,
     AttackKind::CityBossSpTargetBullet,
     AttackKind::HatchedGrowEgg,
-    AttackKind::SnowMtBossSummonGeyser,
-    AttackKind::GeyserEruption,
     AttackKind::PandaBossJumpAndCrossTire,
 };
 
 // The kinds that hurt by the boss's body or help the bosses: they lend no shot. The heal casts only
 // for a damaged boss: the sweep halves its caster's HP first.
-const std::set<AttackKind> kLendNoShots = {AttackKind::DashAttack, AttackKind::TargetHealMagic};
+const std::set<AttackKind> kLendNoShots = {AttackKind::DashAttack, AttackKind::TargetHealMagic,
+                                           AttackKind::HealMagic, AttackKind::SnowMtBossSummonCrystal,
+                                           AttackKind::SnowMtBossSummonGeyser};
+// The kinds that end their boss: a geyser dies after its last eruption.
+const std::set<AttackKind> kEndTheirBoss = {AttackKind::GeyserEruption};
 
 // The sample bosses without their class yet, with their attack rows: a boss leaves the list when its
 // class lands.
@@ -124,11 +123,14 @@ TEST(BossAttackKinds, CreateProcesserMakesANewProcessEachTime) {
 class BossAttackSweep : public BossTest {
   protected:
     // The sample's built bosses beside 301: the lich 302, the steel titan 311, the beam soldier 312,
-    // the monk 313, the archer 314 and the red cap 105.
+    // the monk 313, the archer 314, the red cap 105, and the snow mountain's boss 321, green crystal 323
+    // and geyser 325.
     std::vector<EnemyDefs::Kind> MoreBossKinds() const override {
-        return {EnemyDefs::Kind::BossFireLich,        EnemyDefs::Kind::BossFireSteeltitan,
-                EnemyDefs::Kind::BossWoodBeamSoldier, EnemyDefs::Kind::BossFireMonk,
-                EnemyDefs::Kind::BossWoodArcher,      EnemyDefs::Kind::BossFireRedCap};
+        return {EnemyDefs::Kind::BossFireLich,         EnemyDefs::Kind::BossFireSteeltitan,
+                EnemyDefs::Kind::BossWoodBeamSoldier,  EnemyDefs::Kind::BossFireMonk,
+                EnemyDefs::Kind::BossWoodArcher,       EnemyDefs::Kind::BossFireRedCap,
+                EnemyDefs::Kind::BossSnowMountainBoss, EnemyDefs::Kind::BossWaterGreenCrystal,
+                EnemyDefs::Kind::BossFireGeyser};
     }
     void Pause(bool pause) {
         GameManager::Instance()->RequestPauseStatus(pause);
@@ -198,11 +200,15 @@ TEST_F(BossAttackSweep, EveryBuiltKindAttacksOnItsSampleRows) {
                 signs);
             Pause(false);
             int mostLent = 0;
-            for (int step = 0; step < 900 && !boss->IsMoving(); ++step) {
+            const bool endsBoss = kEndTheirBoss.contains(attack->AttackKind());
+            const auto over = [&] {
+                return endsBoss ? boss->LastEventId() == BossEnemyObject::Id(Event::Dead) : boss->IsMoving();
+            };
+            for (int step = 0; step < 900 && !over(); ++step) {
                 Step();
                 mostLent = std::max(mostLent, LentShots());
             }
-            EXPECT_TRUE(boss->IsMoving()) << "back to AIMove";
+            EXPECT_TRUE(over()) << (endsBoss ? "dead" : "back to AIMove");
             if (kLendNoShots.contains(attack->AttackKind()))
                 EXPECT_EQ(mostLent, 0) << "it lends no shot";
             else

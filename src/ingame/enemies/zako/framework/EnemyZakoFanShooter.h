@@ -10,6 +10,7 @@
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "ingame/core/Coordinate.h"
+#include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcessBase.h"
 
 class EnemyZakoFanShooter : public EnemyZakoProcessBase {
