@@ -81,8 +81,10 @@ const std::set<AttackKind> kNotBuiltYet = {
 // The kinds that hurt by the boss's body or help the bosses: they lend no shot. The heal casts only
 // for a damaged boss: the sweep halves its caster's HP first.
 const std::set<AttackKind> kLendNoShots = {AttackKind::DashAttack, AttackKind::TargetHealMagic,
-                                           AttackKind::HealMagic, AttackKind::SnowMtBossSummonCrystal,
-                                           AttackKind::SnowMtBossSummonGeyser};
+                                           AttackKind::HealMagic};
+// The summons of a boss whose spawner row links no spawners: nothing to summon.
+const std::set<AttackKind> kEndAtOnceWithoutSpawners = {AttackKind::SnowMtBossSummonCrystal,
+                                                        AttackKind::SnowMtBossSummonGeyser};
 // The kinds that end their boss: a geyser dies after its last eruption.
 const std::set<AttackKind> kEndTheirBoss = {AttackKind::GeyserEruption};
 
@@ -183,6 +185,14 @@ TEST_F(BossAttackSweep, EveryBuiltKindAttacksOnItsSampleRows) {
                 boss->ReduceHpByDamage(static_cast<int>(boss->GetHp() / 2), 0.0f, false);
             boss->ChangeAttackState(static_cast<std::int16_t>(actionId));
             Step();
+            if (kEndAtOnceWithoutSpawners.contains(attack->AttackKind())) {
+                EXPECT_TRUE(boss->IsMoving()) << "nothing to summon: back to AIMove at once";
+                EXPECT_EQ(LentShots(), 0);
+                boss->Disappear();
+                Step();
+                EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+                continue;
+            }
             ASSERT_EQ(boss->CurrentStateName(), "EnemySpineMiddleBossObject::AttackState");
             ASSERT_NE(boss->ActionProcesser(), nullptr);
             Steps(10);
@@ -218,7 +228,10 @@ TEST_F(BossAttackSweep, EveryBuiltKindAttacksOnItsSampleRows) {
             EXPECT_EQ(LentShots(), 0) << "its shots are back in their pools";
             boss->Disappear();
             Step();
-            EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+            // A boss that dies logs its death line only.
+            for (const auto& entry : log.Entries())
+                EXPECT_TRUE(endsBoss && entry.message.find("died at frame") != std::string::npos)
+                    << entry.message;
         }
     }
     for (const EnemyAttackEntry& entry : EnemyAttack::Entries())
@@ -267,7 +280,7 @@ TEST_F(BossAttackSweep, EverySampleBossRowMeetsItsRequirements) {
             EXPECT_EQ(BossEnemyTable::CheckAttackRow(*attack, entry->className), std::nullopt);
         }
     }
-    const std::set<int> sampleBosses = {105, 301, 302, 311, 312, 313, 314};
+    const std::set<int> sampleBosses = {105, 301, 302, 311, 312, 313, 314, 321, 323, 325};
     EXPECT_EQ(bossRows, sampleBosses) << "a new sample boss row is listed here";
 }
 

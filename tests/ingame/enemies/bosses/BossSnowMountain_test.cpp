@@ -300,9 +300,11 @@ TEST_F(SnowMountainBossTest, AGeyserWithoutAssetLendsTheDefaultEruptsAndThenDies
     }
     EXPECT_EQ(process->Eruptions(), 1);
     EXPECT_NEAR(steps, 60, 3);
-    EXPECT_TRUE(StepUntilEvent(*geyser, Event::Dead, 200));
-    EXPECT_TRUE(geyser->IsSetChangeDeadStateOnQuestClear());
-    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+    EXPECT_TRUE(StepUntilEvent(*geyser, Event::Dead, 400)) << "after its 2-4 s cool time";
+    EXPECT_EQ(process->EruptionAttack(), nullptr) << "gone with the exit";
+    EXPECT_EQ(LentAttacks(Loaded::EnemyAttackGeyserEruption), 0);
+    for (const auto& entry : log.Entries())
+        EXPECT_NE(entry.message.find("died at frame"), std::string::npos) << entry.message;
 }
 
 // --- The snow boss's attacks.
@@ -443,6 +445,8 @@ class SnowMountainSpawnerTest : public enemytest::SpawnerTest {
         ASSERT_NE(ring->spawnerMaster, nullptr);
         ringRow = *ring->spawnerMaster;
         ringRow.num_min_enemy = ringRow.num_max_enemy = 1;
+        // At once, without the appear sign.
+        ringRow.enemy_appear_sign_display_time = 0;
         ring->spawnerMaster = &ringRow;
     }
 

@@ -36,7 +36,7 @@ void EnemyAttackProcessSnowMountainBossBase::Enter() {
     const engine::CancellationToken token = EnemyAttackProcessCancellationToken();
     auto self = SharedThis<EnemyAttackProcessSnowMountainBossBase>();
     // The boss's release ends the attack like its destruction: the signs go back with the exit.
-    ExitByCancelAsync(*boss, self, token).Forget();
+    ExitByCancelAsync(self, token).Forget();
     AttackAsync(*boss, self, token).Forget();
     if (!isSpecialAttackProcess && enableSyncPosition) SyncPositionAsync(*boss, token).Forget();
 }
@@ -51,7 +51,7 @@ engine::Task<void> EnemyAttackProcessSnowMountainBossBase::RunAsSubProcessAsync(
     auto self = SharedThis<EnemyAttackProcessSnowMountainBossBase>();
     // A sub-attack outlives no boss: its destruction exits it like its release does.
     boss->WatchDestruction(self);
-    ExitByCancelAsync(*boss, self, EnemyAttackProcessCancellationToken()).Forget();
+    ExitByCancelAsync(self, EnemyAttackProcessCancellationToken()).Forget();
     return AttackWithSelfExitAsync(*boss, self, outerCancellation);
 }
 
@@ -74,8 +74,7 @@ engine::Task<void> EnemyAttackProcessSnowMountainBossBase::AttackWithSelfExitAsy
 }
 
 engine::Task<void> EnemyAttackProcessSnowMountainBossBase::ExitByCancelAsync(
-    EnemySpineMiddleBossObject& boss, std::shared_ptr<EnemyAttackProcessSnowMountainBossBase> self,
-    engine::CancellationToken cancellation) {
+    std::shared_ptr<EnemyAttackProcessSnowMountainBossBase> self, engine::CancellationToken cancellation) {
     co_await engine::WaitUntilCanceled(cancellation);
     if (!self->IsExited()) self->Exit();
 }

@@ -91,8 +91,8 @@ class EnemyAttackProcessSnowMountainBossBase : public EnemyAttackProcessSpineBos
     static engine::Task<void> AttackWithSelfExitAsync(
         EnemySpineMiddleBossObject& boss, std::shared_ptr<EnemyAttackProcessSnowMountainBossBase> self,
         engine::CancellationToken cancellation);
-    static engine::Task<void> ExitByCancelAsync(EnemySpineMiddleBossObject& boss,
-                                                std::shared_ptr<EnemyAttackProcessSnowMountainBossBase> self,
+    // Not bound to the boss: it must resume at the boss's release too.
+    static engine::Task<void> ExitByCancelAsync(std::shared_ptr<EnemyAttackProcessSnowMountainBossBase> self,
                                                 engine::CancellationToken cancellation);
     static engine::Task<void> WaitOneFrame(EnemySpineMiddleBossObject& boss,
                                            engine::CancellationToken cancellation);

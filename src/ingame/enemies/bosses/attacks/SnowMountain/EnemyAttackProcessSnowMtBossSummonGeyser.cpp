@@ -42,8 +42,9 @@ engine::Task<void> EnemyAttackProcessSnowMtBossSummonGeyser::BodyAsync(
         const std::vector<engine::Vector3> positions = self->AlivePositions(uid);
         alive.insert(alive.end(), positions.begin(), positions.end());
     }
+    // A boss linking no geyser spawner summons none (as a crystal colour without its spawner).
     const int remain = param.MaxGeyserCount - self->AliveCount(geyserUid);
-    if (param.MaxGeyserCount < 1 || remain < 1) co_return;
+    if (geyserUid < 1 || param.MaxGeyserCount < 1 || remain < 1) co_return;
     const int request = self->CalcReqestSpawnGeyserCount(remain);
     if (request == 0) co_return;
     self->LotterySpawnPositions(param.Grid, request, param.GeyserScale, alive);

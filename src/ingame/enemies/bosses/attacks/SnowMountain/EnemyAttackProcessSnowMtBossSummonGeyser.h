@@ -2,8 +2,8 @@
 // The snow-mountain boss's geyser summon (kind SnowMtBossSummonGeyser): up to num geysers while
 // fewer than versatile_value1 live, placed by the grid lottery away from the standing crystals and
 // geysers and summoned 90 frames later through the boss's geyser spawner; the boss plays the row's
-// motion meanwhile. GeyserScale is read from no column: it stays 0 (the minimum distance alone
-// keeps the geysers apart).
+// motion meanwhile; a boss without a geyser spawner uid summons none. GeyserScale is read from no column: it
+// stays 0 (the minimum distance alone keeps the geysers apart).
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSummonBase.h"
 
 class EnemyAttackProcessSnowMtBossSummonGeyser final : public EnemyAttackProcessSnowMtBossSummonBase {
