@@ -560,6 +560,51 @@ TEST_F(SnowMountainSpawnerTest, EveryMaximumReachedEndsTheSummonAtOnce) {
     EXPECT_EQ(Alive(), standing) << "none summoned";
 }
 
+// The summons need their whole colon list with divisions of at least 1, and the snow-mountain
+// boss; the sample rows pass.
+TEST(SnowMountainAttackRows, TheSummonsRefuseShortListsNoCellsAndOtherBosses) {
+    using AttackKind = EnemyAttackDefs::Kind;
+    constexpr const char* kSnow = "EnemySpineBigBossSnowMountainBoss";
+    struct Case {
+        AttackKind kind;
+        const char* list;
+        const char* bossClass;
+        const char* expected;
+    };
+    const KorvoMasterData::MasterDictionary<int, KorvoMasterData::MasterEnemyAttack> none;
+    for (const Case& c : {
+             Case{AttackKind::SnowMtBossSummonCrystal, "10000/300000:10000/300000:3:3:10000:10:10:1:10",
+                  kSnow, nullptr},
+             Case{AttackKind::SnowMtBossSummonCrystal, "10000/300000:10000/300000:3:3:10000:10:10:1", kSnow,
+                  "entry 8 (YellowCrystalAppearWeigth) is missing"},
+             Case{AttackKind::SnowMtBossSummonCrystal, "10000/300000:10000/300000:0:3:10000:10:10:1:10",
+                  kSnow, "entry 2 (NumOfHorizontalDivision) 0 is outside [1, "},
+             Case{AttackKind::SnowMtBossSummonCrystal, "10000/300000:10000/300000:3:3:10000:10:10:1:10",
+                  "EnemySpineBigBossBase",
+                  "the boss class EnemySpineBigBossBase is not "
+                  "EnemySpineBigBossSnowMountainBoss"},
+             Case{AttackKind::SnowMtBossSummonGeyser, "10000/300000:10000/300000:3:3:10000", kSnow, nullptr},
+             Case{AttackKind::SnowMtBossSummonGeyser, "10000/300000:10000/300000:3:3", kSnow,
+                  "entry 4 (MinimumDistance) is missing"},
+             Case{AttackKind::SnowMtBossSummonGeyser, "10000/300000:10000/300000:3:0:10000", kSnow,
+                  "entry 3 (NumOfVerticalDivision) 0 is outside [1, "},
+         }) {
+        SCOPED_TRACE(c.list);
+        KorvoMasterData::MasterEnemyAttack row;
+        row.id = 150;
+        row.attack_kind = static_cast<int>(c.kind);
+        row.versatile_string_value = c.list;
+        row.Initialize(none);
+        const std::optional<std::string> unmet = EnemyAttack::Check(row, c.bossClass);
+        if (!c.expected) {
+            EXPECT_EQ(unmet, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(unmet.has_value());
+        EXPECT_NE(unmet->find(c.expected), std::string::npos) << *unmet;
+    }
+}
+
 TEST(SnowMountainAttackRows, AHealRowNamingNoRaceFirstIsRefused) {
     KorvoMasterData::MasterEnemyAttack row;
     row.id = 944;
