@@ -203,3 +203,17 @@ INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_ki
 -- 1 s, the sweep 50 frames into its 1.2 s motion, 0.5 s long.
 INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
     (122, 1, 'g1', 1, 175, 0, 55, 0, '', 3, 0, 1, '', 1, 10, 10000, 1, 30000, 12000, 0, 0, 1, 0, 30000, 5000, 20000, 40000, 0, 1, 0, 0, 5000, 0, 'sickle_slash', 'EnemyAttackLichSickleSlash', '', 0, 0, 0, '');
+
+-- The snow mountain's attacks. 321's (kind 169): 150 up to three crystals (two red, one green,
+-- one yellow at most; weights 10 each) on a 3 x 3 grid of 1-30 inside the walkable map, summoned
+-- 90 frames into its 2 s motion; 151 the time stop: two fans of 3 warned 1 s turning 2 degrees a
+-- frame, then three pairs of time-stop fans 0.5 s apart, each 1 s long; 152 up to five geysers
+-- while fewer than three stand, in the same motion. 323's (kind 171): 153 three heals 1 s apart,
+-- 5 % of the boss's HP and 10 % of a crystal's. 325's (kind 326): 154 three eruptions 3 high,
+-- warned 1 s, 1 s long, 1 to 2 s apart.
+INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
+    (150, 1, 'g1', 1, 169, 0, 48, 0, '', 1, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 3, 0, 10000, 0, 20000, 40000, 0, 0, 0, 0, 0, 0, 'summon', '', '', 2, 1, 10000, '10000/300000:10000/300000:3:3:10000:10:10:1:10'),
+    (151, 1, 'g1', 1, 169, 0, 52, 0, '', 2, 0, 3, '', 1, 10, 10000, 2, 60000, 10000, 0, 0, 3, 0, 30000, 10000, 20000, 40000, 0, 1, 0, 0, 5000, 0, 'attack', 'EnemyAttackSnowMtTimeStopAttack', '', 0, 20000, 0, ''),
+    (152, 1, 'g1', 1, 169, 0, 76, 0, '', 3, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 5, 0, 10000, 0, 20000, 40000, 0, 0, 0, 0, 0, 0, 'summon', '', '', 3, 0, 0, '10000/300000:10000/300000:3:3:10000'),
+    (153, 1, 'g1', 1, 171, 0, 47, 0, '', 1, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 3, 0, 10000, 0, 20000, 40000, 0, 0, 0, 0, 10000, 0, '', '', '', 500, 1000, 0, '1:2:3:4'),
+    (154, 1, 'g1', 1, 326, 0, 77, 0, '', 1, 0, 3, '', 1, 10, 10000, 2, 60000, 10000, 0, 0, 3, 0, 10000, 10000, 10000, 20000, 0, 1, 0, 0, 5000, 0, '', '', '', 30000, 0, 0, '');

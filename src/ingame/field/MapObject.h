@@ -186,11 +186,11 @@ class MapObject : public ActionObject,
     bool IsSpawnerAllClear(int questAreaUid) const override;
     // None also before the spawner's first enemy; an empty table once all its enemies are gone.
     const EnemyTable* GetEnemyDictionaryByQuestAreaUid(int questAreaUid) const;
-    int GetAliveEnemyCountByQuestAreaUid(int questAreaUid) const;
-    std::vector<engine::Vector3> GetAliveEnemyPositiosByQuestAreaUid(int questAreaUid) const;
+    int GetAliveEnemyCountByQuestAreaUid(int questAreaUid) const override;
+    std::vector<engine::Vector3> GetAliveEnemyPositiosByQuestAreaUid(int questAreaUid) const override;
     std::vector<EnemyObject*> GetAliveEnemyObjectsByQuestAreaUid(int questAreaUid) const;
     // Kills the spawner's living enemies at once (knock-back angle 0).
-    void KillEnemyByQuestAreaUid(int questAreaUid);
+    void KillEnemyByQuestAreaUid(int questAreaUid) override;
     // Removes (Disappear) each enemy whose screen-out death is on and whose centre lies more than
     // 12 units across or up or down from every player's centre (none without players).
     void KillEnemyByScreenOut();

@@ -15,6 +15,7 @@ std::unordered_map<EnemyDefs::Kind, std::string> BuildTable() {
         {Kind::BossDesertSlaveShortBoss, "Spine/EnemyBossFireDesertShortBoss"},
         {Kind::BossDesertSlaveLongBoss, "Spine/EnemyBossFireDesertLongBoss"},
         {Kind::BossWoodRarePandaBoss, "Spine/EnemyBossWoodRarePanda"},
+        {Kind::BossSnowMountainBoss, "Spine/EnemyBossSnowMountain"},
     };
     std::unordered_map<Kind, std::string> table;
     for (const EnumMember<Kind>& member : EnumMembers<Kind>::List()) {

@@ -121,6 +121,11 @@ class IEnemySpawnerMapHost : public IEnemyMapHost {
     // queued for the other devices; none on a guest or for an unknown uid.
     virtual EnemyObject* AppearEnemyFromSpecifiedSpawnerByHost(int questAreaUid,
                                                                engine::Vector3 appearOffset) = 0;
+    // The living enemies of the spawner of that uid: their count and centres; the kill makes each
+    // self-destruct. Nothing for 0 or an unknown uid.
+    virtual int GetAliveEnemyCountByQuestAreaUid(int questAreaUid) const = 0;
+    virtual std::vector<engine::Vector3> GetAliveEnemyPositiosByQuestAreaUid(int questAreaUid) const = 0;
+    virtual void KillEnemyByQuestAreaUid(int questAreaUid) = 0;
 
     // --- Activation stamps (server milliseconds) shared with the other devices.
     virtual void NoticeActivateEnemySpawnerForOtherDevice(int spawnerId, std::int32_t timeStamp) = 0;

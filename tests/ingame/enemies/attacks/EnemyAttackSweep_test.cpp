@@ -21,6 +21,7 @@
 #include "ingame/enemies/attacks/areas/EnemyAttackBossSpecialShockWave.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackGeyserEruption.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackMeteorShock.h"
+#include "ingame/enemies/attacks/areas/EnemyAttackSnowMtTimeStopAttack.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackTreant.h"
 #include "ingame/enemies/attacks/bombs/EnemyAttackBomb.h"
 #include "ingame/enemies/attacks/bombs/EnemyAttackBombExplosion.h"
@@ -315,6 +316,10 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
         samples.emplace(kind, [&](engine::GameObject& made) {
             made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner, ZakoAttack(4));
         });
+    // A time-stop fan lives out its row's life.
+    samples.emplace(Loaded::EnemyAttackSnowMtTimeStopAttack, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackSnowMtTimeStopAttack>()->Setup(90.0f, owner, ZakoAttack(4));
+    });
     samples.emplace(Loaded::EnemyAttackGeyserEruption, [&](engine::GameObject& made) {
         auto* geyser = made.GetComponent<EnemyAttackGeyserEruption>();
         geyser->Setup(owner, ZakoAttack(4), 1.5f, 8.0f);

@@ -57,12 +57,9 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::DungeonBossThrowingBomb,
     AttackKind::DungeonBossWipDashAttack,
     AttackKind::DungeonBossSpecialAttack,
-    AttackKind::HealMagic,
-    AttackKind::SnowMtBossSummonCrystal,
     AttackKind::SnowMtBossCrystalBomb,
     AttackKind::SnowMtBossSnowBall,
     AttackKind::SnowMtBossFlyingRush,
-    AttackKind::SnowMtBossTimeStop,
     AttackKind::SnowMtBossIceMachinegun,
     AttackKind::SnowMtBossSpecialAttack,
     AttackKind::RollingCrossBar,
@@ -78,14 +75,18 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::DesertLongBossSpecial,
     AttackKind::CityBossSpTargetBullet,
     AttackKind::HatchedGrowEgg,
-    AttackKind::SnowMtBossSummonGeyser,
-    AttackKind::GeyserEruption,
     AttackKind::PandaBossJumpAndCrossTire,
 };
 
 // The kinds that hurt by the boss's body or help the bosses: they lend no shot. The heal casts only
 // for a damaged boss: the sweep halves its caster's HP first.
-const std::set<AttackKind> kLendNoShots = {AttackKind::DashAttack, AttackKind::TargetHealMagic};
+const std::set<AttackKind> kLendNoShots = {AttackKind::DashAttack, AttackKind::TargetHealMagic,
+                                           AttackKind::HealMagic};
+// The summons of a boss whose spawner row links no spawners: nothing to summon.
+const std::set<AttackKind> kEndAtOnceWithoutSpawners = {AttackKind::SnowMtBossSummonCrystal,
+                                                        AttackKind::SnowMtBossSummonGeyser};
+// The kinds that end their boss: a geyser dies after its last eruption.
+const std::set<AttackKind> kEndTheirBoss = {AttackKind::GeyserEruption};
 
 // The sample bosses without their class yet, with their attack rows: a boss leaves the list when its
 // class lands.
@@ -124,11 +125,14 @@ TEST(BossAttackKinds, CreateProcesserMakesANewProcessEachTime) {
 class BossAttackSweep : public BossTest {
   protected:
     // The sample's built bosses beside 301: the lich 302, the steel titan 311, the beam soldier 312,
-    // the monk 313, the archer 314 and the red cap 105.
+    // the monk 313, the archer 314, the red cap 105, and the snow mountain's boss 321, green crystal 323
+    // and geyser 325.
     std::vector<EnemyDefs::Kind> MoreBossKinds() const override {
-        return {EnemyDefs::Kind::BossFireLich,        EnemyDefs::Kind::BossFireSteeltitan,
-                EnemyDefs::Kind::BossWoodBeamSoldier, EnemyDefs::Kind::BossFireMonk,
-                EnemyDefs::Kind::BossWoodArcher,      EnemyDefs::Kind::BossFireRedCap};
+        return {EnemyDefs::Kind::BossFireLich,         EnemyDefs::Kind::BossFireSteeltitan,
+                EnemyDefs::Kind::BossWoodBeamSoldier,  EnemyDefs::Kind::BossFireMonk,
+                EnemyDefs::Kind::BossWoodArcher,       EnemyDefs::Kind::BossFireRedCap,
+                EnemyDefs::Kind::BossSnowMountainBoss, EnemyDefs::Kind::BossWaterGreenCrystal,
+                EnemyDefs::Kind::BossFireGeyser};
     }
     void Pause(bool pause) {
         GameManager::Instance()->RequestPauseStatus(pause);
@@ -181,6 +185,14 @@ TEST_F(BossAttackSweep, EveryBuiltKindAttacksOnItsSampleRows) {
                 boss->ReduceHpByDamage(static_cast<int>(boss->GetHp() / 2), 0.0f, false);
             boss->ChangeAttackState(static_cast<std::int16_t>(actionId));
             Step();
+            if (kEndAtOnceWithoutSpawners.contains(attack->AttackKind())) {
+                EXPECT_TRUE(boss->IsMoving()) << "nothing to summon: back to AIMove at once";
+                EXPECT_EQ(LentShots(), 0);
+                boss->Disappear();
+                Step();
+                EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+                continue;
+            }
             ASSERT_EQ(boss->CurrentStateName(), "EnemySpineMiddleBossObject::AttackState");
             ASSERT_NE(boss->ActionProcesser(), nullptr);
             Steps(10);
@@ -198,11 +210,15 @@ TEST_F(BossAttackSweep, EveryBuiltKindAttacksOnItsSampleRows) {
                 signs);
             Pause(false);
             int mostLent = 0;
-            for (int step = 0; step < 900 && !boss->IsMoving(); ++step) {
+            const bool endsBoss = kEndTheirBoss.contains(attack->AttackKind());
+            const auto over = [&] {
+                return endsBoss ? boss->LastEventId() == BossEnemyObject::Id(Event::Dead) : boss->IsMoving();
+            };
+            for (int step = 0; step < 900 && !over(); ++step) {
                 Step();
                 mostLent = std::max(mostLent, LentShots());
             }
-            EXPECT_TRUE(boss->IsMoving()) << "back to AIMove";
+            EXPECT_TRUE(over()) << (endsBoss ? "dead" : "back to AIMove");
             if (kLendNoShots.contains(attack->AttackKind()))
                 EXPECT_EQ(mostLent, 0) << "it lends no shot";
             else
@@ -212,7 +228,10 @@ TEST_F(BossAttackSweep, EveryBuiltKindAttacksOnItsSampleRows) {
             EXPECT_EQ(LentShots(), 0) << "its shots are back in their pools";
             boss->Disappear();
             Step();
-            EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+            // A boss that dies logs its death line only.
+            for (const auto& entry : log.Entries())
+                EXPECT_TRUE(endsBoss && entry.message.find("died at frame") != std::string::npos)
+                    << entry.message;
         }
     }
     for (const EnemyAttackEntry& entry : EnemyAttack::Entries())
@@ -261,7 +280,7 @@ TEST_F(BossAttackSweep, EverySampleBossRowMeetsItsRequirements) {
             EXPECT_EQ(BossEnemyTable::CheckAttackRow(*attack, entry->className), std::nullopt);
         }
     }
-    const std::set<int> sampleBosses = {105, 301, 302, 311, 312, 313, 314};
+    const std::set<int> sampleBosses = {105, 301, 302, 311, 312, 313, 314, 321, 323, 325};
     EXPECT_EQ(bossRows, sampleBosses) << "a new sample boss row is listed here";
 }
 

@@ -276,6 +276,8 @@ inline std::vector<IngameManagerDefs::LoadedObjects> WithAttackObjects(
     kinds.push_back(IngameManagerDefs::LoadedObjects::EnemySteeltitanDashEffect);
     kinds.push_back(IngameManagerDefs::LoadedObjects::EnemyMiddleBossMonkMagicCastEffect);
     kinds.push_back(IngameManagerDefs::LoadedObjects::EnemyMiddleBossMonkHealMagicEffect);
+    // The green crystal's heal flash.
+    kinds.push_back(IngameManagerDefs::LoadedObjects::EnemyGreenCrystalAttackFlash);
     // The archer's arrows' launch effect.
     kinds.push_back(IngameManagerDefs::LoadedObjects::EnemyAttackMArcherArrowEffect);
     return kinds;

@@ -369,7 +369,11 @@ TEST_F(ZakoSweep, EverySampleRowMeetsItsKindsRequirements) {
                                           {311, 0},
                                           {312, 0},
                                           {313, 0},
-                                          {314, 0}};
+                                          {314, 0},
+                                          // The snow mountain's boss, green crystal and geyser.
+                                          {321, 0},
+                                          {323, 0},
+                                          {325, 0}};
     std::map<int, int> sample;
     for (const auto& row : *Sample().GetEnemies())
         sample[row.id] = row.zako_ai_kind;

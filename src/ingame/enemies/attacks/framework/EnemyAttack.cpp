@@ -8,10 +8,15 @@
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/bosses/attacks/BindArea/EnemyAttackProcessBindArea.h"
 #include "ingame/enemies/bosses/attacks/DashAttack/EnemyAttackProcessDashAttack.h"
+#include "ingame/enemies/bosses/attacks/GeyserEruption/EnemyAttackProcessGeyserEruption.h"
+#include "ingame/enemies/bosses/attacks/HealMagic/EnemyAttackProcessHealMagic.h"
 #include "ingame/enemies/bosses/attacks/LichSickleSlash/EnemyAttackProcessLichSickleSlash.h"
 #include "ingame/enemies/bosses/attacks/MowingDownBeam/EnemyAttackProcessMowingDownBeam.h"
 #include "ingame/enemies/bosses/attacks/MultiArrows/EnemyAttackProcessMultiArrows.h"
 #include "ingame/enemies/bosses/attacks/RapidArrows/EnemyAttackProcessRapidArrows.h"
+#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSummonCrystal.h"
+#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSummonGeyser.h"
+#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossTimeStop.h"
 #include "ingame/enemies/bosses/attacks/StraightBeam/EnemyAttackProcessStraightBeam.h"
 #include "ingame/enemies/bosses/attacks/StraightBullet/EnemyAttackProcessStraightBullet.h"
 #include "ingame/enemies/bosses/attacks/SurroundArea/EnemyAttackProcessSurroundArea.h"
@@ -39,6 +44,19 @@ const std::vector<EnemyZakoAttackField> kWarpFields = {{"life_time", &Attack::li
 const std::vector<EnemyZakoLentKind> kWarpSwirls = {{Loaded::EnemyAttackWarpEffect, 2}};
 // The close-range cuts' objects.
 constexpr int kSlashPool = 4;
+// The snow-mountain boss's class, and the spawn grid its summons read first.
+constexpr const char* kSnowMountainBossClass = "EnemySpineBigBossSnowMountainBoss";
+const std::vector<EnemyAttackColonEntry> kSnowMtSpawnGrid = {
+    Colon::Text(0, "AppearanceXRange"), Colon::Text(1, "AppearanceYRange"),
+    Colon::Integer(2, "NumOfHorizontalDivision", 1, kAttackIntMax),
+    Colon::Integer(3, "NumOfVerticalDivision", 1, kAttackIntMax),
+    Colon::Integer(4, "MinimumDistance", 0, kAttackIntMax)};
+
+std::vector<EnemyAttackColonEntry> SnowMtSpawnGridAnd(std::vector<EnemyAttackColonEntry> more) {
+    std::vector<EnemyAttackColonEntry> entries = kSnowMtSpawnGrid;
+    entries.insert(entries.end(), more.begin(), more.end());
+    return entries;
+}
 
 // The kinds whose rows name a bullet class of the regular monsters, not a process.
 struct BulletKind {
@@ -225,6 +243,58 @@ const std::vector<EnemyAttackEntry>& EnemyAttack::Entries() {
           .fixedLentKinds = {{IngameManagerDefs::LoadedObjects::EnemyAttackBindArea, 2},
                              {IngameManagerDefs::LoadedObjects::EnemyAttackBinding, 4},
                              {IngameManagerDefs::LoadedObjects::EnemyAttackBindFinish, 4}}}},
+        // The snow-mountain boss's summons.
+        {Kind::SnowMtBossSummonCrystal,
+         "EnemyAttackProcessSnowMtBossSummonCrystal",
+         &Table::New<EnemyAttackProcessSnowMtBossSummonCrystal>,
+         {.attackFields = {{"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax},
+                           {"versatile_value2", &Attack::versatile_value2, 0, kAttackIntMax},
+                           {"versatile_value3", &Attack::versatile_value3, 0, kAttackIntMax},
+                           {"num", &Attack::num, 0, kAttackIntMax}},
+          .colonEntries =
+              SnowMtSpawnGridAnd({Colon::Integer(5, "RedCrystalAppearWeigth", 0, kAttackIntMax),
+                                  Colon::Integer(6, "GreenCrystalAppearWeigth", 0, kAttackIntMax),
+                                  Colon::Integer(7, "MaxYellowCrystalCount", 0, kAttackIntMax),
+                                  Colon::Integer(8, "YellowCrystalAppearWeigth", 0, kAttackIntMax)}),
+          .bossClass = kSnowMountainBossClass}},
+        {Kind::SnowMtBossSummonGeyser,
+         "EnemyAttackProcessSnowMtBossSummonGeyser",
+         &Table::New<EnemyAttackProcessSnowMtBossSummonGeyser>,
+         {.attackFields = {{"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax},
+                           {"num", &Attack::num, 0, kAttackIntMax}},
+          .colonEntries = kSnowMtSpawnGrid,
+          .bossClass = kSnowMountainBossClass}},
+        {Kind::SnowMtBossTimeStop,
+         "EnemyAttackProcessSnowMtBossTimeStop",
+         &Table::New<EnemyAttackProcessSnowMtBossTimeStop>,
+         {.attackFields = {{"scale", &Attack::scale, 1, kAttackIntMax},
+                           {"num", &Attack::num, 0, kAttackIntMax},
+                           {"hit_repeat_sec", &Attack::hit_repeat_sec, 0, kAttackIntMax}},
+          .attackAssetClass = "EnemyAttackSnowMtTimeStopAttack",
+          .bossClass = kSnowMountainBossClass,
+          .attackAssetMayBeEmpty = true,
+          .attackAssetLentCount = 8}},
+        // The snow mountain's crystal heal and its geysers' eruption. The heal's first target
+        // kind must name a race (1-4).
+        {Kind::HealMagic,
+         "EnemyAttackProcessHealMagic",
+         &Table::New<EnemyAttackProcessHealMagic>,
+         {.attackFields = {{"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax},
+                           {"versatile_value2", &Attack::versatile_value2, 0, kAttackIntMax},
+                           {"num", &Attack::num, 0, kAttackIntMax},
+                           {"hit_repeat_sec", &Attack::hit_repeat_sec, 0, kAttackIntMax}},
+          .colonEntries = {Colon::Integer(0, "HealTargetKind", 1, 4)},
+          .fixedLentKinds = {{Loaded::EnemyGreenCrystalAttackFlash, 2}}}},
+        {Kind::GeyserEruption,
+         "EnemyAttackProcessGeyserEruption",
+         &Table::New<EnemyAttackProcessGeyserEruption>,
+         {.attackFields = {{"num", &Attack::num, 0, kAttackIntMax},
+                           {"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 0, kAttackIntMax}},
+          .attackAssetClass = "EnemyAttackGeyserEruption",
+          .attackAssetMayBeEmpty = true,
+          .attackAssetLentCount = 1,
+          .defaultAssetKind = Loaded::EnemyAttackGeyserEruption}},
     };
     return entries;
 }

@@ -21,6 +21,7 @@
 #include "ingame/enemies/attacks/areas/EnemyAttackChildCollider.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackGeyserEruption.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackMeteorShock.h"
+#include "ingame/enemies/attacks/areas/EnemyAttackSnowMtTimeStopAttack.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackTreant.h"
 #include "ingame/enemies/attacks/beams/EnemyAttackBeamBullet.h"
 #include "ingame/enemies/attacks/beams/EnemyAttackBeamSoldierBeam.h"
@@ -171,6 +172,12 @@ void RegisterGeyserEruption(engine::ComponentRegistry& registry) {
                                            .Field("effectAnimator", &T::effectAnimator)
                                            .Field("eruptionEffectTransfrom", &T::eruptionEffectTransfrom)
                                            .Field("eruptionAttackCollider", &T::eruptionAttackCollider));
+}
+
+void RegisterSnowMtTimeStopAttack(engine::ComponentRegistry& registry) {
+    using T = EnemyAttackSnowMtTimeStopAttack;
+    registry.Register<T>(T::kTypeName,
+                         engine::ComponentFields<T>().Field("colliderGenerator", &T::colliderGenerator));
 }
 
 void RegisterBossSpecialShockWave(engine::ComponentRegistry& registry) {
@@ -358,6 +365,8 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          &RegisterGeyserEruption,
          true,
          {}},
+        {Loaded::EnemyAttackSnowMtTimeStopAttack, EnemyAttackSnowMtTimeStopAttack::kTypeName,
+         "Enemy/Attack/EnemyAttackSnowMtTimeStopAttack.prefab", &RegisterSnowMtTimeStopAttack, true, kLife},
         // A boss special's ring, one template per element.
         {Loaded::EnemyAttackSpecialShockWaveF,
          EnemyAttackBossSpecialShockWave::kTypeName,

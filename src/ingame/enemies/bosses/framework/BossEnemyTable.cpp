@@ -6,6 +6,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/enemies/attacks/framework/EnemyAttack.h"
+#include "ingame/enemies/bosses/big/FireLastBoss/EnemySpineBigBossFireLastBoss.h"
+#include "ingame/enemies/bosses/big/SnowMountainBoss/EnemySpineBigBossSnowMountainBoss.h"
+#include "ingame/enemies/bosses/big/WoodBear/EnemySpineBigBossWoodBear.h"
+#include "ingame/enemies/bosses/big/WoodDungeonBoss/EnemySpineBigBossWoodDungeonBoss.h"
 #include "ingame/enemies/bosses/framework/EnemyAIMoveProcessers.h"
 #include "ingame/enemies/bosses/framework/EnemySpineBigBossBase.h"
 #include "ingame/enemies/bosses/framework/EnemySpineMiddleBossObject.h"
@@ -75,6 +79,17 @@ const std::vector<BossEnemyEntry>& BossEnemyTable::Entries() {
         Line<EnemySpineMiddleBossMonk>(Kind::BossFireMonk, "Spine/EnemyBossFireMonk"),
         // The forest road's red cap: the plain middle boss.
         Line<EnemySpineMiddleBossObject>(Kind::BossFireRedCap, "Spine/EnemyBossFireRedCap"),
+        // The snow mountain's boss, its crystals and geysers; the wood dungeon's boss, the wood bear
+        // and the fire last boss.
+        Line<EnemySpineBigBossSnowMountainBoss>(Kind::BossSnowMountainBoss, "Spine/EnemyBossSnowMountain"),
+        Line<EnemySpineMiddleBossSnowMtBossCrystal>(Kind::BossWaterGreenCrystal,
+                                                    "Spine/EnemyBossWaterGreenCrystal"),
+        Line<EnemySpineMiddleBossSnowMtBossCrystal>(Kind::BossFireYellowCrystal,
+                                                    "Spine/EnemyBossFireYellowCrystal"),
+        Line<EnemySpineMiddleBossObject>(Kind::BossFireGeyser, "Spine/EnemyBossFireGeyser"),
+        Line<EnemySpineBigBossWoodDungeonBoss>(Kind::BossWoodDungeonBoss, "Spine/EnemyBossWoodDungeonBoss"),
+        Line<EnemySpineBigBossWoodBear>(Kind::BossWoodBear, "Spine/EnemyBossWoodBear"),
+        Line<EnemySpineBigBossFireLastBoss>(Kind::BossFireLastBoss, "Spine/EnemyBossFireLastBoss"),
     };
     return entries;
 }
