@@ -20,20 +20,30 @@ constexpr int kWeapon = static_cast<int>(EquipmentType::Weapon);
 constexpr EquipmentType kProtections[] = {EquipmentType::Armor, EquipmentType::Necklace,
                                           EquipmentType::Earrings, EquipmentType::Arm, EquipmentType::Shoes};
 
-// The strongest of the list: the first after a stable sort by power, high to low.
-template <typename Candidate>
-std::optional<Candidate> Strongest(const std::vector<Candidate>& candidates) {
-    if (candidates.empty()) return std::nullopt;
-    return *std::max_element(candidates.begin(), candidates.end(),
-                             [](const Candidate& a, const Candidate& b) { return a.Power < b.Power; });
-}
+using Kept = std::vector<const AutoPartyGenerator::AutoPartyCharacterData*>;
 
 // The candidates that pass, unless none does.
-template <typename Candidate, typename Keep>
-std::vector<Candidate> NarrowedUnlessEmpty(const std::vector<Candidate>& candidates, Keep keep) {
-    std::vector<Candidate> kept;
-    std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(kept), keep);
-    return kept.empty() ? candidates : kept;
+template <typename Keep>
+void NarrowUnlessEmpty(Kept& kept, Keep keep) {
+    Kept passing;
+    std::copy_if(kept.begin(), kept.end(), std::back_inserter(passing),
+                 [&](const auto* c) { return keep(*c); });
+    if (!passing.empty()) kept.swap(passing);
+}
+
+// The strongest of the list: the first after a stable sort by power, high to low.
+std::optional<AutoPartyGenerator::AutoPartyCharacterData> Strongest(const Kept& kept) {
+    if (kept.empty()) return std::nullopt;
+    return **std::max_element(kept.begin(), kept.end(),
+                              [](const auto* a, const auto* b) { return a->Power < b->Power; });
+}
+
+Kept AllOf(const std::vector<AutoPartyGenerator::AutoPartyCharacterData>& characters) {
+    Kept kept;
+    kept.reserve(characters.size());
+    for (const auto& character : characters)
+        kept.push_back(&character);
+    return kept;
 }
 
 bool Fits(ClassType pieceClass, ClassType memberClass) {
@@ -51,9 +61,11 @@ AutoPartyGenerator::AutoPartyGenerator(
     std::vector<KorvoFunctionApp::EquipmentData> playerEquipmentDataList,
     const std::vector<KorvoMasterData::MasterCharacter>& masterCharacterList,
     const std::vector<KorvoMasterData::MasterEquipment>& masterEquipmentList)
-    : equipment_(std::move(playerEquipmentDataList)),
-      masterCharacters_(masterCharacterList),
-      masterEquipment_(masterEquipmentList) {
+    : equipment_(std::move(playerEquipmentDataList)) {
+    for (const auto& row : masterCharacterList)
+        masterCharacters_.emplace(row.id, &row);
+    for (const auto& row : masterEquipmentList)
+        masterEquipment_.emplace(row.id, &row);
     for (KorvoFunctionApp::CharacterData& character : playerCharacterDataList)
         characters_.push_back(std::make_shared<KorvoFunctionApp::CharacterData>(std::move(character)));
 }
@@ -97,9 +109,9 @@ std::vector<AutoPartyGenerator::AutoPartyCharacterData> AutoPartyGenerator::Crea
     std::vector<AutoPartyCharacterData> result;
     for (const auto& character : characters_) {
         if (!character->isOpen) continue;
-        const auto master = std::find_if(masterCharacters_.begin(), masterCharacters_.end(),
-                                         [&](const auto& row) { return row.id == character->characterId; });
-        if (master == masterCharacters_.end()) continue;
+        const auto found = masterCharacters_.find(character->characterId);
+        if (found == masterCharacters_.end()) continue;
+        const KorvoMasterData::MasterCharacter* master = found->second;
         result.push_back({character, static_cast<ClassType>(master->class_type), master->element,
                           CharacterUtility::GetCharacterParameters(*character, nullptr, nullptr, nullptr,
                                                                    nullptr, std::nullopt, nullptr)
@@ -112,29 +124,29 @@ std::vector<AutoPartyGenerator::AutoPartyCharacterData> AutoPartyGenerator::Crea
 std::optional<AutoPartyGenerator::AutoPartyCharacterData> AutoPartyGenerator::SelectMainCharacter(
     const std::vector<AutoPartyCharacterData>& characters, ClassType classType,
     ElementDefs::Type elementType) {
-    std::vector<AutoPartyCharacterData> left = characters;
+    Kept left = AllOf(characters);
     if (static_cast<int>(classType) != 0)
-        left = NarrowedUnlessEmpty(left, [&](const auto& c) { return c.ClassType == classType; });
+        NarrowUnlessEmpty(left, [&](const auto& c) { return c.ClassType == classType; });
     if (elementType != ElementDefs::Type::None)
-        left = NarrowedUnlessEmpty(
-            left, [&](const auto& c) { return c.ElementType == static_cast<int>(elementType); });
+        NarrowUnlessEmpty(left,
+                          [&](const auto& c) { return c.ElementType == static_cast<int>(elementType); });
     return Strongest(left);
 }
 
 std::optional<AutoPartyGenerator::AutoPartyCharacterData> AutoPartyGenerator::SelectSubCharacter(
     const std::vector<AutoPartyCharacterData>& characters,
     const std::vector<AutoPartyCharacterData>& selected, ElementDefs::Type elementType) {
-    std::vector<AutoPartyCharacterData> left = characters;
+    Kept left = AllOf(characters);
     if (elementType != ElementDefs::Type::None)
-        left = NarrowedUnlessEmpty(
-            left, [&](const auto& c) { return c.ElementType == static_cast<int>(elementType); });
+        NarrowUnlessEmpty(left,
+                          [&](const auto& c) { return c.ElementType == static_cast<int>(elementType); });
     constexpr ClassType kClasses[] = {ClassType::Attacker, ClassType::Tank, ClassType::Support};
     int counts[3] = {};
     for (const AutoPartyCharacterData& member : selected)
         for (int i = 0; i < 3; ++i)
             if (member.ClassType == kClasses[i]) ++counts[i];
     const int least = *std::min_element(std::begin(counts), std::end(counts));
-    left = NarrowedUnlessEmpty(left, [&](const auto& c) {
+    NarrowUnlessEmpty(left, [&](const auto& c) {
         for (int i = 0; i < 3; ++i)
             if (counts[i] == least && c.ClassType == kClasses[i]) return true;
         return false;
@@ -146,9 +158,9 @@ std::vector<AutoPartyGenerator::AutoPartyEquipmentData> AutoPartyGenerator::Crea
     const {
     std::vector<AutoPartyEquipmentData> result;
     for (const KorvoFunctionApp::EquipmentData& piece : equipment_) {
-        const auto master = std::find_if(masterEquipment_.begin(), masterEquipment_.end(),
-                                         [&](const auto& row) { return row.id == piece.equipmentId; });
-        if (master == masterEquipment_.end() || master->is_synthetic_material == 1) continue;
+        const auto found = masterEquipment_.find(piece.equipmentId);
+        if (found == masterEquipment_.end() || found->second->is_synthetic_material == 1) continue;
+        const KorvoMasterData::MasterEquipment* master = found->second;
         const auto type = static_cast<EquipmentType>(master->equipment_type);
         const bool attackPiece =
             type == EquipmentType::Weapon || type == EquipmentType::Necklace || type == EquipmentType::Arm;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "backend/records/CharacterRecords.h"
@@ -70,6 +71,7 @@ class AutoPartyGenerator {
 
     std::vector<std::shared_ptr<KorvoFunctionApp::CharacterData>> characters_;
     std::vector<KorvoFunctionApp::EquipmentData> equipment_;
-    const std::vector<KorvoMasterData::MasterCharacter>& masterCharacters_;
-    const std::vector<KorvoMasterData::MasterEquipment>& masterEquipment_;
+    // The first master row of each id.
+    std::unordered_map<int, const KorvoMasterData::MasterCharacter*> masterCharacters_;
+    std::unordered_map<int, const KorvoMasterData::MasterEquipment*> masterEquipment_;
 };
