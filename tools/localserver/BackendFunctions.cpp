@@ -85,8 +85,12 @@ constexpr MemberRule kAssistCharacterAddAwakeningExpMembers[] = {
     {"assistCharacterUniqueId", MemberKind::Integer, 1, kMaxCount},
     {"itemUseNum", MemberKind::Integer, std::numeric_limits<std::int32_t>::min(), kMaxCount}};
 
+// The decks sent; each is checked by the handler, which names the deck, slot and piece.
+constexpr MemberRule kSetDeckMembers[] = {{"deckDatas", MemberKind::List, 1, 5},
+                                          {"tutorial", MemberKind::Integer, 0, 1}};
+
 using Functions = BackendFunctions;
-constexpr std::array<BackendFunctions::Entry, 27> kFunctions = {{
+constexpr std::array<BackendFunctions::Entry, 29> kFunctions = {{
     {"AccountLogin", false, false, kAccountLoginError, kAccountLoginMembers, &Functions::AccountLogin},
     {"RegisterPlayer", true, true, kInvalidRequest, kRegisterPlayerMembers, &Functions::RegisterPlayer},
     {"LoginPlayer", true, true, kInvalidRequest, {}, &Functions::LoginPlayer},
@@ -117,6 +121,8 @@ constexpr std::array<BackendFunctions::Entry, 27> kFunctions = {{
      &Functions::AssistCharacterLevelup},
     {"AssistCharacterAddAwakeningExp", true, true, kInvalidRequest, kAssistCharacterAddAwakeningExpMembers,
      &Functions::AssistCharacterAddAwakeningExp},
+    {"GetDeckList", true, false, kInvalidRequest, {}, &Functions::GetDeckList},
+    {"SetDeck", true, true, kInvalidRequest, kSetDeckMembers, &Functions::SetDeck},
 }};
 static_assert(std::size(kSeenFlags) == 6, "one row of the table per seen flag");
 

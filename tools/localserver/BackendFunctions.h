@@ -19,6 +19,7 @@
 //   ItemUse, SelectBoxItemUse   spend bag items for what their rows grant (ItemFunctions.cpp)
 //   CharacterLevelup, CharacterEvolution, CharacterRelease, CharacterList, AssistCharacterLevelup,
 //   AssistCharacterAddAwakeningExp   the growth of characters and assists (CharacterFunctions.cpp)
+//   GetDeckList, SetDeck   the five decks and their checked save (DeckFunctions.cpp)
 // and the admin operations of the tests: seeding players and reading their state (PlayerForm.h).
 // The handlers live in one source file per area (AccountFunctions, PlayerFlagFunctions,
 // QuestFunctions, HomeFunctions, StaminaFunctions, ItemFunctions, AdminFunctions; PlayerSections
@@ -148,6 +149,9 @@ class BackendFunctions {
     FunctionAnswer CharacterList(const FunctionCall& call);
     FunctionAnswer AssistCharacterLevelup(const FunctionCall& call);
     FunctionAnswer AssistCharacterAddAwakeningExp(const FunctionCall& call);
+    // The decks (DeckFunctions.cpp).
+    FunctionAnswer GetDeckList(const FunctionCall& call);
+    FunctionAnswer SetDeck(const FunctionCall& call);
     // The seen-flag function of kSeenFlags[Index] (FunctionSupport.h): the player's flag is set
     // (again: it stays set).
     template <std::size_t Index>

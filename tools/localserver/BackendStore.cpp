@@ -520,8 +520,11 @@ PlayerHoldings BackendStore::Holdings(const std::string& userId) {
         Statement decks(db_,
                         "SELECT deck_number, name FROM player_decks WHERE user_id = ? ORDER BY deck_number",
                         {userId});
-        while (decks.Step())
-            holdings.decks.push_back({decks.Int(0), decks.Text(1), {}});
+        while (decks.Step()) {
+            DeckRecord& deck = holdings.decks.emplace_back();
+            deck.number = decks.Int(0);
+            deck.name = decks.Text(1);
+        }
         Statement members(db_,
                           "SELECT deck_number, character_id FROM player_deck_members WHERE user_id = ? "
                           "ORDER BY deck_number, slot",
@@ -529,6 +532,30 @@ PlayerHoldings BackendStore::Holdings(const std::string& userId) {
         while (members.Step())
             for (DeckRecord& deck : holdings.decks)
                 if (deck.number == members.Int(0)) deck.characters.push_back(members.Int(1));
+        const auto deckOf = [&holdings](int number) -> DeckRecord* {
+            for (DeckRecord& deck : holdings.decks)
+                if (deck.number == number) return &deck;
+            return nullptr;
+        };
+        Statement worn(db_,
+                       "SELECT deck_number, slot, category, equipment_uid FROM player_deck_worn_pieces "
+                       "WHERE user_id = ?",
+                       {userId});
+        while (worn.Step())
+            if (DeckRecord* deck = deckOf(worn.Int(0)))
+                deck->worn[worn.Int(1)][worn.Int(2)] = worn.Integer(3);
+        Statement resonance(
+            db_,
+            "SELECT deck_number, slot, resonance_slot, equipment_uid FROM player_deck_resonance "
+            "WHERE user_id = ?",
+            {userId});
+        while (resonance.Step())
+            if (DeckRecord* deck = deckOf(resonance.Int(0)))
+                deck->resonance[resonance.Int(1)][resonance.Int(2)] = resonance.Integer(3);
+        Statement assists(
+            db_, "SELECT deck_number, slot, assist_id FROM player_deck_assists WHERE user_id = ?", {userId});
+        while (assists.Step())
+            if (DeckRecord* deck = deckOf(assists.Int(0))) deck->assists[assists.Int(1)] = assists.Int(2);
     }
     {
         Statement stages(db_,
@@ -589,6 +616,25 @@ void BackendStore::SetHoldings(const std::string& userId, const PlayerHoldings& 
                 "?)",
                 {userId, std::int64_t{deck.number}, static_cast<std::int64_t>(slot + 1),
                  std::int64_t{deck.characters[slot]}});
+        for (const auto& [slot, pieces] : deck.worn)
+            for (const auto& [category, uid] : pieces)
+                Run(db_,
+                    "INSERT INTO player_deck_worn_pieces (user_id, deck_number, slot, category, "
+                    "equipment_uid) "
+                    "VALUES (?, ?, ?, ?, ?)",
+                    {userId, std::int64_t{deck.number}, std::int64_t{slot}, std::int64_t{category}, uid});
+        for (const auto& [slot, pieces] : deck.resonance)
+            for (const auto& [resonanceSlot, uid] : pieces)
+                Run(db_,
+                    "INSERT INTO player_deck_resonance (user_id, deck_number, slot, resonance_slot, "
+                    "equipment_uid) "
+                    "VALUES (?, ?, ?, ?, ?)",
+                    {userId, std::int64_t{deck.number}, std::int64_t{slot}, std::int64_t{resonanceSlot},
+                     uid});
+        for (const auto& [slot, assistId] : deck.assists)
+            Run(db_,
+                "INSERT INTO player_deck_assists (user_id, deck_number, slot, assist_id) VALUES (?, ?, ?, ?)",
+                {userId, std::int64_t{deck.number}, std::int64_t{slot}, std::int64_t{assistId}});
     }
     for (const StageProgress& stage : holdings.stages)
         Run(db_,

@@ -60,11 +60,16 @@ struct OwnedEquipment {
     bool locked = false;
 };
 
-// One of the five decks: its members' character ids by position.
+// One of the five decks: its members' character ids by position (0: a free slot), and by position
+// the pieces they wear (uids by EquipCategoryEnum value), their weapons' resonance slots (uids by
+// slot 1-3), and the assist ids by assist slot 1-6.
 struct DeckRecord {
     int number = 0;
     std::string name;
     std::vector<int> characters;
+    std::map<int, std::map<int, std::int64_t>> worn;
+    std::map<int, std::map<int, std::int64_t>> resonance;
+    std::map<int, int> assists;
 };
 
 // The player's answers to the store-review prompt.

@@ -133,7 +133,7 @@ FunctionAnswer BackendFunctions::CharacterLevelup(const FunctionCall& call) {
     data.characterData = EntryOf(data.characterList->characters, owned->id);
     data.itemList = ItemList(wallet.holdings.items);
     data.virtualCurrency = CurrencyOf(wallet.player);
-    data.deckData = DeckList(wallet.holdings.decks, *data.characterList);
+    data.deckData = DeckList(wallet.holdings, *data.characterList);
     data.badgeData = make_shared<records::BadgeData>();
     return FunctionAnswer::Success(records::WriteRecord(data));
 }
@@ -161,7 +161,7 @@ FunctionAnswer BackendFunctions::CharacterEvolution(const FunctionCall& call) {
     data.characterList = CharacterListOf(wallet.holdings.characters);
     data.characterData = EntryOf(data.characterList->characters, owned->id);
     data.itemList = ItemList(wallet.holdings.items);
-    data.deckData = DeckList(wallet.holdings.decks, *data.characterList);
+    data.deckData = DeckList(wallet.holdings, *data.characterList);
     data.badgeData = make_shared<records::BadgeData>();
     return FunctionAnswer::Success(records::WriteRecord(data));
 }
@@ -249,7 +249,7 @@ FunctionAnswer BackendFunctions::AssistCharacterLevelup(const FunctionCall& call
     data.assistCharacterData = EntryOf(data.assistCharacterList->assistCharacters, owned->id);
     data.itemList = ItemList(wallet.holdings.items);
     data.virtualCurrency = CurrencyOf(wallet.player);
-    data.deckData = DeckList(wallet.holdings.decks, *CharacterListOf(wallet.holdings.characters));
+    data.deckData = DeckList(wallet.holdings, *CharacterListOf(wallet.holdings.characters));
     data.badgeData = make_shared<records::BadgeData>();
     return FunctionAnswer::Success(records::WriteRecord(data));
 }
@@ -291,7 +291,7 @@ FunctionAnswer BackendFunctions::AssistCharacterAddAwakeningExp(const FunctionCa
     data.afterAssistCharacterData = assistData();
     data.assistCharacterList = AssistCharacterListOf(wallet.holdings.assists);
     data.itemList = ItemList(wallet.holdings.items);
-    data.deckData = DeckList(wallet.holdings.decks, *CharacterListOf(wallet.holdings.characters));
+    data.deckData = DeckList(wallet.holdings, *CharacterListOf(wallet.holdings.characters));
     data.badgeData = make_shared<records::BadgeData>();
     return FunctionAnswer::Success(records::WriteRecord(data));
 }

@@ -93,25 +93,42 @@ std::shared_ptr<records::EquipmentList> EquipmentListOf(const std::vector<OwnedE
     return list;
 }
 
-std::shared_ptr<records::ResDeckList> DeckList(const std::vector<DeckRecord>& decks,
+std::shared_ptr<records::ResDeckList> DeckList(const PlayerHoldings& holdings,
                                                const records::CharacterListData& characters) {
+    const std::shared_ptr<records::AssistCharacterListData> assists = AssistCharacterListOf(holdings.assists);
     auto list = make_shared<records::ResDeckList>();
     list->deckList.emplace();
-    for (const DeckRecord& deck : decks) {
+    for (const DeckRecord& deck : holdings.decks) {
         records::ResDeckData& data = list->deckList->emplace_back();
         data.deckNumber = deck.number;
         data.deckName = deck.name;
         data.deckChara.emplace();
         data.deckAssistChara.emplace();
         for (std::size_t slot = 0; slot < deck.characters.size(); ++slot) {
+            const int position = static_cast<int>(slot + 1);
             records::ResDeckCharacterData& member = data.deckChara->emplace_back();
-            member.position = static_cast<std::int32_t>(slot + 1);
+            member.position = position;
             for (const records::CharacterData& character : *characters.characters)
                 if (character.characterId == deck.characters[slot])
                     member.characterData = make_shared<records::CharacterData>(character);
+            member.charaEquip = make_shared<records::CharaEquip>();
+            if (const auto worn = deck.worn.find(position); worn != deck.worn.end())
+                for (const auto& [category, uid] : worn->second)
+                    if (auto* id = WornIdOf(*member.charaEquip, category)) *id = std::to_string(uid);
+            member.resonance = make_shared<records::EquipmentResonanceData>();
+            member.resonance->weapon = make_shared<records::ResonanceSlotData>();
+            if (const auto slots = deck.resonance.find(position); slots != deck.resonance.end())
+                for (const auto& [index, uid] : slots->second)
+                    if (auto* id = ResonanceSlotOf(*member.resonance->weapon, index))
+                        *id = std::to_string(uid);
             member.mainSkillIds.emplace();
             member.subSkillIds.emplace();
         }
+        for (const auto& [slot, assistId] : deck.assists)
+            for (const records::AssistCharacterData& assist : *assists->assistCharacters)
+                if (assist.assistCharacterId == assistId)
+                    data.deckAssistChara->push_back(
+                        {slot, make_shared<records::AssistCharacterData>(assist)});
     }
     return list;
 }
@@ -173,7 +190,7 @@ FunctionAnswer BackendFunctions::Home(const FunctionCall& call) {
     home.playerStaminaRecover = StaminaRecoverOf(call.userId, call.now);
     home.openedFeatures = holdings.features;
     home.justBeforeOpenedFeatures.emplace();
-    home.deckData = DeckList(holdings.decks, *home.characterList);
+    home.deckData = DeckList(holdings, *home.characterList);
     home.stageList = StageList(master_.Quests(), holdings.stages);
 
     // The areas that keep nothing yet.

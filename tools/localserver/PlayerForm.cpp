@@ -108,7 +108,7 @@ std::vector<OwnedEquipment> ReadEquipment(const json& list) {
 std::vector<DeckRecord> ReadDecks(const json& list) {
     std::vector<DeckRecord> decks;
     for (int number = 1; number <= kDeckCount; ++number)
-        decks.push_back({number, "", {}});
+        decks.emplace_back().number = number;
     std::set<int> seen;
     EachObject(list, "decks", [&](const json& entry, const std::string& path) {
         const int number = RequiredWhole(entry, "deckNumber", 1, kDeckCount, path);
@@ -235,8 +235,20 @@ json WritePlayerForm(const PlayerForm& form) {
     for (const OwnedEquipment& piece : holdings.equipment)
         equipment.push_back({{"id", piece.id}, {"level", piece.level}, {"rarity", piece.rarity}});
     json decks = json::array();
-    for (const DeckRecord& deck : holdings.decks)
-        decks.push_back({{"deckNumber", deck.number}, {"characters", deck.characters}});
+    for (const DeckRecord& deck : holdings.decks) {
+        json& written =
+            decks.emplace_back(json{{"deckNumber", deck.number}, {"characters", deck.characters}});
+        if (!deck.name.empty()) written["name"] = deck.name;
+        // [slot, category, uid] of each worn piece, [slot, resonance slot, uid] of each resonance.
+        for (const auto& [slot, pieces] : deck.worn)
+            for (const auto& [category, uid] : pieces)
+                written["worn"].push_back({slot, category, uid});
+        for (const auto& [slot, pieces] : deck.resonance)
+            for (const auto& [index, uid] : pieces)
+                written["resonance"].push_back({slot, index, uid});
+        for (const auto& [slot, assistId] : deck.assists)
+            written["assists"][std::to_string(slot)] = assistId;
+    }
     json stages = json::object();
     for (const StageProgress& stage : holdings.stages)
         stages[std::to_string(stage.stageId)] = {{"clearCount", stage.clearCount},

@@ -7,7 +7,10 @@
 //   items                                {"id": count}
 //   equipment                            [{id, level, rarity}]
 //   decks                                [{deckNumber 1..5, characters: [character ids by position]}];
-//                                        the decks not listed are empty, all five exist
+//                                        the decks not listed are empty, all five exist; the
+//                                        answer adds a deck's name, worn [[slot, category, uid]],
+//                                        resonance [[slot, resonance slot, uid]] and assists
+//                                        {"slot": assist id} when it has them
 //   stages                               {"id": {clearCount, playCount}}
 //   features                             [FeatureType values of the open features]
 // A form read over another keeps the other's value of every member it does not bring.

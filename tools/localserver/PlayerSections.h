@@ -21,9 +21,14 @@ std::shared_ptr<KorvoFunctionApp::AssistCharacterListData> AssistCharacterListOf
     const std::vector<OwnedCharacter>& owned);
 std::shared_ptr<KorvoFunctionApp::ItemListData> ItemList(const std::map<int, int>& counts);
 std::shared_ptr<KorvoFunctionApp::EquipmentList> EquipmentListOf(const std::vector<OwnedEquipment>& pieces);
-// The decks with their members' entries of characters.
+// The decks with their members' entries of characters, their worn pieces, their weapons'
+// resonance slots and the assists.
 std::shared_ptr<KorvoFunctionApp::ResDeckList> DeckList(
-    const std::vector<DeckRecord>& decks, const KorvoFunctionApp::CharacterListData& characters);
+    const PlayerHoldings& holdings, const KorvoFunctionApp::CharacterListData& characters);
+// The id of a worn piece of the category (EquipCategoryEnum value), and resonance slot 1-3; null
+// for any other value.
+std::optional<std::string>* WornIdOf(KorvoFunctionApp::CharaEquip& equip, int category);
+std::optional<std::string>* ResonanceSlotOf(KorvoFunctionApp::ResonanceSlotData& slots, int slot);
 // The stages of the enabled master quests by type, each open when it opens by no quest
 // (open_quest_id 0) or its opening quest is cleared.
 std::shared_ptr<KorvoFunctionApp::UserStageList> StageList(const std::vector<MasterQuest>& quests,

@@ -121,7 +121,7 @@ FunctionAnswer BackendFunctions::QuestRestart(const FunctionCall& call) {
                   {"isFirstRewardReceived", progress && progress->firstRewardReceived}};
     const std::shared_ptr<records::CharacterListData> characters = CharacterListOf(holdings.characters);
     json deckInfo = nullptr;
-    const std::shared_ptr<records::ResDeckList> decks = DeckList(holdings.decks, *characters);
+    const std::shared_ptr<records::ResDeckList> decks = DeckList(holdings, *characters);
     for (const records::ResDeckData& deck : *decks->deckList)
         if (deck.deckNumber == quest->deckNumber) deckInfo = records::WriteRecord(deck);
     json questStartData = {
@@ -356,7 +356,7 @@ FunctionAnswer BackendFunctions::QuestResult(const FunctionCall& call) {
     data.staminaRechargeData = RechargeDataOf(*player, refill);
     data.stageList = StageList(master_.Quests(), holdings.stages);
     data.badgeData = std::make_shared<records::BadgeData>();
-    data.deckData = DeckList(holdings.decks, *CharacterListOf(holdings.characters));
+    data.deckData = DeckList(holdings, *CharacterListOf(holdings.characters));
     data.presentData = std::make_shared<records::GetPresentResponse>();
     data.openedFeatures = holdings.features;
     data.justBeforeOpenedFeatures = std::move(opened);

@@ -89,6 +89,11 @@ const Record* FirstWithId(const std::vector<Record>& rows, int id) {
 
 }  // namespace
 
+const tables::MasterEquipment* ServerMasterData::Equipment(int id) const {
+    const auto it = equipment_.find(id);
+    return it == equipment_.end() ? nullptr : &it->second;
+}
+
 std::optional<StaminaRecovery> ServerMasterData::StaminaRecoveryOf(int recoverType) const {
     const auto it = staminaRecoveries_.find(recoverType);
     if (it == staminaRecoveries_.end()) return std::nullopt;
@@ -185,7 +190,8 @@ bool ServerMasterData::Open(const std::string& path, const std::string& password
         loginBonusConditions_ = tables::ReadMasterTable<MasterLoginBonusCondition>(database);
         loginBonusDetails_ = tables::ReadMasterTable<MasterLoginBonusDetail>(database);
         loginBonusRewards_ = tables::ReadMasterTable<MasterLoginBonusReward>(database);
-        equipment_ = IdsOf<tables::MasterEquipment>(database);
+        for (tables::MasterEquipment& row : tables::ReadMasterTable<tables::MasterEquipment>(database))
+            equipment_.emplace(row.id, std::move(row));
         staminaRecoveries_ = ReadStaminaRecoveries(database);
         gemRecoveryPrice_.reset();
         for (const tables::MasterAppCommon& row : tables::ReadMasterTable<tables::MasterAppCommon>(database))

@@ -91,6 +91,8 @@ class ServerMasterData {
     bool HasAssistCharacter(int id) const { return assists_.contains(id); }
     bool HasItem(int id) const { return items_.contains(id); }
     bool HasEquipment(int id) const { return equipment_.contains(id); }
+    // The equipment row of that id; null when there is none.
+    const KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterEquipment* Equipment(int id) const;
 
     // The first item row of that id; null when there is none.
     const MasterItem* Item(int id) const;
@@ -124,7 +126,7 @@ class ServerMasterData {
     std::set<int> characters_;
     std::set<int> assists_;
     std::set<int> items_;
-    std::set<int> equipment_;
+    std::map<int, KorvoFunctionApp::AzureFunction::Model::MasterTable::MasterEquipment> equipment_;
     std::vector<MasterItem> itemRows_;
     std::vector<MasterItemUse> itemUses_;
     std::vector<MasterSelectBoxDetail> selectBoxDetails_;

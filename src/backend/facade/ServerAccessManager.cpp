@@ -10,6 +10,7 @@
 #include "backend/endpoints/AccountLogin.h"
 #include "backend/endpoints/AccountTransfer.h"
 #include "backend/endpoints/CharacterGrowthEndpoints.h"
+#include "backend/endpoints/DeckEndpoints.h"
 #include "backend/endpoints/Home.h"
 #include "backend/endpoints/ImageWatchedEndpoints.h"
 #include "backend/endpoints/ItemUseEndpoints.h"
@@ -220,6 +221,16 @@ engine::Task<void> ServerAccessManager::SetTreasureImageWatchedAsync() {
 
 engine::Task<void> ServerAccessManager::SetDeckImageWatchedAsync() {
     return RunAsync<KorvoFunctionApp::API::SetDeckImageWatched>();
+}
+
+engine::Task<void> ServerAccessManager::GetDeckListAsync() {
+    return RunAsync<KorvoFunctionApp::API::DeckList>();
+}
+
+engine::Task<bool> ServerAccessManager::SetDeckListAsync(std::vector<KorvoFunctionApp::SetDeckInfo> data,
+                                                         bool isTutorial, FailedAction failedAction) {
+    KorvoFunctionApp::API::SetDeckList api(std::move(data), isTutorial);
+    co_return co_await RequestAsync(api, std::move(failedAction));
 }
 
 engine::Task<void> ServerAccessManager::SetSynthesisImageWatchedAsync() {

@@ -22,6 +22,7 @@
 #include "backend/core/IAccountLogin.h"
 #include "backend/core/IRequestAPI.h"
 #include "backend/records/BackendEnums.h"
+#include "backend/records/DeckFunctionRecords.h"
 #include "backend/records/ItemUseRecords.h"
 #include "core/singletons/SingletonScenode.h"
 #include "engine/services/Installed.h"
@@ -93,6 +94,12 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public
     // is set. IsSuccess() tells the outcome.
     engine::Task<void> SetTreasureImageWatchedAsync();
     engine::Task<void> SetDeckImageWatchedAsync();
+    // The five decks ("GetDeckList") into the cache; IsSuccess() tells the outcome.
+    engine::Task<void> GetDeckListAsync();
+    // Saves the decks ("SetDeck"); true only on success. A refused name (840) calls failedAction
+    // with the error and raises nothing.
+    engine::Task<bool> SetDeckListAsync(std::vector<KorvoFunctionApp::SetDeckInfo> data, bool isTutorial,
+                                        FailedAction failedAction = {});
     engine::Task<void> SetSynthesisImageWatchedAsync();
     engine::Task<void> SetMultiQuestImageWatchedAsync();
     engine::Task<void> SetPickupGachaImageWatchedAsync();

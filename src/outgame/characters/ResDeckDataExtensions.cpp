@@ -1,6 +1,9 @@
 #include "outgame/characters/ResDeckDataExtensions.h"
 
+#include <set>
 #include <utility>
+
+#include "outgame/characters/EquipmentSlotFields.h"
 
 using KorvoFunctionApp::ResDeckCharacterData;
 using KorvoFunctionApp::ResDeckData;
@@ -46,4 +49,38 @@ std::vector<int> ResDeckDataExtensions::GetCompactedDeckOrder(const ResDeckData&
 
 void ResDeckDataExtensions::FillEmptyDeckSlots(ResDeckData& deck) {
     Reorder(deck, GetCompactedDeckOrder(deck));
+}
+
+void ResDeckDataExtensions::CleanupResonanceEquip(ResDeckData& deck) {
+    if (!deck.deckChara) return;
+    std::set<std::string> worn;
+    for (const ResDeckCharacterData& member : *deck.deckChara)
+        if (member.charaEquip)
+            for (auto category : EquipmentSlotFields::kAllCategories)
+                if (const auto& id = *EquipmentSlotFields::WornId(*member.charaEquip, category);
+                    EquipmentSlotFields::Holds(id))
+                    worn.insert(*id);
+    for (ResDeckCharacterData& member : *deck.deckChara) {
+        if (!member.resonance) continue;
+        for (auto category : EquipmentSlotFields::kAllCategories) {
+            const auto& slots = *EquipmentSlotFields::SlotRecord(*member.resonance, category);
+            if (!slots) continue;
+            for (std::optional<std::string>* slot : EquipmentSlotFields::Slots(*slots))
+                if (*slot && worn.contains(**slot)) slot->reset();
+        }
+    }
+}
+
+bool ResDeckDataExtensions::IsResonatedEquip(const ResDeckData& deck,
+                                             EquipmentCategoryDefs::EquipCategoryEnum category,
+                                             const std::string& id) {
+    if (!deck.deckChara) return false;
+    for (const ResDeckCharacterData& member : *deck.deckChara) {
+        if (!member.resonance) continue;
+        const auto* slots = EquipmentSlotFields::SlotRecord(*member.resonance, category);
+        if (!slots || !*slots) continue;
+        for (const std::optional<std::string>* slot : EquipmentSlotFields::Slots(**slots))
+            if (*slot && **slot == id) return true;
+    }
+    return false;
 }

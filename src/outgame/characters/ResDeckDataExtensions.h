@@ -1,9 +1,11 @@
 #pragma once
 // Member order of a deck: members move forward, free slots collect at the end. Slot numbers are
-// 1-based list positions.
+// 1-based list positions. Also the deck's resonance slots against the pieces its members wear.
+#include <string>
 #include <vector>
 
 #include "backend/records/DeckRecords.h"
+#include "masterdata/definitions/EquipmentCategoryDefs.h"
 
 class ResDeckDataExtensions {
   public:
@@ -17,4 +19,9 @@ class ResDeckDataExtensions {
     static std::vector<int> GetCompactedDeckOrder(const KorvoFunctionApp::ResDeckData& deck,
                                                   const std::vector<int>* numbers = nullptr);
     static void FillEmptyDeckSlots(KorvoFunctionApp::ResDeckData& deck);
+    // Empties in place every resonance slot that holds a piece some member of the deck wears.
+    static void CleanupResonanceEquip(KorvoFunctionApp::ResDeckData& deck);
+    // Some member's resonance slots of the category hold the id.
+    static bool IsResonatedEquip(const KorvoFunctionApp::ResDeckData& deck,
+                                 EquipmentCategoryDefs::EquipCategoryEnum category, const std::string& id);
 };

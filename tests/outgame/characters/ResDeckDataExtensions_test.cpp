@@ -58,3 +58,57 @@ TEST(ResDeckDataExtensionsTest, FillEmptyDeckSlotsMovesTheMembersForwardWithThei
     const std::vector<int> given{4, 3, 2};
     EXPECT_EQ(ResDeckDataExtensions::GetCompactedDeckOrder(deck, &given), (std::vector<int>{4, 2, 3}));
 }
+
+TEST(ResDeckDataExtensionsTest, ReorderMovesEachMemberToItsNewSlot) {
+    // Every drag of one slot onto another in a full deck: the dragged number taken out of 1-4 and
+    // put at the target's index.
+    for (int dragged = 1; dragged <= 4; ++dragged)
+        for (int target = 1; target <= 4; ++target) {
+            std::vector<int> order{1, 2, 3, 4};
+            std::erase(order, dragged);
+            order.insert(order.begin() + (target - 1), dragged);
+            ResDeckData deck = Deck({11, 12, 13, 14});
+            EXPECT_EQ(ResDeckDataExtensions::GetCompactedDeckOrder(deck, &order), order);
+            ResDeckDataExtensions::Reorder(deck, order);
+            for (std::size_t k = 0; k < 4; ++k) {
+                EXPECT_EQ((*deck.deckChara)[k].characterData->characterId, 10 + order[k]);
+                EXPECT_EQ((*deck.deckChara)[k].position, static_cast<int>(k + 1));
+            }
+        }
+    // Slot 1 dropped on slot 3: old 2, old 3, old 1, old 4.
+    ResDeckData deck = Deck({11, 12, 13, 14});
+    ResDeckDataExtensions::Reorder(deck, {2, 3, 1, 4});
+    EXPECT_EQ((*deck.deckChara)[2].charaEquip->weapon, "from 1");
+}
+
+TEST(ResDeckDataExtensionsTest, CleanupResonanceEquipEmptiesOnlySlotsHoldingWornPieces) {
+    ResDeckData deck = Deck({7, 8, 0, 0});
+    auto& first = (*deck.deckChara)[0];
+    auto& second = (*deck.deckChara)[1];
+    second.charaEquip->boots = "boots";
+    first.resonance = std::make_shared<KorvoFunctionApp::EquipmentResonanceData>();
+    first.resonance->weapon = std::make_shared<KorvoFunctionApp::ResonanceSlotData>();
+    first.resonance->weapon->slot1 = "kept";
+    first.resonance->weapon->slot2 = "from 2";
+    first.resonance->weapon->slot3 = "boots";
+    first.resonance->armor = std::make_shared<KorvoFunctionApp::ResonanceSlotData>();
+    first.resonance->armor->slot2 = "from 1";
+    first.resonance->armor->slot3 = "other";
+
+    EXPECT_TRUE(ResDeckDataExtensions::IsResonatedEquip(deck, EquipmentCategoryDefs::EquipCategoryEnum::Armor,
+                                                        "from 1"));
+    EXPECT_FALSE(ResDeckDataExtensions::IsResonatedEquip(
+        deck, EquipmentCategoryDefs::EquipCategoryEnum::Weapon, "from 1"));
+    EXPECT_TRUE(ResDeckDataExtensions::IsResonatedEquip(
+        deck, EquipmentCategoryDefs::EquipCategoryEnum::Weapon, "kept"));
+
+    ResDeckDataExtensions::CleanupResonanceEquip(deck);
+    EXPECT_EQ(first.resonance->weapon->slot1, "kept");
+    EXPECT_FALSE(first.resonance->weapon->slot2);
+    EXPECT_FALSE(first.resonance->weapon->slot3);
+    EXPECT_FALSE(first.resonance->armor->slot1);
+    EXPECT_FALSE(first.resonance->armor->slot2);
+    EXPECT_EQ(first.resonance->armor->slot3, "other");
+    EXPECT_FALSE(ResDeckDataExtensions::IsResonatedEquip(
+        deck, EquipmentCategoryDefs::EquipCategoryEnum::Armor, "from 1"));
+}
