@@ -120,6 +120,11 @@ engine::Task<void> OutGameRoomManager::SetBotUsersByHost(engine::CancellationTok
         gateway->Disconnect();
         co_return;
     }
+    std::string ids;
+    for (int id : readBack->GetBotUserIdList())
+        ids += (ids.empty() ? "" : ", ") + std::to_string(id);
+    engine::Debug::Log("[OutGameRoomManager] Bots " + ids + " at " + std::to_string(GetRemainMatchingTime()) +
+                       " s");
     gateway->ApplyQuestBotForEditDeck(&readBack->GetBotUserIdList(), true);
     gateway->UpdateLocalDeck();
     gateway->UpdateMatchingDecks(3);
