@@ -3,11 +3,16 @@
 // and deck, the player's characters and equipment) or closes it.
 //
 // QuestStart refuses, before anything is spent: a quest unknown, not open (its open_quest_id not
-// cleared), without a schedule row in force (code 850), not playable solo (join_type), above the
+// cleared), without a schedule row in force (code 850), not playable solo or, for a co-op start
+// (multiPlayerInfos or multiRoomId listed), not co-op (join_type), other players out of form
+// (more than three, the caller, one twice, a user id no player has; bots carry none), above the
 // player's rank (necessary_rank), with its daily tries used (daily_try_count, counted per game day),
 // a deck not the player's or without a main member, AP below the cost (doubled by the VIP boost on
 // a double_ap_reward quest) and use items not owned. It spends the AP, the items and a try, and
 // keeps the run as the pending quest (a solo continue), replacing an earlier one.
+//
+// MatchingStandby refuses a quest unknown, solo-only or without a schedule row in force with code
+// 850 and records nothing; MatchingDisconnection is only acknowledged.
 //
 // QuestResult settles the pending run of its stage, once: a clear draws each reward row of the
 // quest (master_quest_rewards, solo rows of the cleared areas) by its rate in 1/10 000 and its
@@ -156,6 +161,53 @@ FunctionAnswer BackendFunctions::QuestRestart(const FunctionCall& call) {
     });
 }
 
+bool BackendFunctions::QuestOnSchedule(int questId, std::int64_t now) const {
+    return std::ranges::any_of(master_.QuestSchedules(), [&](const MasterQuestSchedule& row) {
+        return row.quest_id == questId && row.start_time <= now && now < row.end_time;
+    });
+}
+
+std::optional<FunctionAnswer> BackendFunctions::OthersRefusal(const FunctionCall& call) {
+    const auto it = call.body.find("multiPlayerInfos");
+    if (it == call.body.end() || it->is_null()) return std::nullopt;
+    if (!it->is_array()) return Invalid("QuestStart: multiPlayerInfos is not a list");
+    if (it->size() > 3)
+        return Invalid("QuestStart: multiPlayerInfos has " + std::to_string(it->size()) +
+                       " entries, at most 3 others");
+    std::set<std::string> seen = {call.userId};
+    for (const json& entry : *it) {
+        const auto user = entry.is_object() ? entry.find("userID") : entry.end();
+        if (!entry.is_object() || (user != entry.end() && !user->is_string() && !user->is_null()))
+            return Invalid("QuestStart: multiPlayerInfos has an entry out of form");
+        const std::string userId = user == entry.end() || user->is_null() ? "" : user->get<std::string>();
+        if (userId.empty()) continue;
+        if (!seen.insert(userId).second)
+            return Invalid("QuestStart: multiPlayerInfos names the user " + userId + " twice");
+        if (!store_.Player(userId))
+            return Invalid("QuestStart: multiPlayerInfos names an unknown user " + userId);
+    }
+    return std::nullopt;
+}
+
+FunctionAnswer BackendFunctions::MatchingStandby(const FunctionCall& call) {
+    if (!store_.Player(call.userId)) return UnknownAccount();
+    const int stageId = static_cast<int>(call.Integer("stageId"));
+    const std::string stage = Named("MatchingStandby", "stageId", stageId);
+    const MasterQuest* quest = master_.Quest(stageId);
+    if (!quest || quest->enable == 0)
+        return FunctionAnswer::Failure("400", kStageIdNotPublish, stage + " names no quest");
+    if (!QuestOnSchedule(stageId, call.now))
+        return FunctionAnswer::Failure("400", kStageIdNotPublish, stage + " is out of its schedule");
+    if (quest->join_type == kJoinSolo)
+        return FunctionAnswer::Failure("400", kStageIdNotPublish, stage + " is not a co-op quest");
+    return FunctionAnswer::Success("");
+}
+
+FunctionAnswer BackendFunctions::MatchingDisconnection(const FunctionCall& call) {
+    if (!store_.Player(call.userId)) return UnknownAccount();
+    return FunctionAnswer::Success("");
+}
+
 FunctionAnswer BackendFunctions::QuestStart(const FunctionCall& call) {
     std::optional<PlayerRecord> player = store_.Player(call.userId);
     if (!player) return UnknownAccount();
@@ -171,16 +223,13 @@ FunctionAnswer BackendFunctions::QuestStart(const FunctionCall& call) {
     if (quest->open_quest_id != 0 && !Cleared(holdings, quest->open_quest_id))
         return Invalid(stage + " is not open (quest " + std::to_string(quest->open_quest_id) +
                        " not cleared)");
-    const bool onSchedule =
-        std::ranges::any_of(master_.QuestSchedules(), [&](const MasterQuestSchedule& row) {
-            return row.quest_id == stageId && row.start_time <= call.now && call.now < row.end_time;
-        });
-    if (!onSchedule)
+    if (!QuestOnSchedule(stageId, call.now))
         return FunctionAnswer::Failure("400", kStageIdNotPublish, stage + " is out of its schedule");
     const bool coop = ListedMember(call.body, "multiPlayerInfos") || ListedMember(call.body, "multiRoomId");
     if (quest->join_type != kJoinBoth && quest->join_type != (coop ? kJoinMulti : kJoinSolo))
         return Invalid(stage + " is not a " + (coop ? "co-op" : "solo") + " quest (join_type " +
                        std::to_string(quest->join_type) + ")");
+    if (std::optional<FunctionAnswer> refused = OthersRefusal(call)) return *refused;
     if (player->userLevel < quest->necessary_rank)
         return Invalid(stage + " needs rank " + std::to_string(quest->necessary_rank) + ", the player is " +
                        std::to_string(player->userLevel));
