@@ -3,21 +3,32 @@
 #include <exception>
 #include <set>
 
+#include "audio/AudioManager.h"
 #include "backend/cache/PlayerDataManager.h"
+#include "backend/endpoints/QuestStart.h"
+#include "backend/facade/ServerAccessManager.h"
+#include "core/singletons/Installed.h"
 #include "core/time/TimeUtility.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
 #include "engine/math/Random.h"
 #include "engine/task/Waits.h"
 #include "engine/task/WhenAll.h"
+#include "ingame/core/IngameSceneServices.h"
+#include "ingame/quest/QuestStartSelection.h"
 #include "outgame/core/OutGameManager.h"
 #include "outgame/core/notifications/UINotificationTextOnly.h"
+#include "outgame/home/QuestUtility.h"
+#include "outgame/ui/fades/FadePanel.h"
+#include "outgame/ui/popups/PopupManager.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
 
 namespace {
 
 using State = OutGameRoomManager::RoomState;
 using Phase = KorvoPhotonManager::RoomPhase;
+using KorvoAudioDefinition::AudioManager;
+using GoQuestSound = KorvoAudioDefinition::OutGameSound::Kind;
 
 void Raise(const OutGameRoomManager::Callback& callback) {
     if (callback) callback();
@@ -51,6 +62,11 @@ KorvoPhotonManager* OutGameRoomManager::Gateway() const {
 
 PlayerDataManager& OutGameRoomManager::PlayerData() const {
     return playerData_ ? *playerData_ : *PlayerDataManager::Instance();
+}
+
+std::string OutGameRoomManager::LocalUserId() const {
+    const auto& data = PlayerData().PlayerData;
+    return data && data->userID ? *data->userID : std::string();
 }
 
 std::string OutGameRoomManager::LocalPlayerName() const {
@@ -237,6 +253,13 @@ engine::Task<void> OutGameRoomManager::StateUpdateCheck(engine::CancellationToke
         case State::matching:
             if (hostStatus == MatchingStatus::Matching) co_await MatchingStep(cancellation);
             co_return;
+        case State::countdown_to_ingame:
+        case State::countdown_to_ingame_ready:
+            if (hostStatus == MatchingStatus::PrepareGoToIngame ||
+                hostStatus == MatchingStatus::PrepareGoToIngame_ready) {
+                co_await CountDownStep(cancellation);
+            }
+            co_return;
         default:
             co_return;
     }
@@ -255,6 +278,8 @@ engine::Task<void> OutGameRoomManager::MatchingStep(engine::CancellationToken ca
     if (isHost) gateway->CloseCurrentRoom();
     const MatchingResult result = co_await GetMatchingResult(cancellation);
     if (result == MatchingResult::Ok) {
+        if (ServerAccessManager* backend = ServerAccessManager::Instance())
+            co_await backend->MatchingStandbyAsync(CurrentQuestId);
         ChangeState(State::countdown_to_ingame);
         co_return;
     }
@@ -262,6 +287,73 @@ engine::Task<void> OutGameRoomManager::MatchingStep(engine::CancellationToken ca
         std::string("[OutGameRoomManager] Matching ended: ") +
         (result == MatchingResult::ErrorDisconected ? "disconnected" : "party broke up"));
     gateway->Disconnect();
+}
+
+engine::Task<void> OutGameRoomManager::CountDownStep(engine::CancellationToken cancellation) {
+    if (isHost && CurrentPlayerAndBotCount() != 4) co_await SetBotUsersByHost(cancellation);
+    const int remain = GetRemainToInGameTime(isCoundownAllReady());
+    if (OnCountingDownToInGameUpdate) OnCountingDownToInGameUpdate(remain);
+    if (remain > 0) co_return;
+    engine::Debug::Log("[OutGameRoomManager] Quest " + std::to_string(CurrentQuestId) +
+                       " begins: " + std::to_string(CurrentPlayerAndBotCount()) + " in the party");
+    // From here on nothing is cancelled: the loop ends after this pass.
+    StopUpdating();
+    if (isHost) disconnentIfOfflineMode();
+    if (PopupManager* popups = PopupManager::Instance()) popups->ForceClosePopupAll();
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->PlayOneShotOutGameSound(GoQuestSound::GoQuest);
+        co_await engine::Delay(audio->GetOutgameSoundLength(GoQuestSound::GoQuest), true);
+    }
+    if (KorvoPhotonManager* gateway = Gateway()) QuestUtility::ApplySelectedDeckBuffs(*gateway);
+    co_await StartQuestAsync();
+    ResetData();
+}
+
+std::vector<KorvoFunctionApp::MultiPlayerRequestInfo> OutGameRoomManager::OtherPartyMembers(
+    const std::array<InitialPlayerParamNetworkObject, 4>& slots, const std::string& myUserId) {
+    std::vector<KorvoFunctionApp::MultiPlayerRequestInfo> others;
+    for (const InitialPlayerParamNetworkObject& slot : slots) {
+        if (slot.UserId == myUserId) continue;
+        const bool listed = std::any_of(others.begin(), others.end(), [&slot](const auto& other) {
+            return other.userID && *other.userID == slot.UserId;
+        });
+        if (listed && !slot.UserId.empty()) continue;
+        KorvoFunctionApp::MultiPlayerRequestInfo info;
+        info.userName = slot.PlayerName;
+        info.userID = slot.UserId;
+        info.userRank = slot.Rank;
+        info.characterId = slot.CharacterId;
+        others.push_back(std::move(info));
+    }
+    return others;
+}
+
+engine::Task<void> OutGameRoomManager::StartQuestAsync() {
+    KorvoPhotonManager* gateway = Gateway();
+    ServerAccessManager* server = ServerAccessManager::Instance();
+    if (!gateway || !server) {
+        engine::Debug::LogError(
+            "[OutGameRoomManager] The quest start needs the room gateway and the back end");
+        co_return;
+    }
+    const std::vector<KorvoFunctionApp::MultiPlayerRequestInfo> others =
+        OtherPartyMembers(MergedSlots(), LocalUserId());
+    gateway->GetHostPlayerDeck().DebugOutputForProductionLog("end matching", 1);
+    const std::optional<KorvoPhotonManager::CurrentRoomInfo> room = gateway->CurrentRoom();
+    const KorvoFunctionApp::API::QuestStartRequestParameter param(
+        CurrentQuestId, PlayerData().GetPlayerSelectedDeckNumber(), others,
+        room ? std::optional<std::string>(room->name) : std::nullopt);
+    try {
+        co_await server->QuestStartAsync(param, IsUsingRoomUI);
+    } catch (...) {
+        gateway->Disconnect();
+        throw;
+    }
+    if (!server->IsSuccess()) co_return;
+    QuestStartRecord::Current() = PlayerData().QuestStartData;
+    gateway->SetMultiPlay(true);
+    if (FadePanel* fade = FadePanel::Instance()) co_await fade->FadeOutAsync({});
+    if (IIngameSceneServices* scenes = Installed<IIngameSceneServices>::Get()) scenes->GoToIngameScene(false);
 }
 
 engine::Task<OutGameRoomManager::MatchingResult> OutGameRoomManager::GetMatchingResult(

@@ -18,6 +18,7 @@
 #include <tuple>
 #include <vector>
 
+#include "backend/records/QuestRecords.h"
 #include "core/singletons/Singleton.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
@@ -140,6 +141,13 @@ class OutGameRoomManager : public Singleton<OutGameRoomManager>,
                                                const std::function<ClassType(int)>& classOf);
     engine::Task<void> SetBotUsersByHost(engine::CancellationToken cancellation);
 
+    // The back end's quest start with the other party members, then the in-game scene; a refused
+    // start changes nothing.
+    engine::Task<void> StartQuestAsync();
+    // The party members other than the user: every bot, each other user once.
+    static std::vector<KorvoFunctionApp::MultiPlayerRequestInfo> OtherPartyMembers(
+        const std::array<InitialPlayerParamNetworkObject, 4>& slots, const std::string& myUserId);
+
     // Host alone in the room (bots only): leaves the room service.
     void disconnentIfOfflineMode();
     void StopUpdating();
@@ -154,6 +162,7 @@ class OutGameRoomManager : public Singleton<OutGameRoomManager>,
     KorvoPhotonManager* Gateway() const;
     PlayerDataManager& PlayerData() const;
     std::string LocalPlayerName() const;
+    std::string LocalUserId() const;
     const PropertyTable* RoomProperties() const;
     const std::int32_t* RoomInt(RoomKey kind) const;
     void WriteRoom(const PropertyTable& table);
@@ -168,6 +177,7 @@ class OutGameRoomManager : public Singleton<OutGameRoomManager>,
     void kickDuplicateDeck();
     engine::Task<void> StateUpdateCheck(engine::CancellationToken cancellation);
     engine::Task<void> MatchingStep(engine::CancellationToken cancellation);
+    engine::Task<void> CountDownStep(engine::CancellationToken cancellation);
     engine::Task<MatchingResult> GetMatchingResult(engine::CancellationToken cancellation);
     // The toast of the key (held 5 s when holdToast), then the Home screen.
     void LeaveToHome(const std::string& toastKey, bool holdToast);

@@ -2,6 +2,7 @@
 // and the count-down arithmetic on the room service's 32-bit clock.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -111,6 +112,31 @@ TEST(SelectBotUsers, AnEmptyRoomIsSettledWithoutBotsAndOneWarning) {
     EXPECT_TRUE(chosen.actorIdList.empty());
     EXPECT_EQ(chosen.Serialize(), std::vector<std::int32_t>{});
     EXPECT_EQ(log.OfType(engine::LogType::Warning).size(), 1u);
+}
+
+TEST(OtherPartyMembers, ListsEveryBotAndEachOtherUserOnce) {
+    std::array<InitialPlayerParamNetworkObject, 4> slots;
+    const auto seat = [&slots](int index, const std::string& name, const std::string& userId, int character) {
+        slots[index].PlayerName = name;
+        slots[index].UserId = userId;
+        slots[index].CharacterId = character;
+        slots[index].Rank = 10 + index;
+    };
+    seat(0, "me", "u-me", 2);
+    seat(1, "friend", "u-friend", 1);
+    seat(2, "bot", "", 3);
+    seat(3, "friend", "u-friend", 3);
+    const auto others = OutGameRoomManager::OtherPartyMembers(slots, "u-me");
+    ASSERT_EQ(others.size(), 2u);
+    EXPECT_EQ(*others[0].userID, "u-friend");
+    EXPECT_EQ(*others[0].userName, "friend");
+    EXPECT_EQ(others[0].userRank, 11);
+    EXPECT_EQ(others[0].characterId, 1);
+    EXPECT_EQ(*others[1].userID, "");
+    EXPECT_EQ(others[1].characterId, 3);
+
+    seat(3, "bot", "", 2);
+    EXPECT_EQ(OutGameRoomManager::OtherPartyMembers(slots, "u-me").size(), 3u);
 }
 
 TEST(RemainSecond, CountsWholeSecondsDownToZeroAcrossTheClockWrap) {

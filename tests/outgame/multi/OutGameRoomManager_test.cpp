@@ -4,12 +4,14 @@
 // five seconds, four humans, kicks, a host gone and duplicate names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "LogCapture.h"
 #include "backend/cache/PlayerDataManager.h"
+#include "core/save/LocalSaveManager.h"
 #include "masterdata/MasterDataLoadSupport.h"
 #include "outgame/multi/OutGameRoomManager.h"
 #include "support/RoomContract.h"
@@ -54,6 +56,7 @@ class RoomMachineTest : public masterdatatest::MasterDataStartup {
         config.SetRoomServiceAppID("korvo-room-test");
         config.SetEnableRoomServiceCustomAuth(true);
         ApplicationConfigManager::Instance()->SetConfigs(config, config);
+        engine::GameObject::Create("LocalSave")->AddComponent<LocalSaveManager>();
     }
     void TearDown() override {
         for (auto& device : devices_)
@@ -178,8 +181,10 @@ TEST_F(RoomMachineTest, RoomPropertiesAreReadAndWrittenThroughTheRoomAndDefaultO
     const PropertyTable* table = host.gateway->GetRoomCustomProperties();
     EXPECT_EQ(std::get<std::string>(table->at("klst")),
               std::string(OutGameRoomManager::KICK_SEPERATOR) + "A");
-    ASSERT_TRUE(Until([&] { return *IntOf(host.gateway->GetRoomCustomProperties(), "pcnt") == 1; }));
-    EXPECT_EQ(*IntOf(host.gateway->GetRoomCustomProperties(), "lkn"), -1);
+    ASSERT_TRUE(Until([&] {
+        const PropertyTable* now = host.gateway->GetRoomCustomProperties();
+        return *IntOf(now, "pcnt") == 1 && *IntOf(now, "lkn") == -1;
+    }));
 }
 
 TEST_F(RoomMachineTest, TheDemandForReadinessMovesAnUnconfirmedGuestAndItsConfirmedDeckMakesItReady) {
@@ -245,26 +250,59 @@ TEST_F(RoomMachineTest, GuestsFollowTheHostIntoMatchingAndTheHostAddsBotsAtFiveS
     EXPECT_EQ(host.gateway->GetRoomStatus().Phase, KorvoPhotonManager::RoomPhase::InitializeInGame);
 }
 
-TEST_F(RoomMachineTest, FourReadyHumansLetTheHostConfirmAndMatchWithoutBots) {
+TEST_F(RoomMachineTest, FourReadyHumansMatchWithoutBotsAndTheCountDownEndsEarlyOnceAllAreReadyToGo) {
+    // No back end in this process: each device's quest start stops at its check.
+    testsupport::LogCapture log({"The quest start needs the room gateway and the back end"});
     Device& host = Host();
-    std::vector<Device*> guests = {&Guest(host, "g2"), &Guest(host, "g3"), &Guest(host, "g4")};
+    std::vector<Device*> all = {&host, &Guest(host, "g2"), &Guest(host, "g3"), &Guest(host, "g4")};
     Seat(host, 2, PlayerNetworkStatus::Ready);
-    for (Device* guest : guests)
-        Seat(*guest, 1, PlayerNetworkStatus::Ready);
+    for (std::size_t i = 1; i < all.size(); ++i)
+        Seat(*all[i], 1, PlayerNetworkStatus::Ready);
     host.room->ChangeState(State::ready);
     ASSERT_TRUE(Until([&] { return host.room->CurrentState == State::ready_all_confirm; }));
     EXPECT_TRUE(host.room->isAllReady());
+    EXPECT_FALSE(host.room->isCoundownAllReady());
 
     host.room->ChangeState(State::matching);
     ASSERT_TRUE(Until([&] {
-        for (Device* guest : guests)
-            if (guest->room->CurrentState != State::countdown_to_ingame) return false;
-        return host.room->CurrentState == State::countdown_to_ingame;
+        return std::all_of(all.begin(), all.end(), [](Device* device) {
+            return device->room->CurrentState == State::countdown_to_ingame;
+        });
     }));
     for (const auto& slot : host.gateway->GetHostPlayerDeck().initParams)
         EXPECT_EQ(slot.IsBot, 0);
     EXPECT_FALSE(host.gateway->CurrentRoom()->isOpen);
     EXPECT_EQ(host.gateway->GetRoomStatus().InitialActorCount, 4);
+
+    // The count-down started 4 s ago: 11 s left while not everybody is ready to go.
+    std::vector<int> seconds;
+    host.room->OnCountingDownToInGameUpdate = [&seconds](int remain) { seconds.push_back(remain); };
+    SetRoomInt(host, RoomKey::LobbyKeyPrivateRoomPrepareGoToInGameCountDownAt,
+               host.gateway->GetPhotonServerTimeStamp() - 4000);
+    ASSERT_TRUE(Until([&] { return !seconds.empty() && seconds.back() <= 11; }));
+    EXPECT_GE(seconds.back(), 10);
+    for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+        all[i]->room->ApplyMyPrivateRoomMatchingStatus(
+            OutGameRoomManager::MatchingStatus::PrepareGoToIngame_ready);
+        all[i]->room->ChangeState(State::countdown_to_ingame_ready);
+    }
+    Frames(10);
+    EXPECT_TRUE(host.room->IsUpdating());
+
+    // The last one ready to go: 3 s from the start have passed, the quest begins on every device.
+    all.back()->room->ApplyMyPrivateRoomMatchingStatus(
+        OutGameRoomManager::MatchingStatus::PrepareGoToIngame_ready);
+    ASSERT_TRUE(Until([&] {
+        return std::none_of(all.begin(), all.end(),
+                            [](Device* device) { return device->room->IsUpdating(); });
+    }));
+    EXPECT_EQ(seconds.back(), 0);
+    for (Device* device : all)
+        EXPECT_EQ(device->room->CurrentState, State::none);
+    int begun = 0;
+    for (const auto& entry : log.Entries())
+        begun += entry.message == "[OutGameRoomManager] Quest 20001 begins: 4 in the party";
+    EXPECT_EQ(begun, 4);
 }
 
 TEST_F(RoomMachineTest, AKickedGuestLeavesAndAGuestWhoseHostIsGoneLeavesToo) {
@@ -294,7 +332,10 @@ TEST_F(RoomMachineTest, TheHostEmptiesTheHigherOfTwoSlotsWithOneName) {
     Seat(host, 2, PlayerNetworkStatus::Ready);
     Seat(first, 1, PlayerNetworkStatus::Ready);
     Seat(second, 3, PlayerNetworkStatus::Ready);
-    ASSERT_TRUE(Until([&] { return host.room->BufferDeckData()[1] != OutGameRoomManager::SlotSummary{}; }));
+    ASSERT_TRUE(Until([&] {
+        return host.gateway->GetAllActorDeckDictionary().size() == 3 &&
+               std::get<0>(host.room->BufferDeckData()[1]) == "twin";
+    }));
     Frames(3);
     const auto& merged = host.gateway->GetHostPlayerDeck().initParams;
     EXPECT_EQ(merged[1].PlayerName, "twin");
