@@ -148,6 +148,11 @@ class OutGameRoomManager : public Singleton<OutGameRoomManager>,
     static std::vector<KorvoFunctionApp::MultiPlayerRequestInfo> OtherPartyMembers(
         const std::array<InitialPlayerParamNetworkObject, 4>& slots, const std::string& myUserId);
 
+    // Saves as DeckSelectNumber the first usable deck, trying the saved number, then 0 to 4: a deck
+    // of the list with a character whose first such member reaches the quest's require_force.
+    // Nothing changes for a quest without a row or when no deck is usable.
+    void setDeckSelectNumber(int questId);
+
     // Host alone in the room (bots only): leaves the room service.
     void disconnentIfOfflineMode();
     void StopUpdating();

@@ -12,6 +12,7 @@
 #include "LogCapture.h"
 #include "backend/cache/PlayerDataManager.h"
 #include "core/save/LocalSaveManager.h"
+#include "core/save/LocalSaveManagerExtension.h"
 #include "masterdata/MasterDataLoadSupport.h"
 #include "outgame/multi/OutGameRoomManager.h"
 #include "support/RoomContract.h"
@@ -246,7 +247,8 @@ TEST_F(RoomMachineTest, GuestsFollowTheHostIntoMatchingAndTheHostAddsBotsAtFiveS
     EXPECT_EQ(host.entered.back(), State::countdown_to_ingame);
     EXPECT_EQ(guest.entered,
               (std::vector<State>{State::preparing, State::matching, State::countdown_to_ingame}));
-    EXPECT_NE(host.room->GetPrivateRoomCountDownTime().second, -1);
+    // The host stamped the go-to-battle count-down start; the room shows it after the echo.
+    EXPECT_TRUE(Until([&] { return host.room->GetPrivateRoomCountDownTime().second != -1; }));
     EXPECT_EQ(host.gateway->GetRoomStatus().Phase, KorvoPhotonManager::RoomPhase::InitializeInGame);
 }
 
@@ -341,6 +343,55 @@ TEST_F(RoomMachineTest, TheHostEmptiesTheHigherOfTwoSlotsWithOneName) {
     EXPECT_EQ(merged[1].PlayerName, "twin");
     EXPECT_EQ(merged[2].PlayerName, "");
     EXPECT_EQ(host.room->CurrentPlayerAndBotCount(), 2);
+}
+
+// A deck of the list: the characters of its members in order (0 an empty member) and the battle
+// power of each member with a character.
+KorvoFunctionApp::ResDeckData DeckOf(int number, const std::vector<std::pair<int, int>>& members) {
+    KorvoFunctionApp::ResDeckData deck;
+    deck.deckNumber = number + 1;
+    deck.deckChara.emplace();
+    for (const auto& [character, power] : members) {
+        KorvoFunctionApp::ResDeckCharacterData member;
+        if (character > 0) {
+            member.characterData = std::make_shared<KorvoFunctionApp::CharacterData>();
+            member.characterData->characterId = character;
+        }
+        member.combatPower = power;
+        deck.deckChara->push_back(member);
+    }
+    return deck;
+}
+
+TEST_F(RoomMachineTest, TheDeckChoiceKeepsAUsableSavedDeckElseTakesTheLowestUsableOne) {
+    // Quest 10002 asks for a battle power of 800.
+    Device& device = NewDevice("decks");
+    const struct {
+        const char* what;
+        int saved;
+        std::vector<KorvoFunctionApp::ResDeckData> decks;
+        int questId;
+        int expected;
+    } cases[] = {
+        {"saved usable", 2, {DeckOf(0, {{1, 900}}), DeckOf(1, {{1, 900}}), DeckOf(2, {{2, 800}})}, 10002, 2},
+        {"saved too weak",
+         2,
+         {DeckOf(0, {{1, 100}}), DeckOf(1, {{1, 900}}), DeckOf(2, {{2, 799}})},
+         10002,
+         1},
+        {"saved beyond the list", 7, {DeckOf(0, {{1, 900}})}, 10002, 0},
+        {"an empty first member", 3, {DeckOf(0, {{0, 0}, {2, 1200}}), DeckOf(1, {{1, 900}})}, 10002, 0},
+        {"no member with a character", 1, {DeckOf(0, {{0, 0}}), DeckOf(1, {{0, 0}})}, 10002, 1},
+        {"none usable", 4, {DeckOf(0, {{1, 10}}), DeckOf(1, {{1, 20}})}, 10002, 4},
+        {"a quest without a row", 3, {DeckOf(0, {{1, 900}})}, 12345, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LocalSaveManagerExtension::Set<int>(KorvoLocalSaveKey::DeckSelectNumber, c.saved);
+        device.player->DeckList = c.decks;
+        device.room->setDeckSelectNumber(c.questId);
+        EXPECT_EQ(LocalSaveManagerExtension::Get<int>(KorvoLocalSaveKey::DeckSelectNumber, -1), c.expected);
+    }
 }
 
 }  // namespace
