@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -325,6 +326,29 @@ TEST_F(RoomMachineTest, AKickedGuestLeavesAndAGuestWhoseHostIsGoneLeavesToo) {
     host.room->ResetData();
     host.gateway->RoomService()->LeaveRoom();
     ASSERT_TRUE(Until([&] { return !stays.room->IsUpdating() && !stays.gateway->InRoom(); }));
+}
+
+TEST_F(RoomMachineTest, AFailedPassEndsTheLoopWithOneErrorAndTheRoomLeftAndALostConnectionEndsItToo) {
+    testsupport::LogCapture log({"[OutGameRoomManager] Room loop failed: no frame", "UINotificationManager"});
+    Device& host = Host();
+    host.room->SetRoomCharacterAction = [](int, InitialPlayerParamNetworkObject) -> engine::Task<void> {
+        throw std::runtime_error("no frame");
+    };
+    Seat(host, 2, PlayerNetworkStatus::Ready);
+    ASSERT_TRUE(Until([&] { return !host.room->IsUpdating(); }));
+    int failures = 0;
+    for (const auto& entry : log.Entries())
+        failures += entry.message.find("Room loop failed") != std::string::npos;
+    EXPECT_EQ(failures, 1);
+    ASSERT_TRUE(Until([&] { return !host.gateway->IsConnectedServer(); }));
+
+    // Another room's host loses its connection: its next pass ends its loop.
+    Device& other = Host("other");
+    Seat(other, 1, PlayerNetworkStatus::Ready);
+    Frames(2);
+    EXPECT_TRUE(other.room->IsUpdating());
+    other.gateway->Disconnect();
+    ASSERT_TRUE(Until([&] { return !other.room->IsUpdating(); }));
 }
 
 TEST_F(RoomMachineTest, TheHostEmptiesTheHigherOfTwoSlotsWithOneName) {
