@@ -189,6 +189,25 @@ TEST_F(RoomMachineTest, RoomPropertiesAreReadAndWrittenThroughTheRoomAndDefaultO
     }));
 }
 
+TEST_F(RoomMachineTest, ARoomWithoutTheReadinessKeyGetsNoDemandAndItsMissingHostIsGone) {
+    const std::string name = backend_.ListRoom({20001, 1234, true}, [this] { Frames(1); });
+    Device& device = NewDevice("late");
+    auto connected = device.gateway->ConnectPhotonNetworkAsync();
+    ASSERT_TRUE(Finish(connected));
+    auto joined = device.gateway->JoinRoomAsync(name);
+    ASSERT_TRUE(Finish(joined));
+    ASSERT_TRUE(joined.GetResult());
+    device.room->SetCurrentRoomRequireReady();
+    device.room->SetToPublicRoom();
+    ASSERT_TRUE(Until([&] { return *IntOf(device.gateway->GetRoomCustomProperties(), "lkn") == -1; }));
+    EXPECT_FALSE(device.gateway->GetRoomCustomProperties()->contains("reqready"));
+    EXPECT_FALSE(device.room->IsCurrentRoomRequireReady());
+    EXPECT_FALSE(device.room->IsCurrentRoomIsPrivate());
+    EXPECT_TRUE(device.room->KickList().empty());
+    // The holder of the room publishes no deck.
+    EXPECT_FALSE(device.room->IsHostAlive());
+}
+
 TEST_F(RoomMachineTest, TheDemandForReadinessMovesAnUnconfirmedGuestAndItsConfirmedDeckMakesItReady) {
     Device& host = Host();
     Device& guest = Guest(host, "guest");
