@@ -1404,6 +1404,48 @@ TEST_F(LocalBackendTest, ACoopStartChecksItsOtherPlayersAndSpendsOnlyTheCallersA
     EXPECT_EQ(server_->Player(friendId), friendBefore);
 }
 
+// A co-op run left through a lost connection is closed with its AP back while the day's stamina
+// backs are below its continue limit, and with nothing back at the limit; a player without a
+// pending co-op run is refused and keeps everything.
+TEST_F(LocalBackendTest, AMultiQuestDisconnectionGivesTheApBackUpToTheDaysLimitAndClosesTheRun) {
+    json seed = QuestPlayer("device-mqd");
+    seed["pendingQuest"] = {{"stageId", 10003}, {"continueType", 1}};
+    const std::string userId = server_->Seed(seed);
+    const Session session = Login("device-mqd");
+    const json before = server_->Player(userId);
+    const Answer solo = Call(session, "MultiQuestDisconnection");
+    EXPECT_EQ(Status(solo), "400") << solo.text;
+    EXPECT_EQ(solo.body.value("error", ""), "MultiQuestDisconnection: userID has no pending co-op quest run");
+    EXPECT_EQ(server_->Player(userId), before);
+
+    const json coopStart = {{"stageId", 10002}, {"deckNumber", 1}, {"multiRoomId", "room-1"}};
+    std::vector<int> endTypes, counts;
+    for (int run = 0; run < 4; ++run) {
+        ASSERT_EQ(Status(Call(session, "QuestStart", coopStart)), "200");
+        EXPECT_EQ(server_->Player(userId)["pendingQuest"]["stageId"], 10002);
+        const int apStarted = server_->Player(userId)["ap"];
+        const Answer settled = Call(session, "MultiQuestDisconnection");
+        ASSERT_EQ(Status(settled), "200") << settled.text;
+        const json& data = settled.body["data"];
+        endTypes.push_back(data["questEndType"]);
+        counts.push_back(
+            data["questContinueData"].is_object() ? data["questContinueData"].value("countByDay", -1) : -1);
+        const json player = server_->Player(userId);
+        EXPECT_FALSE(player.contains("pendingQuest") && player["pendingQuest"].is_object()) << run;
+        EXPECT_EQ(data["rechargeData"]["ap"], player["ap"]);
+        EXPECT_EQ(player["ap"].get<int>(), apStarted + (run < 3 ? 10 : 0)) << run;
+        if (run < 3) {
+            EXPECT_EQ(data["questContinueData"]["continueType"], 2);
+            EXPECT_EQ(data["questContinueData"]["continueLimitCount"], 3);
+            EXPECT_EQ(data["questContinueData"]["questId"], 10002);
+        }
+    }
+    EXPECT_EQ(endTypes, (std::vector<int>{104, 104, 104, 110}));
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, -1}));
+    // The run is closed: a second report finds none.
+    EXPECT_EQ(Status(Call(session, "MultiQuestDisconnection")), "400");
+}
+
 // The standby notice refuses a quest unknown, solo-only or out of its schedule with 850 and
 // records nothing; the disconnection notice is acknowledged.
 TEST_F(LocalBackendTest, MatchingStandbyTakesOnlyACoopQuestInItsScheduleAndDisconnectionIsAcknowledged) {

@@ -87,7 +87,7 @@ constexpr MemberRule kAssistCharacterAddAwakeningExpMembers[] = {
     {"itemUseNum", MemberKind::Integer, std::numeric_limits<std::int32_t>::min(), kMaxCount}};
 
 using Functions = BackendFunctions;
-constexpr std::array<BackendFunctions::Entry, 29> kFunctions = {{
+constexpr std::array<BackendFunctions::Entry, 30> kFunctions = {{
     {"AccountLogin", false, false, kAccountLoginError, kAccountLoginMembers, &Functions::AccountLogin},
     {"RegisterPlayer", true, true, kInvalidRequest, kRegisterPlayerMembers, &Functions::RegisterPlayer},
     {"LoginPlayer", true, true, kInvalidRequest, {}, &Functions::LoginPlayer},
@@ -100,6 +100,7 @@ constexpr std::array<BackendFunctions::Entry, 29> kFunctions = {{
     {"QuestRestart", true, true, kInvalidRequest, kQuestRestartMembers, &Functions::QuestRestart},
     {"MatchingStandby", true, true, kInvalidRequest, kMatchingStandbyMembers, &Functions::MatchingStandby},
     {"MatchingDisconnection", true, true, kInvalidRequest, {}, &Functions::MatchingDisconnection},
+    {"MultiQuestDisconnection", true, true, kInvalidRequest, {}, &Functions::MultiQuestDisconnection},
     {"AccountTransfer", false, true, kInvalidRequest, kAccountTransferMembers, &Functions::AccountTransfer},
     {"AccountDelete", true, true, kInvalidRequest, {}, &Functions::AccountDelete},
     {"StaminaRecover", true, true, kInvalidRequest, kStaminaRecoverMembers, &Functions::StaminaRecover},

@@ -13,6 +13,8 @@
 //   QuestRestart       resumes (counting the resume) or closes the pending quest
 //   MatchingStandby    the player waits in a co-op room for a co-op quest in its schedule
 //   MatchingDisconnection   the preparation of a matched co-op game broke up
+//   MultiQuestDisconnection closes a pending co-op run left through a lost room connection, its
+//                      AP back while the day's stamina backs are below the run's continue limit
 //   AccountTransfer    binds this device to the account linked to a platform account id, given
 //                      the proof that the link handed out
 //   AccountDelete      deletes the account; answered with code 820 as its confirmation
@@ -139,6 +141,7 @@ class BackendFunctions {
     FunctionAnswer QuestRestart(const FunctionCall& call);
     FunctionAnswer MatchingStandby(const FunctionCall& call);
     FunctionAnswer MatchingDisconnection(const FunctionCall& call);
+    FunctionAnswer MultiQuestDisconnection(const FunctionCall& call);
     FunctionAnswer AccountTransfer(const FunctionCall& call);
     FunctionAnswer AccountDelete(const FunctionCall& call);
     FunctionAnswer Home(const FunctionCall& call);

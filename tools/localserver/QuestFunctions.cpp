@@ -11,6 +11,11 @@
 // a double_ap_reward quest) and use items not owned. It spends the AP, the items and a try, and
 // keeps the run as the pending quest (a solo continue), replacing an earlier one.
 //
+// A co-op start keeps its run as a co-op continue. MultiQuestDisconnection closes that run: while
+// the game day's stamina backs are below the run's continue limit, the quest's AP comes back and
+// the day's count grows (StaminaBack, with the count); at the limit nothing comes back (LimitOver).
+// Without a pending co-op run it is refused.
+//
 // MatchingStandby refuses a quest unknown, solo-only or without a schedule row in force with code
 // 850 and records nothing; MatchingDisconnection is only acknowledged.
 //
@@ -28,6 +33,7 @@
 #include "FunctionSupport.h"
 #include "PlayerSections.h"
 #include "backend/records/BackendEnums.h"
+#include "backend/records/MultiQuestDisconnectionRecords.h"
 #include "backend/records/PlayerRecords.h"
 #include "backend/records/QuestResultRecords.h"
 #include "backend/records/RecordCodec.h"
@@ -67,6 +73,9 @@ bool Cleared(const PlayerHoldings& holdings, int stageId) {
         return stage.stageId == stageId && stage.clearCount > 0;
     });
 }
+
+// The daily counter of the AP given back for co-op runs left through a lost connection.
+constexpr const char* kCoopStaminaBacks = "coopStaminaBacks";
 
 std::string TriesCounterOf(int questId) {
     return "questTries." + std::to_string(questId);
@@ -203,6 +212,33 @@ FunctionAnswer BackendFunctions::MatchingStandby(const FunctionCall& call) {
     return FunctionAnswer::Success("");
 }
 
+FunctionAnswer BackendFunctions::MultiQuestDisconnection(const FunctionCall& call) {
+    std::optional<PlayerRecord> player = store_.Player(call.userId);
+    if (!player) return UnknownAccount();
+    std::optional<PendingQuest> run = store_.PendingQuestOf(call.userId);
+    if (!run || run->continueType != static_cast<int>(records::ContinueType::Multi))
+        return Invalid("MultiQuestDisconnection: userID has no pending co-op quest run");
+    const MasterQuest* quest = master_.Quest(run->stageId);
+    const BackendStore::DailyCount counted = store_.DailyCounter(call.userId, kCoopStaminaBacks);
+    const int countByDay = CountOnDay(counted.count, counted.day, Today(call.now));
+    store_.ClearPendingQuest(call.userId);
+    records::MultiQuestDisconnectionData data;
+    if (countByDay < run->continueLimitCount) {
+        Refill(*player, call.now);
+        player->ap += quest ? quest->cost : 0;
+        store_.SetDailyCounter(call.userId, kCoopStaminaBacks, {countByDay + 1, Today(call.now)});
+        data.questEndType = static_cast<int>(records::QuestEndType::StaminaBack);
+        data.questContinueData = QuestContinueOf(*run, call.now);
+        data.questContinueData->countByDay = countByDay + 1;
+    } else {
+        data.questEndType = static_cast<int>(records::QuestEndType::LimitOver);
+    }
+    const StaminaRefill after = Refill(*player, call.now);
+    store_.SetStamina(call.userId, player->ap, player->apRechargeAt);
+    data.rechargeData = RechargeDataOf(*player, after);
+    return FunctionAnswer::Success(records::WriteRecord(data));
+}
+
 FunctionAnswer BackendFunctions::MatchingDisconnection(const FunctionCall& call) {
     if (!store_.Player(call.userId)) return UnknownAccount();
     return FunctionAnswer::Success("");
@@ -277,7 +313,7 @@ FunctionAnswer BackendFunctions::QuestStart(const FunctionCall& call) {
         store_.SetDailyCounter(call.userId, TriesCounterOf(stageId), {triesToday + 1, Today(call.now)});
     PendingQuest run;
     run.stageId = stageId;
-    run.continueType = static_cast<int>(records::ContinueType::Solo);
+    run.continueType = static_cast<int>(coop ? records::ContinueType::Multi : records::ContinueType::Solo);
     run.deckNumber = deckNumber;
     run.startedAt = call.now;
     run.expiresAt = call.now + kPendingQuestLifetime;
