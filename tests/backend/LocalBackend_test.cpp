@@ -1354,6 +1354,123 @@ TEST_F(LocalBackendTest, AQuestStartBreakingARuleIsRefusedNamingTheCheckAndSpend
     }
 }
 
+// A co-op start lists at most three others, each a known player other than the caller, once;
+// bots carry no user id. A refusal names the member and spends nothing; a start in order spends
+// the caller's AP only.
+TEST_F(LocalBackendTest, ACoopStartChecksItsOtherPlayersAndSpendsOnlyTheCallersAp) {
+    const std::string friendId = server_->Seed(QuestPlayer("device-co-friend"));
+    const std::string unknown = "no-such-user";
+    const json bot = {{"userID", ""}, {"userName", "bot"}, {"userRank", 1}, {"characterId", 2}};
+    const auto human = [](const std::string& userId) {
+        return json{{"userID", userId}, {"userName", "p"}, {"userRank", 3}, {"characterId", 1}};
+    };
+    const std::string callerDevice = "device-co-caller";
+    const std::string callerId = server_->Seed(QuestPlayer(callerDevice));
+    const Session session = Login(callerDevice);
+    const json before = server_->Player(callerId);
+    const json friendBefore = server_->Player(friendId);
+    const struct {
+        const char* what;
+        json others;
+        std::string error;
+    } cases[] = {
+        {"four others", json::array({bot, bot, bot, bot}),
+         "QuestStart: multiPlayerInfos has 4 entries, at most 3 others"},
+        {"one user twice", json::array({human(friendId), human(friendId)}),
+         "QuestStart: multiPlayerInfos names the user " + friendId + " twice"},
+        {"the caller among the others", json::array({human(callerId)}),
+         "QuestStart: multiPlayerInfos names the user " + callerId + " twice"},
+        {"an unknown user", json::array({bot, human(unknown)}),
+         "QuestStart: multiPlayerInfos names an unknown user " + unknown},
+        {"not a list", json("x"), "QuestStart: multiPlayerInfos is not a list"},
+        {"an entry out of form", json::array({json{{"userID", 7}}}),
+         "QuestStart: multiPlayerInfos has an entry out of form"},
+    };
+    for (const auto& c : cases) {
+        const Answer answer = Call(session, "QuestStart",
+                                   {{"stageId", 10002}, {"deckNumber", 1}, {"multiPlayerInfos", c.others}});
+        EXPECT_EQ(Status(answer), "400") << c.what << ": " << answer.text;
+        EXPECT_EQ(Code(answer), 400) << c.what;
+        EXPECT_EQ(answer.body.value("error", ""), c.error) << c.what;
+        EXPECT_EQ(server_->Player(callerId), before) << c.what;
+    }
+    const Answer started = Call(session, "QuestStart",
+                                {{"stageId", 10002},
+                                 {"deckNumber", 1},
+                                 {"multiPlayerInfos", json::array({human(friendId), bot, bot})},
+                                 {"multiRoomId", "room-1"}});
+    ASSERT_EQ(Status(started), "200") << started.text;
+    EXPECT_EQ(server_->Player(callerId)["ap"], before["ap"].get<int>() - 10);
+    EXPECT_EQ(server_->Player(friendId), friendBefore);
+}
+
+// A co-op run left through a lost connection is closed with its AP back while the day's stamina
+// backs are below its continue limit, and with nothing back at the limit; a player without a
+// pending co-op run is refused and keeps everything.
+TEST_F(LocalBackendTest, AMultiQuestDisconnectionGivesTheApBackUpToTheDaysLimitAndClosesTheRun) {
+    json seed = QuestPlayer("device-mqd");
+    seed["pendingQuest"] = {{"stageId", 10003}, {"continueType", 1}};
+    const std::string userId = server_->Seed(seed);
+    const Session session = Login("device-mqd");
+    const json before = server_->Player(userId);
+    const Answer solo = Call(session, "MultiQuestDisconnection");
+    EXPECT_EQ(Status(solo), "400") << solo.text;
+    EXPECT_EQ(solo.body.value("error", ""), "MultiQuestDisconnection: userID has no pending co-op quest run");
+    EXPECT_EQ(server_->Player(userId), before);
+
+    const json coopStart = {{"stageId", 10002}, {"deckNumber", 1}, {"multiRoomId", "room-1"}};
+    std::vector<int> endTypes, counts;
+    for (int run = 0; run < 4; ++run) {
+        ASSERT_EQ(Status(Call(session, "QuestStart", coopStart)), "200");
+        EXPECT_EQ(server_->Player(userId)["pendingQuest"]["stageId"], 10002);
+        const int apStarted = server_->Player(userId)["ap"];
+        const Answer settled = Call(session, "MultiQuestDisconnection");
+        ASSERT_EQ(Status(settled), "200") << settled.text;
+        const json& data = settled.body["data"];
+        endTypes.push_back(data["questEndType"]);
+        counts.push_back(
+            data["questContinueData"].is_object() ? data["questContinueData"].value("countByDay", -1) : -1);
+        const json player = server_->Player(userId);
+        EXPECT_FALSE(player.contains("pendingQuest") && player["pendingQuest"].is_object()) << run;
+        EXPECT_EQ(data["rechargeData"]["ap"], player["ap"]);
+        EXPECT_EQ(player["ap"].get<int>(), apStarted + (run < 3 ? 10 : 0)) << run;
+        if (run < 3) {
+            EXPECT_EQ(data["questContinueData"]["continueType"], 2);
+            EXPECT_EQ(data["questContinueData"]["continueLimitCount"], 3);
+            EXPECT_EQ(data["questContinueData"]["questId"], 10002);
+        }
+    }
+    EXPECT_EQ(endTypes, (std::vector<int>{104, 104, 104, 110}));
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, -1}));
+    // The run is closed: a second report finds none.
+    EXPECT_EQ(Status(Call(session, "MultiQuestDisconnection")), "400");
+}
+
+// The standby notice refuses a quest unknown, solo-only or out of its schedule with 850 and
+// records nothing; the disconnection notice is acknowledged.
+TEST_F(LocalBackendTest, MatchingStandbyTakesOnlyACoopQuestInItsScheduleAndDisconnectionIsAcknowledged) {
+    const std::string userId = server_->Seed(QuestPlayer("device-standby"));
+    const Session session = Login("device-standby");
+    const json before = server_->Player(userId);
+    const struct {
+        int stageId;
+        std::string error;
+    } refused[] = {
+        {12345, "MatchingStandby: stageId 12345 names no quest"},
+        {10003, "MatchingStandby: stageId 10003 is not a co-op quest"},
+        {10001, "MatchingStandby: stageId 10001 is out of its schedule"},
+    };
+    for (const auto& c : refused) {
+        const Answer answer = Call(session, "MatchingStandby", {{"stageId", c.stageId}, {"apBoostType", 0}});
+        EXPECT_EQ(Status(answer), "400") << answer.text;
+        EXPECT_EQ(Code(answer), 850) << c.stageId;
+        EXPECT_EQ(answer.body.value("error", ""), c.error);
+    }
+    EXPECT_EQ(Status(Call(session, "MatchingStandby", {{"stageId", 10002}, {"apBoostType", 0}})), "200");
+    EXPECT_EQ(Status(Call(session, "MatchingDisconnection")), "200");
+    EXPECT_EQ(server_->Player(userId), before);
+}
+
 // A start spends the AP and the use items and keeps the run; its result settles that run once.
 TEST_F(LocalBackendTest, AQuestStartKeepsTheRunWhoseResultGrantsTheRewardsOnce) {
     const std::string userId = server_->Seed(QuestPlayer("device-qr"));

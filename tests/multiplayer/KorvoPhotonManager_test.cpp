@@ -402,6 +402,40 @@ TEST_F(GatewayTest, BadPeerValuesAreRefusedWithOneWarningAndTheOldValueKept) {
     }
 }
 
+TEST_F(GatewayTest, QuickMatchRecordsOutOfFormAreRefusedOncePerKeyAndSender) {
+    using Key = KorvoPhotonManager::RoomKey;
+    KorvoPhotonManager* host = Device(1);
+    Device(2);
+    Frames(2);
+    const struct {
+        const char* key;
+        std::vector<std::int32_t> value;
+        const char* refusal;  // null: accepted
+    } cases[] = {
+        {"qmc", {2, 4}, nullptr},
+        {"qmc", {2, 4, 1}, "not two integers"},
+        {"qmc", {2}, "not two integers"},
+        {"qmb", {-1}, nullptr},
+        {"qmb", {1, 12, 2, 13}, nullptr},
+        {"qmb", {1, 12, 2}, "an odd number of integers"},
+        {"qmb", {1, 12, 7, 13}, "a pair naming an actor not in the room"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value.size()));
+        testsupport::LogCapture log;
+        host->ResetAllData();
+        room->RoomProperties()[c.key] = c.value;
+        const Key kind = std::string(c.key) == "qmc" ? Key::QuickMatchingCounter : Key::QuickMatchingBotUsers;
+        const PropertyValue* read = host->GetCheckedRoomProperty(kind);
+        host->GetCheckedRoomProperty(kind);
+        EXPECT_EQ(read != nullptr, c.refusal == nullptr);
+        const auto warnings = log.OfType(engine::LogType::Warning);
+        ASSERT_EQ(warnings.size(), c.refusal ? 1u : 0u);
+        if (c.refusal)
+            EXPECT_NE(warnings[0].message.find(c.refusal), std::string::npos) << warnings[0].message;
+    }
+}
+
 TEST_F(GatewayTest, AHostDeckSlotOutsidePlayerIdsOneToFourIsRefused) {
     testsupport::LogCapture log;
     Device(1);

@@ -40,6 +40,7 @@ constexpr std::int64_t kMaxCount = std::numeric_limits<std::int32_t>::max();
 constexpr MemberRule kQuestStartMembers[] = {{"stageId", MemberKind::Integer, 1, kMaxStageId},
                                              {"deckNumber", MemberKind::Integer, 1, 5}};
 // QuestPlayType: Solo 1, MultiHost 2, MultiGuest 3; QuestEndType: Clear 1, Lose 2, Retired 3.
+constexpr MemberRule kMatchingStandbyMembers[] = {{"stageId", MemberKind::Integer, 1, kMaxStageId}};
 constexpr MemberRule kQuestResultMembers[] = {{"stageId", MemberKind::Integer, 1, kMaxStageId},
                                               {"playType", MemberKind::Integer, 1, 3},
                                               {"questEndType", MemberKind::Integer, 1, 3},
@@ -90,7 +91,7 @@ constexpr MemberRule kSetDeckMembers[] = {{"deckDatas", MemberKind::List, 1, 5},
                                           {"tutorial", MemberKind::Integer, 0, 1}};
 
 using Functions = BackendFunctions;
-constexpr std::array<BackendFunctions::Entry, 29> kFunctions = {{
+constexpr std::array<BackendFunctions::Entry, 32> kFunctions = {{
     {"AccountLogin", false, false, kAccountLoginError, kAccountLoginMembers, &Functions::AccountLogin},
     {"RegisterPlayer", true, true, kInvalidRequest, kRegisterPlayerMembers, &Functions::RegisterPlayer},
     {"LoginPlayer", true, true, kInvalidRequest, {}, &Functions::LoginPlayer},
@@ -101,6 +102,9 @@ constexpr std::array<BackendFunctions::Entry, 29> kFunctions = {{
     {"QuestStart", true, true, kInvalidRequest, kQuestStartMembers, &Functions::QuestStart},
     {"QuestResult", true, true, kInvalidRequest, kQuestResultMembers, &Functions::QuestResult},
     {"QuestRestart", true, true, kInvalidRequest, kQuestRestartMembers, &Functions::QuestRestart},
+    {"MatchingStandby", true, true, kInvalidRequest, kMatchingStandbyMembers, &Functions::MatchingStandby},
+    {"MatchingDisconnection", true, true, kInvalidRequest, {}, &Functions::MatchingDisconnection},
+    {"MultiQuestDisconnection", true, true, kInvalidRequest, {}, &Functions::MultiQuestDisconnection},
     {"AccountTransfer", false, true, kInvalidRequest, kAccountTransferMembers, &Functions::AccountTransfer},
     {"AccountDelete", true, true, kInvalidRequest, {}, &Functions::AccountDelete},
     {"StaminaRecover", true, true, kInvalidRequest, kStaminaRecoverMembers, &Functions::StaminaRecover},

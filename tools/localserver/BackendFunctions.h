@@ -11,6 +11,10 @@
 //   QuestResult        settles the pending run: its rewards, experience and progress, and whether
 //                      to ask for the store review
 //   QuestRestart       resumes (counting the resume) or closes the pending quest
+//   MatchingStandby    the player waits in a co-op room for a co-op quest in its schedule
+//   MatchingDisconnection   the preparation of a matched co-op game broke up
+//   MultiQuestDisconnection closes a pending co-op run left through a lost room connection, its
+//                      AP back while the day's stamina backs are below the run's continue limit
 //   AccountTransfer    binds this device to the account linked to a platform account id, given
 //                      the proof that the link handed out
 //   AccountDelete      deletes the account; answered with code 820 as its confirmation
@@ -136,6 +140,9 @@ class BackendFunctions {
     FunctionAnswer QuestStart(const FunctionCall& call);
     FunctionAnswer QuestResult(const FunctionCall& call);
     FunctionAnswer QuestRestart(const FunctionCall& call);
+    FunctionAnswer MatchingStandby(const FunctionCall& call);
+    FunctionAnswer MatchingDisconnection(const FunctionCall& call);
+    FunctionAnswer MultiQuestDisconnection(const FunctionCall& call);
     FunctionAnswer AccountTransfer(const FunctionCall& call);
     FunctionAnswer AccountDelete(const FunctionCall& call);
     FunctionAnswer Home(const FunctionCall& call);
@@ -174,6 +181,11 @@ class BackendFunctions {
     static std::string Hash(std::string_view text);
 
   private:
+    // A schedule row of the quest is in force at now.
+    bool QuestOnSchedule(int questId, std::int64_t now) const;
+    // The refusal of a co-op start's multiPlayerInfos (at most three others, each a known player
+    // other than the caller, once; bots without a user id); none when they are in order.
+    std::optional<FunctionAnswer> OthersRefusal(const FunctionCall& call);
     // Whether a quest result asks for the store review (app settings 5 to 7): once the start
     // stage is cleared, never after a review or the decline limit, and a decline waits the
     // repost days.

@@ -3,11 +3,21 @@
 // and deck, the player's characters and equipment) or closes it.
 //
 // QuestStart refuses, before anything is spent: a quest unknown, not open (its open_quest_id not
-// cleared), without a schedule row in force (code 850), not playable solo (join_type), above the
+// cleared), without a schedule row in force (code 850), not playable solo or, for a co-op start
+// (multiPlayerInfos or multiRoomId listed), not co-op (join_type), other players out of form
+// (more than three, the caller, one twice, a user id no player has; bots carry none), above the
 // player's rank (necessary_rank), with its daily tries used (daily_try_count, counted per game day),
 // a deck not the player's or without a main member, AP below the cost (doubled by the VIP boost on
 // a double_ap_reward quest) and use items not owned. It spends the AP, the items and a try, and
 // keeps the run as the pending quest (a solo continue), replacing an earlier one.
+//
+// A co-op start keeps its run as a co-op continue. MultiQuestDisconnection closes that run: while
+// the game day's stamina backs are below the run's continue limit, the quest's AP comes back and
+// the day's count grows (StaminaBack, with the count); at the limit nothing comes back (LimitOver).
+// Without a pending co-op run it is refused.
+//
+// MatchingStandby refuses a quest unknown, solo-only or without a schedule row in force with code
+// 850 and records nothing; MatchingDisconnection is only acknowledged.
 //
 // QuestResult settles the pending run of its stage, once: a clear draws each reward row of the
 // quest (master_quest_rewards, solo rows of the cleared areas) by its rate in 1/10 000 and its
@@ -23,6 +33,7 @@
 #include "FunctionSupport.h"
 #include "PlayerSections.h"
 #include "backend/records/BackendEnums.h"
+#include "backend/records/MultiQuestDisconnectionRecords.h"
 #include "backend/records/PlayerRecords.h"
 #include "backend/records/QuestResultRecords.h"
 #include "backend/records/RecordCodec.h"
@@ -62,6 +73,9 @@ bool Cleared(const PlayerHoldings& holdings, int stageId) {
         return stage.stageId == stageId && stage.clearCount > 0;
     });
 }
+
+// The daily counter of the AP given back for co-op runs left through a lost connection.
+constexpr const char* kCoopStaminaBacks = "coopStaminaBacks";
 
 std::string TriesCounterOf(int questId) {
     return "questTries." + std::to_string(questId);
@@ -156,6 +170,80 @@ FunctionAnswer BackendFunctions::QuestRestart(const FunctionCall& call) {
     });
 }
 
+bool BackendFunctions::QuestOnSchedule(int questId, std::int64_t now) const {
+    return std::ranges::any_of(master_.QuestSchedules(), [&](const MasterQuestSchedule& row) {
+        return row.quest_id == questId && row.start_time <= now && now < row.end_time;
+    });
+}
+
+std::optional<FunctionAnswer> BackendFunctions::OthersRefusal(const FunctionCall& call) {
+    const auto it = call.body.find("multiPlayerInfos");
+    if (it == call.body.end() || it->is_null()) return std::nullopt;
+    if (!it->is_array()) return Invalid("QuestStart: multiPlayerInfos is not a list");
+    if (it->size() > 3)
+        return Invalid("QuestStart: multiPlayerInfos has " + std::to_string(it->size()) +
+                       " entries, at most 3 others");
+    std::set<std::string> seen = {call.userId};
+    for (const json& entry : *it) {
+        const auto user = entry.is_object() ? entry.find("userID") : entry.end();
+        if (!entry.is_object() || (user != entry.end() && !user->is_string() && !user->is_null()))
+            return Invalid("QuestStart: multiPlayerInfos has an entry out of form");
+        const std::string userId = user == entry.end() || user->is_null() ? "" : user->get<std::string>();
+        if (userId.empty()) continue;
+        if (!seen.insert(userId).second)
+            return Invalid("QuestStart: multiPlayerInfos names the user " + userId + " twice");
+        if (!store_.Player(userId))
+            return Invalid("QuestStart: multiPlayerInfos names an unknown user " + userId);
+    }
+    return std::nullopt;
+}
+
+FunctionAnswer BackendFunctions::MatchingStandby(const FunctionCall& call) {
+    if (!store_.Player(call.userId)) return UnknownAccount();
+    const int stageId = static_cast<int>(call.Integer("stageId"));
+    const std::string stage = Named("MatchingStandby", "stageId", stageId);
+    const MasterQuest* quest = master_.Quest(stageId);
+    if (!quest || quest->enable == 0)
+        return FunctionAnswer::Failure("400", kStageIdNotPublish, stage + " names no quest");
+    if (!QuestOnSchedule(stageId, call.now))
+        return FunctionAnswer::Failure("400", kStageIdNotPublish, stage + " is out of its schedule");
+    if (quest->join_type == kJoinSolo)
+        return FunctionAnswer::Failure("400", kStageIdNotPublish, stage + " is not a co-op quest");
+    return FunctionAnswer::Success("");
+}
+
+FunctionAnswer BackendFunctions::MultiQuestDisconnection(const FunctionCall& call) {
+    std::optional<PlayerRecord> player = store_.Player(call.userId);
+    if (!player) return UnknownAccount();
+    std::optional<PendingQuest> run = store_.PendingQuestOf(call.userId);
+    if (!run || run->continueType != static_cast<int>(records::ContinueType::Multi))
+        return Invalid("MultiQuestDisconnection: userID has no pending co-op quest run");
+    const MasterQuest* quest = master_.Quest(run->stageId);
+    const BackendStore::DailyCount counted = store_.DailyCounter(call.userId, kCoopStaminaBacks);
+    const int countByDay = CountOnDay(counted.count, counted.day, Today(call.now));
+    store_.ClearPendingQuest(call.userId);
+    records::MultiQuestDisconnectionData data;
+    if (countByDay < run->continueLimitCount) {
+        Refill(*player, call.now);
+        player->ap += quest ? quest->cost : 0;
+        store_.SetDailyCounter(call.userId, kCoopStaminaBacks, {countByDay + 1, Today(call.now)});
+        data.questEndType = static_cast<int>(records::QuestEndType::StaminaBack);
+        data.questContinueData = QuestContinueOf(*run, call.now);
+        data.questContinueData->countByDay = countByDay + 1;
+    } else {
+        data.questEndType = static_cast<int>(records::QuestEndType::LimitOver);
+    }
+    const StaminaRefill after = Refill(*player, call.now);
+    store_.SetStamina(call.userId, player->ap, player->apRechargeAt);
+    data.rechargeData = RechargeDataOf(*player, after);
+    return FunctionAnswer::Success(records::WriteRecord(data));
+}
+
+FunctionAnswer BackendFunctions::MatchingDisconnection(const FunctionCall& call) {
+    if (!store_.Player(call.userId)) return UnknownAccount();
+    return FunctionAnswer::Success("");
+}
+
 FunctionAnswer BackendFunctions::QuestStart(const FunctionCall& call) {
     std::optional<PlayerRecord> player = store_.Player(call.userId);
     if (!player) return UnknownAccount();
@@ -171,16 +259,13 @@ FunctionAnswer BackendFunctions::QuestStart(const FunctionCall& call) {
     if (quest->open_quest_id != 0 && !Cleared(holdings, quest->open_quest_id))
         return Invalid(stage + " is not open (quest " + std::to_string(quest->open_quest_id) +
                        " not cleared)");
-    const bool onSchedule =
-        std::ranges::any_of(master_.QuestSchedules(), [&](const MasterQuestSchedule& row) {
-            return row.quest_id == stageId && row.start_time <= call.now && call.now < row.end_time;
-        });
-    if (!onSchedule)
+    if (!QuestOnSchedule(stageId, call.now))
         return FunctionAnswer::Failure("400", kStageIdNotPublish, stage + " is out of its schedule");
     const bool coop = ListedMember(call.body, "multiPlayerInfos") || ListedMember(call.body, "multiRoomId");
     if (quest->join_type != kJoinBoth && quest->join_type != (coop ? kJoinMulti : kJoinSolo))
         return Invalid(stage + " is not a " + (coop ? "co-op" : "solo") + " quest (join_type " +
                        std::to_string(quest->join_type) + ")");
+    if (std::optional<FunctionAnswer> refused = OthersRefusal(call)) return *refused;
     if (player->userLevel < quest->necessary_rank)
         return Invalid(stage + " needs rank " + std::to_string(quest->necessary_rank) + ", the player is " +
                        std::to_string(player->userLevel));
@@ -228,7 +313,7 @@ FunctionAnswer BackendFunctions::QuestStart(const FunctionCall& call) {
         store_.SetDailyCounter(call.userId, TriesCounterOf(stageId), {triesToday + 1, Today(call.now)});
     PendingQuest run;
     run.stageId = stageId;
-    run.continueType = static_cast<int>(records::ContinueType::Solo);
+    run.continueType = static_cast<int>(coop ? records::ContinueType::Multi : records::ContinueType::Solo);
     run.deckNumber = deckNumber;
     run.startedAt = call.now;
     run.expiresAt = call.now + kPendingQuestLifetime;

@@ -15,6 +15,7 @@
 #include "backend/endpoints/ImageWatchedEndpoints.h"
 #include "backend/endpoints/ItemUseEndpoints.h"
 #include "backend/endpoints/LogIn.h"
+#include "backend/endpoints/MatchingEndpoints.h"
 #include "backend/endpoints/MultiQuestDisconnection.h"
 #include "backend/endpoints/ProgressFlagEndpoints.h"
 #include "backend/endpoints/QuestResult.h"
@@ -154,6 +155,18 @@ engine::Task<void> ServerAccessManager::SelectBoxItemUseAsync(
     std::int32_t selectItemId, std::vector<KorvoFunctionApp::SelectBox> selectItems) {
     KorvoFunctionApp::API::SelectBoxItemUse api(selectItemId, std::move(selectItems));
     co_await RequestAsync(api);
+}
+
+engine::Task<void> ServerAccessManager::MatchingStandbyAsync(std::int32_t stageId) {
+    KorvoFunctionApp::API::MatchingStandby api;
+    const KorvoFunctionApp::API::MatchingStandbyRequestParameter param(stageId);
+    co_await RequestAsync(api, param);
+}
+
+engine::Task<void> ServerAccessManager::MatchingDisconnectionAsync() {
+    KorvoFunctionApp::API::MatchingDisconnection api;
+    const KorvoFunctionApp::API::MatchingDisconnectionRequestParameter param;
+    co_await RequestAsync(api, param);
 }
 
 engine::Task<void> ServerAccessManager::MultiQuestDisconnectionAsync() {

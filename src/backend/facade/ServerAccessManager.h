@@ -152,6 +152,11 @@ class ServerAccessManager : public SingletonScenode<ServerAccessManager>, public
     // count) each (SelectBoxItemUse); IsSuccess() tells the outcome.
     engine::Task<void> SelectBoxItemUseAsync(std::int32_t selectItemId,
                                              std::vector<KorvoFunctionApp::SelectBox> selectItems);
+    // The co-op matching notices (MatchingStandby for the quest, MatchingDisconnection), with no
+    // error callback, the indicator released at the end and no cancellation; IsSuccess() tells the
+    // outcome.
+    engine::Task<void> MatchingStandbyAsync(std::int32_t stageId);
+    engine::Task<void> MatchingDisconnectionAsync();
     // Reports a co-op quest left through a lost room connection (MultiQuestDisconnection), with no
     // error callback, the indicator released at the end and no cancellation; IsSuccess() tells
     // the outcome, and on success the endpoint has stored the settlement in the player cache.

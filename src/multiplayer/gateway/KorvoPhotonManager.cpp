@@ -34,8 +34,14 @@ bool HoldsSlotsWithIds(const PlayerSlotArray& slots) {
                        [](const auto& slot) { return slot.PlayerId >= 1 && slot.PlayerId <= 4; });
 }
 
-// What each checked key accepts; a null reason is acceptance.
-const char* RefusalOf(const std::string& key, const PropertyValue& value) {
+template <class T>
+const T* As(const PropertyValue* value) {
+    return value ? std::get_if<T>(value) : nullptr;
+}
+
+}  // namespace
+
+const char* KorvoPhotonManager::PeerValueRefusal(const std::string& key, const PropertyValue& value) {
     if (key == "rs")
         return std::holds_alternative<RoomStatusNetworkObject>(value) ? nullptr
                                                                       : "not a RoomStatusNetworkObject";
@@ -52,18 +58,13 @@ const char* RefusalOf(const std::string& key, const PropertyValue& value) {
     if (key == "qmc" || key == "qmb") {
         const auto* array = std::get_if<std::vector<std::int32_t>>(&value);
         if (!array) return "not an integer array";
-        if (key == "qmc" && array->size() < 2) return "fewer than two integers";
+        if (key == "qmc" && array->size() != 2) return "not two integers";
+        const bool unsettled = array->size() == 1 && (*array)[0] == -1;
+        if (key == "qmb" && !unsettled && array->size() % 2 != 0) return "an odd number of integers";
         return nullptr;
     }
     return nullptr;
 }
-
-template <class T>
-const T* As(const PropertyValue* value) {
-    return value ? std::get_if<T>(value) : nullptr;
-}
-
-}  // namespace
 
 void KorvoPhotonManager::QuickMatchingCounter::Deserialize(const std::vector<std::int32_t>& array) {
     if (array.size() < 2) throw ArgumentException("[QuickMatchingCounter] needs two integers", "array");
@@ -369,11 +370,25 @@ const PropertyValue* KorvoPhotonManager::Checked(const PropertyTable* table, con
     if (!table) return nullptr;
     const auto found = table->find(key);
     if (found == table->end() || std::holds_alternative<std::monostate>(found->second)) return nullptr;
-    const char* refusal = RefusalOf(key, found->second);
+    const char* refusal = PeerValueRefusal(key, found->second);
+    if (!refusal && key == "qmb")
+        refusal = AbsentActorRefusal(std::get<std::vector<std::int32_t>>(found->second));
     if (!refusal) return &found->second;
     if (refused_.emplace(key, sender).second) {
         engine::Debug::LogWarning("[KorvoPhotonManager] refused \"" + key + "\" from actor " +
                                   std::to_string(sender) + ": " + refusal + "; the last value is kept");
+    }
+    return nullptr;
+}
+
+const char* KorvoPhotonManager::AbsentActorRefusal(const std::vector<std::int32_t>& pairs) const {
+    if (pairs.size() < 2 || !roomService_) return nullptr;
+    const std::vector<RoomMember> members = roomService_->Players();
+    for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+        const bool present = std::any_of(members.begin(), members.end(), [&](const RoomMember& member) {
+            return member.actorNumber == pairs[i];
+        });
+        if (!present) return "a pair naming an actor not in the room";
     }
     return nullptr;
 }

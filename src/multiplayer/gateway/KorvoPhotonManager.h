@@ -20,7 +20,8 @@
 // JoinRoomException.
 //
 // Values that peers sent under "rs", "mi", "hd", "ld", "qmc" and "qmb" are checked before use:
-// a value of the wrong type or length is refused with one warning naming key and sender (once per
+// a value of the wrong type or length ("qmc" two integers, "qmb" [-1] or pairs of an actor in the
+// room and a bot) is refused with one warning naming key and sender (once per
 // key and sender until ResetAllData), and the old value is kept.
 #include <chrono>
 #include <cstdint>
@@ -225,6 +226,9 @@ class KorvoPhotonManager : public SingletonScenode<KorvoPhotonManager> {
     const PropertyTable& RoomCustomPropertiesStock() const { return roomCustomPropertiesStock; }
     const PropertyTable& PlayerCustomPropertiesStock() const { return playerCustomPropertiesStock; }
 
+    // Why a peer's value under a checked key ("rs", "mi", "hd", "ld", "qmc", "qmb") is refused for
+    // its type or length; null when it is accepted.
+    static const char* PeerValueRefusal(const std::string& key, const PropertyValue& value);
     // The value under a checked room key ("rs", "hd", "qmc", "qmb") when present and acceptable;
     // null when absent, outside a room, or refused (one warning per key and sender).
     const PropertyValue* GetCheckedRoomProperty(RoomKey kind);
@@ -353,6 +357,8 @@ class KorvoPhotonManager : public SingletonScenode<KorvoPhotonManager> {
     // The checked "ld" of a member; null when absent or refused.
     const PlayerSlotArray* MemberLocalDeck(const RoomMember& member);
     const MatchingInfoNetworkObject* MemberMatchingInfo(const RoomMember& member);
+    // Why a bot assignment's pairs cannot stand: one names an actor not in the room; null when none.
+    const char* AbsentActorRefusal(const std::vector<std::int32_t>& pairs) const;
     // value when acceptable under key, else null after the one warning for (key, sender).
     const PropertyValue* Checked(const PropertyTable* table, const std::string& key, int sender);
 

@@ -112,6 +112,10 @@ bool QuestUtility::PrepareSoloRestart(int questMasterId, int seed) {
     return true;
 }
 
+void QuestUtility::ApplySelectedDeckBuffs(KorvoPhotonManager& photon) {
+    ApplyBuffs(photon, SelectedDeck());
+}
+
 engine::Task<void> QuestUtility::StartSoloQuest(int questMasterId) {
     if (KorvoPhotonManager* photon = KorvoPhotonManager::Instance()) {
         photon->ResetAllData();
@@ -140,7 +144,7 @@ engine::Task<void> QuestUtility::StartSoloQuestCore(
     co_await server->QuestStartAsync(param);
     if (!server->IsSuccess()) co_return;
     QuestStartRecord::Current() = PlayerDataManager::Instance()->QuestStartData;
-    ApplyBuffs(*photon, SelectedDeck());
+    ApplySelectedDeckBuffs(*photon);
     if (applyDeckAction) applyDeckAction();
     engine::Debug::Log("[QuestUtility] Solo start: quest " + std::to_string(questMasterId) + ", deck " +
                        std::to_string(param.DeckNumber) + ", seed " + std::to_string(seed));

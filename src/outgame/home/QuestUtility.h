@@ -22,6 +22,8 @@ class MasterQuestReward;
 }  // namespace KorvoMasterData
 struct RewardItemDetailPopupItemData;
 
+class KorvoPhotonManager;
+
 class QuestUtility {
   public:
     // The first quest, played inside the opening tutorial: its start does not fade.
@@ -36,6 +38,10 @@ class QuestUtility {
     static engine::Task<void> StartSoloQuestCore(
         int questMasterId, const KorvoFunctionApp::API::QuestStartRequestParameter& param,
         const std::function<void()>& applyDeckAction);
+
+    // The buffs of the treasures and of all characters, and the assists of the deck saved under
+    // DeckSelectNumber (none when outside the deck list), published to the room gateway.
+    static void ApplySelectedDeckBuffs(KorvoPhotonManager& photon);
 
     // The solo restart of the pending run from the title, from the restart record (QuestRestart's
     // answer): the host deck unfixed, the room status of a solo run of the quest with that seed, the

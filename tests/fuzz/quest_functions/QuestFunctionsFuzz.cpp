@@ -1,6 +1,7 @@
 // Fuzz target: korvo-server's quest functions on any request body (LocalFunctionsFuzz.h), for one
 // player (the starter set, 999 AP, 10001 and 10002 cleared so that 10003 is open, a pending run of
-// quest 10003). The first byte picks QuestStart, QuestResult or QuestRestart.
+// quest 10003). The first byte picks QuestStart (with its other players), QuestResult, QuestRestart,
+// MatchingStandby or MatchingDisconnection.
 #include <cstddef>
 #include <cstdint>
 
@@ -10,7 +11,8 @@ namespace {
 
 // 2026-01-01, inside the sample schedules.
 constexpr std::int64_t kNow = 1767225600;
-constexpr const char* kFunctions[] = {"QuestStart", "QuestResult", "QuestRestart"};
+constexpr const char* kFunctions[] = {"QuestStart", "QuestResult", "QuestRestart", "MatchingStandby",
+                                      "MatchingDisconnection"};
 
 }  // namespace
 
