@@ -48,9 +48,9 @@ constexpr const char* kTapItemsTag = "[TapItems] ";
 const Vector2 kTapItemsReferenceResolution(1080.0f, 2200.0f);
 constexpr const char* kButtonsTemplate = "UI/TapItemButtons";
 using Kind = IngameManagerDefs::LoadedObjects;
-// The area clears at this frame; the pools are counted kClearSteps later.
-constexpr long long kClearFrame = 560;
-constexpr int kClearSteps = 3;
+// The area clears at this frame; the pools are counted kItemClearSteps later.
+constexpr long long kItemClearFrame = 560;
+constexpr int kItemClearSteps = 3;
 
 // The item of --dev-tap-item; none: the box.
 std::optional<SkillDefs::Kind>& GivenTapItem() {
@@ -170,17 +170,17 @@ Task<void> TapItemsFlow::RunAsync() {
     }
 }
 
-// At kClearFrame the area clears and every item object goes back; the pools are counted once.
+// At kItemClearFrame the area clears and every item object goes back; the pools are counted once.
 void TapItemsFlow::FixedUpdate() {
-    if (!started_ || clearStep_ >= kClearSteps) return;
+    if (!started_ || clearStep_ >= kItemClearSteps) return;
     GameManager* game = GameManager::Instance();
     if (clearStep_ < 0) {
-        if (Time::frameCount() < kClearFrame) return;
+        if (Time::frameCount() < kItemClearFrame) return;
         if (game) game->battleContext.currentStateEventId = QuestStateEventId::AreaClear;
         clearStep_ = 0;
         return;
     }
-    if (++clearStep_ < kClearSteps) return;
+    if (++clearStep_ < kItemClearSteps) return;
     CheckPools();
     if (game) game->battleContext.currentStateEventId = QuestStateEventId::Gaming;
 }
