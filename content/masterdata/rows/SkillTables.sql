@@ -46,7 +46,9 @@ INSERT INTO master_skills (id, enable, generation, type, name, description, max_
 -- seconds), the hammer 8601 (the impact offset before the scale, the growth's delay in seconds,
 -- the growth, the upswing in degrees, the downswing's delay in seconds and its acceleration in
 -- degrees a frame) with its shockwave 8650 (the taunt's seconds), the poison bog bullet 8901 (the
--- shot's offset ahead of the caster, the charge in seconds) with its explosion 8950 and bog 8951.
+-- shot's offset ahead of the caster, the charge in seconds) with its explosion 8950 and bog 8951,
+-- the decoy 9201 (its start ahead of the caster, the longest aimed walk, the countdown in seconds,
+-- the walk without a sign) with its explosion 9250.
 INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
     (501, 1, 'g1', 5, 1, 'Thunder Lv1', 'Strikes 1 enemy.', 1, 0, 0, 0, '', 3, 10, 10, 1, 0, 3, 1, 5000, 0, 10000, 10000, 1, 0, 30000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
     (502, 1, 'g1', 5, 2, 'Thunder Lv2', 'Strikes 2 enemies.', 1, 0, 0, 0, '', 3, 10, 10, 2, 0, 3, 1, 5000, 0, 10000, 12000, 1, 0, 28000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
@@ -102,6 +104,8 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (8951, 1, 'g1', 89, 1, 'Poison Bog', 'A bog that hurts what stands in it.', 1, 0, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 30000, 2000, 1, 0, 0, 0, 0, 10000, 25000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (9001, 1, 'g1', 90, 1, 'Ivret Aura', 'Raises the caster''s attack.', 0, 13, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 30000, 0, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (9101, 1, 'g1', 91, 1, 'Laser', 'A piercing laser.', 1, 0, 0, 0, '', 0, 0, 0, 1, 99, 3, 1, 2500, 0, 20000, 50000, 1, 0, 0, 0, 0, 10000, 10000, 5000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '80000'),
+    (9201, 1, 'g1', 92, 1, 'Decoy', 'A decoy that walks ahead and bursts.', 1, 0, 0, 0, '9250', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 0, 2000, 1, 0, 0, 0, 0, 500, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000:60000:20000:40000'),
+    (9250, 1, 'g1', 92, 1, 'Decoy explosion', 'The decoy bursts.', 1, 0, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 3000, 30000, 1, 0, 0, 0, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (9301, 1, 'g1', 93, 1, 'Tornado', 'Tornado', 14, 0, 0, 0, '9350:9351:9352:9353:9354', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 100000, 10000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '15000:25000:10:500:300:100:5000'),
     (9401, 1, 'g1', 94, 1, 'Bomb', 'Bomb', 3, 0, 0, 0, '9450', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 30000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000:20000:10000'),
     (9501, 1, 'g1', 95, 1, 'Barrier', 'Barrier', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 100000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '1000:5000:2500:100'),

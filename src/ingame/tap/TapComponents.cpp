@@ -1,6 +1,7 @@
 #include "ingame/tap/TapComponents.h"
 
 #include "engine/anim/SpriteAnimator.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/Image.h"
@@ -10,6 +11,7 @@
 #include "ingame/tap/framework/TapSkillTable.h"
 #include "ingame/tap/items/Box/TapItemMapObject.h"
 #include "ingame/tap/items/CrystalTurret/TapItemCrystalTurretDestroy.h"
+#include "ingame/tap/skills/Decoy/TapSkillDecoySign.h"
 #include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealSign.h"
 #include "ingame/tap/skills/HammerShockwave/TapSkillHammerShockwaveSign.h"
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldSign.h"
@@ -57,6 +59,9 @@ void RegisterTapComponents(engine::ComponentRegistry& registry) {
     registry.Register<TapSkillHealFieldSign>("TapSkillHealFieldSign");
     registry.Register<TapSkillLaserSign>("TapSkillLaserSign");
     registry.Register<TapSkillPoisonBogBulletSign>("TapSkillPoisonBogBulletSign");
+    registry.Register<TapSkillDecoySign>(
+        "TapSkillDecoySign",
+        ComponentFields<TapSkillDecoySign>().Field("lineRenderer", &TapSkillDecoySign::lineRenderer));
     TapSkillTable::Default().AttackObjects().RegisterComponents(registry);
     ItemSkillProcessTable::Default().AttackObjects().RegisterComponents(registry);
 }

@@ -9,6 +9,7 @@
 #include "ingame/catalogue/LoadingTargetChecks.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/tap/skills/BuffForIvret/TapSkillBuffForIvretProcess.h"
+#include "ingame/tap/skills/Decoy/TapSkillDecoyProcess.h"
 #include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealProcess.h"
 #include "ingame/tap/skills/HammerShockwave/TapSkillHammerShockwaveProcess.h"
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldProcess.h"
@@ -33,6 +34,7 @@ std::vector<TapSkillTable::Entry> GameEntries() {
         TapSkillHammerShockwaveProcess::TableEntry(), TapSkillDiffusionHealProcess::TableEntry(),
         TapSkillHealFieldProcess::TableEntry(),       TapSkillPoisonBogBulletProcess::TableEntry(),
         TapSkillBuffForIvretProcess::TableEntry(),    TapSkillLaserProcess::TableEntry(),
+        TapSkillDecoyProcess::TableEntry(),
     };
 }
 
