@@ -19,6 +19,7 @@
 #include "ingame/tap/skills/PoisonBogBullet/TapSkillPoisonBogBulletSign.h"
 #include "ingame/tap/skills/Shout/TapSkillShoutSign.h"
 #include "ingame/tap/skills/SpredSake/TapSkillSpredSakeSign.h"
+#include "ingame/tap/skills/TimeStopBomb/TapSkillTimeStopBombSign.h"
 #include "ingame/tap/ui/TapItemButton.h"
 #include "ingame/tap/ui/TapItemButtons.h"
 #include "ingame/tap/ui/TapItemIcons.h"
@@ -62,6 +63,9 @@ void RegisterTapComponents(engine::ComponentRegistry& registry) {
     registry.Register<TapSkillDecoySign>(
         "TapSkillDecoySign",
         ComponentFields<TapSkillDecoySign>().Field("lineRenderer", &TapSkillDecoySign::lineRenderer));
+    registry.Register<TapSkillTimeStopBombSign>("TapSkillTimeStopBombSign",
+                                                ComponentFields<TapSkillTimeStopBombSign>().Field(
+                                                    "lineRenderer", &TapSkillTimeStopBombSign::lineRenderer));
     TapSkillTable::Default().AttackObjects().RegisterComponents(registry);
     ItemSkillProcessTable::Default().AttackObjects().RegisterComponents(registry);
 }

@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/LineRenderer.h"
 #include "ingame/catalogue/signs/AttackSignMarkers.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/core/ui/SlideableButtonObject.h"
@@ -47,4 +48,12 @@ engine::Vector3 TapSkillAimedCircleSign::Place(float angle, float reach) {
     }
     OnAimed(start, landing);
     return landing;
+}
+
+void TapSkillAimedCircleSign::DrawLine(engine::LineRenderer* line, engine::Vector3 startPosition,
+                                       engine::Vector3 landingPosition) {
+    if (!line) return;
+    if (line->positionCount() < 2) line->SetPositionCount(2);
+    line->SetPosition(0, startPosition);
+    line->SetPosition(1, landingPosition);
 }

@@ -11,6 +11,10 @@
 #include "engine/math/Vector3.h"
 #include "ingame/tap/framework/TapSkillSignObject.h"
 
+namespace engine {
+class LineRenderer;
+}
+
 class TapSkillAimedCircleSign : public TapSkillSignObject {
   public:
     struct AimValues {
@@ -31,6 +35,9 @@ class TapSkillAimedCircleSign : public TapSkillSignObject {
     virtual AimValues Aim(const Skill::LevelParams& levelParams) const = 0;
     virtual float DistanceToObstacle(engine::Vector3 startPosition, float angle) const;
     virtual void OnAimed(engine::Vector3 /*startPosition*/, engine::Vector3 /*landingPosition*/) {}
+    // A two-point line from the start to the landing point; nothing without a line.
+    static void DrawLine(engine::LineRenderer* line, engine::Vector3 startPosition,
+                         engine::Vector3 landingPosition);
 
   private:
     // The landing point along the angle with the reach; moves the circle there.

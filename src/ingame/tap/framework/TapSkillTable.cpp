@@ -17,6 +17,7 @@
 #include "ingame/tap/skills/PoisonBogBullet/TapSkillPoisonBogBulletProcess.h"
 #include "ingame/tap/skills/Shout/TapSkillShoutProcess.h"
 #include "ingame/tap/skills/SpredSake/TapSkillSpredSakeProcess.h"
+#include "ingame/tap/skills/TimeStopBomb/TapSkillTimeStopBombProcess.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/SkillTables.h"
@@ -34,7 +35,7 @@ std::vector<TapSkillTable::Entry> GameEntries() {
         TapSkillHammerShockwaveProcess::TableEntry(), TapSkillDiffusionHealProcess::TableEntry(),
         TapSkillHealFieldProcess::TableEntry(),       TapSkillPoisonBogBulletProcess::TableEntry(),
         TapSkillBuffForIvretProcess::TableEntry(),    TapSkillLaserProcess::TableEntry(),
-        TapSkillDecoyProcess::TableEntry(),
+        TapSkillDecoyProcess::TableEntry(),           TapSkillTimeStopBombProcess::TableEntry(),
     };
 }
 

@@ -72,7 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
                                      "UPDATE master_skill_effects SET versatile_string_value = "
                                      "'10000:60000:20000' WHERE id = 9201;",
                                      "master_skill_effects row 9201 (TapSkillDecoyProcess): versatile "
-                                     "position 3 NoSignDistance is missing"}),
+                                     "position 3 NoSignDistance is missing"},
+                      RowRefusalCase{"TimeStopBomb",
+                                     "UPDATE master_skill_effects SET versatile_string_value = "
+                                     "'60000:20000:40000' WHERE id = 12501;",
+                                     "master_skill_effects row 12501 (TapSkillTimeStopBombProcess): "
+                                     "versatile position 3 MaximumRabbitScale is missing"}),
     [](const ::testing::TestParamInfo<RowRefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

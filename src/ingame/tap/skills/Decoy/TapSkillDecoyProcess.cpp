@@ -58,7 +58,8 @@ TapSkillTable::Entry TapSkillDecoyProcess::TableEntry() {
              {at(VersatileIndex::ExplosionStartDelay), "ExplosionStartDelay", Reader::Rate},
              {at(VersatileIndex::NoSignDistance), "NoSignDistance", Reader::Rate}},
             {{"TapSkillDecoy",
-              {"TapSkillAttackObject", "AttackSkillCommonBase", "AttackSkillObject", "ActionObject"},
+              {"TapSkillWalkingBomb", "TapSkillAttackObject", "AttackSkillCommonBase", "AttackSkillObject",
+               "ActionObject"},
               {{Loaded::TapSkillDecoy, kind}},
               [](engine::ComponentRegistry& registry) {
                   registry.Register<TapSkillDecoy>(

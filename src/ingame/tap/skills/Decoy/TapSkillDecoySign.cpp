@@ -7,13 +7,9 @@ TapSkillAimedCircleSign::AimValues TapSkillDecoySign::Aim(const Skill::LevelPara
     const TapSkillDecoyProcess::ExtraParam extra = TapSkillDecoyProcess::CreateExtraParam(levelParams);
     const Skill::LevelParams* explosion = TapSkillDecoyProcess::ExplosionParams(levelParams);
     return {extra.MoveStartOffset, levelParams.ScaleRate() * 0.5f, extra.MoveDistance,
-            explosion ? explosion->ScaleRate() * 0.5f : 0.0f};
+            explosion ? explosion->ScaleRate() : 0.0f};
 }
 
 void TapSkillDecoySign::OnAimed(engine::Vector3 startPosition, engine::Vector3 landingPosition) {
-    engine::LineRenderer* line = lineRenderer.Get();
-    if (!line) return;
-    if (line->positionCount() < 2) line->SetPositionCount(2);
-    line->SetPosition(0, startPosition);
-    line->SetPosition(1, landingPosition);
+    DrawLine(lineRenderer.Get(), startPosition, landingPosition);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The decoy's sign: the circle of the explosion's reach (half sub-effect 0's ScaleRate) where the
+// The decoy's sign: a circle of sub-effect 0's ScaleRate (the full scale, not its half) where the
 // decoy will stop, MoveStartOffset ahead of the caster plus the slide's share of MoveDistance,
 // short of the first wall by half the decoy's ScaleRate; a line from the decoy's start to it when
 // the template has a line renderer.
