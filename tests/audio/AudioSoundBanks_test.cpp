@@ -200,6 +200,7 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
                            PlayerSound::TapSkill_TimeStopBombShoot,
                            PlayerSound::TapSkill_TimeStopBombBlink,
                            PlayerSound::TapSkill_TimeStopBombExplosion,
+                           PlayerSound::TapSkill_Regenerate_Rain,
                            PlayerSound::SubSkill_Rock_Appear,
                            PlayerSound::SubSkill_EvolvedRock_Appear,
                            PlayerSound::EquipmentSkill_Spear_AppearFireBall,

@@ -17,6 +17,7 @@
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldSign.h"
 #include "ingame/tap/skills/Laser/TapSkillLaserSign.h"
 #include "ingame/tap/skills/PoisonBogBullet/TapSkillPoisonBogBulletSign.h"
+#include "ingame/tap/skills/RegenerateRain/TapSkillRegenerateRainSign.h"
 #include "ingame/tap/skills/Shout/TapSkillShoutSign.h"
 #include "ingame/tap/skills/SpredSake/TapSkillSpredSakeSign.h"
 #include "ingame/tap/skills/TimeStopBomb/TapSkillTimeStopBombSign.h"
@@ -66,6 +67,7 @@ void RegisterTapComponents(engine::ComponentRegistry& registry) {
     registry.Register<TapSkillTimeStopBombSign>("TapSkillTimeStopBombSign",
                                                 ComponentFields<TapSkillTimeStopBombSign>().Field(
                                                     "lineRenderer", &TapSkillTimeStopBombSign::lineRenderer));
+    registry.Register<TapSkillRegenerateRainSign>("TapSkillRegenerateRainSign");
     TapSkillTable::Default().AttackObjects().RegisterComponents(registry);
     ItemSkillProcessTable::Default().AttackObjects().RegisterComponents(registry);
 }
