@@ -201,6 +201,8 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
                            PlayerSound::TapSkill_TimeStopBombBlink,
                            PlayerSound::TapSkill_TimeStopBombExplosion,
                            PlayerSound::TapSkill_Regenerate_Rain,
+                           PlayerSound::TapSkill_RevolvingSlash_Slash,
+                           PlayerSound::TapSkill_RevolvingSlash_Hit,
                            PlayerSound::SubSkill_Rock_Appear,
                            PlayerSound::SubSkill_EvolvedRock_Appear,
                            PlayerSound::EquipmentSkill_Spear_AppearFireBall,

@@ -16,6 +16,7 @@
 #include "ingame/tap/skills/Laser/TapSkillLaserProcess.h"
 #include "ingame/tap/skills/PoisonBogBullet/TapSkillPoisonBogBulletProcess.h"
 #include "ingame/tap/skills/RegenerateRain/TapSkillRegenerateRainProcess.h"
+#include "ingame/tap/skills/RevolvingSlash/TapSkillRevolvingSlashProcess.h"
 #include "ingame/tap/skills/Shout/TapSkillShoutProcess.h"
 #include "ingame/tap/skills/SpredSake/TapSkillSpredSakeProcess.h"
 #include "ingame/tap/skills/TimeStopBomb/TapSkillTimeStopBombProcess.h"
@@ -37,7 +38,7 @@ std::vector<TapSkillTable::Entry> GameEntries() {
         TapSkillHealFieldProcess::TableEntry(),       TapSkillPoisonBogBulletProcess::TableEntry(),
         TapSkillBuffForIvretProcess::TableEntry(),    TapSkillLaserProcess::TableEntry(),
         TapSkillDecoyProcess::TableEntry(),           TapSkillTimeStopBombProcess::TableEntry(),
-        TapSkillRegenerateRainProcess::TableEntry(),
+        TapSkillRegenerateRainProcess::TableEntry(),  TapSkillRevolvingSlashProcess::TableEntry(),
     };
 }
 
