@@ -203,6 +203,7 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
                            PlayerSound::TapSkill_Regenerate_Rain,
                            PlayerSound::TapSkill_RevolvingSlash_Slash,
                            PlayerSound::TapSkill_RevolvingSlash_Hit,
+                           PlayerSound::TapSkill_HealingFollowBarrier,
                            PlayerSound::SubSkill_Rock_Appear,
                            PlayerSound::SubSkill_EvolvedRock_Appear,
                            PlayerSound::EquipmentSkill_Spear_AppearFireBall,

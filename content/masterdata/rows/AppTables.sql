@@ -204,7 +204,8 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (311020, 1, 'g1', 2, 10000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_TimeStopBombExplosion', 0),
     (311100, 1, 'g1', 2, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_Regenerate_Rain', 0),
     (311200, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_RevolvingSlash_Slash', 0),
-    (311210, 1, 'g1', 3, 7000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_RevolvingSlash_Hit', 0);
+    (311210, 1, 'g1', 3, 7000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_RevolvingSlash_Hit', 0),
+    (311400, 1, 'g1', 2, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HealingFollowBarrier', 0);
 
 -- The regular monsters' own sounds (band 210000), each filed under the race that plays it:
 -- Minotaur, GrandDragon, Drake, GiantMummy, TerriblePhysalia, LesserArmor, HellHound, GrimReaper,

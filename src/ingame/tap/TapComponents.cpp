@@ -15,6 +15,7 @@
 #include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealSign.h"
 #include "ingame/tap/skills/HammerShockwave/TapSkillHammerShockwaveSign.h"
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldSign.h"
+#include "ingame/tap/skills/HealingFollowBarrier/TapSkillHealingFollowBarrierSign.h"
 #include "ingame/tap/skills/Laser/TapSkillLaserSign.h"
 #include "ingame/tap/skills/PoisonBogBullet/TapSkillPoisonBogBulletSign.h"
 #include "ingame/tap/skills/RegenerateRain/TapSkillRegenerateRainSign.h"
@@ -68,6 +69,7 @@ void RegisterTapComponents(engine::ComponentRegistry& registry) {
                                                 ComponentFields<TapSkillTimeStopBombSign>().Field(
                                                     "lineRenderer", &TapSkillTimeStopBombSign::lineRenderer));
     registry.Register<TapSkillRegenerateRainSign>("TapSkillRegenerateRainSign");
+    registry.Register<TapSkillHealingFollowBarrierSign>("TapSkillHealingFollowBarrierSign");
     TapSkillTable::Default().AttackObjects().RegisterComponents(registry);
     ItemSkillProcessTable::Default().AttackObjects().RegisterComponents(registry);
 }

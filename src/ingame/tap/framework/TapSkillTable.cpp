@@ -13,6 +13,7 @@
 #include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealProcess.h"
 #include "ingame/tap/skills/HammerShockwave/TapSkillHammerShockwaveProcess.h"
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldProcess.h"
+#include "ingame/tap/skills/HealingFollowBarrier/TapSkillHealingFollowBarrierProcess.h"
 #include "ingame/tap/skills/Laser/TapSkillLaserProcess.h"
 #include "ingame/tap/skills/PoisonBogBullet/TapSkillPoisonBogBulletProcess.h"
 #include "ingame/tap/skills/RegenerateRain/TapSkillRegenerateRainProcess.h"
@@ -33,12 +34,19 @@ constexpr std::string_view kSignComponent = "TapSkillSignObject";
 std::vector<TapSkillTable::Entry> GameEntries() {
     // In kind order.
     return {
-        TapSkillShoutProcess::TableEntry(),           TapSkillSpredSakeProcess::TableEntry(),
-        TapSkillHammerShockwaveProcess::TableEntry(), TapSkillDiffusionHealProcess::TableEntry(),
-        TapSkillHealFieldProcess::TableEntry(),       TapSkillPoisonBogBulletProcess::TableEntry(),
-        TapSkillBuffForIvretProcess::TableEntry(),    TapSkillLaserProcess::TableEntry(),
-        TapSkillDecoyProcess::TableEntry(),           TapSkillTimeStopBombProcess::TableEntry(),
-        TapSkillRegenerateRainProcess::TableEntry(),  TapSkillRevolvingSlashProcess::TableEntry(),
+        TapSkillShoutProcess::TableEntry(),
+        TapSkillSpredSakeProcess::TableEntry(),
+        TapSkillHammerShockwaveProcess::TableEntry(),
+        TapSkillDiffusionHealProcess::TableEntry(),
+        TapSkillHealFieldProcess::TableEntry(),
+        TapSkillPoisonBogBulletProcess::TableEntry(),
+        TapSkillBuffForIvretProcess::TableEntry(),
+        TapSkillLaserProcess::TableEntry(),
+        TapSkillDecoyProcess::TableEntry(),
+        TapSkillTimeStopBombProcess::TableEntry(),
+        TapSkillRegenerateRainProcess::TableEntry(),
+        TapSkillRevolvingSlashProcess::TableEntry(),
+        TapSkillHealingFollowBarrierProcess::TableEntry(),
     };
 }
 

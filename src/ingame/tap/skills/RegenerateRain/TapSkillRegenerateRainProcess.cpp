@@ -25,30 +25,31 @@ TapSkillRegenerateRainProcess::ExtraParam TapSkillRegenerateRainProcess::CreateE
 TapSkillTable::Entry TapSkillRegenerateRainProcess::TableEntry() {
     using Reader = TapSkillTable::Reader;
     constexpr SkillDefs::Kind kind = SkillDefs::Kind::TapSkillRegenerateRain;
-    return {"TapSkillRegenerateRainProcess",
-            kind,
-            &TapSkillTable::New<TapSkillRegenerateRainProcess>,
-            Loaded::TapSkillRegenerateRainSign,
-            TapSkillTable::SetupForm::Base,
-            TapSkillTable::RecordForm::CentreAngleAndSignPosition,
-            {{static_cast<int>(VersatileIndex::LimitDistance), "LimitDistance", Reader::Rate}},
-            {{"TapSkillRegenerateRain",
-              {"AttackSkillFriendlyFireBulletBase", "AttackSkillObject", "ActionObject"},
-              {{Loaded::TapSkillRegenerateRain, kind}},
-              [](engine::ComponentRegistry& registry) {
-                  registry.Register<TapSkillRegenerateRain>(
-                      "TapSkillRegenerateRain",
-                      AttackSkillObjectFields<TapSkillRegenerateRain>()
-                          .Field("animator", &TapSkillRegenerateRain::animator)
-                          .Field("damageCollider", &TapSkillRegenerateRain::damageCollider));
-              },
-              [](AttackSkillObject& object, int playerId, float attackPower, float,
-                 const Skill::LevelParams& params) {
-                  static_cast<TapSkillRegenerateRain&>(object).Setup(playerId, attackPower, 0.0f,
-                                                                     object.transform()->position(), &params);
-              },
-              {},
-              {}}}};
+    return {
+        "TapSkillRegenerateRainProcess",
+        kind,
+        &TapSkillTable::New<TapSkillRegenerateRainProcess>,
+        Loaded::TapSkillRegenerateRainSign,
+        TapSkillTable::SetupForm::Base,
+        TapSkillTable::RecordForm::CentreAngleAndSignPosition,
+        {{static_cast<int>(VersatileIndex::LimitDistance), "LimitDistance", Reader::Rate}},
+        {{"TapSkillRegenerateRain",
+          {"TapSkillPlayerField", "AttackSkillFriendlyFireBulletBase", "AttackSkillObject", "ActionObject"},
+          {{Loaded::TapSkillRegenerateRain, kind}},
+          [](engine::ComponentRegistry& registry) {
+              registry.Register<TapSkillRegenerateRain>(
+                  "TapSkillRegenerateRain",
+                  AttackSkillObjectFields<TapSkillRegenerateRain>()
+                      .Field("animator", &TapSkillRegenerateRain::fieldAnimator)
+                      .Field("damageCollider", &TapSkillRegenerateRain::fieldCollider));
+          },
+          [](AttackSkillObject& object, int playerId, float attackPower, float,
+             const Skill::LevelParams& params) {
+              static_cast<TapSkillRegenerateRain&>(object).Setup(playerId, attackPower, 0.0f,
+                                                                 object.transform()->position(), &params);
+          },
+          {},
+          {}}}};
 }
 
 void TapSkillRegenerateRainProcess::StartProcess() {
