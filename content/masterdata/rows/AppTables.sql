@@ -195,7 +195,17 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (310700, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_PoisonBogCharge', 0),
     (310710, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_ShotPoisonBogBullet', 0),
     (310720, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_AppearPoisonBog', 0),
-    (310800, 1, 'g1', 1, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_ActivateIvretBuff', 0);
+    (310800, 1, 'g1', 1, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_ActivateIvretBuff', 0),
+    (310900, 1, 'g1', 2, 7000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_SetDocy', 0),
+    (310910, 1, 'g1', 2, 10000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_DecoyExplosion', 0),
+    (310920, 1, 'g1', 2, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_DecoyBlink', 0),
+    (311000, 1, 'g1', 2, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_TimeStopBombShoot', 0),
+    (311010, 1, 'g1', 3, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_TimeStopBombBlink', 0),
+    (311020, 1, 'g1', 2, 10000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_TimeStopBombExplosion', 0),
+    (311100, 1, 'g1', 2, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_Regenerate_Rain', 0),
+    (311200, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_RevolvingSlash_Slash', 0),
+    (311210, 1, 'g1', 3, 7000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_RevolvingSlash_Hit', 0),
+    (311400, 1, 'g1', 2, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HealingFollowBarrier', 0);
 
 -- The regular monsters' own sounds (band 210000), each filed under the race that plays it:
 -- Minotaur, GrandDragon, Drake, GiantMummy, TerriblePhysalia, LesserArmor, HellHound, GrimReaper,

@@ -46,7 +46,13 @@ INSERT INTO master_skills (id, enable, generation, type, name, description, max_
 -- seconds), the hammer 8601 (the impact offset before the scale, the growth's delay in seconds,
 -- the growth, the upswing in degrees, the downswing's delay in seconds and its acceleration in
 -- degrees a frame) with its shockwave 8650 (the taunt's seconds), the poison bog bullet 8901 (the
--- shot's offset ahead of the caster, the charge in seconds) with its explosion 8950 and bog 8951.
+-- shot's offset ahead of the caster, the charge in seconds) with its explosion 8950 and bog 8951,
+-- the decoy 9201 (its start ahead of the caster, the longest aimed walk, the countdown in seconds,
+-- the walk without a sign) with its explosion 9250, the time-stop bomb 12501 (the longest aimed hop,
+-- the countdown in seconds, the hop without a sign, the rabbit's final scale) with its explosion
+-- 12550 (the taunt's seconds; it stops time, buff 26), the regenerate rain 12601 (the sign's reach;
+-- it gives the regeneration buff 31), the revolving slash 12801 (its player buff: attack up 1), the
+-- healing follow barrier 14701 (a share of the maximum HP a second, the caster too).
 INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
     (501, 1, 'g1', 5, 1, 'Thunder Lv1', 'Strikes 1 enemy.', 1, 0, 0, 0, '', 3, 10, 10, 1, 0, 3, 1, 5000, 0, 10000, 10000, 1, 0, 30000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
     (502, 1, 'g1', 5, 2, 'Thunder Lv2', 'Strikes 2 enemies.', 1, 0, 0, 0, '', 3, 10, 10, 2, 0, 3, 1, 5000, 0, 10000, 12000, 1, 0, 28000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
@@ -102,6 +108,8 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (8951, 1, 'g1', 89, 1, 'Poison Bog', 'A bog that hurts what stands in it.', 1, 0, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 30000, 2000, 1, 0, 0, 0, 0, 10000, 25000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (9001, 1, 'g1', 90, 1, 'Ivret Aura', 'Raises the caster''s attack.', 0, 13, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 30000, 0, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (9101, 1, 'g1', 91, 1, 'Laser', 'A piercing laser.', 1, 0, 0, 0, '', 0, 0, 0, 1, 99, 3, 1, 2500, 0, 20000, 50000, 1, 0, 0, 0, 0, 10000, 10000, 5000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '80000'),
+    (9201, 1, 'g1', 92, 1, 'Decoy', 'A decoy that walks ahead and bursts.', 1, 0, 0, 0, '9250', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 0, 2000, 1, 0, 0, 0, 0, 500, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000:60000:20000:40000'),
+    (9250, 1, 'g1', 92, 1, 'Decoy explosion', 'The decoy bursts.', 1, 0, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 3000, 30000, 1, 0, 0, 0, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (9301, 1, 'g1', 93, 1, 'Tornado', 'Tornado', 14, 0, 0, 0, '9350:9351:9352:9353:9354', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 100000, 10000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '15000:25000:10:500:300:100:5000'),
     (9401, 1, 'g1', 94, 1, 'Bomb', 'Bomb', 3, 0, 0, 0, '9450', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 10000, 30000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '10000:20000:10000'),
     (9501, 1, 'g1', 95, 1, 'Barrier', 'Barrier', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 100000, 10000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '1000:5000:2500:100'),
@@ -113,8 +121,13 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (9902, 1, 'g1', 99, 2, 'Iced floor Lv2', 'A larger iced floor.', 1, 22, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 30000, 1000, 0, 0, 0, 0, 0, 10000, 13000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (10001, 1, 'g1', 100, 1, 'Slow-down field', 'Slows enemies around the character.', 1, 23, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 0, 1000, 0, 0, 0, 0, 0, 10000, 25000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (10002, 1, 'g1', 100, 2, 'Slow-down field Lv2', 'A larger slow-down field.', 1, 23, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 0, 1000, 0, 0, 0, 0, 0, 10000, 35000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (12501, 1, 'g1', 125, 1, 'Time Stop Bomb', 'A rabbit bomb that hops ahead and stops time.', 1, 0, 0, 0, '12550', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 0, 1000, 1, 0, 0, 0, 0, 500, 10000, 10000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '60000:20000:40000:20000'),
+    (12550, 1, 'g1', 125, 1, 'Time Stop Bomb explosion', 'The rabbit bursts and stops time.', 1, 26, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 3000, 20000, 1, 0, 0, 0, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '30000'),
+    (12601, 1, 'g1', 126, 1, 'Regenerate Rain', 'A rain that regenerates the party inside it.', 0, 31, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 60000, 0, 0, 1, 0, 0, 0, 10000, 40000, 10000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '60000'),
+    (12801, 1, 'g1', 128, 1, 'Revolving Slash', 'A slash that spins around the caster.', 1, 0, 1, 0, '', 0, 0, 0, 1, 0, 2, 1, 3000, 0, 50000, 5000, 1, 0, 0, 0, 0, 10000, 25000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (14101, 1, 'g1', 141, 1, 'Electric floor', 'Stops enemies on the floor.', 1, 28, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 30000, 3000, 0, 0, 0, 0, 0, 10000, 8000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (14102, 1, 'g1', 141, 2, 'Electric floor Lv2', 'A larger electric floor.', 1, 28, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 30000, 3000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (14701, 1, 'g1', 147, 1, 'Healing Follow Barrier', 'A barrier that follows the caster and heals who touches it.', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 50000, 3000, 2, 1, 0, 0, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (14801, 1, 'g1', 148, 1, 'Heal floor', 'Heals 5% of max HP every second, 5 times; a floor every 3 steps.', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 50000, 500, 0, 0, 0, 3, 0, 10000, 35000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (14802, 1, 'g1', 148, 2, 'Heal floor Lv2', 'Heals 8% of max HP every second, 6 times; a floor every 2 steps.', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 60000, 800, 0, 0, 0, 2, 0, 10000, 45000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (10201, 1, 'g1', 102, 1, 'Tank burst', 'Tank burst', 7, 0, 0, 0, '', 0, 100, 0, 1, 0, 3, 1, 5000, 0, 10000, 50000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),

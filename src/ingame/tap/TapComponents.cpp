@@ -1,6 +1,7 @@
 #include "ingame/tap/TapComponents.h"
 
 #include "engine/anim/SpriteAnimator.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/Image.h"
@@ -10,13 +11,17 @@
 #include "ingame/tap/framework/TapSkillTable.h"
 #include "ingame/tap/items/Box/TapItemMapObject.h"
 #include "ingame/tap/items/CrystalTurret/TapItemCrystalTurretDestroy.h"
+#include "ingame/tap/skills/Decoy/TapSkillDecoySign.h"
 #include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealSign.h"
 #include "ingame/tap/skills/HammerShockwave/TapSkillHammerShockwaveSign.h"
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldSign.h"
+#include "ingame/tap/skills/HealingFollowBarrier/TapSkillHealingFollowBarrierSign.h"
 #include "ingame/tap/skills/Laser/TapSkillLaserSign.h"
 #include "ingame/tap/skills/PoisonBogBullet/TapSkillPoisonBogBulletSign.h"
+#include "ingame/tap/skills/RegenerateRain/TapSkillRegenerateRainSign.h"
 #include "ingame/tap/skills/Shout/TapSkillShoutSign.h"
 #include "ingame/tap/skills/SpredSake/TapSkillSpredSakeSign.h"
+#include "ingame/tap/skills/TimeStopBomb/TapSkillTimeStopBombSign.h"
 #include "ingame/tap/ui/TapItemButton.h"
 #include "ingame/tap/ui/TapItemButtons.h"
 #include "ingame/tap/ui/TapItemIcons.h"
@@ -57,6 +62,14 @@ void RegisterTapComponents(engine::ComponentRegistry& registry) {
     registry.Register<TapSkillHealFieldSign>("TapSkillHealFieldSign");
     registry.Register<TapSkillLaserSign>("TapSkillLaserSign");
     registry.Register<TapSkillPoisonBogBulletSign>("TapSkillPoisonBogBulletSign");
+    registry.Register<TapSkillDecoySign>(
+        "TapSkillDecoySign",
+        ComponentFields<TapSkillDecoySign>().Field("lineRenderer", &TapSkillDecoySign::lineRenderer));
+    registry.Register<TapSkillTimeStopBombSign>("TapSkillTimeStopBombSign",
+                                                ComponentFields<TapSkillTimeStopBombSign>().Field(
+                                                    "lineRenderer", &TapSkillTimeStopBombSign::lineRenderer));
+    registry.Register<TapSkillRegenerateRainSign>("TapSkillRegenerateRainSign");
+    registry.Register<TapSkillHealingFollowBarrierSign>("TapSkillHealingFollowBarrierSign");
     TapSkillTable::Default().AttackObjects().RegisterComponents(registry);
     ItemSkillProcessTable::Default().AttackObjects().RegisterComponents(registry);
 }

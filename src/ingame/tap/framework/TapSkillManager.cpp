@@ -268,8 +268,11 @@ bool TapSkillManager::StartTapSkillProcess(const Cast& cast) {
     const float angle = entry->setup == SetupForm::HealAim ? cast.healAngle : cast.angle;
     process->Setup(cast.playerId, cast.kind, cast.attackPower, shield, cast.centre, angle,
                    cast.startTimeStamp);
-    const float direction = entry->record == TapSkillTable::RecordForm::CentreAndAngle ? angle : 0.0f;
+    using RecordForm = TapSkillTable::RecordForm;
+    const bool withSign = entry->record == RecordForm::CentreAngleAndSignPosition;
+    if (withSign) process->SetSignPosition(cast.signPosition);
+    const float direction = entry->record == RecordForm::CentreOnly ? 0.0f : angle;
     RegisterTapSkillForRPCPool(cast.playerId, cast.kind, cast.startTimeStamp, cast.centre,
-                               engine::Vector3::zero, direction);
+                               withSign ? cast.signPosition : engine::Vector3::zero, direction);
     return true;
 }

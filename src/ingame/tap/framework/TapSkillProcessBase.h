@@ -31,11 +31,14 @@ class TapSkillProcessBase : public PlayerSkillProcessBase {
     // Once, right after the component is added and before the object's first frame.
     void Setup(int playerId, Skill::Kind tapSkillKind, float playerAttackPower, float playerShieldDamageRate,
                engine::Vector3 position, float angle, int startTimeStamp);
+    // The point the caster's sign aimed at (zero: none), for the kinds that cast there.
+    void SetSignPosition(engine::Vector3 position) { signPosition = position; }
     // Uncounts once and destroys the object; later calls do nothing.
     void Disappear();
 
     int StartTimeStamp() const { return startTimeStamp; }
     engine::Vector3 InitialPosition() const { return initialPosition; }
+    engine::Vector3 SignPosition() const { return signPosition; }
     float Angle() const { return angle; }
     float PlayerAttackPower() const { return playerAttackPower; }
     float PlayerShieldDamageRate() const { return playerShieldDamageRate; }
@@ -50,6 +53,7 @@ class TapSkillProcessBase : public PlayerSkillProcessBase {
 
     int startTimeStamp = 0;
     engine::Vector3 initialPosition;
+    engine::Vector3 signPosition;
     float angle = 0.0f;
     float playerAttackPower = 0.0f;
     float playerShieldDamageRate = 0.0f;

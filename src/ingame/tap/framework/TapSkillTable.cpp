@@ -9,13 +9,18 @@
 #include "ingame/catalogue/LoadingTargetChecks.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/tap/skills/BuffForIvret/TapSkillBuffForIvretProcess.h"
+#include "ingame/tap/skills/Decoy/TapSkillDecoyProcess.h"
 #include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealProcess.h"
 #include "ingame/tap/skills/HammerShockwave/TapSkillHammerShockwaveProcess.h"
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldProcess.h"
+#include "ingame/tap/skills/HealingFollowBarrier/TapSkillHealingFollowBarrierProcess.h"
 #include "ingame/tap/skills/Laser/TapSkillLaserProcess.h"
 #include "ingame/tap/skills/PoisonBogBullet/TapSkillPoisonBogBulletProcess.h"
+#include "ingame/tap/skills/RegenerateRain/TapSkillRegenerateRainProcess.h"
+#include "ingame/tap/skills/RevolvingSlash/TapSkillRevolvingSlashProcess.h"
 #include "ingame/tap/skills/Shout/TapSkillShoutProcess.h"
 #include "ingame/tap/skills/SpredSake/TapSkillSpredSakeProcess.h"
+#include "ingame/tap/skills/TimeStopBomb/TapSkillTimeStopBombProcess.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/SkillTables.h"
@@ -29,10 +34,19 @@ constexpr std::string_view kSignComponent = "TapSkillSignObject";
 std::vector<TapSkillTable::Entry> GameEntries() {
     // In kind order.
     return {
-        TapSkillShoutProcess::TableEntry(),           TapSkillSpredSakeProcess::TableEntry(),
-        TapSkillHammerShockwaveProcess::TableEntry(), TapSkillDiffusionHealProcess::TableEntry(),
-        TapSkillHealFieldProcess::TableEntry(),       TapSkillPoisonBogBulletProcess::TableEntry(),
-        TapSkillBuffForIvretProcess::TableEntry(),    TapSkillLaserProcess::TableEntry(),
+        TapSkillShoutProcess::TableEntry(),
+        TapSkillSpredSakeProcess::TableEntry(),
+        TapSkillHammerShockwaveProcess::TableEntry(),
+        TapSkillDiffusionHealProcess::TableEntry(),
+        TapSkillHealFieldProcess::TableEntry(),
+        TapSkillPoisonBogBulletProcess::TableEntry(),
+        TapSkillBuffForIvretProcess::TableEntry(),
+        TapSkillLaserProcess::TableEntry(),
+        TapSkillDecoyProcess::TableEntry(),
+        TapSkillTimeStopBombProcess::TableEntry(),
+        TapSkillRegenerateRainProcess::TableEntry(),
+        TapSkillRevolvingSlashProcess::TableEntry(),
+        TapSkillHealingFollowBarrierProcess::TableEntry(),
     };
 }
 

@@ -49,8 +49,9 @@ class TapSkillTable {
     // the heal angle, toward the partner AI's target (HealAim).
     enum class SetupForm : int { Base = 0, BaseWithoutShield = 1, HealAim = 2 };
     // What the cast record carries besides the caster's centre: the setup's angle, or no angle for
-    // a kind whose process does not aim (sub-position zero in both).
-    enum class RecordForm : int { CentreAndAngle = 0, CentreOnly = 1 };
+    // a kind whose process does not aim (sub-position zero in both), or the angle with the point
+    // the sign aimed at as sub-position, which the process is also handed (zero: no sign shown).
+    enum class RecordForm : int { CentreAndAngle = 0, CentreOnly = 1, CentreAngleAndSignPosition = 2 };
     // Adds the class's component to a new cast object; null when the object refuses it.
     using Factory = TapSkillProcessBase* (*)(engine::GameObject& castObject);
     template <class T>

@@ -1,6 +1,6 @@
 // The tap-skill table's refusals on the sample master data: a deck slot whose character's tap
 // skill has no row or no class, and a tap skill's effect row without a versatile position its
-// class reads.
+// class reads (the laser's, and one table case a kind for the rows cut short).
 #include <gtest/gtest.h>
 
 #include "MovesFixture.h"
@@ -47,5 +47,37 @@ TEST_F(TapSkillTableTest, AnEffectRowWithoutAVersatilePositionItsClassReadsIsRef
               std::string::npos)
         << refusal;
 }
+
+// One sample row cut short, and the refusal that names it.
+struct RowRefusalCase {
+    const char* name;
+    const char* patch;
+    const char* refusal;
+};
+
+class TapSkillRowRefusalTest : public movestest::MovesTest,
+                               public ::testing::WithParamInterface<RowRefusalCase> {
+  protected:
+    std::string Patch() const override { return GetParam().patch; }
+};
+
+TEST_P(TapSkillRowRefusalTest, ARowWithoutWhatItsClassesReadIsRefusedAtMasterLoad) {
+    const std::string refusal = RefusalOf([&] { TapSkillTable::Default().CheckMasterRows(*skills); });
+    EXPECT_NE(refusal.find(GetParam().refusal), std::string::npos) << refusal;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TapSkillRowRefusalTest,
+    ::testing::Values(RowRefusalCase{"Decoy",
+                                     "UPDATE master_skill_effects SET versatile_string_value = "
+                                     "'10000:60000:20000' WHERE id = 9201;",
+                                     "master_skill_effects row 9201 (TapSkillDecoyProcess): versatile "
+                                     "position 3 NoSignDistance is missing"},
+                      RowRefusalCase{"TimeStopBomb",
+                                     "UPDATE master_skill_effects SET versatile_string_value = "
+                                     "'60000:20000:40000' WHERE id = 12501;",
+                                     "master_skill_effects row 12501 (TapSkillTimeStopBombProcess): "
+                                     "versatile position 3 MaximumRabbitScale is missing"}),
+    [](const ::testing::TestParamInfo<RowRefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

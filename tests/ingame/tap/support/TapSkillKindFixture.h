@@ -1,13 +1,16 @@
 #pragma once
 // One tap skill given to Elsk (player 1) by a patched character row, on the moves' fixture: its
-// cast (a press; the process starts 60 frames later), its sign held on a pressed button, and the
-// content's circle and rectangle markers, so that the signs' shapes can be looked at.
+// cast (a press; the process starts 60 frames later), its sign held on a pressed button (slid by
+// the mouse), and the content's circle and rectangle markers, so that the signs' shapes can be
+// looked at.
 #include <string>
 #include <vector>
 
 #include "MovesFixture.h"
 #include "engine/object/ObjectFind.h"
+#include "engine/ui/Input.h"
 #include "ingame/catalogue/signs/AttackSignMarkers.h"
+#include "ingame/core/MathMisc.h"
 #include "ingame/core/ui/SlideableButtonObject.h"
 
 namespace movestest {
@@ -26,6 +29,11 @@ class TapSkillKindTest : public MovesTest {
             RegisterContentTemplate(kind);
         else
             MovesTest::RegisterPlainKind(kind);
+    }
+
+    void TearDown() override {
+        engine::Input::ResetForTests();
+        MovesTest::TearDown();
     }
 
     Player& Caster() const { return *PlayerOf(1); }
@@ -47,10 +55,19 @@ class TapSkillKindTest : public MovesTest {
         if (!entry || entry->sign == Kind::None) return nullptr;
         if (!ingame->LoadedObject(entry->sign)) RegisterContentTemplate(entry->sign);
         auto* button = engine::GameObject::Create("TapSkillButton")->AddComponent<SlideableButtonObject>();
+        engine::Input::SetMousePosition(engine::Vector2::zero);
         button->OnPointerDown();
         tapSkills->ShowSign(Caster(), *button, aim, *Caster().masterTapSkill);
         Step();
         return button;
+    }
+
+    // Drags the held button's mouse press the distance (pixels) along the angle, then one frame.
+    void Slide(SlideableButtonObject& button, float distance, float angle) {
+        const Vector3 drag = MathMisc::AngleToDirection(angle) * distance;
+        engine::Input::SetMousePosition(engine::Vector2(drag.x, drag.y));
+        button.Progress();
+        Step();
     }
 
     // The circle markers shown now.

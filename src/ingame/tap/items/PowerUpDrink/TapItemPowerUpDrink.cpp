@@ -2,6 +2,7 @@
 
 #include "engine/object/Transform.h"
 #include "ingame/player/Player.h"
+#include "masterdata/tables/SkillTables.h"
 
 void TapItemPowerUpDrink::Setup(Skill::Kind kind, int playerId, OwnerType owner, engine::Vector3 position,
                                 float angle, int timeStamp) {

@@ -1,5 +1,6 @@
 #include "ingame/tap/items/Tatsumaki/PlayerTapItemProcessTatsumaki.h"
 
+#include "engine/anim/SpriteAnimator.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/templates/ComponentFields.h"

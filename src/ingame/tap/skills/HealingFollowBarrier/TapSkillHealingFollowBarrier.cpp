@@ -1,0 +1,58 @@
+#include "ingame/tap/skills/HealingFollowBarrier/TapSkillHealingFollowBarrier.h"
+
+#include "audio/AudioManager.h"
+#include "engine/object/Transform.h"
+#include "ingame/core/MathMisc.h"
+#include "ingame/player/Player.h"
+#include "ingame/player/PlayerManager.h"
+#include "ingame/tap/framework/TapSkillAttackObject.h"
+
+void TapSkillHealingFollowBarrier::Setup(int owner, const ::Skill::LevelParams* params,
+                                         engine::Vector3 position, float fixedHeal, int startTimeStamp) {
+    SetupField(owner, 0.0f, position, params, fixedHeal);
+    baseAlpha = 1.0f;
+    const PlayerManager* players = PlayerManager::Instance();
+    if (players && players->IsNetworkPlay())
+        delayedFrameByTimeStamp =
+            MathMisc::CalcDiffTimeStamp(TapSkillAttackObject::ServerTimeStamp(), startTimeStamp);
+}
+
+void TapSkillHealingFollowBarrier::Play() {
+    TapSkillPlayerField::Play();
+    if (IsReleased()) return;
+    SetFieldColliderEnabled(true);
+    if (auto* audio = KorvoAudioDefinition::AudioManager::Instance())
+        audio->PlayInGamePlayerSound(
+            KorvoAudioDefinition::InGamePlayerSound::Kind::TapSkill_HealingFollowBarrier, 0.0f, nullptr,
+            nullptr);
+    FollowOwnerAsync(CancelByReleaseSelfOrDestroyPlayerToken()).Forget();
+}
+
+engine::Task<void> TapSkillHealingFollowBarrier::FollowOwnerAsync(engine::CancellationToken cancel) {
+    while (!cancel.IsCancellationRequested()) {
+        const ::Player* owner = OwnerPlayer();
+        if (!owner) co_return;
+        transform()->SetPosition(owner->GetCenterPosition());
+        co_await NextUnpausedPass(engine::PlayerLoopTiming::FixedUpdate, cancel);
+    }
+}
+
+bool TapSkillHealingFollowBarrier::AcceptsPlayer(const ::Player& hitPlayer) const {
+    return hitPlayer.IsLocalPlayer();
+}
+
+void TapSkillHealingFollowBarrier::OnTriggerHealPlayer(::Player& targetPlayer) {
+    const ::Player* owner = OwnerPlayer();
+    const int maxHp = targetPlayer.statuses.MaxHp;
+    const float rate = levelParams ? levelParams->EffectiveRate() : 0.0f;
+    const int heal = owner
+                         ? owner->CalcHealHpFromMaxHp(::Player::HealType::TapSkill, maxHp, rate,
+                                                      static_cast<int>(fixedHealValue), true)
+                         : ::Player::ConvHealHpFloatToInt(static_cast<float>(maxHp) * rate + fixedHealValue);
+    targetPlayer.HealHp(heal, ownerPlayerId);
+}
+
+void TapSkillHealingFollowBarrier::Reset() {
+    TapSkillPlayerField::Reset();
+    delayedFrameByTimeStamp = 0.0f;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The time-stop bomb tap skill (125): a rabbit that starts ForwardPositionOffset ahead of the
+// caster, hops to the point the sign aimed at (without a sign: NoSignDistance along the aim, short
+// of the first wall by half its ScaleRate), swells to MaximumRabbitScale through its countdown and
+// bursts there into the explosion of sub-effect 0, whose in-game buff stops time. Each enemy the
+// explosion hits is taunted toward the caster once per cast, for ForceHateEffectSec (the caster's
+// device only). The process lives until the rabbit is gone.
+#include <memory>
+#include <set>
+
+#include "ingame/tap/framework/TapSkillProcessBase.h"
+#include "ingame/tap/framework/TapSkillTable.h"
+
+class EnemyObject;
+class TapSkillTimeStopBomb;
+
+class TapSkillTimeStopBombProcess final : public TapSkillProcessBase {
+  public:
+    enum class VersatileIndex : int {
+        MoveDistance = 0,
+        ExplosionStartDelaySec = 1,
+        NoSignDistance = 2,
+        MaximumRabbitScale = 3
+    };
+    enum class SubEffectIndex : int { Explosion = 0 };
+    enum class ExplosionVersatileIndex : int { ForceHateEffectSec = 0 };
+    struct ExtraParam {
+        // The longest hop the sign allows.
+        float MoveDistance = 0.0f;
+        float ExplosionStartDelaySec = 0.0f;
+        // The hop without a sign.
+        float NoSignDistance = 0.0f;
+        // The scale at the end of the countdown.
+        float MaximumRabbitScale = 0.0f;
+    };
+    // The taunt of one cast: its caster, its frames and the enemies it has reached. The explosion's
+    // hits hold it, so it lives as long as they can come.
+    struct ForceHate {
+        int playerId = 0;
+        float forceHateEffectFrame = 0.0f;
+        std::set<const EnemyObject*> hatedEnemies;
+
+        // Once per enemy, on the caster's device only.
+        void SetForceHateEnemy(EnemyObject& hitEnemyObject);
+    };
+
+    static ExtraParam CreateExtraParam(const Skill::LevelParams& levelParams);
+    // ForceHateEffectSec of the explosion's row.
+    static float CreateExplosionExtraParam(const Skill::LevelParams& explosionParams);
+    // The explosion's row (sub-effect 0), or null.
+    static const Skill::LevelParams* ExplosionParams(const Skill::LevelParams& levelParams);
+    // The class's line of the tap-skill table.
+    static TapSkillTable::Entry TableEntry();
+
+    // The explosion at the centre (none without sub-effect 0).
+    void GenerateExplostion(engine::Vector3 centerPosition);
+    float ForceHateEffectFrame() const { return forceHate ? forceHate->forceHateEffectFrame : 0.0f; }
+
+  protected:
+    void StartProcess() override;
+
+  private:
+    TapSkillTimeStopBomb* GenerateRabbit(const ExtraParam& extraParam, engine::Vector3 startPosition,
+                                         engine::Vector3 goalPosition);
+
+    std::shared_ptr<ForceHate> forceHate;
+};
