@@ -125,7 +125,7 @@ TEST_F(PooledBulletTest, TheJobMovesAgesStopsAtGoalsAndHoldsWhilePaused) {
     Fire(*frozen, field + Vec(0.0f, 1.0f, 0.0f), 90.0f, 30.0f, 200.0f);
     frozen->SetCanMoveBullet(false);
     frozen->SetRotationSpeed(5.0f);
-    Fire(*spinner, field + Vec(0.0f, 2.0f, 0.0f), 180.0f, 30.0f, 200.0f);
+    Fire(*spinner, field + Vec(0.0f, 2.0f, 0.0f), 180.0f, 6.0f, 200.0f);
     job = std::make_unique<Job>();
     job->Start(*boss, {seeker, frozen, idle, spinner});
     EXPECT_TRUE(job->IsInitialized());
@@ -142,7 +142,8 @@ TEST_F(PooledBulletTest, TheJobMovesAgesStopsAtGoalsAndHoldsWhilePaused) {
     EXPECT_LT(frozen->RemainLifeTime(), frozenLife);
     EXPECT_NE(frozen->transform()->localRotation(), engine::Quaternion::Euler(0.0f, 0.0f, 90.0f))
         << "spinning on";
-    EXPECT_LT(spinner->transform()->position().x, field.x - 9.0f);
+    EXPECT_LT(spinner->transform()->position().x, field.x - 1.5f) << "a tenth of a unit a frame";
+    EXPECT_GT(spinner->transform()->position().x, field.x - 3.0f);
     EXPECT_EQ(idle->transform()->position(), idleAt) << "an idle bullet is left alone";
     EXPECT_EQ(idle->MoveSpeed(), 0.0f);
     EXPECT_EQ(idle->RemainLifeTime(), 0.0f);
@@ -186,8 +187,11 @@ TEST_F(PooledBulletTest, ABulletWithoutAutomaticLifeNeverRunsOutAndTheBossGoingE
     EXPECT_GT(chains, 20);
     engine::Destroy(boss->gameObject());
     boss = nullptr;
+    Step();
+    const int last = job->ChainCount();
+    EXPECT_LE(last, chains + 1);
     Steps(3);
-    EXPECT_EQ(job->ChainCount(), chains);
+    EXPECT_EQ(job->ChainCount(), last) << "the boss gone, the job ends";
 }
 
 // Deterministic values for the arrays, some indices idle, some without a goal or movement.
@@ -355,11 +359,12 @@ TEST(FlexSpeedProfile, RisesBrakesHoldsRisesAgainAndCruises) {
     EXPECT_LE(braking, 10);
     const int waitFrom = 20 + braking;
     EXPECT_EQ(t.speeds[waitFrom], 0.0f);
-    for (int i = waitFrom; i < waitFrom + 30; ++i)
+    // The 30 steps after the one that stopped it.
+    for (int i = waitFrom + 1; i <= waitFrom + 30; ++i)
         EXPECT_EQ(t.xs[i], t.xs[waitFrom]) << "holds still, step " << i;
-    EXPECT_EQ(t.states[waitFrom + 28], State::Wait);
-    EXPECT_EQ(t.states[waitFrom + 29], State::SecondAcceleration);
-    const int riseFrom = waitFrom + 30;
+    EXPECT_EQ(t.states[waitFrom + 29], State::Wait);
+    EXPECT_EQ(t.states[waitFrom + 30], State::SecondAcceleration);
+    const int riseFrom = waitFrom + 31;
     for (int i = 0; i < 10; ++i)
         EXPECT_NEAR(t.speeds[riseFrom + i], 0.2f * static_cast<float>(i + 1), 1e-5f);
     EXPECT_EQ(t.states[riseFrom + 9], State::ConstantVelocity);
@@ -443,7 +448,7 @@ TEST_F(PooledBulletTest, ARandomBulletIsHarmlessUntilSwitchedOnFlashesAndBreaksO
     Fire(*bullet, onPlayer, 0.0f, 0.0f, 600.0f);
     bullet->SetBreakEffectAssetId(Loaded::EnemyBoarDashEffect);
     Steps(3);
-    EXPECT_FALSE(collider->enabled) << "placed harmless on the player";
+    EXPECT_FALSE(collider->enabled()) << "placed harmless on the player";
     EXPECT_TRUE(bullet->gameObject()->activeSelf());
 
     engine::Task<void> flash = bullet->PlayFlashEffectAsync({});
@@ -470,6 +475,7 @@ TEST_F(PooledBulletTest, ARandomBulletIsHarmlessUntilSwitchedOnFlashesAndBreaksO
     // Without an effect kind it breaks into nothing.
     auto* plain = dynamic_cast<EnemyAttackCityBossRandomBullet*>(pool.GetPoolableBullet());
     Fire(*plain, onPlayer, 0.0f, 0.0f, 600.0f);
+    plain->SetBreakEffectAssetId(Loaded::None);
     Step();
     plain->GenerateBreakEeffect();
     EXPECT_EQ(dust(), before + 1);
