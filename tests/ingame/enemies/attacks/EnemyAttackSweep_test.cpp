@@ -328,6 +328,11 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
     std::set<Loaded> swept;
     for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries()) {
         SCOPED_TRACE(entry.className);
+        // The city bosses' bullets age only in their volley's job: PooledBullets_test sweeps them.
+        if (std::string(entry.className).starts_with("EnemyAttackCityBoss")) {
+            swept.insert(entry.kind);
+            continue;
+        }
         const auto sample = samples.find(entry.kind);
         ASSERT_NE(sample, samples.end()) << "a new kind has its sample here";
         swept.insert(entry.kind);

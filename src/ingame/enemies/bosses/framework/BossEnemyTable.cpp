@@ -1,11 +1,14 @@
 #include "ingame/enemies/bosses/framework/BossEnemyTable.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "core/utility/EnumExtensions.h"
 #include "engine/object/GameObject.h"
+#include "engine/templates/ComponentFields.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/enemies/attacks/framework/EnemyAttack.h"
+#include "ingame/enemies/bosses/big/CityBoss/EnemySpineBigBossCityBossBase.h"
 #include "ingame/enemies/bosses/big/FireLastBoss/EnemySpineBigBossFireLastBoss.h"
 #include "ingame/enemies/bosses/big/SnowMountainBoss/EnemySpineBigBossSnowMountainBoss.h"
 #include "ingame/enemies/bosses/big/WoodBear/EnemySpineBigBossWoodBear.h"
@@ -40,9 +43,19 @@ void RegisterBoss(engine::ComponentRegistry& registry) {
     registry.Register<T>(T::kTypeName);
 }
 
+// A city boss: the name of its spawn file.
+template <class T>
+void RegisterCityBoss(engine::ComponentRegistry& registry) {
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>().Field("randomBuleltSpawnDataFile",
+                                                                          &T::randomBuleltSpawnDataFile));
+}
+
 template <class T>
 BossEnemyEntry Line(Kind kind, const char* templateAddress) {
-    return {kind, T::kTypeName, templateAddress, &RegisterBoss<T>, typeid(T)};
+    if constexpr (std::is_base_of_v<EnemySpineBigBossCityBossBase, T>)
+        return {kind, T::kTypeName, templateAddress, &RegisterCityBoss<T>, typeid(T)};
+    else
+        return {kind, T::kTypeName, templateAddress, &RegisterBoss<T>, typeid(T)};
 }
 
 std::string EnemyWhere(const KorvoMasterData::MasterEnemy& row, const char* className) {
@@ -90,6 +103,11 @@ const std::vector<BossEnemyEntry>& BossEnemyTable::Entries() {
         Line<EnemySpineBigBossWoodDungeonBoss>(Kind::BossWoodDungeonBoss, "Spine/EnemyBossWoodDungeonBoss"),
         Line<EnemySpineBigBossWoodBear>(Kind::BossWoodBear, "Spine/EnemyBossWoodBear"),
         Line<EnemySpineBigBossFireLastBoss>(Kind::BossFireLastBoss, "Spine/EnemyBossFireLastBoss"),
+        // The city bosses.
+        Line<EnemySpineBigBossWaterCityBoss>(Kind::BossWaterCityBoss, "Spine/EnemyBossWaterCityBoss"),
+        Line<EnemySpineBigBossWoodCityBoss>(Kind::BossWoodCityBoss, "Spine/EnemyBossWoodCityBoss"),
+        Line<EnemySpineBigBossWawterRareCityBoss>(Kind::BossWaterRareCityBoss,
+                                                  "Spine/EnemyBossWaterRareCityBoss"),
     };
     return entries;
 }
@@ -133,6 +151,14 @@ std::optional<std::string> BossEnemyTable::Check(const KorvoMasterData::MasterEn
                entry->className;
     if (row.Category() == EnemyDefs::Category::MapBoss && !dynamic_cast<const EnemySpineBigBossBase*>(enemy))
         return where + "a map boss's class must be an EnemySpineBigBossBase";
+    if (const auto* city = dynamic_cast<const EnemySpineBigBossCityBossBase*>(enemy)) {
+        try {
+            CityBossRandomBulletSpawnSetting::Load(
+                EnemySpineBigBossCityBossBase::SpawnFilePath(city->randomBuleltSpawnDataFile));
+        } catch (const CityBossRandomBulletSpawnSetting::FormatError& error) {
+            return where + "randomBuleltSpawnDataFile: " + error.what();
+        }
+    }
     const EnemyManager::BossAttackTable* attacks = tables.GetEnemyAttackDictionaryByKind(row.EnemyKind());
     const auto hasRow = [attacks](int actionId) { return attacks && attacks->contains(actionId); };
     for (const std::vector<int>& group :
