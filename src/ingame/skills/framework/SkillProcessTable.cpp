@@ -187,6 +187,15 @@ void SkillProcessTable::CheckQuestKinds(const MasterDataManager& master,
                     throw Refusal("skill kind " + NameOf(kind) + " of " + character +
                                   " has no registered process class");
         }
+        for (const auto& resonance : slot.ResonanceEquipmentSlots()) {
+            const KorvoMasterData::MasterEquipment* equipment = master.GetEquipmentByWeaponID(resonance.Id);
+            if (!equipment) continue;
+            const auto kind = static_cast<Kind>(equipment->in_game_resonance_skill_kind);
+            if (kind != Kind::None && !Find(kind))
+                throw Refusal("slot " + std::to_string(slot.PlayerId) + ", resonance equipment " +
+                              std::to_string(equipment->id) + ": resonance kind " + NameOf(kind) +
+                              " has no registered process class");
+        }
     }
 }
 
