@@ -136,6 +136,7 @@ class AttackTest : public playertest::PlayerTest {
         {Kind::ESEFireWandFireball, 5},
         {Kind::ESFireWandBomb, 5},
         {Kind::ESEFireWandBomb, 5},
+        {Kind::ESEFireWandRadialShockwave, 5},
         {Kind::ESSpearSlash, 5},
         {Kind::ESSpearBall, 5},
         {Kind::ESESpearSlash, 5},
