@@ -36,6 +36,7 @@
 #include "ingame/skills/kinds/Whip/PlayerSkillProcessWindWhip.h"
 #include "ingame/skills/kinds/ZenhouiKakusan/PlayerSkillProcessZenhouiKakusan.h"
 #include "ingame/skills/weapons/FireWand/PlayerSkillProcessFireWand.h"
+#include "ingame/skills/weapons/PineappleWand/PlayerSkillProcessPineappleWand.h"
 #include "ingame/skills/weapons/Spear/PlayerSkillProcessSpear.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
@@ -51,6 +52,7 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
     return {
         PlayerSkillProcessRock::TableEntry(),
         PlayerSkillProcessFireWand::TableEntry(),
+        PlayerSkillProcessPineappleWand::TableEntry(),
         PlayerSkillProcessSpear::TableEntry(),
         PlayerSkillProcessThunder::TableEntry(),
         PlayerSkillProcessShotgun::TableEntry(),

@@ -160,7 +160,7 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
             }
         }
     }
-    EXPECT_EQ(swept, 157 + 10 + 4 + 21 + 6 + 19 + 20 + 13 + 6 + 6 + 9 + 12 + 1)
+    EXPECT_EQ(swept, 157 + 10 + 4 + 21 + 6 + 19 + 20 + 13 + 6 + 6 + 9 + 12 + 2 + 12)
         << "every form at every sample level: rock 6, fire wand 12, spear and thunder 24, "
            "the common skills' shots, fields, stones, whips, hammers, rings, breaths and "
            "stun bullets 74, shields 13, fire arrows 18, mines 9, heal bullet 1, the "
@@ -169,7 +169,8 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
            "the three sizes at the five levels and the evolved eggs and their breaths 19, the fireworks' "
            "three links at five levels and the evolved chain's five 20, the salamanders' lizards and "
            "bombs 13, the lightning chains 6, the blades 6, the whirlwinds, finishing blow, rush and "
-           "explosion 9, the shells and their areas 12, the evolved fire wand's ring 1";
+           "explosion 9, the shells and their areas 12, the evolved wands' rings 2, the pineapples and "
+           "their explosions 12";
     for (const testsupport::LogEntry& entry : log.Entries())
         EXPECT_NE(entry.type, engine::LogType::Warning) << entry.message;
 }
