@@ -30,41 +30,40 @@ class UiSkills : public skilltest::SkillMasterData {
 
 TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
     const UiSkillManager& ui = *UiSkillManager::Instance();
-    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 66u)
+    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 68u)
         << "the 12 first sample rows, the 23 of the common skills I, the 7 of the friendly fire, "
-           "the 5 of the volleys, the 2 balloons, the 3 eggs, the 2 fireworks, the 3 salamanders and the 9 "
-           "of "
-           "the chains and placed objects";
+           "the 5 of the volleys, the 2 balloons, the 3 eggs, the 2 fireworks, the 3 salamanders, the 9 "
+           "of the chains and placed objects and the 2 pineapple wands";
     ASSERT_TRUE(ui.MasterDataSkillDictionary().contains(Kind::Thunder));
     EXPECT_EQ(ui.MasterDataSkillDictionary().at(Kind::Thunder)->Kind(), Kind::Thunder);
-    const std::pair<Kind, Kind> evolutions[] = {
-        {Kind::ThunderStorm, Kind::Thunder},
-        {Kind::EvolvedBigRock, Kind::Rock},
-        {Kind::ExEvolvedSpear, Kind::ExSpear},
-        {static_cast<Kind>(75), static_cast<Kind>(74)},
-        {Kind::EvolvedGatlinggun, Kind::Shotgun},
-        {Kind::EvolvedDField, Kind::ForceField},
-        {Kind::EvolvedMeteor, Kind::Stone},
-        {Kind::WindWhip, Kind::Whip},
-        {Kind::EvolvedThunderHammer, Kind::ThunderHammer},
-        {Kind::EvolvedSpreadAim, Kind::SpreadAim},
-        {Kind::EvolvedHadou, Kind::Hadou},
-        {Kind::EvolvedZenhouiKakusan, Kind::ZenhouiKakusan},
-        {Kind::EvolvedWaterBreath, Kind::WaterBreath},
-        {Kind::EvolvedStun, Kind::Stun},
-        {Kind::EvolvedMitigationShield, Kind::MitigationShield},
-        {Kind::EvolvedFireArrow, Kind::FireArrow},
-        {Kind::EvolvedLandmine, Kind::Landmine},
-        {Kind::HellFire, Kind::Blaze},
-        {Kind::EvolvedBoundBubble, Kind::BoundBubble},
-        {Kind::EvolvedBalloon, Kind::Balloon},
-        {Kind::EvolvedEgg, Kind::Egg},
-        {Kind::EvolvedFirework, Kind::Firework},
-        {Kind::EvolvedSalamander, Kind::Salamander},
-        {Kind::EvolvedLightningChain, Kind::LightningChain},
-        {Kind::Guillotine, Kind::Cutter},
-        {Kind::EvolvedKamaitachi, Kind::Kamaitachi},
-        {Kind::EvolvedMiddleRangeParabola, Kind::MiddleRangeParabola}};
+    const std::pair<Kind, Kind> evolutions[] = {{Kind::ThunderStorm, Kind::Thunder},
+                                                {Kind::EvolvedBigRock, Kind::Rock},
+                                                {Kind::ExEvolvedSpear, Kind::ExSpear},
+                                                {static_cast<Kind>(75), static_cast<Kind>(74)},
+                                                {Kind::EvolvedGatlinggun, Kind::Shotgun},
+                                                {Kind::EvolvedDField, Kind::ForceField},
+                                                {Kind::EvolvedMeteor, Kind::Stone},
+                                                {Kind::WindWhip, Kind::Whip},
+                                                {Kind::EvolvedThunderHammer, Kind::ThunderHammer},
+                                                {Kind::EvolvedSpreadAim, Kind::SpreadAim},
+                                                {Kind::EvolvedHadou, Kind::Hadou},
+                                                {Kind::EvolvedZenhouiKakusan, Kind::ZenhouiKakusan},
+                                                {Kind::EvolvedWaterBreath, Kind::WaterBreath},
+                                                {Kind::EvolvedStun, Kind::Stun},
+                                                {Kind::EvolvedMitigationShield, Kind::MitigationShield},
+                                                {Kind::EvolvedFireArrow, Kind::FireArrow},
+                                                {Kind::EvolvedLandmine, Kind::Landmine},
+                                                {Kind::HellFire, Kind::Blaze},
+                                                {Kind::EvolvedBoundBubble, Kind::BoundBubble},
+                                                {Kind::EvolvedBalloon, Kind::Balloon},
+                                                {Kind::EvolvedEgg, Kind::Egg},
+                                                {Kind::EvolvedFirework, Kind::Firework},
+                                                {Kind::EvolvedSalamander, Kind::Salamander},
+                                                {Kind::EvolvedLightningChain, Kind::LightningChain},
+                                                {Kind::Guillotine, Kind::Cutter},
+                                                {Kind::EvolvedKamaitachi, Kind::Kamaitachi},
+                                                {Kind::EvolvedMiddleRangeParabola, Kind::MiddleRangeParabola},
+                                                {Kind::EvolvedPineappleWand, Kind::PineappleWand}};
     EXPECT_EQ(ui.EvolutionarySkillDictionary().size(), std::size(evolutions))
         << "the evolved forms only: the assist evolutions are no key";
     for (const auto& [evolved, root] : evolutions) {
