@@ -30,8 +30,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReferenceCase{
             "UPDATE master_enemy_attacks SET in_game_buff_id = 6 WHERE id = 2;",
             "master_enemy_attacks row 2 column in_game_buff_id: no master_in_game_buffs row for id 6"},
+        // The enemy attack as the poison's only user (the skill rows that poison set aside).
         ReferenceCase{
             "DELETE FROM master_in_game_buff_effect_sets WHERE in_game_buff_id = 5;"
+            "UPDATE master_skill_effects SET in_game_buff_id = 0 WHERE in_game_buff_id = 5;"
             "UPDATE master_enemy_attacks SET in_game_buff_id = 5 WHERE id = 1;",
             "master_enemy_attacks row 1 column in_game_buff_id: no master_in_game_buff_effect_sets rows "
             "for id 5"},

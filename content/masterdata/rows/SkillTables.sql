@@ -570,3 +570,23 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (3952, 1, 'g1', 39, 1, 'Evolved Kettle rapid fire', 'Evolved Kettle rapid fire', 1, 0, 0, 1, '', 0, 10, 5, 4, 0, 1, 1, 5000, 0, 10000, 7000, 1, 0, 20000, 1000, 0, 100000, 10000, 3000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '4000:100000'),
     (3953, 1, 'g1', 39, 1, 'Evolved Kettle shrimp ring', 'Evolved Kettle shrimp ring', 1, 0, 0, 1, '', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 20000, 7000, 1, 0, 20000, 3000, 0, 50000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3500:8:50000'),
     (3954, 1, 'g1', 39, 1, 'Evolved Kettle beam', 'Evolved Kettle beam', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 3000, 0, 10000, 8000, 1, 0, 20000, 1000, 0, 0, 12000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2500:60000');
+
+-- The pineapple wand 152 evolving into 153 with the max-HP support skill 6, on the fire wand's
+-- design. Its effects (15201 to 15205, 15301): versatile the spawn distance in front of the owner
+-- and the bullet's spin in degrees a frame (x 10000); sub-effects 15250 (the explosion of every
+-- level of 152), 15350 (the evolved explosion), 15351 (the legend-rare buff's poison explosion)
+-- and 15352 (the gods-rare buff's ring).
+INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
+    (152, 1, 'g1', 3, 'Pineapple Wand', 'Shoots spinning pineapples that explode where they end.', 5, 153, 6, 0),
+    (153, 1, 'g1', 4, 'Golden Pineapple Wand', 'Shoots big spinning pineapples.', 1, 0, 0, 0);
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (15201, 1, 'g1', 152, 1, 'Pineapple Wand Lv1', 'Shoots 1 pineapple.', 1, 0, 0, 0, '15250', 3, 10, 0, 1, 1, 1, 1, 5000, 0, 15000, 12000, 1, 0, 20000, 2000, 1, 35000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:60000'),
+    (15202, 1, 'g1', 152, 2, 'Pineapple Wand Lv2', 'Shoots 1 pineapple.', 1, 0, 0, 0, '15250', 3, 10, 0, 1, 1, 1, 1, 5000, 0, 15000, 14000, 1, 0, 19000, 2000, 1, 35000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:60000'),
+    (15203, 1, 'g1', 152, 3, 'Pineapple Wand Lv3', 'Shoots 2 pineapples.', 1, 0, 0, 0, '15250', 3, 10, 0, 2, 1, 1, 1, 5000, 0, 15000, 15000, 1, 0, 18000, 2000, 1, 35000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:60000'),
+    (15204, 1, 'g1', 152, 4, 'Pineapple Wand Lv4', 'Shoots 2 pineapples.', 1, 0, 0, 0, '15250', 3, 10, 0, 2, 1, 1, 1, 5000, 0, 15000, 17000, 1, 0, 17000, 2000, 1, 35000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:60000'),
+    (15205, 1, 'g1', 152, 5, 'Pineapple Wand Lv5', 'Shoots 3 pineapples.', 1, 0, 0, 0, '15250', 3, 10, 0, 3, 1, 1, 1, 5000, 0, 15000, 18000, 1, 0, 16000, 2000, 1, 35000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:60000'),
+    (15250, 1, 'g1', 152, 1, 'Pineapple Wand explosion', 'The pineapple explodes.', 1, 0, 0, 1, '', 3, 10, 0, 1, 0, 1, 1, 10000, 0, 5000, 10000, 1, 0, 0, 0, 0, 0, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (15301, 1, 'g1', 153, 1, 'Golden Pineapple Wand', 'Shoots 3 big pineapples.', 1, 0, 0, 0, '15350:15351:15352', 3, 20, 0, 3, 1, 1, 1, 5000, 0, 15000, 25000, 1, 0, 15000, 2000, 1, 40000, 12000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '6000:-80000'),
+    (15350, 1, 'g1', 153, 1, 'Golden Pineapple Wand explosion', 'The pineapple explodes.', 1, 0, 0, 1, '', 3, 20, 0, 1, 0, 1, 1, 10000, 0, 5000, 15000, 1, 0, 0, 0, 0, 0, 12000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (15351, 1, 'g1', 153, 1, 'Golden Pineapple Wand poison explosion', 'An explosion that poisons.', 5, 5, 0, 1, '', 3, 20, 0, 1, 0, 1, 1, 10000, 0, 5000, 15000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (15352, 1, 'g1', 153, 1, 'Golden Pineapple Wand shockwave', 'A ring of juice around the wielder.', 1, 0, 0, 1, '', 3, 20, 0, 1, 0, 1, 1, 5000, 0, 10000, 10000, 1, 0, 30000, 0, 0, 0, 25000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '');

@@ -7,7 +7,6 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
-#include "engine/services/Installed.h"
 #include "engine/task/Waits.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
@@ -15,13 +14,13 @@
 #include "ingame/field/IBreakableObject.h"
 #include "ingame/field/MapManager.h"
 #include "ingame/field/MapObject.h"
-#include "ingame/player/IInGameEventDamageRankingManager.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/PlayerSkills.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/skills/framework/AttackSkillObject.h"
 #include "ingame/skills/framework/PlayerSkillProcessBase.h"
+#include "ingame/skills/framework/ResonanceSkillProcesser.h"
 
 namespace {
 
@@ -49,8 +48,10 @@ const PlayerSkillProcesser::ProcessTypes& PlayerSkillProcesser::ProcessTypesByKi
 }
 
 void PlayerSkillProcesser::AddTo(Player& player) {
-    if (PlayerSkillProcesser* host = player.gameObject()->AddComponent<PlayerSkillProcesser>())
-        host->Setup(player);
+    PlayerSkillProcesser* host = player.gameObject()->AddComponent<PlayerSkillProcesser>();
+    if (!host) return;
+    host->Setup(player);
+    ResonanceSkillProcesser::AddTo(player, *host);
 }
 
 void PlayerSkillProcesser::InstallAsHostFactory() {
@@ -73,29 +74,10 @@ void PlayerSkillProcesser::Setup(Player& player) {
 
 void PlayerSkillProcesser::Start() {
     ActionObject::Start();
-    if (const ManagerHolder* holder = GetManagerHolder())
-        if (GameManager* game = holder->GameManager())
-            questStateSubscription_ = game->battleContext.currentStateEventId.Subscribe(
-                [this](QuestStateEventId state) { OnQuestState(static_cast<int>(state)); });
-    if (const PlayerManager* players = PlayerManager::Instance(); players && players->IsDamageRankingQuest())
-        if (auto* event = engine::Installed<IInGameEventDamageRankingManager>::Get())
-            changedPlayerSubscription_ = event->OnChangedPlayer().Subscribe(
-                [this](const IInGameEventDamageRankingManager::ChangedPlayer& change) {
-                    if (change.switchedTo && change.switchedTo->PlayerId == playerId) BeginProcessorsSync();
-                });
     if (Player* player = myPlayer.Get())
-        revivedId_ = player->OnRevived.Add([this](bool) { BeginProcessorsSync(); });
-}
-
-void PlayerSkillProcesser::OnQuestState(int state) {
-    if (!gameObject()->activeSelf()) return;
-    const auto value = static_cast<QuestStateEventId>(state);
-    if (value == QuestStateEventId::AreaClear || value == QuestStateEventId::QuestClear) {
-        EndProcessorsSync();
-        RemoveAllSkillProcesser();
-    } else if (value == QuestStateEventId::Gaming) {
-        BeginProcessorsSync();
-    }
+        hostEvents_.Subscribe(
+            *this, GetManagerHolder(), *player,
+            {[this] { BeginProcessorsSync(); }, [this] { RemoveAllSkillProcesserWithEndEndSync(); }});
 }
 
 void PlayerSkillProcesser::FixedUpdate() {
@@ -110,10 +92,7 @@ void PlayerSkillProcesser::OnDisable() {
 
 void PlayerSkillProcesser::OnDestroy() {
     EndProcessorsSync();
-    if (Player* player = myPlayer.Get(); player && revivedId_) player->OnRevived.Remove(*revivedId_);
-    revivedId_.reset();
-    questStateSubscription_.Dispose();
-    changedPlayerSubscription_.Dispose();
+    hostEvents_.Dispose();
     ActionObject::OnDestroy();
 }
 

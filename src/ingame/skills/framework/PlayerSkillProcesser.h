@@ -26,6 +26,7 @@
 #include "engine/task/Task.h"
 #include "ingame/core/ActionObject.h"
 #include "ingame/player/skills/Skill.h"
+#include "ingame/skills/framework/PlayerSkillHostEvents.h"
 #include "ingame/skills/framework/SkillProcessTable.h"
 
 class AttackSkillObject;
@@ -65,7 +66,8 @@ class PlayerSkillProcesser final : public ActionObject {
 
     // The kind -> class table of SkillProcessTable::Default().
     static const ProcessTypes& ProcessTypesByKind();
-    // Adds the host to the player's object and binds it (the factory of the player's set-up).
+    // Adds the host and the resonance host to the player's object and binds them (the factory of
+    // the player's set-up).
     static void AddTo(Player& player);
     // Registers AddTo as the player's skill-process host factory.
     static void InstallAsHostFactory();
@@ -133,7 +135,6 @@ class PlayerSkillProcesser final : public ActionObject {
 
   private:
     struct TargetQuery;
-    void OnQuestState(int state);
 
     std::map<Kind, engine::ObjectRef<PlayerSkillProcessBase>> activatedProcessedByKind;
     engine::ObjectRef<EnemyObject> nearEnemyObject;
@@ -148,9 +149,7 @@ class PlayerSkillProcesser final : public ActionObject {
     std::optional<engine::CallbackId> collectionChangedId_;
     std::optional<engine::CallbackId> valueChangedId_;
     std::optional<engine::CallbackId> collectionClearedId_;
-    std::optional<engine::CallbackId> revivedId_;
-    engine::Subscription questStateSubscription_;
-    engine::Subscription changedPlayerSubscription_;
+    PlayerSkillHostEvents hostEvents_;
     std::map<std::pair<Kind, int>, std::unique_ptr<Skill::LevelParams>> levelParamsCache_;
     std::map<Kind, Tally> tallies_;
 };

@@ -37,6 +37,7 @@
 #include "ingame/skills/kinds/Whip/PlayerSkillProcessWindWhip.h"
 #include "ingame/skills/kinds/ZenhouiKakusan/PlayerSkillProcessZenhouiKakusan.h"
 #include "ingame/skills/weapons/FireWand/PlayerSkillProcessFireWand.h"
+#include "ingame/skills/weapons/PineappleWand/PlayerSkillProcessPineappleWand.h"
 #include "ingame/skills/weapons/Spear/PlayerSkillProcessSpear.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
@@ -52,6 +53,7 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
     return {
         PlayerSkillProcessRock::TableEntry(),
         PlayerSkillProcessFireWand::TableEntry(),
+        PlayerSkillProcessPineappleWand::TableEntry(),
         PlayerSkillProcessSpear::TableEntry(),
         PlayerSkillProcessThunder::TableEntry(),
         PlayerSkillProcessShotgun::TableEntry(),
@@ -192,6 +194,15 @@ void SkillProcessTable::CheckQuestKinds(const MasterDataManager& master,
                 if (kind != Kind::None && !Find(kind))
                     throw Refusal("skill kind " + NameOf(kind) + " of " + character +
                                   " has no registered process class");
+        }
+        for (const auto& resonance : slot.ResonanceEquipmentSlots()) {
+            const KorvoMasterData::MasterEquipment* equipment = master.GetEquipmentByWeaponID(resonance.Id);
+            if (!equipment) continue;
+            const auto kind = static_cast<Kind>(equipment->in_game_resonance_skill_kind);
+            if (kind != Kind::None && !Find(kind))
+                throw Refusal("slot " + std::to_string(slot.PlayerId) + ", resonance equipment " +
+                              std::to_string(equipment->id) + ": resonance kind " + NameOf(kind) +
+                              " has no registered process class");
         }
     }
 }

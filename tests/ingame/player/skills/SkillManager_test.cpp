@@ -85,11 +85,11 @@ TEST_F(SkillMasterData, LookupsWithADefaultAnswerIt) {
         (std::vector<Kind>{Kind::Thunder, Kind::Rock, Kind::Shotgun, Kind::Stone, Kind::ThunderHammer,
                            Kind::Hadou, Kind::Stun, Kind::FireArrow, Kind::Landmine, Kind::BoundBubble,
                            Kind::Egg, Kind::Salamander, Kind::LightningChain, Kind::MiddleRangeParabola}));
-    EXPECT_EQ(
-        skills->GetEvolveAttackSkillListBySupportSkill(Kind::SupportSkillMaxHPUp),
-        (std::vector<Kind>{Kind::ExSpear, Kind::FireWand, Kind::ForceField, Kind::Whip, Kind::SpreadAim,
-                           Kind::ZenhouiKakusan, Kind::WaterBreath, Kind::MitigationShield, Kind::Blaze,
-                           Kind::Balloon, Kind::Firework, Kind::Cutter, Kind::Kamaitachi, Kind::Kettle}));
+    EXPECT_EQ(skills->GetEvolveAttackSkillListBySupportSkill(Kind::SupportSkillMaxHPUp),
+              (std::vector<Kind>{Kind::ExSpear, Kind::FireWand, Kind::ForceField, Kind::Whip, Kind::SpreadAim,
+                                 Kind::ZenhouiKakusan, Kind::WaterBreath, Kind::MitigationShield, Kind::Blaze,
+                                 Kind::Balloon, Kind::Firework, Kind::Cutter, Kind::Kamaitachi, Kind::Kettle,
+                                 Kind::PineappleWand}));
     EXPECT_TRUE(skills->GetEvolveAttackSkillListBySupportSkill(Kind::Thunder).empty());
     EXPECT_EQ(&skills->GetEvolveAttackSkillListBySupportSkill(Kind::Thunder),
               &skills->GetEvolveAttackSkillListBySupportSkill(Kind::Cutter))

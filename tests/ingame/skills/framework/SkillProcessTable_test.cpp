@@ -136,6 +136,28 @@ TEST_F(SkillProcessTableTest, QuestKindsWithoutClassAreRefusedNamingKindAndChara
     EXPECT_EQ(RefusalOf([&] { all.CheckQuestKinds(*master, decks); }), "") << "an empty slot asks nothing";
 }
 
+TEST_F(SkillProcessTableTest, AResonanceKindWithoutClassIsRefusedNamingSlotEquipmentAndKind) {
+    using Slot = InitialPlayerParamNetworkObject;
+    // The sample armour 20001 resonates as the spear (161); the training stone 20002 as nothing.
+    std::vector<Slot> decks = {playertest::Slot(1, 1, 10000)};
+    decks[0].PlayerId = 1;
+    decks[0].ResonanceEquipmentNecklace.Slot1 = {20002, 1};
+    decks[0].ResonanceEquipmentArmor.Slot3 = {20001, 1};
+    EXPECT_EQ(RefusalOf([&] { SkillProcessTable::Default().CheckQuestKinds(*master, decks); }), "");
+    const SkillProcessTable weapons(
+        {PlayerSkillProcessRock::TableEntry(),
+         RockLike("Spear", {{SkillKind::ExSpear, {}}, {SkillKind::ExEvolvedSpear, {}}}),
+         RockLike("Thunder", {{SkillKind::Thunder, {}},
+                              {SkillKind::ThunderStorm, {}},
+                              {SkillKind::AssistEvolvedThunder, {}}})});
+    const std::vector<Slot> plain = {playertest::Slot(1, 1, 10000)};
+    EXPECT_EQ(RefusalOf([&] { weapons.CheckQuestKinds(*master, plain); }), "");
+    EXPECT_EQ(
+        RefusalOf([&] { weapons.CheckQuestKinds(*master, decks); }),
+        "[SkillProcessTable] slot 1, resonance equipment 20001: resonance kind ResonanceSkillExSpear has no "
+        "registered process class");
+}
+
 // Row 3003 of Rock level 3 loses its last versatile position.
 class SkillProcessTableShortRowTest : public AttackTest {
     std::string Patch() const override {

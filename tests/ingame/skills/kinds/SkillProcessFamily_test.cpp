@@ -104,6 +104,9 @@ const std::vector<Kind> kRocks = {Kind::AttackSkillRock, Kind::AttackSkillBigRoc
 const std::vector<Kind> kFireballs = {Kind::ESFireWandFireball, Kind::ESEFireWandFireball};
 const std::vector<Kind> kFireWandObjects = {Kind::ESFireWandFireball, Kind::ESEFireWandFireball,
                                             Kind::ESFireWandBomb, Kind::ESEFireWandBomb};
+const std::vector<Kind> kPineapples = {Kind::ESPineappleWandBullet, Kind::ESEPineappleWandBullet};
+const std::vector<Kind> kPineappleWandObjects = {Kind::ESPineappleWandBullet, Kind::ESEPineappleWandBullet,
+                                                 Kind::ESPineappleWandBomb, Kind::ESEPineappleWandBomb};
 
 // What the sweep needs of each swept kind.
 const std::vector<SweepKind> kSweepKinds = {
@@ -111,6 +114,8 @@ const std::vector<SweepKind> kSweepKinds = {
     {SkillKind::EvolvedBigRock, 1, kRocks},
     {SkillKind::FireWand, 5, kFireWandObjects, kFireballs},
     {SkillKind::EvolvedFireWand, 1, kFireWandObjects, kFireballs},
+    {SkillKind::PineappleWand, 5, kPineappleWandObjects, kPineapples},
+    {SkillKind::EvolvedPineappleWand, 1, kPineappleWandObjects, kPineapples},
     {SkillKind::ExSpear, 5, {Kind::ESSpearSlash, Kind::ESSpearBall}, {}, SpearFirstCycle},
     {SkillKind::ExEvolvedSpear, 1, {Kind::ESESpearSlash, Kind::ESESpearBall}, {}, SpearFirstCycle},
     // The released balls come of the balls.

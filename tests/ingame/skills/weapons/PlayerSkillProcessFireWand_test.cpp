@@ -10,6 +10,7 @@
 #include "engine/object/ObjectFind.h"
 #include "ingame/skills/framework/AttackSkillCommonBullet.h"
 #include "ingame/skills/framework/AttackSkillCommonStational.h"
+#include "ingame/skills/weapons/FireWand/EquipmentSkillEvolvedFireWandRadialShockwave.h"
 #include "ingame/skills/weapons/FireWand/PlayerSkillProcessFireWand.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "support/LogCapture.h"
@@ -195,6 +196,54 @@ TEST_F(PlayerSkillProcessFireWandTest, AFireballEndingAfterItsProcessWasReplaced
     EXPECT_EQ(Idle(Kind::ESFireWandBomb), 5);
     EXPECT_EQ(Idle(Kind::ESFireWandFireball), 5);
     EXPECT_TRUE(log.OfType(engine::LogType::Error).empty());
+}
+
+// Blaze Wand's ring (7553): LifeTime 60 frames, ScaleRate 3, CoolTime 180 frames.
+TEST_F(PlayerSkillProcessFireWandTest, TheGodsRareRingGrowsToItsScaleAndPulsesWithNoEnemy) {
+    ASSERT_EQ(map->GetEnemyDictionary().GetOrAdd(4).Count(), 0) << "no enemy on the map";
+    firewandtest::OwnBuffs(*PlayerOf(), {1303}, players->PartyBuffParams());
+    ASSERT_NE(Follow(SkillKind::EvolvedFireWand, 1), nullptr);
+    using Ring = EquipmentSkillEvolvedFireWandRadialShockwave;
+    std::vector<Seen<Ring>> rings;
+    Watch<Ring>(3, {Kind::ESEFireWandRadialShockwave}, rings);
+    ASSERT_EQ(rings.size(), 1u);
+    Ring* ring = rings.front().object;
+    const Skill::LevelParams& params = *ring->levelParams;
+    ASSERT_FLOAT_EQ(params.LifeTime(), 60.0f);
+    ASSERT_FLOAT_EQ(params.ScaleRate(), 3.0f);
+    // It grows by ScaleRate / LifeTime a step: the first step at half the scale is exactly half.
+    int growing = 0;
+    while (ring->transform()->localScale().x < 1.5f - 1e-4f && growing < 40) {
+        Step();
+        ++growing;
+    }
+    EXPECT_NEAR(ring->transform()->localScale().x, 1.5f, 1e-4f) << "half the scale at half the life";
+    const int sinceLent = frame + growing - rings.front().frame;
+    EXPECT_NEAR(sinceLent, 30, 1) << "half the life time after its lending";
+    EXPECT_TRUE(ring->shockwaveCollider->IsEnableCollider());
+    Steps(31);
+    frame += growing + 31;
+    EXPECT_FLOAT_EQ(ring->transform()->localScale().x, 3.0f);
+    EXPECT_FALSE(ring->shockwaveCollider->IsEnableCollider()) << "the close hits nothing";
+    EXPECT_FALSE(ring->IsReleased());
+    // The close's second, then the cool time, then the next ring.
+    Watch<Ring>(60 + 180 + 8, {Kind::ESEFireWandRadialShockwave}, rings);
+    ASSERT_EQ(rings.size(), 2u);
+    EXPECT_GE(rings[1].frame - rings[0].frame, 60 + 60 + 180);
+    EXPECT_EQ(Host()->GetTally(SkillKind::EvolvedFireWand).lent, 2) << "no fireball without a target";
+}
+
+TEST_F(PlayerSkillProcessFireWandTest, NoRingWithoutTheGodsRareBuffOrForTheNormalWand) {
+    for (const auto& [kind, buffs] : {std::pair{SkillKind::EvolvedFireWand, std::vector<int>{}},
+                                      std::pair{SkillKind::FireWand, std::vector<int>{1303}}}) {
+        SCOPED_TRACE(NameOf(kind));
+        firewandtest::OwnBuffs(*PlayerOf(), buffs, players->PartyBuffParams());
+        ASSERT_NE(Follow(kind, 1), nullptr);
+        Steps(10);
+        EXPECT_EQ(Idle(Kind::ESEFireWandRadialShockwave), 5);
+        Skills().AttackSkills().Remove(kind);
+        Step();
+    }
 }
 
 }  // namespace

@@ -56,6 +56,15 @@ const Skill::LevelParams* PlayerSkillProcessFireWand::GetExplosionAttackParam() 
     return SubEffect(*levelParams, static_cast<int>(ExplosionIndex(IsNormalEvolved(), *owner)));
 }
 
+const Skill::LevelParams* PlayerSkillProcessFireWand::GetRadialShockwaveAttackParam() const {
+    return levelParams ? SubEffect(*levelParams, static_cast<int>(SubEffectIndex::RadialShockwave)) : nullptr;
+}
+
+bool PlayerSkillProcessFireWand::IsEffectiveRarityBuff_GodsRare() const {
+    const Player* owner = MyPlayer();
+    return owner && owner->IsEffectiveBuffSkill(BuffSkillEffectMode::GodsRareForEvolvedFireWand);
+}
+
 void PlayerSkillProcessFireWand::GenerateBullet(LoadedObjects loaded, engine::Vector3 startPosition,
                                                 float shotAngle, float) {
     AttackSkillCommonBullet* fireball = LendAttackObject<AttackSkillCommonBullet>(loaded, startPosition);

@@ -3,7 +3,8 @@
 // that end at walls, at their last allowed hit or after their life time, and explode (common
 // stationary objects) where they end. The explosion's sub-effect: the plain one (0), the larger
 // one (1) with ExpandExplosionSizeForFireRod, for the evolved kind the burning one (2) with
-// BurningExplosionForEvolvedFireRod, which wins over 1.
+// BurningExplosionForEvolvedFireRod, which wins over 1. The evolved kind's ring (3) runs with
+// GodsRareForEvolvedFireWand.
 #include "ingame/skills/framework/SkillProcessTable.h"
 #include "ingame/skills/weapons/FireWand/PlayerSkillProcessFireWandBase.h"
 
@@ -43,4 +44,9 @@ class PlayerSkillProcessFireWand final : public PlayerSkillProcessFireWandBase {
     LoadedObjects GetExplosionAttackAssetId() const override { return ExplosionAssetId(IsNormalEvolved()); }
     SoundKind GetShootBulletSoundKind() const override;
     SoundKind GetExplosionSoundKind() const override;
+    LoadedObjects GetRadialShockwaveAssetId() const override {
+        return LoadedObjects::ESEFireWandRadialShockwave;
+    }
+    const Skill::LevelParams* GetRadialShockwaveAttackParam() const override;
+    bool IsEffectiveRarityBuff_GodsRare() const override;
 };

@@ -9,6 +9,7 @@
 #include "ingame/player/Player.h"
 #include "ingame/skills/framework/AttackSkillCommonStational.h"
 #include "ingame/skills/framework/PlayerSkillProcesser.h"
+#include "ingame/skills/weapons/FireWand/EquipmentSkillEvolvedFireWandRadialShockwave.h"
 #include "masterdata/tables/SkillTables.h"
 
 namespace {
@@ -40,6 +41,8 @@ void PlayerSkillProcessFireWandBase::SetupExplosion(AttackSkillCommonStational& 
 void PlayerSkillProcessFireWandBase::Start() {
     PlayerSkillProcessBase::Start();
     GenerateFireballLoopAsync(CancelByDestroySelfOrPlayer()).Forget();
+    if (IsNormalEvolved() && IsEffectiveRarityBuff_GodsRare())
+        GenerateRadialShockwaveLoopAsync(CancelByDestroySelfOrPlayer()).Forget();
 }
 
 void PlayerSkillProcessFireWandBase::OnDestroyFireball(AttackSkillObject& fireball) {
@@ -106,5 +109,23 @@ engine::Task<void> PlayerSkillProcessFireWandBase::GenerateExplosionAsync(engine
             CountHits(*object);
         }
         co_await DelayFrameByActionDeltaTime(explosion->RepeatTime(), cancel);
+    }
+}
+
+engine::Task<void> PlayerSkillProcessFireWandBase::GenerateRadialShockwaveLoopAsync(
+    engine::CancellationToken cancel) {
+    const Skill::LevelParams* ring = GetRadialShockwaveAttackParam();
+    if (!ring) co_return;
+    for (;;) {
+        const Player* player = MyPlayer();
+        if (!player) co_return;
+        PlaySound(GetExplosionSoundKind());
+        if (auto* object = LendAttackObject<EquipmentSkillEvolvedFireWandRadialShockwave>(
+                GetRadialShockwaveAssetId(), player->GetCenterPosition())) {
+            object->Setup(playerId, ring, AttackPower(), ShieldDamageRate());
+            CountHits(*object);
+            co_await AwaitDisappeared(object->WaitForDisappearedTask(cancel));
+        }
+        co_await DelayFrameByActionDeltaTime(ring->CoolTime(), cancel);
     }
 }

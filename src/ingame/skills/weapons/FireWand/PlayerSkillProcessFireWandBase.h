@@ -8,7 +8,9 @@
 // one that ends after its process was replaced or removed sets off nothing. The shot and
 // explosion sounds play for this device's player only.
 //
-// Not run yet: the evolved kinds' radial shockwave loop (its ring is a weapon object).
+// The normal evolution under its gods-rare buff (read once at the start) also runs the radial
+// shockwave loop: a ring on the owner's centre with the explosion sound, the next one CoolTime
+// frames after it has gone, with or without an enemy.
 #include "audio/AudioKinds.h"
 #include "engine/math/Vector3.h"
 #include "engine/task/Task.h"
@@ -62,6 +64,10 @@ class PlayerSkillProcessFireWandBase : public PlayerSkillProcessBase {
     virtual LoadedObjects GetExplosionAttackAssetId() const = 0;
     virtual SoundKind GetShootBulletSoundKind() const = 0;
     virtual SoundKind GetExplosionSoundKind() const = 0;
+    virtual LoadedObjects GetRadialShockwaveAssetId() const = 0;
+    // The shockwave ring's parameters (a sub-effect of the evolved row); null when the row lacks them.
+    virtual const Skill::LevelParams* GetRadialShockwaveAttackParam() const = 0;
+    virtual bool IsEffectiveRarityBuff_GodsRare() const = 0;
 
     // OnDestroyFireball on a weak handle of this process: nothing once it is gone.
     AttackSkillObject::OnDisappeared FireballDisappeared();
@@ -69,4 +75,5 @@ class PlayerSkillProcessFireWandBase : public PlayerSkillProcessBase {
   private:
     engine::Task<void> GenerateFireballLoopAsync(engine::CancellationToken cancel);
     engine::Task<void> GenerateExplosionAsync(engine::CancellationToken cancel, engine::Vector3 hitPosition);
+    engine::Task<void> GenerateRadialShockwaveLoopAsync(engine::CancellationToken cancel);
 };
