@@ -687,7 +687,8 @@ TEST_F(LocalBackendTest, ARegisteredPlayerGetsTheStarterSetAndHomeAnswersItInThe
                                                                 {90011, true},
                                                                 {90020, true},
                                                                 {90021, true},
-                                                                {90022, true}}));
+                                                                {90022, true},
+                                                                {90023, true}}));
     // Full stamina: the next step is held an interval (5 minutes) ahead.
     EXPECT_EQ(data.staminaRechargeData->ap, 60);
     EXPECT_EQ(data.staminaRechargeData->SecondsToRecharge, 0);

@@ -34,11 +34,17 @@ void NetworkManager::OnJoinedRoom() {
     if (const KorvoPhotonManager* gateway = gateway_.Get()) master_ = gateway->GetHostActorId();
 }
 
+void NetworkManager::AdoptJoinedRoom() {
+    isJoinRoom = true;
+    if (const KorvoPhotonManager* gateway = gateway_.Get()) master_ = gateway->GetHostActorId();
+}
+
 void NetworkManager::OnPlayerLeftRoom(int) {
     const KorvoPhotonManager* gateway = gateway_.Get();
     if (!gateway) return;
     const int master = gateway->GetHostActorId();
-    if (master != master_ && master != 0)
+    // A master not known before (0) has not changed.
+    if (master_ != 0 && master != 0 && master != master_)
         engine::Debug::Log("[KorvoPhotonManager] Master changed: actor " + std::to_string(master));
     master_ = master;
 }

@@ -45,7 +45,7 @@ class NetworkManager : public engine::Behaviour, public IRoomServiceCallbacks {
     void ResetJoinLobbyResult() { joinRobbyResult = JoinLobbyResult::None; }
 
     // Records a room the service was in before it was installed, without the join's reset.
-    void AdoptJoinedRoom() { isJoinRoom = true; }
+    void AdoptJoinedRoom();
 
     // IRoomServiceCallbacks.
     void OnConnectedToMaster() override;
