@@ -152,6 +152,9 @@ class GaugeArena final : public IEnemySpawnerMapHost {
     bool IsSpawnerAllKill(int) const override { return false; }
     bool IsSpawnerAllClear(int) const override { return false; }
     EnemyObject* AppearEnemyFromSpecifiedSpawnerByHost(int, Vector3) override { return nullptr; }
+    int GetAliveEnemyCountByQuestAreaUid(int) const override { return 0; }
+    std::vector<Vector3> GetAliveEnemyPositiosByQuestAreaUid(int) const override { return {}; }
+    void KillEnemyByQuestAreaUid(int) override {}
     void NoticeActivateEnemySpawnerForOtherDevice(int, std::int32_t) override {}
     bool CheckActivateEnemySpawnOtherDevice(int, std::int32_t&) const override { return false; }
 
