@@ -7,6 +7,8 @@
 #include "core/utility/EnumExtensions.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/bosses/attacks/BindArea/EnemyAttackProcessBindArea.h"
+#include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossOmniDirectionBullet.h"
+#include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossTargetBullet.h"
 #include "ingame/enemies/bosses/attacks/DashAttack/EnemyAttackProcessDashAttack.h"
 #include "ingame/enemies/bosses/attacks/GeyserEruption/EnemyAttackProcessGeyserEruption.h"
 #include "ingame/enemies/bosses/attacks/HealMagic/EnemyAttackProcessHealMagic.h"
@@ -52,6 +54,10 @@ const std::vector<EnemyAttackColonEntry> kSnowMtSpawnGrid = {
     Colon::Integer(3, "NumOfVerticalDivision", 1, kAttackIntMax),
     Colon::Integer(4, "MinimumDistance", 0, kAttackIntMax)};
 
+// The city bosses' class family; their attacks take pooled bullets.
+constexpr const char* kCityBossClass = "EnemySpineBigBossCityBossBase";
+constexpr int kRateMax = kAttackIntMax;
+
 std::vector<EnemyAttackColonEntry> SnowMtSpawnGridAnd(std::vector<EnemyAttackColonEntry> more) {
     std::vector<EnemyAttackColonEntry> entries = kSnowMtSpawnGrid;
     entries.insert(entries.end(), more.begin(), more.end());
@@ -92,6 +98,8 @@ std::optional<std::string> CheckColonEntry(const Attack& row, const EnemyAttackC
         }
         case Read::Text:
             if (text.empty()) return where + EntryName(entry) + " is empty";
+            return std::nullopt;
+        case Read::Present:
             return std::nullopt;
         case Read::CatalogueKind: {
             const auto kind = EnemyAttack::CatalogueKindOf(text);
@@ -295,6 +303,35 @@ const std::vector<EnemyAttackEntry>& EnemyAttack::Entries() {
           .attackAssetMayBeEmpty = true,
           .attackAssetLentCount = 1,
           .defaultAssetKind = Loaded::EnemyAttackGeyserEruption}},
+        // The city bosses' bullet attacks.
+        {Kind::CityBossOmniDirectionBullet,
+         "EnemyAttackProcessCityBossOmniDirectionBullet",
+         &Table::New<EnemyAttackProcessCityBossOmniDirectionBullet>,
+         {.attackFields = {{"versatile_value1", &Attack::versatile_value1, 1, kAttackIntMax},
+                           {"versatile_value2", &Attack::versatile_value2, 0, kAttackIntMax},
+                           {"versatile_value3", &Attack::versatile_value3, 0, kAttackIntMax}},
+          .colonEntries = {Colon::Present(0, "StartPosition"), Colon::Present(1, "EndPosition"),
+                           Colon::Integer(2, "StartMoveSpeed", 0, kRateMax),
+                           Colon::Integer(3, "AttackStartDelay", 0, kRateMax),
+                           Colon::Integer(4, "MoveSpeed", 0, kRateMax),
+                           Colon::Integer(5, "ShotOffset", 0, kRateMax),
+                           Colon::Present(6, "BulletColorTypes")},
+          .bossClass = kCityBossClass,
+          .usesBulletPool = true}},
+        {Kind::CityBossTargetBullet,
+         "EnemyAttackProcessCityBossTargetBullet",
+         &Table::New<EnemyAttackProcessCityBossTargetBullet>,
+         {.attackFields = {{"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax},
+                           {"versatile_value2", &Attack::versatile_value2, 0, kAttackIntMax}},
+          .colonEntries = {Colon::Integer(0, "ShotCount", 0, kAttackIntMax),
+                           Colon::Integer(1, "ShotIntervalSec", 0, kRateMax),
+                           Colon::Integer(2, "SecondShotStartDelaySec", 0, kRateMax),
+                           Colon::Integer(3, "ThirdShotStartDelaySec", 0, kRateMax),
+                           Colon::Integer(4, "IsSpecialAttackMode", 0, 1)},
+          .attackAssetClass = "EnemyAttackCityBossCommonBullet",
+          .bossClass = kCityBossClass,
+          .attackAssetMayBeEmpty = true,
+          .usesBulletPool = true}},
     };
     return entries;
 }

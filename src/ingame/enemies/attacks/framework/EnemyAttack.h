@@ -28,7 +28,7 @@ class EnemyAttackProcessSpineBossBase;
 
 // The index-th entry of a row's versatile_string_value as its process reads it.
 struct EnemyAttackColonEntry {
-    enum class Read : int { Integer = 0, Text = 1, CatalogueKind = 2 };
+    enum class Read : int { Integer = 0, Text = 1, CatalogueKind = 2, Present = 3 };
     int index;
     // The field of the process the entry feeds, for errors.
     const char* name;
@@ -47,6 +47,10 @@ struct EnemyAttackColonEntry {
     static EnemyAttackColonEntry Text(int index, const char* name) {
         return {index, name, Read::Text, 0, 0, nullptr, 0};
     }
+    // Present, maybe empty.
+    static EnemyAttackColonEntry Present(int index, const char* name) {
+        return {index, name, Read::Present, 0, 0, nullptr, 0};
+    }
     static EnemyAttackColonEntry CatalogueKind(int index, const char* name, const char* attackObjectClass,
                                                int lentCount) {
         return {index, name, Read::CatalogueKind, 0, 0, attackObjectClass, lentCount};
@@ -59,7 +63,7 @@ struct EnemyAttackRequirements {
     std::vector<EnemyZakoSubAttack> subAttacks = {};
     // The attack-object class the row's attack_asset_id must name; none: not read.
     const char* attackAssetClass = nullptr;
-    // The boss class the process needs; none: any boss.
+    // The boss class the process needs (a class family's base for the city bosses); none: any boss.
     const char* bossClass = nullptr;
     // An empty attack_asset_id is fit too (the kind's default object, or none, is lent then).
     bool attackAssetMayBeEmpty = false;
@@ -72,6 +76,9 @@ struct EnemyAttackRequirements {
     // The kind every sub-attack row of subAttacks must have, which then meets that kind's
     // requirements; None: any row.
     EnemyAttackDefs::Kind subAttackKind = EnemyAttackDefs::Kind::None;
+    // The process takes its bullets from pools prepared for the boss (its boss row's
+    // using_bullet_pool must be 1).
+    bool usesBulletPool = false;
 };
 
 struct EnemyAttackEntry {

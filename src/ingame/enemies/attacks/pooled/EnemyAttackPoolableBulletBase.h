@@ -41,6 +41,7 @@ class EnemyAttackPoolableBulletBase : public EnemyAttackSimpleBulletBaseObject {
     int BulletID() const { return bulletId; }
     void SetBulletID(int id) { bulletId = id; }
     void SetBulletPool(EnemyAttackPoolableBulletPool* pool) { bulletPool = pool; }
+    EnemyAttackPoolableBulletPool* BulletPool() const { return bulletPool; }
     float RotationSpeed() const { return rotationSpeed; }
     bool StopWhenGoalReached() const { return stopWhenGoalReached; }
     engine::Vector3 GoalPosition() const { return goalPosition; }

@@ -28,6 +28,7 @@
 #include "ingame/enemies/bosses/middle/Steeltitan/EnemySpineMiddleBossSteeltitan.h"
 #include "ingame/enemies/bosses/middle/WaterDragon/EnemySpineMiddleBossWaterDragon.h"
 #include "ingame/enemies/core/EnemyManager.h"
+#include "masterdata/MasterDataManager.h"
 #include "masterdata/MasterDataParamReaders.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 #include "masterdata/tables/EnemyTables.h"
@@ -172,16 +173,28 @@ std::optional<std::string> BossEnemyTable::Check(const KorvoMasterData::MasterEn
         return where + "boss_special_attack_hp '" + row.boss_special_attack_hp +
                "' needs the row of boss_special_attack " + std::to_string(row.boss_special_attack) +
                ", which the kind has not";
-    if (attacks)
-        for (const auto& [actionId, attack] : *attacks)
-            if (auto unmet = CheckAttackRow(*attack, entry->className)) return unmet;
+    if (!attacks) return std::nullopt;
+    // The city bosses' attacks name their class family.
+    const char* attackClass = dynamic_cast<const EnemySpineBigBossCityBossBase*>(enemy)
+                                  ? EnemySpineBigBossCityBossBase::kTypeName
+                                  : entry->className;
+    const MasterDataManager* master = MasterDataManager::Instance();
+    const KorvoMasterData::MasterBossEnemy* bossRow =
+        master ? master->GetMasterBossEnemy(row.EnemyKind()) : nullptr;
+    const bool usesBulletPool = bossRow && bossRow->using_bullet_pool == 1;
+    for (const auto& [actionId, attack] : *attacks)
+        if (auto unmet = CheckAttackRow(*attack, attackClass, usesBulletPool)) return unmet;
     return std::nullopt;
 }
 
 std::optional<std::string> BossEnemyTable::CheckAttackRow(const KorvoMasterData::MasterEnemyAttack& row,
-                                                          const char* bossClass) {
+                                                          const char* bossClass, bool bossUsesBulletPool) {
     if (auto unmet = EnemyAttack::Check(row, bossClass)) return unmet;
     const std::string where = AttackWhere(row);
+    const EnemyAttackEntry* process = EnemyAttack::FindEntry(row.AttackKind());
+    if (process && process->requirements.usesBulletPool && !bossUsesBulletPool)
+        return where + "takes pooled bullets, but the boss row of " + NameOf(row.EnemyKind()) +
+               " has no using_bullet_pool 1";
     if (row.ai_type < 0 || row.ai_type > kMaxAIType)
         return where + "ai_type " + std::to_string(row.ai_type) + " is outside [0, " +
                std::to_string(kMaxAIType) + "]";

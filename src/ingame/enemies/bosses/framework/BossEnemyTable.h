@@ -52,7 +52,7 @@ class BossEnemyTable {
     // kind's loaded template (none when it has none loaded).
     static std::optional<std::string> Check(const KorvoMasterData::MasterEnemy& row,
                                             const EnemyManager& tables, const engine::GameObject* copy);
-    // The same for one of its attack rows.
+    // The same for one of its attack rows; bossUsesBulletPool: the boss row's using_bullet_pool is 1.
     static std::optional<std::string> CheckAttackRow(const KorvoMasterData::MasterEnemyAttack& row,
-                                                     const char* bossClass);
+                                                     const char* bossClass, bool bossUsesBulletPool = true);
 };

@@ -1,0 +1,180 @@
+#pragma once
+// The base of the city bosses' attacks. One process runs one attack, in one of three entries:
+// - PreCreatePool: on an unbound process at the quest's preparation, with the kind's first row:
+//   the attack's shared bullet pools are created (PreCreateBulletPool);
+// - main: the boss's Attack state enters it; it takes the boss's row for its action id, builds the
+//   parameter record (CreateGenericParam), reads the rest and makes its pools
+//   (OnInitializeParameter), plays "idle", runs its body (AttackAsyncCore) and, unless it is the
+//   special attack, hands the boss back to AIMove; guests ease the boss toward the host meanwhile;
+// - sub: the special attack runs it through RunAsSubProcessAsync with a sub-attack row; the body
+//   runs on the caller's token and exits the process when it ends; it never hands the boss back.
+//
+// Bullets come from pools the enemy bullet manager owns, keyed (boss kind, attack kind, bullet
+// kind): the colour's number for coloured bullets, 0 (or the attack's own numbers) otherwise. A
+// process takes them through TakeBullets; those it never set up go back to their pools at Exit, so
+// that a pool's lent count (and every wait on it) stays true after a cancelled attack.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/ObjectRef.h"
+#include "ingame/enemies/attacks/pooled/EnemyAttackPoolableBulletBase.h"
+#include "ingame/enemies/attacks/pooled/EnemyAttackPoolableBulletUpdateJob.h"
+#include "ingame/enemies/bosses/big/CityBoss/EnemySpineBigBossCityBossBase.h"
+#include "ingame/enemies/bosses/framework/EnemyAttackProcessSpineBossBase.h"
+#include "ingame/enemies/bosses/framework/IEnemyAttackSubProcess.h"
+#include "masterdata/definitions/IngameManagerDefs.h"
+
+class EnemyAttackPoolableBulletPool;
+
+class EnemyAttackProcessCityBossBase : public EnemyAttackProcessSpineBossBase, public IEnemyAttackSubProcess {
+  public:
+    using BulletColor = EnemySpineBigBossCityBossBase::BulletColor;
+    using BulletList = std::vector<EnemyAttackPoolableBulletBase*>;
+    using BulletRefs = std::vector<engine::ObjectRef<EnemyAttackPoolableBulletBase>>;
+    // A boss kind's bullet object per colour.
+    struct ColorAssets {
+        EnemyDefs::Kind enemyKind;
+        IngameManagerDefs::LoadedObjects byColor[5];
+        IngameManagerDefs::LoadedObjects Of(BulletColor color) const;
+    };
+    using ColorAssetTable = std::vector<ColorAssets>;
+
+    struct GenericCommonParam {
+        virtual ~GenericCommonParam() = default;
+        engine::Vector2 StartPosition;
+        engine::Vector2 EndPosition;
+        float StartMoveSpeed = 0.0f;
+        float MoveSpeed = 0.0f;
+    };
+
+    EnemyAttackProcessCityBossBase() = default;
+
+    void PreCreatePool(const KorvoMasterData::MasterEnemyAttack& enemyAttackData) override;
+    void Enter() override;
+    void Exit() override;
+    engine::Task<void> RunAsSubProcessAsync(const KorvoMasterData::MasterEnemyAttack& master,
+                                            engine::CancellationToken outerCancellation) final;
+
+    std::string GetAttackStartMotionName() const { return MotionStem() + "_start"; }
+    std::string GetAttackLoopMotionName() const { return MotionStem() + "_loop"; }
+    std::string GetAttackEndMotionName() const { return MotionStem() + "_end"; }
+    void AttackMotionNameOverride(std::string newAttackMotionName) {
+        overriddenAttackMotionName = std::move(newAttackMotionName);
+    }
+
+    // "x/y" of two 32-bit integers as (x / 10000, y / 10000); (0, 0) for anything else.
+    static engine::Vector2 ParseVector2(const std::string& inputString);
+    // The squared distance strictly below minimumDistance squared.
+    static bool IsNearToTarget(engine::Vector3 targetPosition, engine::Vector3 currentPosition,
+                               float minimumDistance);
+    // The colours of a "/"-joined list that the table has for the boss kind, in order.
+    static std::vector<BulletColor> ParseBulletColors(const std::string& text, const ColorAssetTable& table,
+                                                      EnemyDefs::Kind enemyKind);
+    // The colour of shot n: the list's entry at n modulo its length; Red for an empty list.
+    static BulletColor NextBulletColor(const std::vector<BulletColor>& colors, int shotCount);
+    // The omni-direction bullets, also the simultaneous firing's small ones.
+    static const ColorAssetTable& OmniDirectionBulletAssets();
+
+    EnemySpineBigBossCityBossBase* EntityBoss() const { return entityBoss; }
+    const KorvoMasterData::MasterEnemyAttack* MasterEnemyAttack() const { return masterEnemyAttack; }
+    const GenericCommonParam* CommonParam() const { return genericCommonParam.get(); }
+    bool IsSubAttackProcess() const { return isSubAttackProcess; }
+    bool IsAlreadyExecuteExit() const { return isAlreadyExecuteExit; }
+
+  protected:
+    static constexpr float FramesPerSecond = 60.0f;
+
+    virtual std::unique_ptr<GenericCommonParam> CreateGenericParam(
+        const KorvoMasterData::MasterEnemyAttack& enemyAttackData);
+    // Reads what the record does not hold and creates the pools; after CreateGenericParam.
+    virtual void OnInitializeParameter(const KorvoMasterData::MasterEnemyAttack& enemyAttackData) {}
+    virtual void PreCreateBulletPool(const KorvoMasterData::MasterEnemyAttack& enemyAttackData) {}
+    // The attack body; the base's waits one frame.
+    virtual engine::Task<void> AttackAsyncCore(EnemySpineMiddleBossObject& boss,
+                                               engine::CancellationToken cancellation);
+
+    // The walks to the record's start (playing "walk") and end positions, relative to the boss's
+    // map; at once for a speed of 0. "idle" on arrival.
+    static engine::Task<void> MoveToStartLocationAsync(EnemySpineMiddleBossObject& boss,
+                                                       std::shared_ptr<EnemyAttackProcessCityBossBase> self,
+                                                       engine::CancellationToken cancellation);
+    static engine::Task<void> MoveToEndLocationAsync(EnemySpineMiddleBossObject& boss,
+                                                     std::shared_ptr<EnemyAttackProcessCityBossBase> self,
+                                                     engine::CancellationToken cancellation);
+    // The motion once at motionSpeed, waiting its length on the boss's clock from timerAdjustFrame.
+    static engine::Task<void> PlayMotionAsync(EnemySpineMiddleBossObject& boss, std::string motionName,
+                                              float motionSpeed, float timerAdjustFrame,
+                                              engine::CancellationToken cancellation);
+    static engine::Task<void> NextFrame(EnemySpineMiddleBossObject& boss,
+                                        engine::CancellationToken cancellation);
+    void LoopMotion(EnemySpineMiddleBossObject& boss, const std::string& motionName) const;
+
+    // The pool under the row's boss and attack kinds and bulletKind; none when missing.
+    static EnemyAttackPoolableBulletPool* FindPool(const KorvoMasterData::MasterEnemyAttack& row,
+                                                   int bulletKind);
+    // A pre-filled pool of size bullets of the kind, unless one is registered (or size < 1, or no
+    // kind).
+    static void EnsurePool(const KorvoMasterData::MasterEnemyAttack& row, int bulletKind,
+                           IngameManagerDefs::LoadedObjects kind, int size);
+    // count bullets of the pool (fewer when it makes none), remembered until fired.
+    BulletList TakeBullets(EnemyAttackPoolableBulletPool* pool, int count);
+    // The bullet's set-up from the row, owned by the boss; it is no longer returned at Exit.
+    void Fire(EnemyAttackPoolableBulletBase& bullet, EnemySpineMiddleBossObject& boss, engine::Vector3 at,
+              float angle, const KorvoMasterData::MasterEnemyAttack& row, bool lifeTimeAutoUpdate = true,
+              float initialScaleOverride = 0.0f);
+    // A job moving the bullets, started on the boss; none for no bullets.
+    template <class Job>
+    static std::unique_ptr<Job> StartJob(EnemySpineMiddleBossObject& boss, BulletList bullets);
+    static BulletRefs RefsOf(const BulletList& bullets);
+    // The bullets still there.
+    static BulletList Held(const BulletRefs& bullets);
+    // Any of the bullets active in the scene.
+    static bool AnyActive(const BulletRefs& bullets);
+    static int PlayerCount();
+    float StateAdjustTimeOf(const EnemySpineMiddleBossObject& boss) const;
+
+    EnemySpineBigBossCityBossBase* entityBoss = nullptr;
+    bool isSpecialAttackProcess = false;
+    bool isSubAttackProcess = false;
+    std::string attackMotionName;
+    std::string overriddenAttackMotionName;
+    const KorvoMasterData::MasterEnemyAttack* masterEnemyAttack = nullptr;
+    std::unique_ptr<GenericCommonParam> genericCommonParam;
+    bool isAlreadyExecuteExit = false;
+
+  private:
+    std::string MotionStem() const {
+        return overriddenAttackMotionName.empty() ? attackMotionName : overriddenAttackMotionName;
+    }
+    void TakeBoss();
+    void ReadRow(const KorvoMasterData::MasterEnemyAttack& row);
+    static engine::Task<void> MoveToLocationAsync(EnemySpineMiddleBossObject& boss, engine::Vector2 offset,
+                                                  float speed, bool walk,
+                                                  engine::CancellationToken cancellation);
+    static engine::Task<void> AttackAsync(EnemySpineMiddleBossObject& boss,
+                                          std::shared_ptr<EnemyAttackProcessCityBossBase> self,
+                                          engine::CancellationToken cancellation);
+    static engine::Task<void> AttackWithSelfExitAsync(EnemySpineMiddleBossObject& boss,
+                                                      std::shared_ptr<EnemyAttackProcessCityBossBase> self,
+                                                      engine::CancellationToken cancellation);
+    // Not bound to the boss: it must resume at the boss's release too.
+    static engine::Task<void> ExitByCancelAsync(std::shared_ptr<EnemyAttackProcessCityBossBase> self,
+                                                engine::CancellationToken cancellation);
+
+    // The bullets taken and not yet fired.
+    std::unordered_map<EnemyAttackPoolableBulletBase*, engine::ObjectRef<EnemyAttackPoolableBulletBase>>
+        unfiredBullets_;
+};
+
+template <class Job>
+std::unique_ptr<Job> EnemyAttackProcessCityBossBase::StartJob(EnemySpineMiddleBossObject& boss,
+                                                              BulletList bullets) {
+    if (bullets.empty()) return nullptr;
+    auto job = std::make_unique<Job>();
+    job->Start(boss, std::move(bullets));
+    return job;
+}
