@@ -131,6 +131,7 @@ class GaugeArena final : public IEnemySpawnerMapHost {
     int GetMiddleBossMaxHpGaugeType() const override { return 5; }
     const MapAnalyzer* GetMapAnalyzer() const override { return open_.GetMapAnalyzer(); }
     Vector3 GetEnemyMapStartPosition() const override { return open_.GetEnemyMapStartPosition(); }
+    Vector3 GetBossSpecialPosition() const override { return open_.GetBossSpecialPosition(); }
     bool DisappearEnemy(int, std::uint16_t) override { return false; }
     ActionObject& HostObject() override { return *host_; }
     bool IsContainsWaveTime(int) const override { return true; }

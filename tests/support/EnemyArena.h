@@ -63,6 +63,11 @@ class OpenArena final : public IEnemyMapHost {
     engine::Vector3 GetEnemyMapStartPosition() const override {
         return engine::Vector3(static_cast<float>(side_) / 2.0f, static_cast<float>(side_) / 2.0f, 0.0f);
     }
+    // The arena's middle cell.
+    engine::Vector3 GetBossSpecialPosition() const override {
+        return engine::Vector3(static_cast<float>(side_ / 2) + 0.5f, static_cast<float>(side_ / 2) + 0.5f,
+                               0.0f);
+    }
     bool DisappearEnemy(int, std::uint16_t) override { return false; }
 
   private:

@@ -71,6 +71,15 @@ void EnemyBulletManager::ReleseAllBullets(EnemyDefs::Kind enemyKind) {
             pool->ReleseAllBullets();
 }
 
+int EnemyBulletManager::GetActiveBulletCount() const {
+    int lent = 0;
+    for (const auto& [enemyKind, attacks] : pools_)
+        for (const auto& [attackKind, bullets] : attacks)
+            for (const auto& [bulletKind, pool] : bullets)
+                lent += pool->GetActiveBulletCount();
+    return lent;
+}
+
 void EnemyBulletManager::UnlaodEnemyBulletPool(EnemyDefs::Kind enemyKind, EnemyAttackDefs::Kind attackKind,
                                                int bulletKind) {
     AttackPools* attacks = Find(pools_, enemyKind);

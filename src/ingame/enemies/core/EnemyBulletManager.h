@@ -28,6 +28,8 @@ class EnemyBulletManager : public SingletonScenode<EnemyBulletManager>, public E
                                     int bulletKind) const;
     // Every pool of the enemy kind, attack kinds in registration order, returns its bullets.
     void ReleseAllBullets(EnemyDefs::Kind enemyKind);
+    // The bullets lent by every pool.
+    int GetActiveBulletCount() const;
     // Destroys the pool and forgets it; the empty levels stay.
     void UnlaodEnemyBulletPool(EnemyDefs::Kind enemyKind, EnemyAttackDefs::Kind attackKind, int bulletKind);
     // Destroys every pool.

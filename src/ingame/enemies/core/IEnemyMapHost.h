@@ -37,6 +37,8 @@ class IEnemyMapHost {
     virtual const MapAnalyzer* GetMapAnalyzer() const = 0;
     // World start position of the map.
     virtual engine::Vector3 GetEnemyMapStartPosition() const = 0;
+    // World position where a boss performs its special attack (a cell's centre).
+    virtual engine::Vector3 GetBossSpecialPosition() const = 0;
     // Back to its pool and forgotten, counted as cleared for its spawner; false when not registered.
     virtual bool DisappearEnemy(int spawnerId, std::uint16_t enemyId) = 0;
     // Kill counts and drops of the enemies that die on it; none for a map without them.

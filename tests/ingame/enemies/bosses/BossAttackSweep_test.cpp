@@ -17,6 +17,7 @@
 #include "ingame/enemies/attacks/framework/EnemyAttack.h"
 #include "ingame/enemies/bosses/framework/BossEnemyTable.h"
 #include "ingame/enemies/bosses/framework/EnemyAttackProcessSpineBossBase.h"
+#include "ingame/enemies/core/EnemyBulletManager.h"
 
 namespace bosstest {
 namespace {
@@ -44,12 +45,6 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::GravityBullet,
     AttackKind::DashAndSlash,
     AttackKind::OddToEvenArea,
-    AttackKind::CityBossOmniDirectionBullet,
-    AttackKind::CityBossSimultaneousFiring,
-    AttackKind::CityBossStarBitAttack,
-    AttackKind::CityBossTargetBullet,
-    AttackKind::CityBossRandomBullet,
-    AttackKind::CityBossSpecialAttack,
     AttackKind::DungeonBossSummonTentacles,
     AttackKind::DungeonBossVineAttack,
     AttackKind::DungeonBossRandomBomb,
@@ -73,7 +68,6 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::HomingBullet,
     AttackKind::Meteor,
     AttackKind::DesertLongBossSpecial,
-    AttackKind::CityBossSpTargetBullet,
     AttackKind::HatchedGrowEgg,
     AttackKind::PandaBossJumpAndCrossTire,
 };
@@ -85,6 +79,12 @@ const std::set<AttackKind> kLendNoShots = {AttackKind::DashAttack, AttackKind::T
 // The summons of a boss whose spawner row links no spawners: nothing to summon.
 const std::set<AttackKind> kEndAtOnceWithoutSpawners = {AttackKind::SnowMtBossSummonCrystal,
                                                         AttackKind::SnowMtBossSummonGeyser};
+// The city bosses' bullets fly on after the hand-back until their life ends; their special runs
+// four of their attacks after its charge.
+const std::set<AttackKind> kFlyOnAfterHandBack = {AttackKind::CityBossOmniDirectionBullet,
+                                                  AttackKind::CityBossStarBitAttack,
+                                                  AttackKind::CityBossTargetBullet};
+const std::map<AttackKind, int> kLongAttacks = {{AttackKind::CityBossSpecialAttack, 2400}};
 // The kinds that end their boss: a geyser dies after its last eruption.
 const std::set<AttackKind> kEndTheirBoss = {AttackKind::GeyserEruption};
 
@@ -125,14 +125,20 @@ TEST(BossAttackKinds, CreateProcesserMakesANewProcessEachTime) {
 class BossAttackSweep : public BossTest {
   protected:
     // The sample's built bosses beside 301: the lich 302, the steel titan 311, the beam soldier 312,
-    // the monk 313, the archer 314, the red cap 105, and the snow mountain's boss 321, green crystal 323
-    // and geyser 325.
+    // the monk 313, the archer 314, the red cap 105, the snow mountain's boss 321, green crystal 323
+    // and geyser 325, and the city bosses 331-333 (their bullets from the enemy bullet manager).
     std::vector<EnemyDefs::Kind> MoreBossKinds() const override {
         return {EnemyDefs::Kind::BossFireLich,         EnemyDefs::Kind::BossFireSteeltitan,
                 EnemyDefs::Kind::BossWoodBeamSoldier,  EnemyDefs::Kind::BossFireMonk,
                 EnemyDefs::Kind::BossWoodArcher,       EnemyDefs::Kind::BossFireRedCap,
                 EnemyDefs::Kind::BossSnowMountainBoss, EnemyDefs::Kind::BossWaterGreenCrystal,
-                EnemyDefs::Kind::BossFireGeyser};
+                EnemyDefs::Kind::BossFireGeyser,       EnemyDefs::Kind::BossWaterCityBoss,
+                EnemyDefs::Kind::BossWoodCityBoss,     EnemyDefs::Kind::BossWaterRareCityBoss};
+    }
+    void SetUp() override {
+        BossTest::SetUp();
+        if (HasFatalFailure()) return;
+        pooledBullets = engine::GameObject::Create("EnemyBulletManager")->AddComponent<EnemyBulletManager>();
     }
     void Pause(bool pause) {
         GameManager::Instance()->RequestPauseStatus(pause);
@@ -142,8 +148,9 @@ class BossAttackSweep : public BossTest {
         int lent = 0;
         for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
             if (entry.pooled) lent += LentAttacks(entry.kind);
-        return lent;
+        return lent + pooledBullets->GetActiveBulletCount();
     }
+    EnemyBulletManager* pooledBullets = nullptr;
     // The sample's attack row of the id; none for the rows the test tables add.
     static const KorvoMasterData::MasterEnemyAttack* SampleAttack(int id) {
         for (const auto& row : *Sample().GetEnemyAttacks())
@@ -214,7 +221,9 @@ TEST_F(BossAttackSweep, EveryBuiltKindAttacksOnItsSampleRows) {
             const auto over = [&] {
                 return endsBoss ? boss->LastEventId() == BossEnemyObject::Id(Event::Dead) : boss->IsMoving();
             };
-            for (int step = 0; step < 900 && !over(); ++step) {
+            const int frames =
+                kLongAttacks.contains(attack->AttackKind()) ? kLongAttacks.at(attack->AttackKind()) : 900;
+            for (int step = 0; step < frames && !over(); ++step) {
                 Step();
                 mostLent = std::max(mostLent, LentShots());
             }
@@ -223,8 +232,12 @@ TEST_F(BossAttackSweep, EveryBuiltKindAttacksOnItsSampleRows) {
                 EXPECT_EQ(mostLent, 0) << "it lends no shot";
             else
                 EXPECT_GT(mostLent, 0) << "it lends its shots";
-            // A cut ends its own short life after the boss has moved on (at most 30 frames).
+            // A cut ends its own short life after the boss has moved on (at most 30 frames); the city
+            // bosses' bullets end theirs (at most 4 s).
             Steps(40);
+            if (kFlyOnAfterHandBack.contains(attack->AttackKind()))
+                for (int step = 0; step < 240 && LentShots() > 0; ++step)
+                    Step();
             EXPECT_EQ(LentShots(), 0) << "its shots are back in their pools";
             boss->Disappear();
             Step();
@@ -277,10 +290,10 @@ TEST_F(BossAttackSweep, EverySampleBossRowMeetsItsRequirements) {
             SCOPED_TRACE(id);
             const KorvoMasterData::MasterEnemyAttack* attack = SampleAttack(id);
             ASSERT_NE(attack, nullptr);
-            EXPECT_EQ(BossEnemyTable::CheckAttackRow(*attack, entry->className), std::nullopt);
+            EXPECT_EQ(BossEnemyTable::CheckAttackRow(*attack, entry->attackClass), std::nullopt);
         }
     }
-    const std::set<int> sampleBosses = {105, 301, 302, 311, 312, 313, 314, 321, 323, 325};
+    const std::set<int> sampleBosses = {105, 301, 302, 311, 312, 313, 314, 321, 323, 325, 331, 332, 333};
     EXPECT_EQ(bossRows, sampleBosses) << "a new sample boss row is listed here";
 }
 

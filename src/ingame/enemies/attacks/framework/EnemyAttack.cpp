@@ -8,6 +8,11 @@
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/bosses/attacks/BindArea/EnemyAttackProcessBindArea.h"
 #include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossOmniDirectionBullet.h"
+#include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossRandomBullet.h"
+#include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossSimultaneousFiring.h"
+#include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossSpecialAttack.h"
+#include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossSpecialTargetBullet.h"
+#include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossStarBitAttack.h"
 #include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossTargetBullet.h"
 #include "ingame/enemies/bosses/attacks/DashAttack/EnemyAttackProcessDashAttack.h"
 #include "ingame/enemies/bosses/attacks/GeyserEruption/EnemyAttackProcessGeyserEruption.h"
@@ -332,6 +337,77 @@ const std::vector<EnemyAttackEntry>& EnemyAttack::Entries() {
           .bossClass = kCityBossClass,
           .attackAssetMayBeEmpty = true,
           .usesBulletPool = true}},
+        // Sub row 0 the small bullets (a speed stage with a speed lasts at least a frame), 1 the large.
+        {Kind::CityBossSimultaneousFiring,
+         "EnemyAttackProcessCityBossSimultaneousFiring",
+         &Table::New<EnemyAttackProcessCityBossSimultaneousFiring>,
+         {.colonEntries = {Colon::Integer(0, "StartMoveSpeed", 0, kRateMax),
+                           Colon::Integer(1, "AttackStartDelay", 0, kRateMax),
+                           Colon::Integer(2, "SmallBulletShotNum", 1, kAttackIntMax),
+                           Colon::Present(3, "OmniDirBulletShotDealySec"),
+                           Colon::Integer(4, "SmallBulletShotOffset", 0, kRateMax),
+                           Colon::Integer(5, "LargeBulletShotOffset", 0, kRateMax),
+                           Colon::Integer(6, "LargeBulletShotDelay", 0, kRateMax)},
+          .subAttacks = {{0,
+                          {{"versatile_value1", &Attack::versatile_value1, 1, kAttackIntMax},
+                           {"versatile_value2", &Attack::versatile_value2, 0, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 1, kAttackIntMax}}},
+                         {1,
+                          {{"versatile_value1", &Attack::versatile_value1, 1, kAttackIntMax},
+                           {"versatile_value2", &Attack::versatile_value2, 0, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 1, kAttackIntMax}}}},
+          .bossClass = kCityBossClass,
+          .subAttackColonEntries = {{0,
+                                     false,
+                                     {Colon::Integer(0, "FirstAccelSpeed", 0, kRateMax),
+                                      Colon::Integer(1, "FirstAccelFrame", 0, kAttackIntMax),
+                                      Colon::Integer(2, "DecelerationSpeed", 0, kRateMax),
+                                      Colon::Integer(3, "WaitTimeSecond", 0, kRateMax),
+                                      Colon::Integer(4, "SecondAccelSpeed", 0, kRateMax),
+                                      Colon::Integer(5, "SecondAccelFrame", 0, kAttackIntMax),
+                                      Colon::Present(6, "BulletColorTypes")}}},
+          .usesBulletPool = true}},
+        {Kind::CityBossStarBitAttack,
+         "EnemyAttackProcessCityBossStarBitAttack",
+         &Table::New<EnemyAttackProcessCityBossStarBitAttack>,
+         {.attackAssetClass = "EnemyAttackCityBossLargeStartBullet",
+          .bossClass = kCityBossClass,
+          .attackAssetMayBeEmpty = true,
+          .subAttackColonEntries = {{1,
+                                     true,
+                                     {Colon::Present(0, "StartPosition"), Colon::Present(1, "EndPosition"),
+                                      Colon::Integer(2, "ShotOffset", 0, kRateMax),
+                                      Colon::Integer(3, "NextShotDelaySec", 0, kRateMax)}}},
+          .minSubAttackCount = 1,
+          .usesBulletPool = true}},
+        {Kind::CityBossRandomBullet,
+         "EnemyAttackProcessCityBossRandomBullet",
+         &Table::New<EnemyAttackProcessCityBossRandomBullet>,
+         {.attackFields = {{"versatile_value3", &Attack::versatile_value3, 0, kAttackIntMax}},
+          .colonEntries = {Colon::Integer(0, "StartMoveSpeed", 0, kRateMax),
+                           Colon::Integer(1, "AttackStartDelay", 0, kRateMax),
+                           Colon::Integer(2, "AappearanceRaduis", 0, kRateMax),
+                           Colon::Present(3, "BulletColorTypes"),
+                           Colon::Integer(4, "BulletEraseRadius", 0, kRateMax)},
+          .subAttacks = {{0, {{"life_time", &Attack::life_time, 1, kAttackIntMax}}}},
+          .bossClass = kCityBossClass,
+          .usesBulletPool = true}},
+        {Kind::CityBossSpecialAttack,
+         "EnemyAttackProcessCityBossSpecialAttack",
+         &Table::New<EnemyAttackProcessCityBossSpecialAttack>,
+         {.attackFields = {{"scale", &Attack::scale, 1, kAttackIntMax}},
+          .bossClass = kCityBossClass,
+          .minSubAttackCount = EnemyAttackProcessCityBossSpecialAttack::kSubAttackRows,
+          .usesBulletPool = true}},
+        {Kind::CityBossSpTargetBullet,
+         "EnemyAttackProcessCityBossSpecialTargetBullet",
+         &Table::New<EnemyAttackProcessCityBossSpecialTargetBullet>,
+         {.attackFields = {{"versatile_value2", &Attack::versatile_value2, 0, kAttackIntMax},
+                           {"num", &Attack::num, 0, kAttackIntMax}},
+          .attackAssetClass = "EnemyAttackCityBossCommonBullet",
+          .bossClass = kCityBossClass,
+          .attackAssetMayBeEmpty = true,
+          .usesBulletPool = true}},
     };
     return entries;
 }
@@ -395,6 +471,24 @@ std::optional<std::string> EnemyAttack::Check(const EnemyAttackEntry& entry, con
             return where + "attack_asset_id '" + row.attack_asset_id + "' names no " +
                    needs.attackAssetClass + " kind";
     }
+    if (needs.minSubAttackCount > 0) {
+        if (row.SubAttackCount() < needs.minSubAttackCount)
+            return where + "sub_attack_ids '" + row.sub_attack_ids + "' holds " +
+                   std::to_string(row.SubAttackCount()) + " ids; the kind reads " +
+                   std::to_string(needs.minSubAttackCount);
+        for (int i = 0; i < row.SubAttackCount(); ++i)
+            if (!row.GetSubAttackMaster(i))
+                return where + "sub_attack_ids entry " + std::to_string(i) + " names no row";
+    }
+    for (const EnemyAttackSubColonEntries& sub : needs.subAttackColonEntries)
+        for (int i = sub.index; i < (sub.andLater ? row.SubAttackCount() : sub.index + 1); ++i) {
+            const Attack* subRow = row.GetSubAttackMaster(i);
+            if (!subRow) return where + "sub_attack_ids entry " + std::to_string(i) + " names no row";
+            for (const EnemyAttackColonEntry& colon : sub.entries)
+                if (auto unmet = CheckColonEntry(
+                        *subRow, colon, where + "sub-attack row " + std::to_string(subRow->id) + " "))
+                    return unmet;
+        }
     for (const EnemyZakoSubAttack& sub : needs.subAttacks) {
         const Attack* subRow = row.GetSubAttackMaster(sub.index);
         if (!subRow) return where + "sub_attack_ids entry " + std::to_string(sub.index) + " names no row";

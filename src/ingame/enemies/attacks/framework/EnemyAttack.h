@@ -57,6 +57,13 @@ struct EnemyAttackColonEntry {
     }
 };
 
+// The colon-string entries a sub-attack row (at index, and with andLater every later one too) reads.
+struct EnemyAttackSubColonEntries {
+    int index;
+    bool andLater;
+    std::vector<EnemyAttackColonEntry> entries;
+};
+
 struct EnemyAttackRequirements {
     std::vector<EnemyZakoAttackField> attackFields = {};
     std::vector<EnemyAttackColonEntry> colonEntries = {};
@@ -76,6 +83,10 @@ struct EnemyAttackRequirements {
     // The kind every sub-attack row of subAttacks must have, which then meets that kind's
     // requirements; None: any row.
     EnemyAttackDefs::Kind subAttackKind = EnemyAttackDefs::Kind::None;
+    // The sub-attack rows' colon entries.
+    std::vector<EnemyAttackSubColonEntries> subAttackColonEntries = {};
+    // sub_attack_ids holds at least this many ids, each naming a row.
+    int minSubAttackCount = 0;
     // The process takes its bullets from pools prepared for the boss (its boss row's
     // using_bullet_pool must be 1).
     bool usesBulletPool = false;

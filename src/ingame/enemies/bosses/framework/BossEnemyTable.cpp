@@ -54,9 +54,14 @@ void RegisterCityBoss(engine::ComponentRegistry& registry) {
 template <class T>
 BossEnemyEntry Line(Kind kind, const char* templateAddress) {
     if constexpr (std::is_base_of_v<EnemySpineBigBossCityBossBase, T>)
-        return {kind, T::kTypeName, templateAddress, &RegisterCityBoss<T>, typeid(T)};
+        return {kind,
+                T::kTypeName,
+                templateAddress,
+                &RegisterCityBoss<T>,
+                typeid(T),
+                EnemySpineBigBossCityBossBase::kTypeName};
     else
-        return {kind, T::kTypeName, templateAddress, &RegisterBoss<T>, typeid(T)};
+        return {kind, T::kTypeName, templateAddress, &RegisterBoss<T>, typeid(T), T::kTypeName};
 }
 
 std::string EnemyWhere(const KorvoMasterData::MasterEnemy& row, const char* className) {
@@ -152,15 +157,28 @@ std::optional<std::string> BossEnemyTable::Check(const KorvoMasterData::MasterEn
                entry->className;
     if (row.Category() == EnemyDefs::Category::MapBoss && !dynamic_cast<const EnemySpineBigBossBase*>(enemy))
         return where + "a map boss's class must be an EnemySpineBigBossBase";
+    const EnemyManager::BossAttackTable* attacks = tables.GetEnemyAttackDictionaryByKind(row.EnemyKind());
     if (const auto* city = dynamic_cast<const EnemySpineBigBossCityBossBase*>(enemy)) {
+        std::size_t spawns = 0;
         try {
-            CityBossRandomBulletSpawnSetting::Load(
-                EnemySpineBigBossCityBossBase::SpawnFilePath(city->randomBuleltSpawnDataFile));
+            spawns = CityBossRandomBulletSpawnSetting::Load(
+                         EnemySpineBigBossCityBossBase::SpawnFilePath(city->randomBuleltSpawnDataFile))
+                         .bulletSpawnDatas.size();
         } catch (const CityBossRandomBulletSpawnSetting::FormatError& error) {
             return where + "randomBuleltSpawnDataFile: " + error.what();
         }
+        // The converging stars take one spawn point each (MaxShotCount, versatile_value3).
+        if (attacks)
+            for (const auto& [actionId, attack] : *attacks)
+                for (const KorvoMasterData::MasterEnemyAttack* stars :
+                     {attack, attack->GetSubAttackMaster(0), attack->GetSubAttackMaster(5)})
+                    if (stars && stars->AttackKind() == EnemyAttackDefs::Kind::CityBossRandomBullet &&
+                        stars->versatile_value3 > static_cast<int>(spawns))
+                        return where + "randomBuleltSpawnDataFile " + city->randomBuleltSpawnDataFile +
+                               " holds " + std::to_string(spawns) + " spawn points; row " +
+                               std::to_string(stars->id) + " places " +
+                               std::to_string(stars->versatile_value3) + " stars";
     }
-    const EnemyManager::BossAttackTable* attacks = tables.GetEnemyAttackDictionaryByKind(row.EnemyKind());
     const auto hasRow = [attacks](int actionId) { return attacks && attacks->contains(actionId); };
     for (const std::vector<int>& group :
          EnemySpineMiddleBossObject::InitializeActionOrderList(row.boss_attack_order))
@@ -174,16 +192,12 @@ std::optional<std::string> BossEnemyTable::Check(const KorvoMasterData::MasterEn
                "' needs the row of boss_special_attack " + std::to_string(row.boss_special_attack) +
                ", which the kind has not";
     if (!attacks) return std::nullopt;
-    // The city bosses' attacks name their class family.
-    const char* attackClass = dynamic_cast<const EnemySpineBigBossCityBossBase*>(enemy)
-                                  ? EnemySpineBigBossCityBossBase::kTypeName
-                                  : entry->className;
     const MasterDataManager* master = MasterDataManager::Instance();
     const KorvoMasterData::MasterBossEnemy* bossRow =
         master ? master->GetMasterBossEnemy(row.EnemyKind()) : nullptr;
     const bool usesBulletPool = bossRow && bossRow->using_bullet_pool == 1;
     for (const auto& [actionId, attack] : *attacks)
-        if (auto unmet = CheckAttackRow(*attack, attackClass, usesBulletPool)) return unmet;
+        if (auto unmet = CheckAttackRow(*attack, entry->attackClass, usesBulletPool)) return unmet;
     return std::nullopt;
 }
 

@@ -36,6 +36,8 @@ struct BossEnemyEntry {
     Register registerClass;
     // The class exactly (not a class derived from it).
     const std::type_info& classType;
+    // The class its attack rows are checked against: the family's base for the city bosses.
+    const char* attackClass;
 };
 
 class BossEnemyTable {

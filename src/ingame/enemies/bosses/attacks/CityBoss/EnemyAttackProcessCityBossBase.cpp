@@ -94,8 +94,7 @@ void EnemyAttackProcessCityBossBase::Exit() {
         unfired;
     unfired.swap(unfiredBullets_);
     for (auto& [bullet, ref] : unfired)
-        if (EnemyAttackPoolableBulletBase* held = ref.Get(); held && held->BulletPool())
-            held->BulletPool()->ReturnBullet(held);
+        if (EnemyAttackPoolableBulletBase* held = ref.Get()) GiveBack(*held);
 }
 
 engine::Task<void> EnemyAttackProcessCityBossBase::RunAsSubProcessAsync(
@@ -221,6 +220,18 @@ bool EnemyAttackProcessCityBossBase::IsNearToTarget(engine::Vector3 targetPositi
     return gap.x * gap.x + gap.y * gap.y + gap.z * gap.z < minimumDistance * minimumDistance;
 }
 
+std::vector<int> EnemyAttackProcessCityBossBase::SlashIntegers(const std::string& text) {
+    std::vector<int> values;
+    std::size_t begin = 0;
+    while (begin <= text.size()) {
+        const std::size_t slash = std::min(text.find('/', begin), text.size());
+        int value = 0;
+        if (ParseInteger(text.substr(begin, slash - begin), value)) values.push_back(value);
+        begin = slash + 1;
+    }
+    return values;
+}
+
 std::vector<EnemyAttackProcessCityBossBase::BulletColor> EnemyAttackProcessCityBossBase::ParseBulletColors(
     const std::string& text, const ColorAssetTable& table, EnemyDefs::Kind enemyKind) {
     std::vector<BulletColor> colors;
@@ -228,15 +239,9 @@ std::vector<EnemyAttackProcessCityBossBase::BulletColor> EnemyAttackProcessCityB
     for (const ColorAssets& line : table)
         if (line.enemyKind == enemyKind) assets = &line;
     if (!assets) return colors;
-    std::size_t begin = 0;
-    while (begin <= text.size()) {
-        const std::size_t slash = std::min(text.find('/', begin), text.size());
-        int value = 0;
-        if (ParseInteger(text.substr(begin, slash - begin), value) &&
-            assets->Of(static_cast<BulletColor>(value)) != Loaded::None)
+    for (int value : SlashIntegers(text))
+        if (assets->Of(static_cast<BulletColor>(value)) != Loaded::None)
             colors.push_back(static_cast<BulletColor>(value));
-        begin = slash + 1;
-    }
     return colors;
 }
 
@@ -266,14 +271,15 @@ void EnemyAttackProcessCityBossBase::EnsurePool(const KorvoMasterData::MasterEne
 }
 
 EnemyAttackProcessCityBossBase::BulletList EnemyAttackProcessCityBossBase::TakeBullets(
-    EnemyAttackPoolableBulletPool* pool, int count) {
+    EnemyAttackPoolableBulletPool* pool, int count, bool returnAtExit) {
     BulletList taken;
     if (!pool) return taken;
     for (int i = 0; i < count; ++i) {
         EnemyAttackPoolableBulletBase* bullet = pool->GetPoolableBullet();
         if (!bullet) break;
         taken.push_back(bullet);
-        unfiredBullets_.emplace(bullet, engine::ObjectRef<EnemyAttackPoolableBulletBase>(bullet));
+        if (returnAtExit)
+            unfiredBullets_.emplace(bullet, engine::ObjectRef<EnemyAttackPoolableBulletBase>(bullet));
     }
     return taken;
 }
@@ -296,6 +302,11 @@ EnemyAttackProcessCityBossBase::BulletList EnemyAttackProcessCityBossBase::Held(
     for (const auto& ref : bullets)
         if (EnemyAttackPoolableBulletBase* bullet = ref.Get()) held.push_back(bullet);
     return held;
+}
+
+void EnemyAttackProcessCityBossBase::GiveBack(EnemyAttackPoolableBulletBase& bullet) {
+    unfiredBullets_.erase(&bullet);
+    if (bullet.BulletPool()) bullet.BulletPool()->ReturnBullet(&bullet);
 }
 
 bool EnemyAttackProcessCityBossBase::AnyActive(const BulletRefs& bullets) {

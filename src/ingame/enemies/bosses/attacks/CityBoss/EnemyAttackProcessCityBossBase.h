@@ -71,6 +71,8 @@ class EnemyAttackProcessCityBossBase : public EnemyAttackProcessSpineBossBase, p
     // The squared distance strictly below minimumDistance squared.
     static bool IsNearToTarget(engine::Vector3 targetPosition, engine::Vector3 currentPosition,
                                float minimumDistance);
+    // The integers of a "/"-joined list, in order; other parts are skipped.
+    static std::vector<int> SlashIntegers(const std::string& text);
     // The colours of a "/"-joined list that the table has for the boss kind, in order.
     static std::vector<BulletColor> ParseBulletColors(const std::string& text, const ColorAssetTable& table,
                                                       EnemyDefs::Kind enemyKind);
@@ -120,12 +122,15 @@ class EnemyAttackProcessCityBossBase : public EnemyAttackProcessSpineBossBase, p
     // kind).
     static void EnsurePool(const KorvoMasterData::MasterEnemyAttack& row, int bulletKind,
                            IngameManagerDefs::LoadedObjects kind, int size);
-    // count bullets of the pool (fewer when it makes none), remembered until fired.
-    BulletList TakeBullets(EnemyAttackPoolableBulletPool* pool, int count);
+    // count bullets of the pool (fewer when it makes none); with returnAtExit, remembered until
+    // fired and given back at Exit when they never were.
+    BulletList TakeBullets(EnemyAttackPoolableBulletPool* pool, int count, bool returnAtExit = true);
     // The bullet's set-up from the row, owned by the boss; it is no longer returned at Exit.
     void Fire(EnemyAttackPoolableBulletBase& bullet, EnemySpineMiddleBossObject& boss, engine::Vector3 at,
               float angle, const KorvoMasterData::MasterEnemyAttack& row, bool lifeTimeAutoUpdate = true,
               float initialScaleOverride = 0.0f);
+    // A bullet taken and never to be fired back to its pool.
+    void GiveBack(EnemyAttackPoolableBulletBase& bullet);
     // A job moving the bullets, started on the boss; none for no bullets.
     template <class Job>
     static std::unique_ptr<Job> StartJob(EnemySpineMiddleBossObject& boss, BulletList bullets);
