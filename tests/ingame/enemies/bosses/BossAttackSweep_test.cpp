@@ -190,6 +190,10 @@ TEST_F(BossAttackSweep, EveryBuiltKindAttacksOnItsSampleRows) {
             boss->gameObject()->GetComponent<engine::Rigidbody2D>()->SetVelocity(engine::Vector2(0.0f, 0.0f));
             if (attack->AttackKind() == AttackKind::TargetHealMagic)
                 boss->ReduceHpByDamage(static_cast<int>(boss->GetHp() / 2), 0.0f, false);
+            // The city special lands on the start: the player stands clear of its converging stars,
+            // whose break effects have no templates yet.
+            PlacePlayer(player,
+                        attack->AttackKind() == AttackKind::CityBossSpecialAttack ? Above(10.0f) : start());
             boss->ChangeAttackState(static_cast<std::int16_t>(actionId));
             Step();
             if (kEndAtOnceWithoutSpawners.contains(attack->AttackKind())) {
