@@ -14,9 +14,15 @@
 #include "ingame/enemies/attacks/framework/EnemyAttack.h"
 #include "ingame/enemies/attacks/pooled/EnemyAttackPoolableBulletPool.h"
 #include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossOmniDirectionBullet.h"
+#include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossRandomBullet.h"
+#include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossSimultaneousFiring.h"
+#include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossSpecialAttack.h"
+#include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossSpecialTargetBullet.h"
+#include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossStarBitAttack.h"
 #include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossTargetBullet.h"
 #include "ingame/enemies/bosses/framework/BossEnemyTable.h"
 #include "ingame/enemies/core/EnemyBulletManager.h"
+#include "ingame/enemies/core/EnemyObjectShieldState.h"
 
 namespace bosstest {
 namespace cityattacks {
@@ -148,6 +154,11 @@ class CityBossAttackTest : public BossTest {
     static constexpr int kRings = 11;
     static constexpr int kBursts = 12;
     static constexpr int kNoPattern = 13;
+    static constexpr int kBarrage = 14;
+    static constexpr int kVolley = 15;
+    static constexpr int kStarBits = 16;
+    static constexpr int kConverging = 17;
+    static constexpr int kSpecial = 18;
 
     static const KorvoMasterData::MasterDataListLookups& CityTables() {
         static const KorvoMasterData::MasterDataWrittenTables tables = [] {
@@ -202,6 +213,79 @@ class CityBossAttackTest : public BossTest {
             bursts.action_id = kNoPattern;
             bursts.versatile_value3 = 7;
             attacks.push_back(bursts);
+            // The barrage: three points 1.5 out opening 0, 0.5 and 1 s in, rings of 8 (Red, Blue,
+            // Red), then two fans of 4, 1 out, from 2 s on.
+            Attack barrage = attack(964, kBarrage, AttackKind::CityBossSimultaneousFiring);
+            barrage.versatile_string_value = "0:0:3:0/5000/10000:15000:10000:20000";
+            barrage.sub_attack_ids = "965:966";
+            attacks.push_back(barrage);
+            Attack small = attack(965, 0, AttackKind::None);
+            small.process_type = 0;
+            small.is_sub_attack = 1;
+            small.versatile_value1 = 8;
+            small.versatile_value2 = 3;
+            small.versatile_value3 = 5000;
+            small.versatile_string_value = "0:0:0:0:0:0:1/2";
+            attacks.push_back(small);
+            Attack large = small;
+            large.id = 966;
+            large.versatile_value1 = 4;
+            large.versatile_value2 = 2;
+            large.versatile_value3 = 10000;
+            large.versatile_string_value = "";
+            attacks.push_back(large);
+            // The volley: three bursts of 5, 0.1 s apart, 0.5 s between bursts.
+            Attack volley = attack(967, kVolley, AttackKind::CityBossSpTargetBullet);
+            volley.versatile_value1 = 20000;
+            volley.versatile_value2 = 5;
+            volley.versatile_value3 = 1000;
+            volley.num = 3;
+            volley.versatile_string_value = "5000";
+            attacks.push_back(volley);
+            // A star bit from (8, 8) to (18, 8) of the map at 10 units/s, one ring of 8.
+            Attack stars = attack(968, kStarBits, AttackKind::CityBossStarBitAttack);
+            stars.sub_attack_ids = "969:970";
+            attacks.push_back(stars);
+            Attack smallStar = small;
+            smallStar.id = 969;
+            smallStar.versatile_value1 = 50000;
+            smallStar.versatile_value2 = 1;
+            smallStar.versatile_string_value = "";
+            attacks.push_back(smallStar);
+            Attack bit = small;
+            bit.id = 970;
+            bit.speed = 100000;
+            bit.life_time = 40000;
+            bit.versatile_value1 = 8;
+            bit.versatile_value2 = 1;
+            bit.versatile_value3 = 5000;
+            bit.versatile_string_value = "80000/80000:180000/80000:5000:10000";
+            attacks.push_back(bit);
+            // Converging stars: four, Red and Blue, grown 1 s in, flying 0.5 s later; none erased near
+            // the boss (their break effects have no templates yet).
+            Attack converging = attack(971, kConverging, AttackKind::CityBossRandomBullet);
+            converging.versatile_value3 = 4;
+            converging.scale = 5000;
+            converging.versatile_string_value = "0:0:0:1/2:0";
+            converging.sub_attack_ids = "972";
+            attacks.push_back(converging);
+            Attack star = small;
+            star.id = 972;
+            star.speed = 30000;
+            star.life_time = 30000;
+            star.versatile_value1 = 5000;
+            star.versatile_value2 = 0;
+            star.versatile_value3 = 100;
+            star.versatile_string_value = "1:30000";
+            attacks.push_back(star);
+            // The special: 0.5 s charge, a circle of 4 warned 0.5 s, then rings, the barrage with the
+            // volley, the converging stars.
+            Attack special = attack(973, kSpecial, AttackKind::CityBossSpecialAttack);
+            special.versatile_value1 = 5000;
+            special.scale = 40000;
+            special.sign_sec = 5000;
+            special.sub_attack_ids = "961:964:962:962:967:971";
+            attacks.push_back(special);
             KorvoMasterData::MasterDictionary<int, Attack> byId;
             for (const auto& row : attacks)
                 byId.emplace(row.id, &row);
@@ -367,6 +451,156 @@ TEST_F(CityBossAttackTest, APatternOutsideOneToFourEndsTheAttackWithoutShots) {
     EnemyAttackPoolableBulletPool* pool = Pool(AttackKind::CityBossTargetBullet, 0);
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->GetActiveBulletCount(), 0) << "nothing taken";
+}
+
+TEST_F(CityBossAttackTest, TheBarragesPointsOpenOverTheLowerHalfOnTheirDelaysAndItsFansFollow) {
+    auto barrage = Start<EnemyAttackProcessCityBossSimultaneousFiring>(kBarrage);
+    ASSERT_NE(barrage, nullptr);
+    EnemyAttackPoolableBulletPool* red = Pool(AttackKind::CityBossSimultaneousFiring, 1);
+    EnemyAttackPoolableBulletPool* blue = Pool(AttackKind::CityBossSimultaneousFiring, 2);
+    EnemyAttackPoolableBulletPool* large = Pool(AttackKind::CityBossSimultaneousFiring, 0);
+    ASSERT_NE(red, nullptr);
+    ASSERT_NE(blue, nullptr);
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(red->GetActiveBulletCount(), 2 * 3 * 8) << "rings 0 and 2 of three points";
+    EXPECT_EQ(blue->GetActiveBulletCount(), 3 * 8);
+    EXPECT_EQ(large->AttackObjectID(),
+              IngameManagerDefs::LoadedObjects::EnemyAttackCityBossSimultaneousLargeBullet);
+    EXPECT_EQ(large->GetActiveBulletCount(), 8);
+    const Vec centre = boss->GetCenterPosition();
+    const float pointAngles[3] = {210.0f, 270.0f, 330.0f};
+    const int opens[3] = {30, 30, 30};  // after the 30-frame start motion, then 30 frames apart
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const auto& list = barrage->FlexSpeedBulletListTable().at(k);
+        ASSERT_EQ(list.size(), 24u);
+        EXPECT_NEAR(StepUntilPlaced(list[0], 80), opens[k], 2);
+        const Vec at = centre + MathMisc::AngleToDirection(pointAngles[k]) * 1.5f;
+        EXPECT_NEAR((list[0]->transform()->position() - at).magnitude(), 0.0f, 0.05f);
+        EXPECT_EQ(list[0]->BulletPool(), red);
+        EXPECT_EQ(list[8]->BulletPool(), blue) << "the second ring";
+        EXPECT_FLOAT_EQ(list[2]->ShotAngle(), 90.0f);
+    }
+    const auto& fan = barrage->LargeBulletListTable().at(0);
+    ASSERT_EQ(fan.size(), 4u);
+    StepUntilPlaced(fan[0], 90);
+    const float fanAngles[4] = {202.5f, 247.5f, 292.5f, 337.5f};
+    for (std::size_t b = 0; b < 4; ++b) {
+        EXPECT_FLOAT_EQ(fan[b]->ShotAngle(), fanAngles[b]) << b;
+        const Vec at = centre + MathMisc::AngleToDirection(fanAngles[b]) * 1.0f;
+        EXPECT_NEAR((fan[b]->transform()->position() - at).magnitude(), 0.0f, 0.05f) << b;
+    }
+    EXPECT_TRUE(StepUntilEvent(*boss, Event::Move, 400)) << "handed back once every bullet is gone";
+    EXPECT_EQ(red->GetActiveBulletCount() + blue->GetActiveBulletCount() + large->GetActiveBulletCount(), 0);
+    EXPECT_EQ(barrage->Param()->OmniDirBulletShotDealyFrames, (std::vector<float>{0.0f, 30.0f, 60.0f}));
+}
+
+TEST_F(CityBossAttackTest, TheVolleyFiresFiveSixFramesApartThenWaitsThirtyAndLastsUntilItsPoolIsBack) {
+    auto volley = Start<EnemyAttackProcessCityBossSpecialTargetBullet>(kVolley);
+    ASSERT_NE(volley, nullptr);
+    ASSERT_EQ(volley->BulletListTable().size(), 1u) << "one player";
+    const auto& bullets = volley->BulletListTable()[0];
+    ASSERT_EQ(bullets.size(), 15u);
+    ASSERT_NE(volley->FiringPosition(), nullptr);
+    EXPECT_EQ(volley->FiringPosition()->transform()->localPosition(), Vec(0, -2, 0))
+        << "2 ahead in the boss's space";
+    std::vector<int> placedAt(bullets.size(), -1);
+    for (int frame = 0; frame < 300 && placedAt.back() < 0; ++frame) {
+        Step();
+        for (std::size_t i = 0; i < bullets.size(); ++i)
+            if (placedAt[i] < 0 && bullets[i] && bullets[i]->gameObject()->activeSelf() &&
+                !bullets[i]->IsRequestInitializeBullet())
+                placedAt[i] = frame;
+    }
+    ASSERT_GE(placedAt[0], 0);
+    const int expected[] = {0, 6, 12, 18, 24, 60, 66, 72, 78, 84, 120, 126, 132, 138, 144};
+    for (std::size_t i = 0; i < bullets.size(); ++i)
+        EXPECT_NEAR(placedAt[i] - placedAt[0], expected[i], 2) << i;
+    EXPECT_FALSE(boss->IsMoving()) << "the attack waits for its bullets";
+    EnemyAttackPoolableBulletPool* pool = Pool(AttackKind::CityBossSpTargetBullet, 0);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_TRUE(StepUntilEvent(*boss, Event::Move, 200));
+    EXPECT_EQ(pool->GetActiveBulletCount(), 0);
+    EXPECT_EQ(volley->FiringPosition(), nullptr);
+}
+
+TEST_F(CityBossAttackTest, AStarBitLeavesItsCellCentreTowardItsEndAndGoesBackThere) {
+    auto stars = Start<EnemyAttackProcessCityBossStarBitAttack>(kStarBits);
+    ASSERT_NE(stars, nullptr);
+    ASSERT_EQ(stars->StarBitParams().size(), 1u);
+    ASSERT_EQ(stars->LargeBulletList().size(), 1u);
+    const auto& large = stars->LargeBulletList()[0];
+    EXPECT_NEAR(StepUntilPlaced(large, 80), 30, 2);
+    const Vec map = stars->MapPosition();
+    EXPECT_NEAR((large->transform()->position() - (map + Vec(8.5f, 8.5f, 0.0f))).magnitude(), 0.0f, 0.2f);
+    EXPECT_FLOAT_EQ(large->ShotAngle(), 0.0f);
+    EnemyAttackPoolableBulletPool* largePool = Pool(AttackKind::CityBossStarBitAttack, 0);
+    EnemyAttackPoolableBulletPool* smallPool = Pool(AttackKind::CityBossStarBitAttack, 1);
+    ASSERT_NE(largePool, nullptr);
+    ASSERT_NE(smallPool, nullptr);
+    // Its ring 42 frames after the launch, 0.5 out, spinning clockwise.
+    const auto& ring = stars->SmallBulletListTable()[0];
+    ASSERT_EQ(ring.size(), 8u);
+    EXPECT_NEAR(StepUntilPlaced(ring[0], 80), 42, 2);
+    EXPECT_FLOAT_EQ(ring[0]->RotationSpeed(), -5.0f);
+    // A star given back to its pool is a new object to its old handles.
+    Vec last = large->transform()->position();
+    for (int i = 0; i < 120 && large && large->gameObject()->activeSelf(); ++i) {
+        last = large->transform()->position();
+        Step();
+    }
+    EXPECT_TRUE(!large || !large->gameObject()->activeSelf()) << "taken back at its end";
+    EXPECT_NEAR((last - (map + Vec(18.5f, 8.5f, 0.0f))).magnitude(), 0.0f, 0.3f);
+    EXPECT_EQ(largePool->GetActiveBulletCount(), 0);
+}
+
+TEST_F(CityBossAttackTest, ConvergingStarsTakeTheTurnedSpawnPointsGrowAndFlyIn) {
+    EXPECT_NEAR(
+        EnemyAttackProcessCityBossRandomBullet::RotateAroundPoint(Vec(3, 1, 5), Vec(1, 1, 0), 90.0f).x, 1.0f,
+        1e-5f);
+    EXPECT_NEAR(
+        EnemyAttackProcessCityBossRandomBullet::RotateAroundPoint(Vec(3, 1, 5), Vec(1, 1, 0), 90.0f).y, 3.0f,
+        1e-5f);
+    EXPECT_EQ(EnemyAttackProcessCityBossRandomBullet::RotateAroundPoint(Vec(3, 1, 5), Vec(1, 1, 0), 0.0f),
+              Vec(3, 1, 5));
+    auto stars = Start<EnemyAttackProcessCityBossRandomBullet>(kConverging);
+    ASSERT_NE(stars, nullptr);
+    ASSERT_EQ(stars->RandomBulletList().size(), 4u);
+    EnemyAttackPoolableBulletPool* red = Pool(AttackKind::CityBossRandomBullet, 1);
+    EnemyAttackPoolableBulletPool* blue = Pool(AttackKind::CityBossRandomBullet, 2);
+    ASSERT_NE(red, nullptr);
+    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(red->GetActiveBulletCount(), 2);
+    EXPECT_EQ(blue->GetActiveBulletCount(), 2);
+    const Vec pivot = boss->GetCenterPosition();
+    const auto& first = stars->RandomBulletList()[0];
+    StepUntilPlaced(first, 80);
+    auto* city = dynamic_cast<EnemySpineBigBossCityBossBase*>(boss);
+    ASSERT_NE(city, nullptr);
+    const Vec expected = EnemyAttackProcessCityBossRandomBullet::RotateAroundPoint(
+        pivot + city->RandomBuleltSpawnDatas()[0].position, pivot, stars->RotationAngle());
+    EXPECT_NEAR((first->transform()->position() - expected).magnitude(), 0.0f, 0.05f);
+    EXPECT_FLOAT_EQ(first->transform()->localScale().x, 0.5f) << "placed at the main row's scale";
+    EXPECT_FALSE(first->IsCanMove()) << "held until grown";
+    EXPECT_EQ(boss->GetCurrentMotionName(), "attack_random_end") << "placed, the boss ends its motion";
+    for (int i = 0; i < 60 + 15 + 2; ++i)
+        Step();
+    EXPECT_NEAR(first->transform()->localScale().x, 1.0f, 1e-4f) << "grown to the star row's scale";
+    EXPECT_TRUE(StepUntilEvent(*boss, Event::Move, 400)) << "over once no star is lent";
+    EXPECT_EQ(red->GetActiveBulletCount() + blue->GetActiveBulletCount(), 0);
+}
+
+TEST_F(CityBossAttackTest, TheSpecialUnbrokenRunsRingsThenBarrageWithVolleyThenStars) {
+    // It lands on the start: the player stands clear of its stars.
+    PlacePlayer(player, Above(12.0f));
+    auto special = Start<EnemyAttackProcessCityBossSpecialAttack>(kSpecial);
+    ASSERT_NE(special, nullptr);
+    EXPECT_TRUE(StepUntilEvent(*boss, Event::Move, 2400));
+    using Index = EnemyAttackProcessCityBossSpecialAttack::SubProcessIndex;
+    EXPECT_EQ(special->SubAttacksRun(),
+              (std::vector<Index>{Index::OmniDirectionBullet, Index::SimultaneousFiring,
+                                  Index::SpTargetBullet, Index::RandomBullet}));
+    EXPECT_EQ(bullets->GetActiveBulletCount(), 0);
 }
 
 }  // namespace cityattacks
