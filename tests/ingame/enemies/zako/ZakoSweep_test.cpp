@@ -373,7 +373,11 @@ TEST_F(ZakoSweep, EverySampleRowMeetsItsKindsRequirements) {
                                           // The snow mountain's boss, green crystal and geyser.
                                           {321, 0},
                                           {323, 0},
-                                          {325, 0}};
+                                          {325, 0},
+                                          // The city bosses.
+                                          {331, 0},
+                                          {332, 0},
+                                          {333, 0}};
     std::map<int, int> sample;
     for (const auto& row : *Sample().GetEnemies())
         sample[row.id] = row.zako_ai_kind;
