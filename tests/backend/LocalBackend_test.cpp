@@ -688,7 +688,8 @@ TEST_F(LocalBackendTest, ARegisteredPlayerGetsTheStarterSetAndHomeAnswersItInThe
                                                                 {90020, true},
                                                                 {90021, true},
                                                                 {90022, true},
-                                                                {90023, true}}));
+                                                                {90023, true},
+                                                                {90035, true}}));
     // Full stamina: the next step is held an interval (5 minutes) ahead.
     EXPECT_EQ(data.staminaRechargeData->ap, 60);
     EXPECT_EQ(data.staminaRechargeData->SecondsToRecharge, 0);
