@@ -9,7 +9,7 @@
 # `korvo --dev-battle --state-hash` clients with data folders and device ids of their own (each a
 # new account, logged in for the room service): client 1, the host of
 # content/demo/battle-coop-host.json, creates room 1234 of quest 10003 and starts the battle once
-# a guest has joined it from the room list; client 2 plays battle-coop-guest.json, client 3
+# every other client has joined it from the room list; client 2 plays battle-coop-guest.json, client 3
 # battle-coop-guest2.json, client 4 battle-coop-guest3.json. The presets play the quest with
 # enemies on: each device spawns the same enemies, their damage and deaths travel between the
 # devices, and all clear its one area.
@@ -207,7 +207,9 @@ for ((k = 0; k < clients; k++)); do
   # The events hold only options and numbers the parse above checked.
   read -r -a extra <<< "${events[k]}"
   if [ "$k" -eq 0 ]; then
-    client "$role" "${roomPorts[k]}" "${inputs[k]}" --screenshot-at "1800:$out/host-1800.png" "${extra[@]}" &
+    # The host starts the battle once every client is in the room.
+    client "$role" "${roomPorts[k]}" "${inputs[k]}" --screenshot-at "1800:$out/host-1800.png" \
+      --dev-room-members "$clients" "${extra[@]}" &
   else
     client "$role" "${roomPorts[k]}" "${inputs[k]}" "${extra[@]}" &
   fi

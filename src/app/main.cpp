@@ -460,7 +460,7 @@ int main(int argc, char** argv) {
                                    ? std::optional(DevDeviceEvents::Background{*options.devBackgroundFrame,
                                                                                options.devBackgroundSeconds})
                                    : std::nullopt,
-                               options.devVanishAt);
+                               options.devVanishAt, frameClock);
     if (!options.devOpenPopups.empty())
         engine::GameObject::Create("DevPopupOpener")
             ->AddComponent<DevPopupOpener>(AllComponents().popups, options.devOpenPopups);
@@ -488,7 +488,8 @@ int main(int argc, char** argv) {
            !(devBattle && DevBattleFinished())) {
         if (!engine::SdlInput::Pump()) break;
         if (inputScript && devBattle) {
-            ReachMarkOnce(*inputScript, joinedMarked, kJoinedMark, DevBattleRoomJoined(), frame + 1);
+            ReachMarkOnce(*inputScript, joinedMarked, kJoinedMark,
+                          DevBattleRoomJoined(options.devRoomMembers), frame + 1);
             ReachMarkOnce(*inputScript, battleMarked, kBattleMark, DevBattleEveryPlayerIn(), frame + 1);
         }
         if (inputScript) inputScript->FeedUpTo(frame + 1);

@@ -219,9 +219,9 @@ bool DevBattleEveryPlayerIn() {
     });
 }
 
-bool DevBattleRoomJoined() {
+bool DevBattleRoomJoined(int members) {
     const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
-    return photon && photon->InRoom() && photon->GetActorIdList().size() >= 2;
+    return photon && photon->InRoom() && static_cast<int>(photon->GetActorIdList().size()) >= members;
 }
 
 std::string DevBattleOutcome() {

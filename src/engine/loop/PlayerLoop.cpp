@@ -187,6 +187,8 @@ void PlayerLoop::SetApplicationPause(bool paused) {
     LoopState& state = Loop();
     if (state.applicationPaused == paused) return;
     state.applicationPaused = paused;
+    // The time away is no frame's time: the next frame is measured from the resume.
+    if (!paused) state.lastFrameAt = EnsureClock().Now();
     BehaviourRunner::SendApplicationPause(paused);
 }
 

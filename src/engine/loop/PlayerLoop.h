@@ -58,7 +58,8 @@ class PlayerLoop {
     static void RemoveEndOfFrame(CallbackId id);
 
     // Delivers OnApplicationPause(paused) to the behaviours (see BehaviourRunner) when the
-    // state changes.
+    // state changes. The frame after a resume is measured from the resume (the clock, and so
+    // realtimeSinceStartup, still counts the time away).
     static void SetApplicationPause(bool paused);
     static bool isApplicationPaused();
 

@@ -45,6 +45,12 @@ RoomDisconnectCause CauseOf(WebSocketCloseCause cause) {
     return RoomDisconnectCause::Exception;
 }
 
+// The connection's own timers ended it (silence, the background's keep-alive): a disconnect asked
+// for after that does not make it a leave.
+bool EndedByItself(WebSocketCloseCause cause) {
+    return cause == WebSocketCloseCause::IdleTimeout || cause == WebSocketCloseCause::BackgroundTimeout;
+}
+
 }  // namespace
 
 KorvoRoomClient::KorvoRoomClient(Settings settings)
@@ -256,7 +262,8 @@ void KorvoRoomClient::EndConnection(RoomDisconnectCause cause) {
 
 void KorvoRoomClient::RoomClosed(WebSocketCloseCause cause, int closeCode, const std::string& reason) {
     roomSocket_.reset();
-    const bool asked = leavingRoom_ || state_ == State::Disconnecting || closeCode == kConsentedClose;
+    const bool asked = !EndedByItself(cause) &&
+                       (leavingRoom_ || state_ == State::Disconnecting || closeCode == kConsentedClose);
     if (!inRoom_) {
         if (roomRequest_ != RoomRequest::None)
             RoomRequestFailed(0, std::string("the connection ended: ") + engine::ToString(cause));
@@ -380,7 +387,7 @@ void KorvoRoomClient::PumpLobby() {
         } else if (const auto* closed =
                        std::get_if<engine::colyseus::ColyseusRoomConnection::Closed>(&event)) {
             lobby_.reset();
-            if (state_ != State::Disconnecting) {
+            if (state_ != State::Disconnecting || EndedByItself(closed->cause)) {
                 reason_ = closed->reason;
                 EndConnection(CauseOf(closed->cause));
             }
