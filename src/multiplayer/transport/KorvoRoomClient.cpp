@@ -197,6 +197,10 @@ void KorvoRoomClient::ReserveRoom(std::string method, std::string roomName, nloh
                 return;
             }
             roomId_ = seat->roomId;
+            // A service of several processes names the one that holds the room.
+            if (!seat->publicAddress.empty())
+                engine::Debug::Log("[KorvoRoomClient] The seat in room " + roomId_ + " is on " +
+                                   seat->publicAddress);
             roomSocket_ = std::make_unique<engine::colyseus::ColyseusRoomConnection>();
             roomSocket_->Open(matchmaker_.SocketUrl(*seat), settings_.socket);
             if (paused_) roomSocket_->SetBackground(keepAlive_);
