@@ -33,6 +33,9 @@ class PlayerLoop {
     static void RunFrame();
     // Fixed steps run by the last frame.
     static int lastFrameFixedSteps();
+    // The fixed steps run since start-up (or the last reset), and the steady-clock seconds they took.
+    static long long fixedStepsRun();
+    static double fixedStepsSeconds();
     static bool isRunningFrame();
 
     // The clock frames are measured on; a real clock until another is installed. Installing a

@@ -356,8 +356,10 @@ void KorvoRoomClient::Flush() {
         frame_.TakeMessages();
         return;
     }
-    for (const Bytes& message : frame_.TakeMessages())
+    for (const Bytes& message : frame_.TakeMessages()) {
+        traffic_.Sent(message.size(), Clock::now());
         roomSocket_->Send("f", message);
+    }
 }
 
 void KorvoRoomClient::RequestTime() {
@@ -427,6 +429,7 @@ void KorvoRoomClient::PumpRoom() {
     for (auto& event : roomSocket_->Poll()) {
         if (const auto* bytes = std::get_if<engine::colyseus::BytesFrame>(&event)) {
             try {
+                traffic_.Received(bytes->body.size(), Clock::now());
                 HandleRoom(*bytes);
             } catch (const RoomWireError& error) {
                 engine::Debug::LogWarning("[KorvoRoomClient] dropped a malformed \"" + bytes->type +
