@@ -1,7 +1,8 @@
 // Quest 10003 (seed 20240601) on the host of a co-op battle of four headless clients
 // (scripts/coop-battle.sh --clients 4: korvo-server, the room service on loopback, three guests
-// whose players, hits and deaths the host takes in), beside the same quest solo (the developer
-// battle of content/demo/battle-solo.json), one after the other in each iteration. Read from each
+// whose players, hits and deaths the host takes in), beside the same quest solo with three partners
+// (the developer battle of content/demo/battle-partners-solo.json: four players in both, the
+// partners driven by this device's AI), one after the other in each iteration. Read from each
 // run's "[DevBattle] Fixed steps: N, X ms a step" and the host's "[DevBattle] Room traffic:
 // busiest second R bytes received, S bytes sent; largest message L bytes":
 //   solo_step_ms, coop_step_ms   the mean wall time of a fixed step (the battle's whole step:
@@ -88,10 +89,10 @@ void BM_CoopHostStepBesideSolo(benchmark::State& state) {
     for (auto _ : state) {
         testsupport::ChildProcess soloRun(
             KORVO_BINARY, {"--headless", "--data-dir", (folder / "solo").string(), "--dev-battle",
-                           demo + "battle-solo.json", "--seed", kSeed, "--frames", "30000", "--input",
+                           demo + "battle-partners-solo.json", "--seed", kSeed, "--frames", "30000", "--input",
                            demo + "battle-solo.txt"});
         const int soloExit = soloRun.Wait();
-        const std::optional<RunCosts> soloCosts = ReadCosts(soloRun.Output(), false);
+        const std::optional<RunCosts> soloCosts = ReadCosts(soloRun.Error(), false);
         testsupport::ChildProcess coopRun(
             "/bin/bash", {std::string(KORVO_SOURCE_DIR) + "/scripts/coop-battle.sh", KORVO_BUILD_DIR,
                           (folder / "coop").string(), "--clients", "4", "--seed", kSeed});
