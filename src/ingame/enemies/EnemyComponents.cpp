@@ -18,6 +18,7 @@
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/EnemyShieldEffect.h"
 #include "ingame/enemies/core/EnemySpawnAreaCircles.h"
+#include "ingame/enemies/core/EnemySpriteLuckyMonsterObject.h"
 #include "ingame/enemies/core/EnemySpriteSmallObject.h"
 #include "ingame/enemies/core/EnemyStatusEffects.h"
 #include "ingame/enemies/core/marks/EnemyExclamationMark.h"
@@ -85,6 +86,8 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
                                        engine::ComponentFields<EnemyBurnFlames>().Field(
                                            "flameSpriteObject", &EnemyBurnFlames::flameSpriteObject));
     registry.Register<EnemySpriteSmallObject>("EnemySpriteSmallObject");
+    registry.Register<EnemySpriteLuckyMonsterObject>(EnemySpriteLuckyMonsterObject::kTypeName);
+    registry.Register<EnemyLuckyMonsterAuraEffect>(EnemyLuckyMonsterAuraEffect::kTypeName);
     registry.Register<EnemyAppearSign>(
         "EnemyAppearSign", engine::ComponentFields<EnemyAppearSign>()
                                .Field("myRenderer", &EnemyAppearSign::myRenderer)
