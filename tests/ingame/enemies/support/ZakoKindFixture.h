@@ -293,8 +293,10 @@ inline std::vector<IngameManagerDefs::LoadedObjects> WithAttackObjects(
     kinds.push_back(IngameManagerDefs::LoadedObjects::EnemyGreenCrystalAttackFlash);
     // The archer's arrows' launch effect.
     kinds.push_back(IngameManagerDefs::LoadedObjects::EnemyAttackMArcherArrowEffect);
-    // The lucky monster's aura.
+    // The lucky monster's aura, the dog costume and its smoke.
     kinds.push_back(IngameManagerDefs::LoadedObjects::EnemyLuckyMonsterAuraEffect);
+    kinds.push_back(IngameManagerDefs::LoadedObjects::TapSkillPetRifyDogCostume);
+    kinds.push_back(IngameManagerDefs::LoadedObjects::TapSkillPetRifySmokeEffect);
     return kinds;
 }
 
