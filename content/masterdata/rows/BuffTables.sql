@@ -26,7 +26,9 @@ INSERT INTO master_in_game_buffs (id, enable, generation, name_label, duration_t
     (44, 1, 'g1', 'Power Up', 600000, 0, 10000, 1, 0, 1),
     (45, 1, 'g1', 'Power Up', 600000, 0, 10000, 1, 0, 1),
     (48, 1, 'g1', 'Guard Up', 600000, 0, 10000, 1, 0, 1),
-    (49, 1, 'g1', 'Guard Up', 600000, 0, 10000, 1, 0, 1);
+    (49, 1, 'g1', 'Guard Up', 600000, 0, 10000, 1, 0, 1),
+    -- The developer dog buff (5 s of the Dogify effect).
+    (90, 1, 'g1', 'Dogified', 50000, 0, 10000, 2, 0, 0);
 
 -- The effects of each buff (InGameBuffEffectDetail.Kind), values x 10000; poison and burn act
 -- every 1 s and 0.5 s.
@@ -52,7 +54,8 @@ INSERT INTO master_in_game_buff_effect_sets (id, enable, generation, in_game_buf
     (4401, 1, 'g1', 44, 18, 1000, 0, 0),
     (4501, 1, 'g1', 45, 17, 1000, 0, 0),
     (4801, 1, 'g1', 48, 22, 2000, 0, 0),
-    (4901, 1, 'g1', 49, 23, 2000, 0, 0);
+    (4901, 1, 'g1', 49, 23, 2000, 0, 0),
+    (9001, 1, 'g1', 90, 14, 0, 0, 0);
 
 -- Presentation of every effect kind 1 to 25: buff or debuff and the tint (x 10000).
 INSERT INTO master_in_game_buff_effect_details (id, key, name, enable, generation, buff_debuff, use_debuff_color, debuff_color_r, debuff_color_g, debuff_color_b) VALUES

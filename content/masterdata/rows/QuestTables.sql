@@ -69,6 +69,6 @@ INSERT INTO master_quests (id, enable, generation, del_flg, name, open_quest_id,
     (90022, 1, 'g1', 0, 'Monster Drill III', 0, 90022, 1704034800, 2524575600, '', 0, 0, 'quest_cell_tutorial', 1, 0, 0, 0, 0, 1, 95, 95, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
 -- The developer quest of Regular monsters IV, 90023 (one area on map 1, one 120 s wave with a
--- spawner per monster row 141-146), solo and free.
+-- spawner per monster row 141-147), solo and free.
 INSERT INTO master_quests (id, enable, generation, del_flg, name, open_quest_id, quest_group, start_time, end_time, boost_id, double_ap_reward, exp_boost_ticket, cell_bg, element, difficult, recommend_force, require_force, auto_require_force, necessary_rank, quest_no, order_no, quest_type, join_type, cost, daily_try_count, get_limit_gold, get_player_exp, multi_point_item_id, multi_point_num, revival_count, drop_reward_unit_type1, drop_reward_item_id1, drop_reward_unit_type2, drop_reward_item_id2, drop_reward_unit_type3, drop_reward_item_id3) VALUES
     (90023, 1, 'g1', 0, 'Elite Drill', 0, 90023, 1704034800, 2524575600, '', 0, 0, 'quest_cell_tutorial', 1, 0, 0, 0, 0, 1, 96, 96, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
