@@ -54,6 +54,7 @@ OutGameRoomManager::~OutGameRoomManager() {
 void OutGameRoomManager::UseDevice(KorvoPhotonManager& gateway, PlayerDataManager& playerData) {
     gateway_ = &gateway;
     playerData_ = &playerData;
+    gateway.UsePlayerData(playerData);
 }
 
 KorvoPhotonManager* OutGameRoomManager::Gateway() const {
@@ -163,7 +164,10 @@ engine::Task<bool> OutGameRoomManager::UpdatePass(engine::CancellationToken canc
         SlotSummary summary = Summary(record);
         if (summary != bufferDeckData[slot - 1]) changed = true;
         bufferDeckData[slot - 1] = std::move(summary);
-        if (!record.PlayerName.empty() && record.PlayerName == name) mySlotId = slot;
+        if (!record.PlayerName.empty() && record.PlayerName == name) {
+            mySlotId = slot;
+            AnnounceSlot();
+        }
     }
     if (changed) {
         co_await ReloadAllRoomCharacter();
@@ -425,6 +429,7 @@ void OutGameRoomManager::ResetData() {
     bufferDeckData = {};
     isHost = false;
     IsUsingRoomUI = false;
+    slotAnnounced_ = false;
 }
 
 void OutGameRoomManager::Dispose() {
