@@ -24,15 +24,6 @@ namespace roomdevices {
 using State = OutGameRoomManager::RoomState;
 using Key = KorvoPhotonCustomProperty::Room::Key;
 
-// Quest bots 11 Tank, 12 Support, 13 Attacker, 14 Attacker (bot user 4) of the meadow quest.
-inline constexpr const char* kMeadowBotRows = R"(
-INSERT INTO master_bot_users (id, enable, character_id, rank, level, evolution, nft_rank, equipment_set_id, treasure_set_id, display_hp, display_attack) VALUES
-    (4, 1, 2, 11, 4, 0, 0, 3, 1, 1000, 150);
-INSERT INTO master_quest_bots (id, enable, quest_id, bot_user_id, hp_adjust_rate, ap_adjust_rate) VALUES
-    (11, 1, 20001, 1, 8000, 8000), (12, 1, 20001, 2, 8000, 8000),
-    (13, 1, 20001, 3, 8000, 8000), (14, 1, 20001, 4, 8000, 8000);
-)";
-
 inline const std::int32_t* IntOf(const PropertyTable* table, const std::string& key) {
     if (!table) return nullptr;
     const auto found = table->find(key);
@@ -54,7 +45,7 @@ class RoomMachineTest : public masterdatatest::MasterDataStartup {
         masterdatatest::MasterDataStartup::SetUp();
         clock_ = &engine::PlayerLoop::UseManualClock();
         lastFrame_ = std::chrono::steady_clock::now();
-        ASSERT_NO_FATAL_FAILURE(PublishSample(kMeadowBotRows));
+        ASSERT_NO_FATAL_FAILURE(PublishSample());
         const std::exception_ptr error = Load();
         ASSERT_EQ(error, nullptr) << Message(error);
         ApplicationConfig config;
