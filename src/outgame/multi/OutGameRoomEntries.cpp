@@ -149,7 +149,8 @@ engine::Task<void> OutGameRoomManager::CreateRoomAcync(QuestStageSelectCellData 
     }
     if (gateway->IsThisHostDevice()) gateway->SyncMatchingBotUserByHost(QuickMatchingBotUser{});
     UpdateDeck();
-    if (!co_await UpdatePlayerNumAsync(cancellation)) {
+    const bool roomShows = co_await UpdatePlayerNumAsync(cancellation);
+    if (!roomShows) {
         CreateFailed();
         co_return;
     }
@@ -171,7 +172,12 @@ engine::Task<void> OutGameRoomManager::JoinRoomAcync(std::string roomName, int r
     CurrentRoomNumber = roomNumber;
     IsUsingRoomUI = true;
     CurrentQuestId = questId;
-    if (!gateway || !co_await gateway->JoinRoomAsync(roomName, cancellation)) {
+    if (!gateway) {
+        JoinFailed();
+        co_return;
+    }
+    const bool joined = co_await gateway->JoinRoomAsync(roomName, cancellation);
+    if (!joined) {
         JoinFailed();
         co_return;
     }
