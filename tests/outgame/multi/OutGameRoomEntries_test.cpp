@@ -113,7 +113,8 @@ TEST_F(RoomEntryTest, AJoinFailsWithoutTheRoomOrTheQuestsRowsAndStageAndLeavesAR
         std::vector<int> stages;
     } cases[] = {
         {"no such room", "no-such-room", 10002, {10002}},
-        {"no schedule in force", roomName, 10001, {10001}},
+        {"no schedule", roomName, 10001, {10001}},
+        {"a schedule that has ended", roomName, 20002, {20002}},
         {"no event stage", roomName, 10002, {}},
         {"no quest row", roomName, 12345, {12345}},
     };

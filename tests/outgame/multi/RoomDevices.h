@@ -24,6 +24,14 @@ namespace roomdevices {
 using State = OutGameRoomManager::RoomState;
 using Key = KorvoPhotonCustomProperty::Room::Key;
 
+// A co-op event quest 20002 whose only schedule ended in 2024.
+inline constexpr const char* kEndedQuestRows = R"(
+INSERT INTO master_quests (id, enable, generation, del_flg, name, open_quest_id, quest_group, boost_id, cell_bg, difficult, order_no, quest_type, join_type, cost, daily_try_count) VALUES
+    (20002, 1, 'g1', 0, 'Meadow Gone', 0, 20002, '', 'quest_cell_forest', 0, 2, 3, 3, 10, 0);
+INSERT INTO master_quest_schedules (id, enable, generation, remaining_dates_flag, del_flg, quest_id, start_time, end_time) VALUES
+    (20002, 1, 'g1', 0, 0, 20002, 1704034800, 1717167600);
+)";
+
 inline const std::int32_t* IntOf(const PropertyTable* table, const std::string& key) {
     if (!table) return nullptr;
     const auto found = table->find(key);
@@ -45,7 +53,7 @@ class RoomMachineTest : public masterdatatest::MasterDataStartup {
         masterdatatest::MasterDataStartup::SetUp();
         clock_ = &engine::PlayerLoop::UseManualClock();
         lastFrame_ = std::chrono::steady_clock::now();
-        ASSERT_NO_FATAL_FAILURE(PublishSample());
+        ASSERT_NO_FATAL_FAILURE(PublishSample(kEndedQuestRows));
         const std::exception_ptr error = Load();
         ASSERT_EQ(error, nullptr) << Message(error);
         ApplicationConfig config;
