@@ -168,6 +168,11 @@ class OutGameRoomManager : public Singleton<OutGameRoomManager>,
     // Nothing changes for a quest without a row or when no deck is usable.
     void setDeckSelectNumber(int questId);
 
+    // The message popup of the two keys' out-game texts, awaited until it closes or the
+    // cancellation ends it; nothing without a popup manager.
+    static engine::Task<void> OpenMessagePopup(std::string titleKey, std::string bodyKey,
+                                               engine::CancellationToken cancellation);
+
     // Host alone in the room (bots only): leaves the room service.
     void disconnentIfOfflineMode();
     void StopUpdating();
