@@ -89,6 +89,7 @@
 #include "outgame/core/OutGameCoreComponents.h"
 #include "outgame/core/OutGameScreenTable.h"
 #include "outgame/home/HomeScreens.h"
+#include "outgame/multi/MultiComponents.h"
 #include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupTable.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
@@ -157,6 +158,7 @@ const Components& AllComponents() {
         RegisterHomeComponents(registry);
         RegisterHomeScreens(components.screens);
         RegisterHomePopups(components.popups);
+        RegisterMultiComponents(registry);
         RegisterCharacterPopups(components.popups);
         RegisterCharacterScreenComponents(registry);
         RegisterCharacterScreens(components.screens);
