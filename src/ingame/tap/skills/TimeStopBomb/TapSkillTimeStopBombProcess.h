@@ -8,13 +8,12 @@
 #include <memory>
 #include <set>
 
-#include "ingame/tap/framework/TapSkillProcessBase.h"
-#include "ingame/tap/framework/TapSkillTable.h"
+#include "ingame/tap/framework/TapSkillWalkingBombProcess.h"
 
 class EnemyObject;
 class TapSkillTimeStopBomb;
 
-class TapSkillTimeStopBombProcess final : public TapSkillProcessBase {
+class TapSkillTimeStopBombProcess final : public TapSkillWalkingBombProcess {
   public:
     enum class VersatileIndex : int {
         MoveDistance = 0,
@@ -22,7 +21,6 @@ class TapSkillTimeStopBombProcess final : public TapSkillProcessBase {
         NoSignDistance = 2,
         MaximumRabbitScale = 3
     };
-    enum class SubEffectIndex : int { Explosion = 0 };
     enum class ExplosionVersatileIndex : int { ForceHateEffectSec = 0 };
     struct ExtraParam {
         // The longest hop the sign allows.
@@ -47,8 +45,6 @@ class TapSkillTimeStopBombProcess final : public TapSkillProcessBase {
     static ExtraParam CreateExtraParam(const Skill::LevelParams& levelParams);
     // ForceHateEffectSec of the explosion's row.
     static float CreateExplosionExtraParam(const Skill::LevelParams& explosionParams);
-    // The explosion's row (sub-effect 0), or null.
-    static const Skill::LevelParams* ExplosionParams(const Skill::LevelParams& levelParams);
     // The class's line of the tap-skill table.
     static TapSkillTable::Entry TableEntry();
 
@@ -58,10 +54,9 @@ class TapSkillTimeStopBombProcess final : public TapSkillProcessBase {
 
   protected:
     void StartProcess() override;
+    TapSkillWalkingBomb* GenerateBomb(engine::Vector3 startPosition, engine::Vector3 goalPosition,
+                                      AttackSkillObject::OnDisappeared onDisappeared) override;
 
   private:
-    TapSkillTimeStopBomb* GenerateRabbit(const ExtraParam& extraParam, engine::Vector3 startPosition,
-                                         engine::Vector3 goalPosition);
-
     std::shared_ptr<ForceHate> forceHate;
 };
