@@ -17,6 +17,8 @@
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldSign.h"
 #include "ingame/tap/skills/HealingFollowBarrier/TapSkillHealingFollowBarrierSign.h"
 #include "ingame/tap/skills/Laser/TapSkillLaserSign.h"
+#include "ingame/tap/skills/PetRify/TapSkillPetRifySign.h"
+#include "ingame/tap/skills/PetRify/TapSkillPetRifySmokeEffect.h"
 #include "ingame/tap/skills/PoisonBogBullet/TapSkillPoisonBogBulletSign.h"
 #include "ingame/tap/skills/RegenerateRain/TapSkillRegenerateRainSign.h"
 #include "ingame/tap/skills/Shout/TapSkillShoutSign.h"
@@ -69,7 +71,11 @@ void RegisterTapComponents(engine::ComponentRegistry& registry) {
                                                 ComponentFields<TapSkillTimeStopBombSign>().Field(
                                                     "lineRenderer", &TapSkillTimeStopBombSign::lineRenderer));
     registry.Register<TapSkillRegenerateRainSign>("TapSkillRegenerateRainSign");
+    registry.Register<TapSkillPetRifySign>("TapSkillPetRifySign");
     registry.Register<TapSkillHealingFollowBarrierSign>("TapSkillHealingFollowBarrierSign");
+    registry.Register<TapSkillPetRifySmokeEffect>(
+        "TapSkillPetRifySmokeEffect", ComponentFields<TapSkillPetRifySmokeEffect>().Field(
+                                          "lifeTimeSecond", &TapSkillPetRifySmokeEffect::lifeTimeSecond));
     TapSkillTable::Default().AttackObjects().RegisterComponents(registry);
     ItemSkillProcessTable::Default().AttackObjects().RegisterComponents(registry);
 }

@@ -15,6 +15,7 @@
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldProcess.h"
 #include "ingame/tap/skills/HealingFollowBarrier/TapSkillHealingFollowBarrierProcess.h"
 #include "ingame/tap/skills/Laser/TapSkillLaserProcess.h"
+#include "ingame/tap/skills/PetRify/TapSkillPetRifyProcess.h"
 #include "ingame/tap/skills/PoisonBogBullet/TapSkillPoisonBogBulletProcess.h"
 #include "ingame/tap/skills/RegenerateRain/TapSkillRegenerateRainProcess.h"
 #include "ingame/tap/skills/RevolvingSlash/TapSkillRevolvingSlashProcess.h"
@@ -34,19 +35,13 @@ constexpr std::string_view kSignComponent = "TapSkillSignObject";
 std::vector<TapSkillTable::Entry> GameEntries() {
     // In kind order.
     return {
-        TapSkillShoutProcess::TableEntry(),
-        TapSkillSpredSakeProcess::TableEntry(),
-        TapSkillHammerShockwaveProcess::TableEntry(),
-        TapSkillDiffusionHealProcess::TableEntry(),
-        TapSkillHealFieldProcess::TableEntry(),
-        TapSkillPoisonBogBulletProcess::TableEntry(),
-        TapSkillBuffForIvretProcess::TableEntry(),
-        TapSkillLaserProcess::TableEntry(),
-        TapSkillDecoyProcess::TableEntry(),
-        TapSkillTimeStopBombProcess::TableEntry(),
-        TapSkillRegenerateRainProcess::TableEntry(),
-        TapSkillRevolvingSlashProcess::TableEntry(),
-        TapSkillHealingFollowBarrierProcess::TableEntry(),
+        TapSkillShoutProcess::TableEntry(),           TapSkillSpredSakeProcess::TableEntry(),
+        TapSkillHammerShockwaveProcess::TableEntry(), TapSkillDiffusionHealProcess::TableEntry(),
+        TapSkillHealFieldProcess::TableEntry(),       TapSkillPoisonBogBulletProcess::TableEntry(),
+        TapSkillBuffForIvretProcess::TableEntry(),    TapSkillLaserProcess::TableEntry(),
+        TapSkillDecoyProcess::TableEntry(),           TapSkillTimeStopBombProcess::TableEntry(),
+        TapSkillRegenerateRainProcess::TableEntry(),  TapSkillPetRifyProcess::TableEntry(),
+        TapSkillRevolvingSlashProcess::TableEntry(),  TapSkillHealingFollowBarrierProcess::TableEntry(),
     };
 }
 

@@ -6,7 +6,6 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/enemies/core/EnemyObject.h"
-#include "ingame/player/Player.h"
 #include "ingame/skills/framework/AttackSkillCommonStational.h"
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
 #include "ingame/tap/skills/TimeStopBomb/TapSkillTimeStopBomb.h"
@@ -105,12 +104,4 @@ void TapSkillTimeStopBombProcess::GenerateExplostion(engine::Vector3 centerPosit
         },
         nullptr, false);
     explosion->SetFixedDamageValue(fixedDamageValue);
-}
-
-void TapSkillTimeStopBombProcess::ForceHate::SetForceHateEnemy(EnemyObject& hitEnemyObject) {
-    const Player* player = AttackSkillObject::PlayerOf(playerId);
-    if (!player || !player->IsLocalPlayer() || hatedEnemies.contains(&hitEnemyObject)) return;
-    hitEnemyObject.SetForceHateByLocalPlayer(*player, forceHateEffectFrame,
-                                             TapSkillAttackObject::ServerTimeStamp());
-    hatedEnemies.insert(&hitEnemyObject);
 }

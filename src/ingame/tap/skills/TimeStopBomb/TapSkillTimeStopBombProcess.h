@@ -6,12 +6,9 @@
 // explosion hits is taunted toward the caster once per cast, for ForceHateEffectSec (the caster's
 // device only). The process lives until the rabbit is gone.
 #include <memory>
-#include <set>
 
+#include "ingame/tap/framework/TapSkillHatedEnemies.h"
 #include "ingame/tap/framework/TapSkillWalkingBombProcess.h"
-
-class EnemyObject;
-class TapSkillTimeStopBomb;
 
 class TapSkillTimeStopBombProcess final : public TapSkillWalkingBombProcess {
   public:
@@ -31,16 +28,8 @@ class TapSkillTimeStopBombProcess final : public TapSkillWalkingBombProcess {
         // The scale at the end of the countdown.
         float MaximumRabbitScale = 0.0f;
     };
-    // The taunt of one cast: its caster, its frames and the enemies it has reached. The explosion's
-    // hits hold it, so it lives as long as they can come.
-    struct ForceHate {
-        int playerId = 0;
-        float forceHateEffectFrame = 0.0f;
-        std::set<const EnemyObject*> hatedEnemies;
-
-        // Once per enemy, on the caster's device only.
-        void SetForceHateEnemy(EnemyObject& hitEnemyObject);
-    };
+    // The taunt of one cast; the explosion's hits hold it, so it lives as long as they can come.
+    using ForceHate = TapSkillHatedEnemies;
 
     static ExtraParam CreateExtraParam(const Skill::LevelParams& levelParams);
     // ForceHateEffectSec of the explosion's row.
