@@ -212,6 +212,7 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
                            PlayerSound::TapSkill_Petrify_StartPetrify,
                            PlayerSound::TapSkill_Petrify_FinishPetrify,
                            PlayerSound::TapSkill_HealingFollowBarrier,
+                           PlayerSound::TapSkill_ChargingHorse,
                            PlayerSound::SubSkill_Rock_Appear,
                            PlayerSound::SubSkill_EvolvedRock_Appear,
                            PlayerSound::EquipmentSkill_Spear_AppearFireBall,
@@ -710,7 +711,7 @@ TEST_F(SoundBankTest, ABulkLoadMatchesItsClipsToTheirKindsByAddress) {
     MasterDataLists lists = lists_;
     auto copy = lists.masterInGameSoundList->front();
     // A kind without a sample row: the copy is its only row.
-    copy.id = static_cast<int>(PlayerSound::TapSkill_ChargingHorse);
+    copy.id = static_cast<int>(PlayerSound::TapItem_FireTatsumaki_Appear);
     ASSERT_TRUE(std::none_of(lists.masterInGameSoundList->begin(), lists.masterInGameSoundList->end(),
                              [&](const auto& row) { return row.id == copy.id; }));
     copy.folder_name = "InGamePlayerSound";

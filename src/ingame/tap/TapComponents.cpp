@@ -11,6 +11,7 @@
 #include "ingame/tap/framework/TapSkillTable.h"
 #include "ingame/tap/items/Box/TapItemMapObject.h"
 #include "ingame/tap/items/CrystalTurret/TapItemCrystalTurretDestroy.h"
+#include "ingame/tap/skills/ChargingHorse/TapSkillChargingHorseSign.h"
 #include "ingame/tap/skills/Decoy/TapSkillDecoySign.h"
 #include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealSign.h"
 #include "ingame/tap/skills/HammerShockwave/TapSkillHammerShockwaveSign.h"
@@ -73,6 +74,7 @@ void RegisterTapComponents(engine::ComponentRegistry& registry) {
     registry.Register<TapSkillRegenerateRainSign>("TapSkillRegenerateRainSign");
     registry.Register<TapSkillPetRifySign>("TapSkillPetRifySign");
     registry.Register<TapSkillHealingFollowBarrierSign>("TapSkillHealingFollowBarrierSign");
+    registry.Register<TapSkillChargingHorseSign>("TapSkillChargingHorseSign");
     registry.Register<TapSkillPetRifySmokeEffect>(
         "TapSkillPetRifySmokeEffect", ComponentFields<TapSkillPetRifySmokeEffect>().Field(
                                           "lifeTimeSecond", &TapSkillPetRifySmokeEffect::lifeTimeSecond));

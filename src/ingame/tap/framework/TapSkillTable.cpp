@@ -9,6 +9,7 @@
 #include "ingame/catalogue/LoadingTargetChecks.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/tap/skills/BuffForIvret/TapSkillBuffForIvretProcess.h"
+#include "ingame/tap/skills/ChargingHorse/TapSkillChargingHorseProcess.h"
 #include "ingame/tap/skills/Decoy/TapSkillDecoyProcess.h"
 #include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealProcess.h"
 #include "ingame/tap/skills/HammerShockwave/TapSkillHammerShockwaveProcess.h"
@@ -42,6 +43,7 @@ std::vector<TapSkillTable::Entry> GameEntries() {
         TapSkillDecoyProcess::TableEntry(),           TapSkillTimeStopBombProcess::TableEntry(),
         TapSkillRegenerateRainProcess::TableEntry(),  TapSkillPetRifyProcess::TableEntry(),
         TapSkillRevolvingSlashProcess::TableEntry(),  TapSkillHealingFollowBarrierProcess::TableEntry(),
+        TapSkillChargingHorseProcess::TableEntry(),
     };
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ingame/skills/framework/AttackSkillObject.h"
 #include "ingame/tap/framework/TapSkillProcessBase.h"
 #include "ingame/tap/framework/TapSkillTable.h"
 

@@ -8,12 +8,6 @@
 #include "ingame/tap/skills/PetRify/TapSkillPetRifyExplosion.h"
 #include "ingame/tap/skills/PetRify/TapSkillPetRifyProcess.h"
 
-namespace {
-
-using SubEffectIndex = TapSkillPetRifyProcess::SubEffectIndex;
-
-}  // namespace
-
 void TapSkillPetRifyBoneBomb::Burst(engine::Vector3 centerPosition) {
     GenerateBoneExplosion(centerPosition);
     if (InGamePlayerSoundAccessHelper* sounds = SoundAccessHelper())
@@ -23,9 +17,9 @@ void TapSkillPetRifyBoneBomb::Burst(engine::Vector3 centerPosition) {
 
 void TapSkillPetRifyBoneBomb::GenerateBoneExplosion(engine::Vector3 centerPosition) {
     const Skill::LevelParams* row =
-        levelParams
-            ? PlayerSkillProcessBase::SubEffect(*levelParams, static_cast<int>(SubEffectIndex::Explosion))
-            : nullptr;
+        levelParams ? PlayerSkillProcessBase::SubEffect(
+                          *levelParams, static_cast<int>(TapSkillPetRifyProcess::SubEffectIndex::Explosion))
+                    : nullptr;
     IngameManagerBase* manager = IngameManagerBase::Instance();
     if (!row || !manager) return;
     auto* explosion = manager->LendOrInstantiate<TapSkillPetRifyExplosion>(
@@ -36,8 +30,8 @@ void TapSkillPetRifyBoneBomb::GenerateBoneExplosion(engine::Vector3 centerPositi
     const ::Player* owner = Player();
     const PlayerSkillProcesser* host =
         owner ? owner->gameObject()->GetComponent<PlayerSkillProcesser>() : nullptr;
-    explosion->Setup(
-        PlayerId, row, host ? host->GetPlayerAttackPower() : 0.0f,
-        host ? host->GetPlayerShieldDamageRate() : 0.0f, fixedDamageValue, startTimeStamp,
-        PlayerSkillProcessBase::SubEffect(*levelParams, static_cast<int>(SubEffectIndex::DogCostume)));
+    explosion->Setup(PlayerId, row, host ? host->GetPlayerAttackPower() : 0.0f,
+                     host ? host->GetPlayerShieldDamageRate() : 0.0f, fixedDamageValue, startTimeStamp,
+                     PlayerSkillProcessBase::SubEffect(
+                         *levelParams, static_cast<int>(TapSkillPetRifyProcess::SubEffectIndex::DogCostume)));
 }
