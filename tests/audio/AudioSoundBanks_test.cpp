@@ -720,10 +720,10 @@ TEST_F(SoundBankTest, ABulkLoadMatchesItsClipsToTheirKindsByAddress) {
     lists.masterInGameSoundList->push_back(copy);
     manager_->Initialize(lists);
     ASSERT_NO_FATAL_FAILURE(Await(manager_->LoadInGamePlayerSoundBatchAsync(
-        {PlayerSound::TapSkill_ChargingHorse, PlayerSound::TapSkill_Shout,
+        {PlayerSound::TapItem_FireTatsumaki_Appear, PlayerSound::TapSkill_Shout,
          PlayerSound::SubSkill_Egg_Appear})));
     AudioPlayerGroup* shout = manager_->PlayerSoundGroup(PlayerSound::TapSkill_Shout);
-    AudioPlayerGroup* copied = manager_->PlayerSoundGroup(PlayerSound::TapSkill_ChargingHorse);
+    AudioPlayerGroup* copied = manager_->PlayerSoundGroup(PlayerSound::TapItem_FireTatsumaki_Appear);
     ASSERT_NE(shout, nullptr);
     ASSERT_NE(copied, nullptr);
     EXPECT_NEAR(shout->audioClipInfo()->length(), 0.2f, 0.01f);
