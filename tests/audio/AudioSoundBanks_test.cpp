@@ -213,6 +213,8 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
                            PlayerSound::TapSkill_Petrify_FinishPetrify,
                            PlayerSound::TapSkill_HealingFollowBarrier,
                            PlayerSound::TapSkill_ChargingHorse,
+                           PlayerSound::TapSkill_HealingBomb_ShootBom,
+                           PlayerSound::TapSkill_HealingBomb_Explosion,
                            PlayerSound::SubSkill_Rock_Appear,
                            PlayerSound::SubSkill_EvolvedRock_Appear,
                            PlayerSound::EquipmentSkill_Spear_AppearFireBall,

@@ -16,6 +16,7 @@
 #include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealSign.h"
 #include "ingame/tap/skills/HammerShockwave/TapSkillHammerShockwaveSign.h"
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldSign.h"
+#include "ingame/tap/skills/HealingBomb/TapSkillHealingBombSign.h"
 #include "ingame/tap/skills/HealingFollowBarrier/TapSkillHealingFollowBarrierSign.h"
 #include "ingame/tap/skills/Laser/TapSkillLaserSign.h"
 #include "ingame/tap/skills/PetRify/TapSkillPetRifySign.h"
@@ -75,6 +76,7 @@ void RegisterTapComponents(engine::ComponentRegistry& registry) {
     registry.Register<TapSkillPetRifySign>("TapSkillPetRifySign");
     registry.Register<TapSkillHealingFollowBarrierSign>("TapSkillHealingFollowBarrierSign");
     registry.Register<TapSkillChargingHorseSign>("TapSkillChargingHorseSign");
+    registry.Register<TapSkillHealingBombSign>("TapSkillHealingBombSign");
     registry.Register<TapSkillPetRifySmokeEffect>(
         "TapSkillPetRifySmokeEffect", ComponentFields<TapSkillPetRifySmokeEffect>().Field(
                                           "lifeTimeSecond", &TapSkillPetRifySmokeEffect::lifeTimeSecond));

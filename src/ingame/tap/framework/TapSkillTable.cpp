@@ -14,6 +14,7 @@
 #include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealProcess.h"
 #include "ingame/tap/skills/HammerShockwave/TapSkillHammerShockwaveProcess.h"
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldProcess.h"
+#include "ingame/tap/skills/HealingBomb/TapSkillHealingBombProcess.h"
 #include "ingame/tap/skills/HealingFollowBarrier/TapSkillHealingFollowBarrierProcess.h"
 #include "ingame/tap/skills/Laser/TapSkillLaserProcess.h"
 #include "ingame/tap/skills/PetRify/TapSkillPetRifyProcess.h"
@@ -43,7 +44,7 @@ std::vector<TapSkillTable::Entry> GameEntries() {
         TapSkillDecoyProcess::TableEntry(),           TapSkillTimeStopBombProcess::TableEntry(),
         TapSkillRegenerateRainProcess::TableEntry(),  TapSkillPetRifyProcess::TableEntry(),
         TapSkillRevolvingSlashProcess::TableEntry(),  TapSkillHealingFollowBarrierProcess::TableEntry(),
-        TapSkillChargingHorseProcess::TableEntry(),
+        TapSkillChargingHorseProcess::TableEntry(),   TapSkillHealingBombProcess::TableEntry(),
     };
 }
 
