@@ -22,6 +22,7 @@
 #include "ingame/tap/skills/PetRify/TapSkillPetRifySign.h"
 #include "ingame/tap/skills/PetRify/TapSkillPetRifySmokeEffect.h"
 #include "ingame/tap/skills/PoisonBogBullet/TapSkillPoisonBogBulletSign.h"
+#include "ingame/tap/skills/RagingDemon/TapSkillRagingDemonSign.h"
 #include "ingame/tap/skills/RegenerateRain/TapSkillRegenerateRainSign.h"
 #include "ingame/tap/skills/Shout/TapSkillShoutSign.h"
 #include "ingame/tap/skills/SpredSake/TapSkillSpredSakeSign.h"
@@ -77,6 +78,7 @@ void RegisterTapComponents(engine::ComponentRegistry& registry) {
     registry.Register<TapSkillHealingFollowBarrierSign>("TapSkillHealingFollowBarrierSign");
     registry.Register<TapSkillChargingHorseSign>("TapSkillChargingHorseSign");
     registry.Register<TapSkillHealingBombSign>("TapSkillHealingBombSign");
+    registry.Register<TapSkillRagingDemonSign>("TapSkillRagingDemonSign");
     registry.Register<TapSkillPetRifySmokeEffect>(
         "TapSkillPetRifySmokeEffect", ComponentFields<TapSkillPetRifySmokeEffect>().Field(
                                           "lifeTimeSecond", &TapSkillPetRifySmokeEffect::lifeTimeSecond));

@@ -19,6 +19,7 @@
 #include "ingame/tap/skills/Laser/TapSkillLaserProcess.h"
 #include "ingame/tap/skills/PetRify/TapSkillPetRifyProcess.h"
 #include "ingame/tap/skills/PoisonBogBullet/TapSkillPoisonBogBulletProcess.h"
+#include "ingame/tap/skills/RagingDemon/TapSkillRagingDemonProcess.h"
 #include "ingame/tap/skills/RegenerateRain/TapSkillRegenerateRainProcess.h"
 #include "ingame/tap/skills/RevolvingSlash/TapSkillRevolvingSlashProcess.h"
 #include "ingame/tap/skills/Shout/TapSkillShoutProcess.h"
@@ -45,6 +46,7 @@ std::vector<TapSkillTable::Entry> GameEntries() {
         TapSkillRegenerateRainProcess::TableEntry(),  TapSkillPetRifyProcess::TableEntry(),
         TapSkillRevolvingSlashProcess::TableEntry(),  TapSkillHealingFollowBarrierProcess::TableEntry(),
         TapSkillChargingHorseProcess::TableEntry(),   TapSkillHealingBombProcess::TableEntry(),
+        TapSkillRagingDemonProcess::TableEntry(),
     };
 }
 
@@ -158,6 +160,12 @@ void TapSkillTable::CheckMasterRows(const SkillManager& skills) const {
                               std::to_string(position.index) + " " + std::string(position.name) +
                               " is missing");
         }
+        for (const AttackObjectTable::SubEffectPosition& position : entry.subEffects)
+            if (position.index >= static_cast<int>(row->SubMastersById().size()))
+                throw Refusal("master_skill_effects row " + std::to_string(row->id) + " (" +
+                              std::string(entry.className) + "): sub-effect " +
+                              std::to_string(position.index) + " " + std::string(position.name) +
+                              " is missing");
     }
     try {
         attackObjects_.CheckMasterRows(skills);
