@@ -158,6 +158,24 @@ TEST_F(ChargingHorseTest, ACopyThirtyFramesLateLivesThirtyFramesLessButStartsAtT
     EXPECT_NEAR(off, 90, 2) << "120 frames less 30";
 }
 
+TEST_F(ChargingHorseTest, APeersReplayedHorseRunsButDamagesAndTauntsNothingHere) {
+    JoinRoom(100000);
+    Player& peer = *PlayerOf(2);
+    peer.PhotonActorId = players->DeviceActorId() + 1;  // the actor of another device
+    ASSERT_FALSE(peer.IsLocalPlayer());
+    const Vector3 cast = Center() + Vector3(0.0f, 2.0f, 0.0f);
+    EnemyObject* enemy = AddEnemy(cast + Vector3(1.5f, 0.0f, 0.0f));
+    auto* horse = Lend<TapSkillChargingHorse>(Kind::TapSkillChargingHorse, cast);
+    ASSERT_NE(horse, nullptr);
+    horse->Setup(2, &Params(SkillKind::TapSkillChargingHorse, 1, 2), 0.0f, 0.0f, 0.0f, 0, 180.0f, false,
+                 TapSkillAttackObject::ServerTimeStamp());
+    Steps(40);
+    EXPECT_GT(horse->transform()->position().x - cast.x, 3.0f) << "it ran past the enemy";
+    EXPECT_EQ(enemy->GetHp(), kEnemyHp);
+    EXPECT_EQ(enemy->ForceHatePlayerId(), 0);
+    EXPECT_EQ(TauntsOf(*enemy), 0);
+}
+
 TEST_F(ChargingHorseTest, TheLaneRunsTheHorsesWholeRunAlongTheAimAcrossWalls) {
     const float angle = OpenAngle(4.0f);
     const Vector3 direction = MathMisc::AngleToDirection(angle);
