@@ -207,7 +207,17 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
                            PlayerSound::TapSkill_Regenerate_Rain,
                            PlayerSound::TapSkill_RevolvingSlash_Slash,
                            PlayerSound::TapSkill_RevolvingSlash_Hit,
+                           PlayerSound::TapSkill_Petrify_ShootBone,
+                           PlayerSound::TapSkill_Petrify_Explosion,
+                           PlayerSound::TapSkill_Petrify_StartPetrify,
+                           PlayerSound::TapSkill_Petrify_FinishPetrify,
                            PlayerSound::TapSkill_HealingFollowBarrier,
+                           PlayerSound::TapSkill_ChargingHorse,
+                           PlayerSound::TapSkill_HealingBomb_ShootBom,
+                           PlayerSound::TapSkill_HealingBomb_Explosion,
+                           PlayerSound::TapSkill_RagingDemon_Start,
+                           PlayerSound::TapSkill_RagingDemon_SmallExplosion,
+                           PlayerSound::TapSkill_RagingDemon_BigExplosion,
                            PlayerSound::SubSkill_Rock_Appear,
                            PlayerSound::SubSkill_EvolvedRock_Appear,
                            PlayerSound::EquipmentSkill_Spear_AppearFireBall,
@@ -706,7 +716,7 @@ TEST_F(SoundBankTest, ABulkLoadMatchesItsClipsToTheirKindsByAddress) {
     MasterDataLists lists = lists_;
     auto copy = lists.masterInGameSoundList->front();
     // A kind without a sample row: the copy is its only row.
-    copy.id = static_cast<int>(PlayerSound::TapSkill_ChargingHorse);
+    copy.id = static_cast<int>(PlayerSound::TapItem_FireTatsumaki_Appear);
     ASSERT_TRUE(std::none_of(lists.masterInGameSoundList->begin(), lists.masterInGameSoundList->end(),
                              [&](const auto& row) { return row.id == copy.id; }));
     copy.folder_name = "InGamePlayerSound";
@@ -715,10 +725,10 @@ TEST_F(SoundBankTest, ABulkLoadMatchesItsClipsToTheirKindsByAddress) {
     lists.masterInGameSoundList->push_back(copy);
     manager_->Initialize(lists);
     ASSERT_NO_FATAL_FAILURE(Await(manager_->LoadInGamePlayerSoundBatchAsync(
-        {PlayerSound::TapSkill_ChargingHorse, PlayerSound::TapSkill_Shout,
+        {PlayerSound::TapItem_FireTatsumaki_Appear, PlayerSound::TapSkill_Shout,
          PlayerSound::SubSkill_Egg_Appear})));
     AudioPlayerGroup* shout = manager_->PlayerSoundGroup(PlayerSound::TapSkill_Shout);
-    AudioPlayerGroup* copied = manager_->PlayerSoundGroup(PlayerSound::TapSkill_ChargingHorse);
+    AudioPlayerGroup* copied = manager_->PlayerSoundGroup(PlayerSound::TapItem_FireTatsumaki_Appear);
     ASSERT_NE(shout, nullptr);
     ASSERT_NE(copied, nullptr);
     EXPECT_NEAR(shout->audioClipInfo()->length(), 0.2f, 0.01f);

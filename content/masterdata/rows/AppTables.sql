@@ -209,7 +209,17 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (311100, 1, 'g1', 2, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_Regenerate_Rain', 0),
     (311200, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_RevolvingSlash_Slash', 0),
     (311210, 1, 'g1', 3, 7000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_RevolvingSlash_Hit', 0),
-    (311400, 1, 'g1', 2, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HealingFollowBarrier', 0);
+    (311300, 1, 'g1', 2, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_Petrify_ShootBone', 0),
+    (311310, 1, 'g1', 2, 10000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_Petrify_Explosion', 0),
+    (311320, 1, 'g1', 3, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_Petrify_StartPetrify', 0),
+    (311330, 1, 'g1', 3, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_Petrify_FinishPetrify', 0),
+    (311400, 1, 'g1', 2, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HealingFollowBarrier', 0),
+    (311500, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_ChargingHorse', 0),
+    (311600, 1, 'g1', 2, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HealingBomb_ShootBom', 0),
+    (311610, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HealingBomb_Explosion', 0),
+    (311700, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_RagingDemon_Start', 0),
+    (311710, 1, 'g1', 4, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_RagingDemon_SmallExplosion', 0),
+    (311720, 1, 'g1', 2, 10000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_RagingDemon_BigExplosion', 0);
 
 -- The regular monsters' own sounds (band 210000), each filed under the race that plays it:
 -- Minotaur, GrandDragon, Drake, GiantMummy, TerriblePhysalia, LesserArmor, HellHound, GrimReaper,

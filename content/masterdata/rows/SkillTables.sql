@@ -51,8 +51,13 @@ INSERT INTO master_skills (id, enable, generation, type, name, description, max_
 -- the walk without a sign) with its explosion 9250, the time-stop bomb 12501 (the longest aimed hop,
 -- the countdown in seconds, the hop without a sign, the rabbit's final scale) with its explosion
 -- 12550 (the taunt's seconds; it stops time, buff 26), the regenerate rain 12601 (the sign's reach;
--- it gives the regeneration buff 31), the revolving slash 12801 (its player buff: attack up 1), the
--- healing follow barrier 14701 (a share of the maximum HP a second, the caster too).
+-- it gives the regeneration buff 31), the petrify 12701 (the sign's reach, the throw without a
+-- sign, the bone's spin in degrees a frame) with its explosion 12750 (the taunt's seconds; it
+-- petrifies, buff 30) and dog costume 12751, the revolving slash 12801 (its player buff: attack up 1), the
+-- healing follow barrier 14701 (a share of the maximum HP a second, the caster too), the charging
+-- horse 14901 (the taunt's seconds), the healing bomb 15001 (the sign's reach, the throw without a
+-- sign; the caster's heal at the cast) with its heal field 15050, the raging demon 15101 (the sign's
+-- reach, the charge without a sign) with its rush attack 15150 and explosion 15151.
 INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
     (501, 1, 'g1', 5, 1, 'Thunder Lv1', 'Strikes 1 enemy.', 1, 0, 0, 0, '', 3, 10, 10, 1, 0, 3, 1, 5000, 0, 10000, 10000, 1, 0, 30000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
     (502, 1, 'g1', 5, 2, 'Thunder Lv2', 'Strikes 2 enemies.', 1, 0, 0, 0, '', 3, 10, 10, 2, 0, 3, 1, 5000, 0, 10000, 12000, 1, 0, 28000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
@@ -124,10 +129,19 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (12501, 1, 'g1', 125, 1, 'Time Stop Bomb', 'A rabbit bomb that hops ahead and stops time.', 1, 0, 0, 0, '12550', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 0, 1000, 1, 0, 0, 0, 0, 500, 10000, 10000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '60000:20000:40000:20000'),
     (12550, 1, 'g1', 125, 1, 'Time Stop Bomb explosion', 'The rabbit bursts and stops time.', 1, 26, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 3000, 20000, 1, 0, 0, 0, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '30000'),
     (12601, 1, 'g1', 126, 1, 'Regenerate Rain', 'A rain that regenerates the party inside it.', 0, 31, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 60000, 0, 0, 1, 0, 0, 0, 10000, 40000, 10000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '60000'),
+    (12701, 1, 'g1', 127, 1, 'Petrify', 'A spinning bone that bursts where it lands.', 1, 0, 0, 0, '12750:12751', 0, 0, 0, 1, 1, 3, 1, 5000, 0, 50000, 0, 1, 0, 0, 0, 0, 30000, 10000, 10000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '60000:50000:120000'),
+    (12750, 1, 'g1', 127, 1, 'Petrify explosion', 'The bone bursts and petrifies the enemies.', 1, 30, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 3000, 15000, 1, 0, 0, 0, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '30000'),
+    (12751, 1, 'g1', 127, 1, 'Petrify dog costume', 'A petrified enemy wears a dog costume.', 0, 0, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 50000, 0, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (12801, 1, 'g1', 128, 1, 'Revolving Slash', 'A slash that spins around the caster.', 1, 0, 1, 0, '', 0, 0, 0, 1, 0, 2, 1, 3000, 0, 50000, 5000, 1, 0, 0, 0, 0, 10000, 25000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (14101, 1, 'g1', 141, 1, 'Electric floor', 'Stops enemies on the floor.', 1, 28, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 30000, 3000, 0, 0, 0, 0, 0, 10000, 8000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (14102, 1, 'g1', 141, 2, 'Electric floor Lv2', 'A larger electric floor.', 1, 28, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 30000, 3000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (14701, 1, 'g1', 147, 1, 'Healing Follow Barrier', 'A barrier that follows the caster and heals who touches it.', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 50000, 3000, 2, 1, 0, 0, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (14901, 1, 'g1', 149, 1, 'Charging Horse', 'A horse that charges ahead through walls.', 1, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 20000, 10000, 1, 0, 0, 0, 0, 60000, 15000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '30000'),
+    (15001, 1, 'g1', 150, 1, 'Healing Bomb', 'A bomb lobbed ahead that bursts into a heal field; the caster heals at once.', 0, 0, 0, 0, '15050', 0, 0, 0, 1, 1, 3, 1, 5000, 0, 50000, 2000, 2, 0, 0, 0, 0, 30000, 10000, 10000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '60000:50000'),
+    (15050, 1, 'g1', 150, 1, 'Healing Bomb field', 'A field that heals who enters it.', 0, 0, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 30000, 3000, 2, 0, 0, 0, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (15101, 1, 'g1', 151, 1, 'Raging Demon', 'The caster charges unseen to the mark.', 1, 0, 0, 0, '15150:15151', 0, 0, 0, 1, 0, 3, 1, 3000, 0, 30000, 5000, 1, 0, 0, 0, 0, 90000, 15000, 10000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '60000:50000'),
+    (15150, 1, 'g1', 151, 1, 'Raging Demon rush', 'The demon rages where its charge ends.', 1, 0, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 3000, 0, 27000, 3000, 1, 0, 0, 0, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (15151, 1, 'g1', 151, 1, 'Raging Demon explosion', 'The rage ends in a big explosion.', 1, 0, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 5000, 30000, 1, 0, 0, 0, 0, 10000, 40000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (14801, 1, 'g1', 148, 1, 'Heal floor', 'Heals 5% of max HP every second, 5 times; a floor every 3 steps.', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 50000, 500, 0, 0, 0, 3, 0, 10000, 35000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (14802, 1, 'g1', 148, 2, 'Heal floor Lv2', 'Heals 8% of max HP every second, 6 times; a floor every 2 steps.', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 60000, 800, 0, 0, 0, 2, 0, 10000, 45000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (10201, 1, 'g1', 102, 1, 'Tank burst', 'Tank burst', 7, 0, 0, 0, '', 0, 100, 0, 1, 0, 3, 1, 5000, 0, 10000, 50000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),

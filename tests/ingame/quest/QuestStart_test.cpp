@@ -244,22 +244,22 @@ TEST_F(QuestWithoutSkillClassTest, ADeckKindWithoutProcessClassRefusesTheStartNa
                 log.Contains(engine::LogType::Error, "Flash"));
 }
 
-// Gavro (character 2, the sample deck's second slot) carries the raging demon (151), given a copy
-// of the Shout's master_tap_skills row; no tap-skill class is registered for it.
+// Gavro (character 2, the sample deck's second slot) carries the skill kind Thunder (5) as its tap
+// skill, given a copy of the Shout's master_tap_skills row; no tap-skill class is registered for it.
 class QuestWithoutTapSkillClassTest : public QuestRefusalTest {
   protected:
     std::string Patch() const override {
         return "CREATE TEMP TABLE demon AS SELECT * FROM master_tap_skills WHERE id = 84;"
-               "UPDATE demon SET id = 151;"
+               "UPDATE demon SET id = 5;"
                "INSERT OR IGNORE INTO master_tap_skills SELECT * FROM demon;"
-               "UPDATE master_characters SET tap_skill_id = 151 WHERE id = 2;";
+               "UPDATE master_characters SET tap_skill_id = 5 WHERE id = 2;";
     }
 };
 
 TEST_F(QuestWithoutTapSkillClassTest, ADeckTapSkillWithoutClassRefusesTheStartNamingSlotCharacterAndKind) {
     testsupport::LogCapture log({"has no registered class"});
     const std::string message = RefusedStartMessage();
-    EXPECT_NE(message.find("slot 2, character 2: tap skill TapSkillRagingDemon has no registered class"),
+    EXPECT_NE(message.find("slot 2, character 2: tap skill Thunder has no registered class"),
               std::string::npos)
         << message;
 }

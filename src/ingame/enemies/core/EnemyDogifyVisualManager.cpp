@@ -5,6 +5,7 @@
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/services/Installed.h"
 #include "engine/task/Waits.h"
 #include "ingame/core/ActionObject.h"
 #include "ingame/core/ManagerId.h"
@@ -59,11 +60,13 @@ void EnemyDogifyVisualManager::Initialize() {
         costumeComplete = CheckCostumeTemplate();
     }
     session->costumeComplete = costumeComplete;
+    engine::Installed<IEnemyDogifyRequests>::Set(*this);
     ObserveAsync(session, session->cancellation.Token()).Forget();
 }
 
 void EnemyDogifyVisualManager::Dispose() {
     if (!session) return;
+    engine::Installed<IEnemyDogifyRequests>::Remove(this);
     session->cancellation.Cancel();
     session.reset();
 }

@@ -17,11 +17,12 @@
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Task.h"
 #include "ingame/core/ManagerHolder.h"
+#include "ingame/enemies/core/IEnemyDogifyRequests.h"
 #include "ingame/player/skills/Skill.h"
 
 class EnemyObject;
 
-class EnemyDogifyVisualManager {
+class EnemyDogifyVisualManager final : public IEnemyDogifyRequests {
   public:
     struct DogfiyEnemyCheckRequesetParam {
         int InstigatorPlayerId = 0;
@@ -48,17 +49,17 @@ class EnemyDogifyVisualManager {
     };
 
     EnemyDogifyVisualManager();
-    ~EnemyDogifyVisualManager();
+    ~EnemyDogifyVisualManager() override;
     EnemyDogifyVisualManager(const EnemyDogifyVisualManager&) = delete;
     EnemyDogifyVisualManager& operator=(const EnemyDogifyVisualManager&) = delete;
 
     void Initialize();
     void Dispose();
     bool IsRunning() const { return session != nullptr; }
-    // Queues the enemy's check (dropped outside a session). The petrify explosion calls it for every
-    // skill target it hits.
+    // Queues the enemy's check (dropped outside a session, when the manager is not installed as the
+    // quest's IEnemyDogifyRequests). The petrify explosion calls it for every skill target it hits.
     void RequestCheckDogfiEnemy(int instigatorPlayerId, const EnemyObject& enemy,
-                                const Skill::LevelParams* dogCostumeParam);
+                                const Skill::LevelParams* dogCostumeParam) override;
     // A costume from the pools set up on the enemy at its centre; nothing outside a session, without
     // a costume in the pools or on a costume template without its two fields (named in one error at
     // the first Initialize).
