@@ -16,9 +16,12 @@
 #include "engine/object/ObjectFind.h"
 #include "ingame/enemies/attacks/beams/EnemyRedCrystalAttackFlash.h"
 #include "ingame/enemies/attacks/framework/EnemyAttack.h"
+#include "ingame/enemies/attacks/rolling/EnemyAttackFreeFallBullet.h"
 #include "ingame/enemies/bosses/attacks/GeyserEruption/EnemyAttackProcessGeyserEruption.h"
 #include "ingame/enemies/bosses/attacks/HealMagic/EnemyAttackProcessHealMagic.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMountainBossBase.h"
+#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossCrystalBomb.h"
+#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSnowBall.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSummonCrystal.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSummonGeyser.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossTimeStop.h"
@@ -419,6 +422,93 @@ TEST_F(SnowMountainBossTest, ABossGoneMidAttackReturnsItsSignsAndLaysNothing) {
     }
 }
 
+// Row 172: a snowball at once and every 30 frames for 6 s, whatever the attack does meanwhile; each
+// falls 60 frames (its picture 10 above, 5 at frame 30), lands and rolls down at 3 a second.
+TEST_F(SnowMountainBossTest, TheSnowfallDropsFallingBallsAndOutlivesTheAttack) {
+    testsupport::LogCapture log;
+    EnemySpineMiddleBossObject* boss = SpawnFrom(kSnowBoss, nullptr, Above(4.0f));
+    ASSERT_NE(boss, nullptr);
+    boss->ChangeAttackState(5);
+    Step();
+    auto snow = std::dynamic_pointer_cast<EnemyAttackProcessSnowMtBossSnowBall>(boss->ActionProcesser());
+    ASSERT_NE(snow, nullptr);
+    const auto& param = snow->Param();
+    EXPECT_FLOAT_EQ(param.SnowBallLifeFrame, 300.0f);
+    EXPECT_FLOAT_EQ(param.SnowBallShotIntervalFrame, 30.0f);
+    EXPECT_EQ(param.BreakEffectAssetId, Loaded::None) << "no fifth entry";
+    EXPECT_FLOAT_EQ(param.AppearanceYRange.x, std::max(1.0f, snow->YAixsAvailableRange().x + 1.0f));
+    EXPECT_FLOAT_EQ(param.AppearanceYRange.y, std::min(30.0f, snow->YAixsAvailableRange().y - 1.0f));
+    EXPECT_FLOAT_EQ(param.AppearanceXRange.y, 30.0f) << "x is not clamped";
+    ASSERT_EQ(snow->DroppedSnowBalls(), 1) << "the first at once";
+    const std::vector<EnemyAttackFreeFallBullet*> balls =
+        engine::FindObjectsByType<EnemyAttackFreeFallBullet>();
+    ASSERT_EQ(balls.size(), 1u);
+    EnemyAttackFreeFallBullet* ball = balls.front();
+    EXPECT_EQ(ball->BreakEffectObject(), Loaded::EnemySnowBallBreakeEffect);
+    const auto imageY = [&] { return ball->imageObject->transform()->localPosition().y; };
+    EXPECT_NEAR(imageY(), 10.0f, 0.4f);
+    Steps(29);
+    EXPECT_NEAR(imageY(), 5.0f, 0.4f);
+    EXPECT_FALSE(ball->IsPossibleMove());
+    const float landing = ball->transform()->position().y;
+    Steps(32);
+    EXPECT_TRUE(ball->IsPossibleMove());
+    EXPECT_FLOAT_EQ(imageY(), 0.0f);
+    Steps(20);
+    EXPECT_NEAR(ball->transform()->position().y - landing, -1.0f, 0.15f) << "3 a second downward";
+    EXPECT_TRUE(StepUntilEvent(*boss, Event::Move, 200)) << "its 2 s motion ended";
+    EXPECT_TRUE(snow->IsSnowing());
+    const int handedBack = snow->DroppedSnowBalls();
+    Steps(60);
+    EXPECT_EQ(snow->DroppedSnowBalls(), handedBack + 2) << "still snowing after the hand-back";
+    Steps(400);
+    EXPECT_FALSE(snow->IsSnowing());
+    EXPECT_NEAR(snow->DroppedSnowBalls(), 12, 1) << "one each 30 frames for 360";
+    const int last = snow->DroppedSnowBalls();
+    Steps(60);
+    EXPECT_EQ(snow->DroppedSnowBalls(), last);
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+}
+
+// A snowball that meets no wall ends at its life with its break effect where it stands.
+TEST_F(SnowMountainBossTest, ASnowballTimesOutLeavingItsBreakEffect) {
+    EnemySpineMiddleBossObject* boss = SpawnFrom(kSnowBoss, nullptr, Above(4.0f));
+    ASSERT_NE(boss, nullptr);
+    boss->ChangeAttackState(5);
+    Step();
+    const std::vector<EnemyAttackFreeFallBullet*> balls =
+        engine::FindObjectsByType<EnemyAttackFreeFallBullet>();
+    ASSERT_EQ(balls.size(), 1u);
+    EnemyAttackFreeFallBullet* first = balls.front();
+    // Open ground down to the start for the whole roll.
+    first->transform()->SetPosition(Above(12.0f));
+    EXPECT_EQ(engine::FindObjectsByType<EnemyRedCrystalAttackFlash>().size(), 0u);
+    Steps(295);
+    EXPECT_FALSE(first->IsReleased());
+    Steps(10);
+    EXPECT_TRUE(first->IsReleased()) << "300 frames of life";
+    EXPECT_GE(engine::FindObjectsByType<EnemyRedCrystalAttackFlash>().size(), 1u);
+    boss->Disappear();
+    Step();
+}
+
+// The boss gone mid-snowfall stops it at once.
+TEST_F(SnowMountainBossTest, ABossGoneStopsItsSnowfall) {
+    EnemySpineMiddleBossObject* boss = SpawnFrom(kSnowBoss, nullptr, Above(4.0f));
+    ASSERT_NE(boss, nullptr);
+    boss->ChangeAttackState(5);
+    Step();
+    auto snow = std::dynamic_pointer_cast<EnemyAttackProcessSnowMtBossSnowBall>(boss->ActionProcesser());
+    ASSERT_NE(snow, nullptr);
+    Steps(40);
+    const int dropped = snow->DroppedSnowBalls();
+    ASSERT_EQ(dropped, 2);
+    boss->Disappear();
+    Steps(120);
+    EXPECT_EQ(snow->DroppedSnowBalls(), dropped);
+    EXPECT_TRUE(snow->IsExited());
+}
+
 // --- The snow boss 321 of the sample on quest 10003, whose spawners run: its ring spawner (uid 1)
 // stands for its crystals' and geysers'.
 
@@ -426,6 +516,13 @@ class SnowMountainSpawnerTest : public enemytest::SpawnerTest {
   protected:
     static constexpr int kSnowBoss = 321;
     static constexpr int kRingUid = 1;
+
+    // The crystal bomb's blasts too.
+    std::vector<IngameManagerDefs::LoadedObjects> CatalogueKinds() const override {
+        std::vector<IngameManagerDefs::LoadedObjects> kinds = SpawnerTest::CatalogueKinds();
+        kinds.push_back(Loaded::EnemyAttackSnowMtBossCrystalExplosion);
+        return kinds;
+    }
 
     void SetUp() override {
         SpawnerTest::SetUp();
@@ -560,6 +657,71 @@ TEST_F(SnowMountainSpawnerTest, EveryMaximumReachedEndsTheSummonAtOnce) {
     EXPECT_EQ(Alive(), standing) << "none summoned";
 }
 
+// Row 170 with two red crystals: the boss's circle and one per crystal; the first crystal gone in
+// its warning loses its circle at once and does not explode, the other does.
+TEST_F(SnowMountainSpawnerTest, ACrystalGoneInItsWarningDoesNotExplodeTheOtherDoes) {
+    const KorvoMasterData::MasterEnemySpawner spawner = SpawnerNaming({kRingUid, 0, 0, 0});
+    EnemySpineBigBossSnowMountainBoss* boss = SnowBoss(spawner);
+    ASSERT_NE(boss, nullptr);
+    map->KillEnemyByQuestAreaUid(kRingUid);
+    for (int i = 0; i < 3; ++i)
+        Step();
+    AppearFromRing(2);
+    const std::vector<EnemyObject*> crystals = map->GetAliveEnemyObjectsByQuestAreaUid(kRingUid);
+    ASSERT_EQ(crystals.size(), 2u);
+    boss->ChangeAttackState(4);
+    Step();
+    auto bomb = std::dynamic_pointer_cast<EnemyAttackProcessSnowMtBossCrystalBomb>(boss->ActionProcesser());
+    ASSERT_NE(bomb, nullptr);
+    EXPECT_EQ(bomb->CrystalCount(), 2);
+    ASSERT_NE(bomb->MasterCrystalExplosionAttack(), nullptr);
+    for (int i = 0; i < 120 && bomb->Signs().CircleCount() < 3; ++i)
+        Step();
+    ASSERT_EQ(bomb->Signs().CircleCount(), 3) << "the boss's and the two crystals'";
+    const engine::Vector3 secondAt = crystals[1]->GetCenterPosition();
+    crystals[0]->Disappear();
+    Step();
+    Step();
+    EXPECT_EQ(bomb->Signs().CircleCount(), 2) << "its warning went at once";
+    for (int i = 0; i < 70 && bomb->ExplodedCrystals() == 0; ++i)
+        Step();
+    EXPECT_EQ(bomb->ExplodedCrystals(), 1);
+    bool blastAtCrystal = false;
+    for (auto* blast : engine::FindObjectsByType<EnemyAttackSimpleBulletBaseObject>())
+        if (!blast->IsReleased() && (blast->transform()->position() - secondAt).magnitude() < 0.01f)
+            blastAtCrystal = true;
+    EXPECT_TRUE(blastAtCrystal);
+    for (int i = 0; i < 120 && !boss->IsMoving(); ++i)
+        Step();
+    EXPECT_TRUE(boss->IsMoving());
+    EXPECT_TRUE(bomb->BossBlasted());
+    EXPECT_EQ(bomb->ExplodedCrystals(), 1);
+    EXPECT_EQ(bomb->Signs().CircleCount(), 0);
+}
+
+// With no crystal standing only the boss blasts.
+TEST_F(SnowMountainSpawnerTest, ACrystalBombWithoutCrystalsBlastsTheBossOnly) {
+    const KorvoMasterData::MasterEnemySpawner spawner = SpawnerNaming({kRingUid, 0, 0, 0});
+    EnemySpineBigBossSnowMountainBoss* boss = SnowBoss(spawner);
+    ASSERT_NE(boss, nullptr);
+    map->KillEnemyByQuestAreaUid(kRingUid);
+    for (int i = 0; i < 3; ++i)
+        Step();
+    boss->ChangeAttackState(4);
+    Step();
+    auto bomb = std::dynamic_pointer_cast<EnemyAttackProcessSnowMtBossCrystalBomb>(boss->ActionProcesser());
+    ASSERT_NE(bomb, nullptr);
+    EXPECT_EQ(bomb->CrystalCount(), 0);
+    int steps = 0;
+    while (steps < 400 && !boss->IsMoving()) {
+        Step();
+        ++steps;
+    }
+    EXPECT_TRUE(bomb->BossBlasted());
+    // "02BAKUHATU01" (60), the 60-frame warning, "02BAKUHATU03" (30).
+    EXPECT_NEAR(steps, 150, 4);
+}
+
 // The summons need their whole colon list with divisions of at least 1, and the snow-mountain
 // boss; the sample rows pass.
 TEST(SnowMountainAttackRows, TheSummonsRefuseShortListsNoCellsAndOtherBosses) {
@@ -596,6 +758,47 @@ TEST(SnowMountainAttackRows, TheSummonsRefuseShortListsNoCellsAndOtherBosses) {
         row.versatile_string_value = c.list;
         row.Initialize(none);
         const std::optional<std::string> unmet = EnemyAttack::Check(row, c.bossClass);
+        if (!c.expected) {
+            EXPECT_EQ(unmet, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(unmet.has_value());
+        EXPECT_NE(unmet->find(c.expected), std::string::npos) << *unmet;
+    }
+}
+
+// A crystal bomb reads its crystals' row (sub-attack 0); a snowball its four grid entries.
+TEST(SnowMountainAttackRows, TheBombNeedsItsCrystalRowAndTheSnowballItsGrid) {
+    using AttackKind = EnemyAttackDefs::Kind;
+    constexpr const char* kSnow = "EnemySpineBigBossSnowMountainBoss";
+    KorvoMasterData::MasterEnemyAttack crystal;
+    crystal.id = 171;
+    crystal.scale = 30000;
+    struct Case {
+        AttackKind kind;
+        const char* subs;
+        const char* list;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{AttackKind::SnowMtBossCrystalBomb, "171", "", nullptr},
+          Case{AttackKind::SnowMtBossCrystalBomb, "", "", "sub_attack_ids entry 0 names no row"},
+          Case{AttackKind::SnowMtBossSnowBall, "", "10000/300000:10000/300000:3:2", nullptr},
+          Case{AttackKind::SnowMtBossSnowBall, "", "10000/300000:10000/300000:3",
+               "entry 3 (NumOfVerticalDivision) is missing"},
+          Case{AttackKind::SnowMtBossSnowBall, "", "10000/300000:10000/300000:0:2",
+               "entry 2 (NumOfHorizontalDivision) 0 is outside [1, "}}) {
+        SCOPED_TRACE(c.list);
+        KorvoMasterData::MasterDictionary<int, KorvoMasterData::MasterEnemyAttack> rows;
+        rows.emplace(crystal.id, &crystal);
+        KorvoMasterData::MasterEnemyAttack row;
+        row.id = 170;
+        row.attack_kind = static_cast<int>(c.kind);
+        row.scale = row.versatile_value1 = row.versatile_value2 = 10000;
+        row.sub_attack_ids = c.subs;
+        row.versatile_string_value = c.list;
+        row.Initialize(rows);
+        const std::optional<std::string> unmet = EnemyAttack::Check(row, kSnow);
         if (!c.expected) {
             EXPECT_EQ(unmet, std::nullopt);
             continue;

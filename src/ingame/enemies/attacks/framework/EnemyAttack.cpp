@@ -14,6 +14,8 @@
 #include "ingame/enemies/bosses/attacks/MowingDownBeam/EnemyAttackProcessMowingDownBeam.h"
 #include "ingame/enemies/bosses/attacks/MultiArrows/EnemyAttackProcessMultiArrows.h"
 #include "ingame/enemies/bosses/attacks/RapidArrows/EnemyAttackProcessRapidArrows.h"
+#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossCrystalBomb.h"
+#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSnowBall.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSummonCrystal.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSummonGeyser.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossTimeStop.h"
@@ -46,6 +48,8 @@ const std::vector<EnemyZakoLentKind> kWarpSwirls = {{Loaded::EnemyAttackWarpEffe
 constexpr int kSlashPool = 4;
 // The snow-mountain boss's class, and the spawn grid its summons read first.
 constexpr const char* kSnowMountainBossClass = "EnemySpineBigBossSnowMountainBoss";
+// The class of the blasts a row lends as its attack_asset_id.
+constexpr const char* kSnowMtBlastClass = "EnemyAttackSimpleBulletBaseObject";
 const std::vector<EnemyAttackColonEntry> kSnowMtSpawnGrid = {
     Colon::Text(0, "AppearanceXRange"), Colon::Text(1, "AppearanceYRange"),
     Colon::Integer(2, "NumOfHorizontalDivision", 1, kAttackIntMax),
@@ -274,6 +278,32 @@ const std::vector<EnemyAttackEntry>& EnemyAttack::Entries() {
           .bossClass = kSnowMountainBossClass,
           .attackAssetMayBeEmpty = true,
           .attackAssetLentCount = 8}},
+        // The boss's blast and its crystals' (sub-attack 0), each warned for the sign frames.
+        {Kind::SnowMtBossCrystalBomb,
+         "EnemyAttackProcessSnowMtBossCrystalBomb",
+         &Table::New<EnemyAttackProcessSnowMtBossCrystalBomb>,
+         {.attackFields = {{"scale", &Attack::scale, 1, kAttackIntMax},
+                           {"sign_sec", &Attack::sign_sec, 0, kAttackIntMax}},
+          .subAttacks = {{0, {{"scale", &Attack::scale, 1, kAttackIntMax}}}},
+          .attackAssetClass = kSnowMtBlastClass,
+          .bossClass = kSnowMountainBossClass,
+          .attackAssetMayBeEmpty = true,
+          .attackAssetLentCount = 2}},
+        {Kind::SnowMtBossSnowBall,
+         "EnemyAttackProcessSnowMtBossSnowBall",
+         &Table::New<EnemyAttackProcessSnowMtBossSnowBall>,
+         {.attackFields = {{"scale", &Attack::scale, 1, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 0, kAttackIntMax},
+                           {"versatile_value1", &Attack::versatile_value1, 1, kAttackIntMax},
+                           {"versatile_value2", &Attack::versatile_value2, 1, kAttackIntMax}},
+          .colonEntries = {Colon::Text(0, "AppearanceXRange"), Colon::Text(1, "AppearanceYRange"),
+                           Colon::Integer(2, "NumOfHorizontalDivision", 1, kAttackIntMax),
+                           Colon::Integer(3, "NumOfVerticalDivision", 1, kAttackIntMax)},
+          .attackAssetClass = "EnemyAttackFreeFallBullet",
+          .bossClass = kSnowMountainBossClass,
+          .attackAssetMayBeEmpty = true,
+          .attackAssetLentCount = 16,
+          .fixedLentKinds = {{Loaded::EnemySnowBallBreakeEffect, 16}}}},
         // The snow mountain's crystal heal and its geysers' eruption. The heal's first target
         // kind must name a race (1-4).
         {Kind::HealMagic,

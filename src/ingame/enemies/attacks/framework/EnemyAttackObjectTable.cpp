@@ -45,6 +45,8 @@
 #include "ingame/enemies/attacks/lobbed/EnemyAttackViciousPuddingExplosion.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackViciousPuddingFloorBomb.h"
 #include "ingame/enemies/attacks/pooled/EnemyAttackCityBossBullets.h"
+#include "ingame/enemies/attacks/rolling/EnemyAttackCrossBullet.h"
+#include "ingame/enemies/attacks/rolling/EnemyAttackFreeFallBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyArrow.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackBall.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackBoomerangBullet.h"
@@ -179,6 +181,15 @@ void RegisterSnowMtTimeStopAttack(engine::ComponentRegistry& registry) {
     using T = EnemyAttackSnowMtTimeStopAttack;
     registry.Register<T>(T::kTypeName,
                          engine::ComponentFields<T>().Field("colliderGenerator", &T::colliderGenerator));
+}
+
+// A tire or a falling snowball: its picture, its damage collider and its solid wall collider.
+template <class T>
+void RegisterRollingBullet(engine::ComponentRegistry& registry) {
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>()
+                                           .Field("imageObject", &T::imageObject)
+                                           .Field("damageHitCollider", &T::damageHitCollider)
+                                           .Field("wallHitCollider", &T::wallHitCollider));
 }
 
 void RegisterBossSpecialShockWave(engine::ComponentRegistry& registry) {
@@ -383,6 +394,15 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          {}},
         {Loaded::EnemyAttackSnowMtTimeStopAttack, EnemyAttackSnowMtTimeStopAttack::kTypeName,
          "Enemy/Attack/EnemyAttackSnowMtTimeStopAttack.prefab", &RegisterSnowMtTimeStopAttack, true, kLife},
+        // The snow-mountain boss's crystal blasts and falling snowballs, the panda's tire.
+        {Loaded::EnemyAttackSnowMtBossCrystalExplosion, "EnemyAttackSimpleBulletBaseObject",
+         "Enemy/Attack/EnemyAttackSnowMtBossCrystalExplosion.prefab", &RegisterSimpleBullet, true, kLife},
+        {Loaded::EnemyAttackSnowMtBossFallingSnowBall, EnemyAttackFreeFallBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackSnowMtBossFallingSnowBall.prefab",
+         &RegisterRollingBullet<EnemyAttackFreeFallBullet>, true, kFlight},
+        {Loaded::EnemyAttackPandaBossCrossTire, EnemyAttackCrossBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackPandaBossCrossTire.prefab", &RegisterRollingBullet<EnemyAttackCrossBullet>,
+         true, kFlight},
         // A boss special's ring, one template per element.
         {Loaded::EnemyAttackSpecialShockWaveF,
          EnemyAttackBossSpecialShockWave::kTypeName,
