@@ -318,7 +318,7 @@ class MapObject : public ActionObject,
     // The offset from the map's origin is a spawnable cell.
     bool IsSpawnable(engine::Vector3 offset) const;
     // Where bosses jump for their special attacks: the area row's cell, at its centre.
-    engine::Vector3 GetBossSpecialPosition() const;
+    engine::Vector3 GetBossSpecialPosition() const override;
 
     // --- IEnemyDropHost: the drops of its dying enemies (MapObjectDrops.cpp).
     IEnemyDropHost* GetDropHost() override { return this; }

@@ -58,8 +58,6 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::DungeonBossWipDashAttack,
     AttackKind::DungeonBossSpecialAttack,
     AttackKind::SnowMtBossFlyingRush,
-    AttackKind::SnowMtBossIceMachinegun,
-    AttackKind::SnowMtBossSpecialAttack,
     AttackKind::RollingCrossBar,
     AttackKind::RollingBall,
     AttackKind::HomingAreaAttack,
@@ -83,8 +81,10 @@ const std::set<AttackKind> kLendNoShots = {AttackKind::DashAttack, AttackKind::T
 // The summons of a boss whose spawner row links no spawners: nothing to summon.
 const std::set<AttackKind> kEndAtOnceWithoutSpawners = {AttackKind::SnowMtBossSummonCrystal,
                                                         AttackKind::SnowMtBossSummonGeyser};
-// The kinds whose shots outlive the attack: the snowfall goes on for its row's life.
-const std::set<AttackKind> kShotsOutliveTheAttack = {AttackKind::SnowMtBossSnowBall};
+// The kinds whose shots outlive the attack: the snowfall goes on for its row's life, the ice
+// bullets and the special's snowfall fly out their own.
+const std::set<AttackKind> kShotsOutliveTheAttack = {
+    AttackKind::SnowMtBossSnowBall, AttackKind::SnowMtBossIceMachinegun, AttackKind::SnowMtBossSpecialAttack};
 // The kinds that end their boss: a geyser dies after its last eruption.
 const std::set<AttackKind> kEndTheirBoss = {AttackKind::GeyserEruption};
 

@@ -14,6 +14,7 @@
 #include "LogCapture.h"
 #include "SpawnerFixture.h"
 #include "engine/object/ObjectFind.h"
+#include "ingame/core/MathMisc.h"
 #include "ingame/enemies/attacks/beams/EnemyRedCrystalAttackFlash.h"
 #include "ingame/enemies/attacks/framework/EnemyAttack.h"
 #include "ingame/enemies/attacks/rolling/EnemyAttackFreeFallBullet.h"
@@ -21,13 +22,18 @@
 #include "ingame/enemies/bosses/attacks/HealMagic/EnemyAttackProcessHealMagic.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMountainBossBase.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossCrystalBomb.h"
+#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossIceMachinegun.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSnowBall.h"
+#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSpecialAttack.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSummonCrystal.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSummonGeyser.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossTimeStop.h"
 #include "ingame/enemies/bosses/big/FireLastBoss/EnemySpineBigBossFireLastBoss.h"
 #include "ingame/enemies/bosses/big/SnowMountainBoss/EnemySpineBigBossSnowMountainBoss.h"
 #include "ingame/enemies/bosses/framework/BossEnemyTable.h"
+#include "ingame/enemies/core/EnemyObjectShieldState.h"
+#include "ingame/enemies/core/EnemyShield.h"
+#include "ingame/player/Player.h"
 #include "masterdata/tables/SpawnerTables.h"
 
 namespace bosstest {
@@ -509,6 +515,106 @@ TEST_F(SnowMountainBossTest, ABossGoneStopsItsSnowfall) {
     EXPECT_TRUE(snow->IsExited());
 }
 
+// Row 173 with a forced hate player: both guns, placed once at 240 and 300 degrees 2 from the
+// centre, aim at it; they warn 60 frames, then fire every 18 frames until the exit takes them.
+TEST_F(SnowMountainBossTest, IceGunsWithAForcedHatePlayerBothFireAtIt) {
+    testsupport::LogCapture log;
+    EnemySpineMiddleBossObject* boss = SpawnFrom(kSnowBoss, nullptr, Above(6.0f));
+    ASSERT_NE(boss, nullptr);
+    boss->SetForceHatePlayer(player->PlayerId, 1000.0f);
+    const engine::Vector3 centre = boss->GetCenterPosition();
+    boss->ChangeAttackState(6);
+    Step();
+    auto guns = std::dynamic_pointer_cast<EnemyAttackProcessSnowMtBossIceMachinegun>(boss->ActionProcesser());
+    ASSERT_NE(guns, nullptr);
+    EXPECT_FLOAT_EQ(guns->Param().ShotIntervalFrame, 18.0f);
+    EXPECT_FLOAT_EQ(guns->Param().BulletLifeFrame, 120.0f);
+    for (int gun = 0; gun < 2; ++gun) {
+        SCOPED_TRACE(gun);
+        EXPECT_EQ(guns->Target(gun), player);
+        ASSERT_NE(guns->FiringPositionObject(gun), nullptr);
+        const float radians = (gun == 0 ? 300.0f : 240.0f) * 3.14159265f / 180.0f;
+        const engine::Vector3 at = guns->FiringPositionObject(gun)->transform()->position();
+        EXPECT_NEAR(at.x - centre.x, 2.0f * std::cos(radians), 0.05f);
+        EXPECT_NEAR(at.y - centre.y, 2.0f * std::sin(radians), 0.05f);
+    }
+    EXPECT_EQ(guns->FiringPositionObject(0)->name(), "firingPosition1");
+    Steps(40);
+    EXPECT_EQ(guns->Signs().RectCount(), 2) << "a line per gun";
+    ASSERT_NE(guns->ActiveAttackSign(0), nullptr);
+    EXPECT_EQ(guns->Shots(0), 0);
+    for (int i = 0; i < 80 && guns->Shots(1) == 0; ++i)
+        Step();
+    EXPECT_EQ(guns->Signs().RectCount(), 0);
+    EXPECT_EQ(guns->Shots(0), 1);
+    const engine::Vector3 gun0 = guns->FiringPositionObject(0)->transform()->position();
+    bool aimed = false;
+    for (auto* bullet : engine::FindObjectsByType<EnemyAttackSimpleBulletBaseObject>())
+        if (!bullet->IsReleased() && (bullet->transform()->position() - gun0).magnitude() < 0.2f)
+            aimed =
+                std::fabs(std::remainder(
+                    bullet->Angle() - MathMisc::CalcAngle(gun0, player->GetCenterPosition()), 360.0f)) < 2.0f;
+    EXPECT_TRUE(aimed) << "the first shot of gun 0 flies at the player";
+    Steps(36);
+    EXPECT_EQ(guns->Shots(0), 3) << "every 18 frames";
+    EXPECT_TRUE(StepUntilEvent(*boss, Event::Move, 300));
+    Step();
+    EXPECT_TRUE(guns->IsExited());
+    EXPECT_EQ(guns->FiringPositionObject(0), nullptr);
+    EXPECT_EQ(guns->FiringPositionObject(1), nullptr);
+    const int fired = guns->Shots(0);
+    Steps(40);
+    EXPECT_EQ(guns->Shots(0), fired) << "the exit stops the guns";
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+}
+
+// Row 174: a full charge runs the shock wave and then the summon, the snowfall and the bomb in
+// that order before the hand-back; a shield broken in the charge ends it there, with no hand-back.
+TEST_F(SnowMountainBossTest, TheSpecialRunsItsThreeSubAttacksUnlessItsShieldBreaks) {
+    using Special = EnemyAttackProcessSnowMtBossSpecialAttack;
+    using Index = Special::SubProcessIndex;
+    for (bool broken : {false, true}) {
+        SCOPED_TRACE(broken);
+        EnemySpineMiddleBossObject* boss = SpawnFrom(kSnowBoss, nullptr, Above(4.0f));
+        ASSERT_NE(boss, nullptr);
+        boss->ChangeAttackState(7);
+        Step();
+        auto special = std::dynamic_pointer_cast<Special>(boss->ActionProcesser());
+        ASSERT_NE(special, nullptr);
+        EXPECT_FLOAT_EQ(special->Param().ChageFrame, 120.0f);
+        // A shield raised only by its attacks.
+        EnemyShield raised = enemytest::BeginningShield(Element::Type::Water, 100000.0f);
+        raised.appearType = EnemyShield::AppearType::EnemySkill;
+        boss->SetupShield(&raised);
+        EnemyObject::ShieldState* shield = boss->GetShieldState();
+        ASSERT_NE(shield, nullptr);
+        // The 34-frame crouch and the 60-frame jump, then the shield.
+        int steps = 0;
+        while (steps < 200 && shield->CurrentStatus() != EnemyObject::ShieldState::ShieldStatus::Active) {
+            Step();
+            ++steps;
+        }
+        EXPECT_NEAR(steps, 95, 3);
+        ASSERT_EQ(shield->CurrentStatus(), EnemyObject::ShieldState::ShieldStatus::Active);
+        Steps(20);
+        if (broken) {
+            shield->SetShieldStatus(EnemyObject::ShieldState::ShieldStatus::Broken);
+            Steps(400);
+            EXPECT_FALSE(special->ShockwaveReleased());
+            EXPECT_TRUE(special->StartedSubAttacks().empty());
+            EXPECT_FALSE(boss->IsMoving()) << "no hand-back";
+        } else {
+            EXPECT_TRUE(StepUntilEvent(*boss, Event::Move, 1200));
+            EXPECT_TRUE(special->ShockwaveReleased());
+            EXPECT_EQ(special->StartedSubAttacks(),
+                      (std::vector<Index>{Index::SummonCrystals, Index::SnowBall, Index::CrystalBomb}));
+            EXPECT_EQ(shield->CurrentStatus(), EnemyObject::ShieldState::ShieldStatus::Expire);
+        }
+        boss->Disappear();
+        Steps(3);
+    }
+}
+
 // --- The snow boss 321 of the sample on quest 10003, whose spawners run: its ring spawner (uid 1)
 // stands for its crystals' and geysers'.
 
@@ -799,6 +905,56 @@ TEST(SnowMountainAttackRows, TheBombNeedsItsCrystalRowAndTheSnowballItsGrid) {
         row.versatile_string_value = c.list;
         row.Initialize(rows);
         const std::optional<std::string> unmet = EnemyAttack::Check(row, kSnow);
+        if (!c.expected) {
+            EXPECT_EQ(unmet, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(unmet.has_value());
+        EXPECT_NE(unmet->find(c.expected), std::string::npos) << *unmet;
+    }
+}
+
+// The special's rows 0, 1, 2 must be a crystal summon, a snowball and a crystal bomb.
+TEST(SnowMountainAttackRows, TheSpecialNeedsItsSubAttacksOfTheirKindsInOrder) {
+    using AttackKind = EnemyAttackDefs::Kind;
+    KorvoMasterData::MasterEnemyAttack summon;
+    summon.id = 150;
+    summon.attack_kind = static_cast<int>(AttackKind::SnowMtBossSummonCrystal);
+    summon.versatile_string_value = "10000/300000:10000/300000:3:3:10000:10:10:1:10";
+    KorvoMasterData::MasterEnemyAttack snow;
+    snow.id = 172;
+    snow.attack_kind = static_cast<int>(AttackKind::SnowMtBossSnowBall);
+    snow.scale = snow.versatile_value1 = snow.versatile_value2 = 10000;
+    snow.versatile_string_value = "10000/300000:10000/300000:3:2";
+    KorvoMasterData::MasterEnemyAttack crystal;
+    crystal.id = 171;
+    crystal.scale = 10000;
+    KorvoMasterData::MasterEnemyAttack bomb;
+    bomb.id = 170;
+    bomb.attack_kind = static_cast<int>(AttackKind::SnowMtBossCrystalBomb);
+    bomb.scale = 10000;
+    bomb.sub_attack_ids = "171";
+    KorvoMasterData::MasterDictionary<int, KorvoMasterData::MasterEnemyAttack> rows;
+    for (KorvoMasterData::MasterEnemyAttack* row : {&summon, &snow, &crystal, &bomb})
+        rows.emplace(row->id, row);
+    for (KorvoMasterData::MasterEnemyAttack* row : {&summon, &snow, &crystal, &bomb})
+        row->Initialize(rows);
+    struct Case {
+        const char* subs;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{"150:172:170", nullptr}, Case{"150:172", "sub_attack_ids entry 2 names no row"},
+          Case{"150:170:172", "entry 1 names row 170 of SnowMtBossCrystalBomb, not SnowMtBossSnowBall"}}) {
+        SCOPED_TRACE(c.subs);
+        KorvoMasterData::MasterEnemyAttack special;
+        special.id = 174;
+        special.attack_kind = static_cast<int>(AttackKind::SnowMtBossSpecialAttack);
+        special.scale = 10000;
+        special.sub_attack_ids = c.subs;
+        special.Initialize(rows);
+        const std::optional<std::string> unmet =
+            EnemyAttack::Check(special, "EnemySpineBigBossSnowMountainBoss");
         if (!c.expected) {
             EXPECT_EQ(unmet, std::nullopt);
             continue;

@@ -394,12 +394,15 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          {}},
         {Loaded::EnemyAttackSnowMtTimeStopAttack, EnemyAttackSnowMtTimeStopAttack::kTypeName,
          "Enemy/Attack/EnemyAttackSnowMtTimeStopAttack.prefab", &RegisterSnowMtTimeStopAttack, true, kLife},
-        // The snow-mountain boss's crystal blasts and falling snowballs, the panda's tire.
+        // The snow-mountain boss's crystal blasts, falling snowballs and ice bullets, the panda's tire.
         {Loaded::EnemyAttackSnowMtBossCrystalExplosion, "EnemyAttackSimpleBulletBaseObject",
          "Enemy/Attack/EnemyAttackSnowMtBossCrystalExplosion.prefab", &RegisterSimpleBullet, true, kLife},
         {Loaded::EnemyAttackSnowMtBossFallingSnowBall, EnemyAttackFreeFallBullet::kTypeName,
          "Enemy/Attack/EnemyAttackSnowMtBossFallingSnowBall.prefab",
          &RegisterRollingBullet<EnemyAttackFreeFallBullet>, true, kFlight},
+        {Loaded::EnemyAttackSnowMtIceMachinegunBullet, EnemyAttackStraightBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackSnowMtIceMachinegunBullet.prefab",
+         &RegisterStraightBulletAs<EnemyAttackStraightBullet>, true, kFlight},
         {Loaded::EnemyAttackPandaBossCrossTire, EnemyAttackCrossBullet::kTypeName,
          "Enemy/Attack/EnemyAttackPandaBossCrossTire.prefab", &RegisterRollingBullet<EnemyAttackCrossBullet>,
          true, kFlight},
