@@ -57,7 +57,6 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::DungeonBossThrowingBomb,
     AttackKind::DungeonBossWipDashAttack,
     AttackKind::DungeonBossSpecialAttack,
-    AttackKind::SnowMtBossFlyingRush,
     AttackKind::RollingCrossBar,
     AttackKind::RollingBall,
     AttackKind::HomingAreaAttack,

@@ -15,6 +15,7 @@
 #include "SpawnerFixture.h"
 #include "engine/object/ObjectFind.h"
 #include "ingame/core/MathMisc.h"
+#include "ingame/enemies/attacks/areas/EnemyAttackSnowMtFlyingRushAttack.h"
 #include "ingame/enemies/attacks/beams/EnemyRedCrystalAttackFlash.h"
 #include "ingame/enemies/attacks/framework/EnemyAttack.h"
 #include "ingame/enemies/attacks/rolling/EnemyAttackFreeFallBullet.h"
@@ -22,6 +23,7 @@
 #include "ingame/enemies/bosses/attacks/HealMagic/EnemyAttackProcessHealMagic.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMountainBossBase.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossCrystalBomb.h"
+#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossFlyingRush.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossIceMachinegun.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSnowBall.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSpecialAttack.h"
@@ -613,6 +615,64 @@ TEST_F(SnowMountainBossTest, TheSpecialRunsItsThreeSubAttacksUnlessItsShieldBrea
         boss->Disappear();
         Steps(3);
     }
+}
+
+// Row 175: out of reach the boss flies up, rushes from 30 outside the walkable bounds to 30 outside
+// the other side carrying its area, falls onto the player's centre as it was at the fall's start
+// and comes back hittable on its own layer.
+TEST_F(SnowMountainBossTest, TheFlyingRushCrossesTheWholeMapAndLandsOnThePlayer) {
+    testsupport::LogCapture log;
+    EnemySpineMiddleBossObject* boss = SpawnFrom(kSnowBoss, nullptr, Above(6.0f));
+    ASSERT_NE(boss, nullptr);
+    const int layer = boss->gameObject()->layer();
+    boss->ChangeAttackState(8);
+    Step();
+    auto rush = std::dynamic_pointer_cast<EnemyAttackProcessSnowMtBossFlyingRush>(boss->ActionProcesser());
+    ASSERT_NE(rush, nullptr);
+    EXPECT_FALSE(rush->EnableSyncPosition());
+    EXPECT_FLOAT_EQ(rush->Param().TravelFrameToSkey, 120.0f);
+    int steps = 0;
+    while (steps < 600 && !rush->FlyingRushAttack()) {
+        Step();
+        ++steps;
+    }
+    ASSERT_NE(rush->FlyingRushAttack(), nullptr) << "the rush began";
+    EXPECT_EQ(boss->gameObject()->layer(), EnemyAttackProcessSnowMtBossFlyingRush::RushLayer);
+    const engine::Vector3 map = boss->MapHost()->GetPosition();
+    const engine::Vector2 x = rush->XAixsAvailableRange();
+    const engine::Vector2 y = rush->YAixsAvailableRange();
+    using Direction = EnemyAttackProcessSnowMtBossFlyingRush::RushDirection;
+    if (rush->Direction() == Direction::Vertical) {
+        EXPECT_FLOAT_EQ(rush->RushStart().x, map.x + 15.0f);
+        EXPECT_FLOAT_EQ(rush->RushStart().y, map.y + y.x - 30.0f);
+        EXPECT_FLOAT_EQ(rush->RushEnd().y, map.y + y.y + 30.0f);
+    } else {
+        EXPECT_FLOAT_EQ(rush->RushStart().x, map.x + x.y + 30.0f);
+        EXPECT_FLOAT_EQ(rush->RushStart().y, map.y + 8.0f);
+        EXPECT_FLOAT_EQ(rush->RushEnd().x, map.x + x.x - 30.0f);
+    }
+    // It rides on the body bone, a fixed step or two behind at 80 a second.
+    for (int i = 0; i < 5; ++i) {
+        Step();
+        if (!rush->FlyingRushAttack()) break;
+        const engine::Vector3 area = rush->FlyingRushAttack()->transform()->position();
+        EXPECT_LT((area - boss->BodyBoneWorldPosition()).magnitude(), 2.0f * 80.0f / 60.0f + 0.1f);
+    }
+    const engine::Vector3 playerAt = player->GetCenterPosition();
+    while (steps < 900 && !rush->Landed()) {
+        Step();
+        ++steps;
+    }
+    ASSERT_TRUE(rush->Landed());
+    EXPECT_EQ(rush->FlyingRushAttack(), nullptr) << "removed after the rush";
+    EXPECT_NEAR((rush->LandingPoint() - playerAt).magnitude(), 0.0f, 0.05f);
+    EXPECT_EQ(boss->gameObject()->layer(), layer);
+    EXPECT_FALSE(boss->IsEnableDamage());
+    Steps(10);
+    EXPECT_TRUE(boss->IsEnableDamage()) << "8 frames after touch-down";
+    EXPECT_EQ(LentAttacks(Loaded::EnemyAttackSnowMtLandingShockwave), 1) << "the landing's shock wave";
+    EXPECT_TRUE(StepUntilEvent(*boss, Event::Move, 120));
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
 }
 
 // --- The snow boss 321 of the sample on quest 10003, whose spawners run: its ring spawner (uid 1)

@@ -15,6 +15,7 @@
 #include "ingame/enemies/bosses/attacks/MultiArrows/EnemyAttackProcessMultiArrows.h"
 #include "ingame/enemies/bosses/attacks/RapidArrows/EnemyAttackProcessRapidArrows.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossCrystalBomb.h"
+#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossFlyingRush.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossIceMachinegun.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSnowBall.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSpecialAttack.h"
@@ -306,6 +307,17 @@ const std::vector<EnemyAttackEntry>& EnemyAttack::Entries() {
           .attackAssetMayBeEmpty = true,
           .attackAssetLentCount = 16,
           .fixedLentKinds = {{Loaded::EnemySnowBallBreakeEffect, 16}}}},
+        // The rush's hit area (default 561) and the landing's shock wave (sub-attack 0).
+        {Kind::SnowMtBossFlyingRush,
+         "EnemyAttackProcessSnowMtBossFlyingRush",
+         &Table::New<EnemyAttackProcessSnowMtBossFlyingRush>,
+         {.attackFields = {{"speed", &Attack::speed, 1, kAttackIntMax}},
+          .subAttacks = {{0, {{"scale", &Attack::scale, 1, kAttackIntMax}}}},
+          .attackAssetClass = "EnemyAttackSnowMtFlyingRushAttack",
+          .bossClass = kSnowMountainBossClass,
+          .attackAssetMayBeEmpty = true,
+          .attackAssetLentCount = 2,
+          .defaultAssetKind = Loaded::EnemyAttackSnowMtFlyingRushAttack}},
         // Two guns firing until the exit: a positive interval and bullet life.
         {Kind::SnowMtBossIceMachinegun,
          "EnemyAttackProcessSnowMtBossIceMachinegun",

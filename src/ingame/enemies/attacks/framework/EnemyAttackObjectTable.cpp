@@ -21,6 +21,7 @@
 #include "ingame/enemies/attacks/areas/EnemyAttackChildCollider.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackGeyserEruption.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackMeteorShock.h"
+#include "ingame/enemies/attacks/areas/EnemyAttackSnowMtFlyingRushAttack.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackSnowMtTimeStopAttack.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackTreant.h"
 #include "ingame/enemies/attacks/beams/EnemyAttackBeamBullet.h"
@@ -394,12 +395,21 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          {}},
         {Loaded::EnemyAttackSnowMtTimeStopAttack, EnemyAttackSnowMtTimeStopAttack::kTypeName,
          "Enemy/Attack/EnemyAttackSnowMtTimeStopAttack.prefab", &RegisterSnowMtTimeStopAttack, true, kLife},
-        // The snow-mountain boss's crystal blasts, falling snowballs and ice bullets, the panda's tire.
+        // The snow-mountain boss's crystal blasts, falling snowballs, landing shock, rush area and ice
+        // bullets, the panda's tire.
         {Loaded::EnemyAttackSnowMtBossCrystalExplosion, "EnemyAttackSimpleBulletBaseObject",
          "Enemy/Attack/EnemyAttackSnowMtBossCrystalExplosion.prefab", &RegisterSimpleBullet, true, kLife},
         {Loaded::EnemyAttackSnowMtBossFallingSnowBall, EnemyAttackFreeFallBullet::kTypeName,
          "Enemy/Attack/EnemyAttackSnowMtBossFallingSnowBall.prefab",
          &RegisterRollingBullet<EnemyAttackFreeFallBullet>, true, kFlight},
+        {Loaded::EnemyAttackSnowMtLandingShockwave, "EnemyAttackSimpleBulletBaseObject",
+         "Enemy/Attack/EnemyAttackSnowMtLandingShockwave.prefab", &RegisterSimpleBullet, true, kLife},
+        {Loaded::EnemyAttackSnowMtFlyingRushAttack,
+         EnemyAttackSnowMtFlyingRushAttack::kTypeName,
+         "Enemy/Attack/EnemyAttackSnowMtFlyingRushAttack.prefab",
+         &RegisterPlain<EnemyAttackSnowMtFlyingRushAttack>,
+         true,
+         {}},
         {Loaded::EnemyAttackSnowMtIceMachinegunBullet, EnemyAttackStraightBullet::kTypeName,
          "Enemy/Attack/EnemyAttackSnowMtIceMachinegunBullet.prefab",
          &RegisterStraightBulletAs<EnemyAttackStraightBullet>, true, kFlight},
