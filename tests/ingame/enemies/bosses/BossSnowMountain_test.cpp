@@ -14,6 +14,8 @@
 #include "LogCapture.h"
 #include "SpawnerFixture.h"
 #include "engine/object/ObjectFind.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "ingame/core/InGameLayer.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackSnowMtFlyingRushAttack.h"
 #include "ingame/enemies/attacks/beams/EnemyRedCrystalAttackFlash.h"
@@ -500,6 +502,47 @@ TEST_F(SnowMountainBossTest, ASnowballTimesOutLeavingItsBreakEffect) {
     Step();
 }
 
+// Walls do not stop a rolling snowball in its first 60 frames of rolling; one met later breaks it
+// there with its break effect.
+TEST_F(SnowMountainBossTest, ASnowballRollsThroughWallsUntilItsSixtiethFrameOfRolling) {
+    EnemySpineMiddleBossObject* boss = SpawnFrom(kSnowBoss, nullptr, Above(4.0f));
+    ASSERT_NE(boss, nullptr);
+    boss->ChangeAttackState(5);
+    Step();
+    const std::vector<EnemyAttackFreeFallBullet*> balls =
+        engine::FindObjectsByType<EnemyAttackFreeFallBullet>();
+    ASSERT_EQ(balls.size(), 1u);
+    EnemyAttackFreeFallBullet* ball = balls.front();
+    const engine::Vector3 top = Above(12.0f);
+    ball->transform()->SetPosition(top);
+    const auto wallAt = [](engine::Vector3 centre) {
+        engine::GameObject* wall = engine::GameObject::Create("TestWall");
+        wall->SetTag("Wall");
+        wall->SetLayer(static_cast<int>(InGameLayer::Value::Wall));
+        wall->transform()->SetPosition(centre);
+        wall->AddComponent<engine::BoxCollider2D>()->SetSize(engine::Vector2(4.0f, 0.5f));
+    };
+    // Met at about rolling frame 16 (3 a second), then at about 80.
+    wallAt(top - engine::Vector3(0.0f, 1.5f, 0.0f));
+    wallAt(top - engine::Vector3(0.0f, 4.5f, 0.0f));
+    for (int i = 0; i < 200 && ball->ElapsedFrameSinceStartMove() < 55.0f; ++i)
+        Step();
+    ASSERT_FALSE(ball->IsReleased()) << "through the first wall";
+    EXPECT_LT(ball->transform()->position().y, top.y - 2.5f);
+    const std::size_t flashes = engine::FindObjectsByType<EnemyRedCrystalAttackFlash>().size();
+    float rolled = 0.0f;
+    for (int i = 0; i < 100 && !ball->IsReleased(); ++i) {
+        rolled = ball->ElapsedFrameSinceStartMove();
+        Step();
+    }
+    EXPECT_TRUE(ball->IsReleased()) << "broken on the second";
+    EXPECT_GT(rolled, 60.0f);
+    EXPECT_LT(rolled, 95.0f) << "not at its life";
+    EXPECT_EQ(engine::FindObjectsByType<EnemyRedCrystalAttackFlash>().size(), flashes + 1);
+    boss->Disappear();
+    Step();
+}
+
 // The boss gone mid-snowfall stops it at once.
 TEST_F(SnowMountainBossTest, ABossGoneStopsItsSnowfall) {
     EnemySpineMiddleBossObject* boss = SpawnFrom(kSnowBoss, nullptr, Above(4.0f));
@@ -655,6 +698,7 @@ TEST_F(SnowMountainBossTest, TheFlyingRushCrossesTheWholeMapAndLandsOnThePlayer)
     for (int i = 0; i < 5; ++i) {
         Step();
         if (!rush->FlyingRushAttack()) break;
+        EXPECT_FALSE(rush->FlyingRushAttack()->IsReleased()) << "it lasts the rush";
         const engine::Vector3 area = rush->FlyingRushAttack()->transform()->position();
         EXPECT_LT((area - boss->BodyBoneWorldPosition()).magnitude(), 2.0f * 80.0f / 60.0f + 0.1f);
     }
