@@ -217,3 +217,22 @@ INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_ki
     (152, 1, 'g1', 1, 169, 0, 76, 0, '', 3, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 5, 0, 10000, 0, 20000, 40000, 0, 0, 0, 0, 0, 0, 'summon', '', '', 3, 0, 0, '10000/300000:10000/300000:3:3:10000'),
     (153, 1, 'g1', 1, 171, 0, 47, 0, '', 1, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 3, 0, 10000, 0, 20000, 40000, 0, 0, 0, 0, 10000, 0, '', '', '', 500, 1000, 0, '1:2:3:4'),
     (154, 1, 'g1', 1, 326, 0, 77, 0, '', 1, 0, 3, '', 1, 10, 10000, 2, 60000, 10000, 0, 0, 3, 0, 10000, 10000, 10000, 20000, 0, 1, 0, 0, 5000, 0, '', '', '', 30000, 0, 0, '');
+
+-- More of 321's: 170 the crystal bomb, 6 across around the boss and 3 around each crystal (171),
+-- warned 1 s, each blast 0.5 s; 172 the snowfall: for 6 s a snowball every 0.5 s on a 3 x 2 grid
+-- of 1-30 in the walkable map, falling 1 s, then rolling down at 3 for at most 5 s; 173 the ice
+-- guns 2 from the centre at 240 and 300 degrees, warned 1 s, a shot each 0.3 s flying 6 a second
+-- for 2 s, the pose held 3 s; 174 the special: 2 s of charge, 8 across warned 1 s, then its
+-- sub-attacks 177, 178 and 179 (150, 172 and 170 as sub rows); 175 the flying rush at 80 a second
+-- (up at x 15, across at y 8), warned 1 s, landing in 0.5 s with 176's shock wave 4 across.
+INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
+    (170, 1, 'g1', 1, 169, 0, 49, 0, '171', 4, 0, 3, '', 1, 10, 10000, 2, 60000, 10000, 0, 0, 1, 0, 60000, 5000, 20000, 40000, 0, 1, 0, 0, 5000, 0, '', 'EnemyAttackSnowMtBossCrystalExplosion', '', 0, 0, 0, ''),
+    (171, 1, 'g1', 0, 0, 0, 0, 1, '', 0, 0, 0, '', 0, 0, 0, 2, 0, 10000, 0, 0, 1, 0, 30000, 5000, 0, 0, 0, 1, 0, 0, 5000, 0, '', 'EnemyAttackSnowMtBossCrystalExplosion', '', 0, 0, 0, ''),
+    (172, 1, 'g1', 1, 169, 0, 50, 0, '', 5, 0, 3, '', 1, 10, 10000, 2, 60000, 10000, 0, 0, 1, 30000, 10000, 60000, 20000, 40000, 0, 1, 0, 0, 5000, 0, 'snowball', 'EnemyAttackSnowMtBossFallingSnowBall', '', 50000, 5000, 0, '10000/300000:10000/300000:3:2'),
+    (173, 1, 'g1', 1, 169, 0, 53, 0, '', 6, 0, 3, '', 1, 10, 10000, 2, 60000, 8000, 0, 0, 1, 60000, 5000, 30000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', 'EnemyAttackSnowMtIceMachinegunBullet', '', 20000, 3000, 20000, '270:30'),
+    (174, 1, 'g1', 1, 169, 0, 54, 0, '177:178:179', 7, 0, 0, '', 1, 0, 10000, 2, 80000, 20000, 5000, 0, 1, 0, 80000, 0, 20000, 40000, 0, 1, 0, 0, 5000, 0, '', '', '', 20000, 0, 0, ''),
+    (175, 1, 'g1', 1, 169, 0, 51, 0, '176', 8, 0, 3, '', 1, 10, 10000, 2, 60000, 15000, 0, 0, 1, 800000, 10000, 0, 20000, 40000, 0, 1, 0, 0, 5000, 0, '', '', '', 150000, 80000, 0, ''),
+    (176, 1, 'g1', 0, 0, 0, 0, 1, '', 0, 0, 0, '', 0, 0, 5000, 2, 0, 15000, 0, 0, 1, 0, 40000, 3000, 0, 0, 0, 1, 0, 0, 5000, 0, '', 'EnemyAttackSnowMtLandingShockwave', '', 0, 0, 0, ''),
+    (177, 1, 'g1', 0, 0, 0, 48, 1, '', 0, 0, 3, '', 1, 0, 0, 2, 60000, 10000, 0, 0, 3, 0, 10000, 0, 20000, 40000, 0, 0, 0, 0, 0, 0, 'summon', '', '', 2, 1, 10000, '10000/300000:10000/300000:3:3:10000:10:10:1:10'),
+    (178, 1, 'g1', 0, 0, 0, 50, 1, '', 0, 0, 3, '', 1, 0, 10000, 2, 60000, 10000, 0, 0, 1, 30000, 10000, 60000, 20000, 40000, 0, 1, 0, 0, 5000, 0, 'snowball', 'EnemyAttackSnowMtBossFallingSnowBall', '', 50000, 5000, 0, '10000/300000:10000/300000:3:2'),
+    (179, 1, 'g1', 0, 0, 0, 49, 1, '171', 0, 0, 3, '', 1, 0, 10000, 2, 60000, 10000, 0, 0, 1, 0, 60000, 5000, 20000, 40000, 0, 1, 0, 0, 5000, 0, '', 'EnemyAttackSnowMtBossCrystalExplosion', '', 0, 0, 0, '');

@@ -125,7 +125,10 @@ class IEnemySpawnerMapHost : public IEnemyMapHost {
     // self-destruct. Nothing for 0 or an unknown uid.
     virtual int GetAliveEnemyCountByQuestAreaUid(int questAreaUid) const = 0;
     virtual std::vector<engine::Vector3> GetAliveEnemyPositiosByQuestAreaUid(int questAreaUid) const = 0;
+    virtual std::vector<EnemyObject*> GetAliveEnemyObjectsByQuestAreaUid(int questAreaUid) const = 0;
     virtual void KillEnemyByQuestAreaUid(int questAreaUid) = 0;
+    // Where bosses jump for their special attacks (world position).
+    virtual engine::Vector3 GetBossSpecialPosition() const = 0;
 
     // --- Activation stamps (server milliseconds) shared with the other devices.
     virtual void NoticeActivateEnemySpawnerForOtherDevice(int spawnerId, std::int32_t timeStamp) = 0;

@@ -57,11 +57,6 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::DungeonBossThrowingBomb,
     AttackKind::DungeonBossWipDashAttack,
     AttackKind::DungeonBossSpecialAttack,
-    AttackKind::SnowMtBossCrystalBomb,
-    AttackKind::SnowMtBossSnowBall,
-    AttackKind::SnowMtBossFlyingRush,
-    AttackKind::SnowMtBossIceMachinegun,
-    AttackKind::SnowMtBossSpecialAttack,
     AttackKind::RollingCrossBar,
     AttackKind::RollingBall,
     AttackKind::HomingAreaAttack,
@@ -85,6 +80,10 @@ const std::set<AttackKind> kLendNoShots = {AttackKind::DashAttack, AttackKind::T
 // The summons of a boss whose spawner row links no spawners: nothing to summon.
 const std::set<AttackKind> kEndAtOnceWithoutSpawners = {AttackKind::SnowMtBossSummonCrystal,
                                                         AttackKind::SnowMtBossSummonGeyser};
+// The kinds whose shots outlive the attack: the snowfall goes on for its row's life, the ice
+// bullets and the special's snowfall fly out their own.
+const std::set<AttackKind> kShotsOutliveTheAttack = {
+    AttackKind::SnowMtBossSnowBall, AttackKind::SnowMtBossIceMachinegun, AttackKind::SnowMtBossSpecialAttack};
 // The kinds that end their boss: a geyser dies after its last eruption.
 const std::set<AttackKind> kEndTheirBoss = {AttackKind::GeyserEruption};
 
@@ -225,6 +224,10 @@ TEST_F(BossAttackSweep, EveryBuiltKindAttacksOnItsSampleRows) {
                 EXPECT_GT(mostLent, 0) << "it lends its shots";
             // A cut ends its own short life after the boss has moved on (at most 30 frames).
             Steps(40);
+            // The snowfall (6 s of the sample row) ends, then its balls at their life (5 s).
+            if (kShotsOutliveTheAttack.contains(attack->AttackKind()))
+                for (int step = 0; step < 900 && LentShots() > 0; ++step)
+                    Step();
             EXPECT_EQ(LentShots(), 0) << "its shots are back in their pools";
             boss->Disappear();
             Step();
