@@ -8,9 +8,11 @@
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/services/Installed.h"
 #include "ingame/catalogue/pools/LoadedObjectPools.h"
 #include "ingame/enemies/core/EnemyDogifyBuffViewer.h"
 #include "ingame/enemies/core/EnemyDogifyVisualManager.h"
+#include "ingame/enemies/core/IEnemyDogifyRequests.h"
 #include "ingame/enemies/core/TapSkillPetRifySmokeEffect.h"
 #include "masterdata/tables/BuffTables.h"
 
@@ -99,8 +101,11 @@ TEST_F(DogCostumeTest, TwoRequestsGiveOneCostume) {
     ASSERT_NE(slime, nullptr);
     Dogify(*slime);
     const int idle = Idle(Loaded::TapSkillPetRifyDogCostume);
-    costumes.RequestCheckDogfiEnemy(player->PlayerId, *slime, nullptr);
-    costumes.RequestCheckDogfiEnemy(player->PlayerId, *slime, nullptr);
+    // The petrify's explosion reaches the running manager through the installed seam.
+    IEnemyDogifyRequests* requests = engine::Installed<IEnemyDogifyRequests>::Get();
+    ASSERT_EQ(requests, &costumes);
+    requests->RequestCheckDogfiEnemy(player->PlayerId, *slime, nullptr);
+    requests->RequestCheckDogfiEnemy(player->PlayerId, *slime, nullptr);
     Steps(4);
     EXPECT_EQ(costumes.QueuedCount(), 0u);
     EXPECT_EQ(costumes.DressedCount(), 1u);
@@ -194,10 +199,12 @@ TEST_F(DogCostumeTest, RequestsAfterDisposeAreNeverHandled) {
     Dogify(*slime);
     costumes.Dispose();
     EXPECT_FALSE(costumes.IsRunning());
+    EXPECT_EQ(engine::Installed<IEnemyDogifyRequests>::Get(), nullptr);
     costumes.RequestCheckDogfiEnemy(player->PlayerId, *slime, nullptr);
     Steps(5);
     EXPECT_EQ(Costume(), nullptr);
     costumes.Initialize();
+    EXPECT_EQ(engine::Installed<IEnemyDogifyRequests>::Get(), &costumes);
     EXPECT_EQ(costumes.QueuedCount(), 0u);
     Steps(5);
     EXPECT_EQ(Costume(), nullptr);
