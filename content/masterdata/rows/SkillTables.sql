@@ -590,3 +590,22 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (15350, 1, 'g1', 153, 1, 'Golden Pineapple Wand explosion', 'The pineapple explodes.', 1, 0, 0, 1, '', 3, 20, 0, 1, 0, 1, 1, 10000, 0, 5000, 15000, 1, 0, 0, 0, 0, 0, 12000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (15351, 1, 'g1', 153, 1, 'Golden Pineapple Wand poison explosion', 'An explosion that poisons.', 5, 5, 0, 1, '', 3, 20, 0, 1, 0, 1, 1, 10000, 0, 5000, 15000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (15352, 1, 'g1', 153, 1, 'Golden Pineapple Wand shockwave', 'A ring of juice around the wielder.', 1, 0, 0, 1, '', 3, 20, 0, 1, 0, 1, 1, 5000, 0, 10000, 10000, 1, 0, 30000, 0, 0, 0, 25000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '');
+
+-- The flame scythe 82 evolving into 83 with the max-HP support skill 6. Its effects (8201 to
+-- 8205, 8301): scythes flying through everything (penetration 0) at speed_rate, versatile the speed
+-- inside a boss (x 10000); sub-effects of 83: 8350 the legend-rare buff's bonus scythes (versatile
+-- their start delay in seconds and their speed inside a boss, x 10000) and 8351 the gods-rare buff's
+-- ring (speed_rate in degrees a frame, forward_position_offset its radius, cool_time after it has
+-- gone).
+INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
+    (82, 1, 'g1', 3, 'Flame Scythe', 'Throws burning scythes that cut through everything.', 5, 83, 6, 0),
+    (83, 1, 'g1', 4, 'Inferno Scythe', 'Throws big burning scythes.', 1, 0, 0, 0);
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (8201, 1, 'g1', 82, 1, 'Flame Scythe Lv1', 'Throws 1 scythe.', 1, 0, 0, 0, '', 1, 10, 0, 1, 0, 1, 1, 5000, 0, 20000, 10000, 1, 0, 25000, 3000, 1, 50000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (8202, 1, 'g1', 82, 2, 'Flame Scythe Lv2', 'Throws 1 scythe.', 1, 0, 0, 0, '', 1, 10, 0, 1, 0, 1, 1, 5000, 0, 20000, 12000, 1, 0, 24000, 3000, 1, 50000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (8203, 1, 'g1', 82, 3, 'Flame Scythe Lv3', 'Throws 2 scythes.', 1, 0, 0, 0, '', 1, 10, 0, 2, 0, 1, 1, 5000, 0, 20000, 13000, 1, 0, 23000, 3000, 1, 50000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (8204, 1, 'g1', 82, 4, 'Flame Scythe Lv4', 'Throws 2 scythes.', 1, 0, 0, 0, '', 1, 10, 0, 2, 0, 1, 1, 5000, 0, 20000, 15000, 1, 0, 22000, 3000, 1, 50000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (8205, 1, 'g1', 82, 5, 'Flame Scythe Lv5', 'Throws 3 scythes.', 1, 0, 0, 0, '', 1, 10, 0, 3, 0, 1, 1, 5000, 0, 20000, 16000, 1, 0, 21000, 3000, 1, 50000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (8301, 1, 'g1', 83, 1, 'Inferno Scythe', 'Throws 2 big scythes.', 1, 0, 0, 0, '8350:8351', 1, 20, 0, 2, 0, 1, 1, 5000, 0, 20000, 22000, 1, 0, 20000, 3000, 1, 60000, 13000, 6000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '20000'),
+    (8350, 1, 'g1', 83, 1, 'Inferno Scythe bonus scythes', 'Small scythes after each big one.', 1, 0, 0, 1, '', 1, 10, 0, 3, 0, 1, 1, 5000, 0, 15000, 8000, 1, 0, 0, 0, 0, 60000, 8000, 3000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2000:10000'),
+    (8351, 1, 'g1', 83, 1, 'Inferno Scythe ring', 'Scythes circling the wielder.', 1, 0, 0, 1, '', 1, 10, 0, 4, 0, 1, 1, 5000, 0, 0, 8000, 1, 0, 30000, 0, 0, 30000, 10000, 20000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');

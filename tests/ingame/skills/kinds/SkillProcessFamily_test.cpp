@@ -116,6 +116,8 @@ const std::vector<SweepKind> kSweepKinds = {
     {SkillKind::EvolvedFireWand, 1, kFireWandObjects, kFireballs},
     {SkillKind::PineappleWand, 5, kPineappleWandObjects, kPineapples},
     {SkillKind::EvolvedPineappleWand, 1, kPineappleWandObjects, kPineapples},
+    {SkillKind::FlameScythe, 5, {Kind::ESFlameScythe}},
+    {SkillKind::EvolvedFlameScythe, 1, {Kind::ESEFlameScythe}},
     {SkillKind::ExSpear, 5, {Kind::ESSpearSlash, Kind::ESSpearBall}, {}, SpearFirstCycle},
     {SkillKind::ExEvolvedSpear, 1, {Kind::ESESpearSlash, Kind::ESESpearBall}, {}, SpearFirstCycle},
     // The released balls come of the balls.
