@@ -44,6 +44,7 @@
 #include "ingame/skills/weapons/FireWand/FireWandAttackObjects.h"
 #include "ingame/skills/weapons/FireWand/PlayerSkillProcessFireWand.h"
 #include "ingame/skills/weapons/FlameScythe/FlameScytheAttackObjects.h"
+#include "ingame/skills/weapons/PenetratingArrow/PenetratingArrowAttackObjects.h"
 #include "ingame/skills/weapons/Spear/SpearAttackObjects.h"
 #include "masterdata/tables/SkillTables.h"
 
@@ -112,6 +113,7 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
     };
     for (auto family : {FireWandAttackObjectEntries,
                         FlameScytheAttackObjectEntries,
+                        PenetratingArrowAttackObjectEntries,
                         SpearAttackObjectEntries,
                         ThunderAttackObjectEntries,
                         ShotgunAttackObjectEntries,

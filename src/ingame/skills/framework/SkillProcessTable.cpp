@@ -38,6 +38,7 @@
 #include "ingame/skills/kinds/ZenhouiKakusan/PlayerSkillProcessZenhouiKakusan.h"
 #include "ingame/skills/weapons/FireWand/PlayerSkillProcessFireWand.h"
 #include "ingame/skills/weapons/FlameScythe/PlayerSkillProcessFlameScythe.h"
+#include "ingame/skills/weapons/PenetratingArrow/PlayerSkillProcessPenetratingArrow.h"
 #include "ingame/skills/weapons/PineappleWand/PlayerSkillProcessPineappleWand.h"
 #include "ingame/skills/weapons/Spear/PlayerSkillProcessSpear.h"
 #include "masterdata/MasterDataManager.h"
@@ -56,6 +57,7 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessFireWand::TableEntry(),
         PlayerSkillProcessPineappleWand::TableEntry(),
         PlayerSkillProcessFlameScythe::TableEntry(),
+        PlayerSkillProcessPenetratingArrow::TableEntry(),
         PlayerSkillProcessSpear::TableEntry(),
         PlayerSkillProcessThunder::TableEntry(),
         PlayerSkillProcessShotgun::TableEntry(),

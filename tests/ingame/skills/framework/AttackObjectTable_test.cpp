@@ -164,7 +164,7 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
             }
         }
     }
-    EXPECT_EQ(swept, 157 + 10 + 4 + 21 + 6 + 19 + 20 + 13 + 6 + 6 + 9 + 12 + 31 + 2 + 12 + 7)
+    EXPECT_EQ(swept, 157 + 10 + 4 + 21 + 6 + 19 + 20 + 13 + 6 + 6 + 9 + 12 + 31 + 2 + 12 + 7 + 9)
         << "every form at every sample level: rock 6, fire wand 12, spear and thunder 24, "
            "the common skills' shots, fields, stones, whips, hammers, rings, breaths and "
            "stun bullets 74, shields 13, fire arrows 18, mines 9, heal bullet 1, the "
@@ -176,8 +176,8 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
            "explosion 9, the shells and their areas 12, the kettles with their rapid fire, arcing shots, "
            "ponds and beams at five levels and the evolved pot's six objects 31, the evolved wands' rings "
            "2, the pineapples and their explosions 12, the flame scythes at five levels, the evolved one and "
-           "its "
-           "ring 7";
+           "its ring 7, the penetrating arrows at five levels, the evolved one, its big arrow and its two "
+           "rains 9";
     for (const testsupport::LogEntry& entry : log.Entries())
         EXPECT_NE(entry.type, engine::LogType::Warning) << entry.message;
 }

@@ -18,7 +18,7 @@ std::vector<AttackObjectTable::Entry> FlameScytheAttackObjectEntries() {
     return {
         // A scythe of the sweep flies to the right.
         {"EquipmentSkillFlameScythe",
-         AttackObjectBases::CommonBase(),
+         AttackObjectBases::StraightFlier(),
          {{Kind::ESFlameScythe, SkillKind::FlameScythe},
           {Kind::ESEFlameScythe, SkillKind::EvolvedFlameScythe}},
          [](engine::ComponentRegistry& registry) {
