@@ -604,3 +604,47 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (15350, 1, 'g1', 153, 1, 'Golden Pineapple Wand explosion', 'The pineapple explodes.', 1, 0, 0, 1, '', 3, 20, 0, 1, 0, 1, 1, 10000, 0, 5000, 15000, 1, 0, 0, 0, 0, 0, 12000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (15351, 1, 'g1', 153, 1, 'Golden Pineapple Wand poison explosion', 'An explosion that poisons.', 5, 5, 0, 1, '', 3, 20, 0, 1, 0, 1, 1, 10000, 0, 5000, 15000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (15352, 1, 'g1', 153, 1, 'Golden Pineapple Wand shockwave', 'A ring of juice around the wielder.', 1, 0, 0, 1, '', 3, 20, 0, 1, 0, 1, 1, 5000, 0, 10000, 10000, 1, 0, 30000, 0, 0, 0, 25000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '');
+
+-- The flame scythe 82 evolving into 83 with the max-HP support skill 6. Its effects (8201 to
+-- 8205, 8301): scythes flying through everything (penetration 0) at speed_rate, versatile the speed
+-- inside a boss (x 10000); sub-effects of 83: 8350 the legend-rare buff's bonus scythes (versatile
+-- their start delay in seconds and their speed inside a boss, x 10000) and 8351 the gods-rare buff's
+-- ring (speed_rate in degrees a frame, forward_position_offset its radius, cool_time after it has
+-- gone).
+INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
+    (82, 1, 'g1', 3, 'Flame Scythe', 'Throws burning scythes that cut through everything.', 5, 83, 6, 0),
+    (83, 1, 'g1', 4, 'Inferno Scythe', 'Throws big burning scythes.', 1, 0, 0, 0);
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (8201, 1, 'g1', 82, 1, 'Flame Scythe Lv1', 'Throws 1 scythe.', 1, 0, 0, 0, '', 1, 10, 0, 1, 0, 1, 1, 5000, 0, 20000, 10000, 1, 0, 25000, 3000, 1, 50000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (8202, 1, 'g1', 82, 2, 'Flame Scythe Lv2', 'Throws 1 scythe.', 1, 0, 0, 0, '', 1, 10, 0, 1, 0, 1, 1, 5000, 0, 20000, 12000, 1, 0, 24000, 3000, 1, 50000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (8203, 1, 'g1', 82, 3, 'Flame Scythe Lv3', 'Throws 2 scythes.', 1, 0, 0, 0, '', 1, 10, 0, 2, 0, 1, 1, 5000, 0, 20000, 13000, 1, 0, 23000, 3000, 1, 50000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (8204, 1, 'g1', 82, 4, 'Flame Scythe Lv4', 'Throws 2 scythes.', 1, 0, 0, 0, '', 1, 10, 0, 2, 0, 1, 1, 5000, 0, 20000, 15000, 1, 0, 22000, 3000, 1, 50000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (8205, 1, 'g1', 82, 5, 'Flame Scythe Lv5', 'Throws 3 scythes.', 1, 0, 0, 0, '', 1, 10, 0, 3, 0, 1, 1, 5000, 0, 20000, 16000, 1, 0, 21000, 3000, 1, 50000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (8301, 1, 'g1', 83, 1, 'Inferno Scythe', 'Throws 2 big scythes.', 1, 0, 0, 0, '8350:8351', 1, 20, 0, 2, 0, 1, 1, 5000, 0, 20000, 22000, 1, 0, 20000, 3000, 1, 60000, 13000, 6000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '20000'),
+    (8350, 1, 'g1', 83, 1, 'Inferno Scythe bonus scythes', 'Small scythes after each big one.', 1, 0, 0, 1, '', 1, 10, 0, 3, 0, 1, 1, 5000, 0, 15000, 8000, 1, 0, 0, 0, 0, 60000, 8000, 3000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2000:10000'),
+    (8351, 1, 'g1', 83, 1, 'Inferno Scythe ring', 'Scythes circling the wielder.', 1, 0, 0, 1, '', 1, 10, 0, 4, 0, 1, 1, 5000, 0, 0, 8000, 1, 0, 30000, 0, 0, 30000, 10000, 20000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');
+
+-- The penetrating arrow 34 evolving into 35 with the max-HP support skill 6, and its resonance
+-- form 162. Versatile of 3401 to 3405 and 3501: arrows a volley, the arc's width in degrees, its
+-- radius and the seconds between two arrows (the last two x 10000); RepeatTime between volleys.
+-- Sub-effects of 3501: 3550 the big arrow (versatile its speed inside a boss, the vacuum's force
+-- and radius), 3551 the legend-rare buff's random rains (RangeRate around the owner), 3552 the
+-- gods-rare buff's target-following rains (RangeRate their detect radius). The resonance row 16201
+-- drops the random rains 16251; 16250 stands at the big arrow's place, which it does not shoot.
+INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
+    (34, 1, 'g1', 3, 'Penetrating Arrow', 'Shoots volleys of arrows that fly through everything.', 5, 35, 6, 0),
+    (35, 1, 'g1', 4, 'Tempest Bow', 'Shoots volleys of light arrows and a big arrow.', 1, 0, 0, 0),
+    (162, 1, 'g1', 7, 'Arrow Resonance', 'Arrows rain around the wielder.', 1, 0, 0, 0);
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (3401, 1, 'g1', 34, 1, 'Penetrating Arrow Lv1', 'Shoots 2 arrows.', 1, 0, 0, 0, '', 3, 10, 0, 1, 0, 1, 1, 5000, 0, 15000, 9000, 1, 0, 20000, 6000, 1, 80000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2:30:5000:500'),
+    (3402, 1, 'g1', 34, 2, 'Penetrating Arrow Lv2', 'Shoots 2 arrows.', 1, 0, 0, 0, '', 3, 10, 0, 1, 0, 1, 1, 5000, 0, 15000, 10000, 1, 0, 19000, 6000, 1, 80000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2:30:5000:500'),
+    (3403, 1, 'g1', 34, 3, 'Penetrating Arrow Lv3', 'Shoots 3 arrows.', 1, 0, 0, 0, '', 3, 10, 0, 1, 0, 1, 1, 5000, 0, 15000, 11000, 1, 0, 18000, 6000, 1, 80000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3:60:5000:500'),
+    (3404, 1, 'g1', 34, 4, 'Penetrating Arrow Lv4', 'Shoots 3 arrows twice.', 1, 0, 0, 0, '', 3, 10, 0, 2, 0, 1, 1, 5000, 0, 15000, 12000, 1, 0, 17000, 6000, 1, 80000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3:60:5000:500'),
+    (3405, 1, 'g1', 34, 5, 'Penetrating Arrow Lv5', 'Shoots 4 arrows twice.', 1, 0, 0, 0, '', 3, 10, 0, 2, 0, 1, 1, 5000, 0, 15000, 13000, 1, 0, 16000, 6000, 1, 80000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '4:100:5000:500'),
+    (3501, 1, 'g1', 35, 1, 'Tempest Bow', 'Shoots 4 light arrows twice and a big arrow.', 1, 0, 0, 0, '3550:3551:3552', 3, 20, 0, 2, 0, 1, 1, 5000, 0, 15000, 18000, 1, 0, 16000, 6000, 1, 90000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '4:100:6000:400'),
+    (3550, 1, 'g1', 35, 1, 'Tempest Bow big arrow', 'A big arrow that pulls enemies in.', 1, 0, 0, 1, '', 3, 20, 0, 1, 0, 1, 1, 5000, 0, 30000, 20000, 1, 0, 0, 0, 0, 40000, 20000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '20000:3000:25000'),
+    (3551, 1, 'g1', 35, 1, 'Tempest Bow arrow rain', 'Arrows rain around the wielder.', 1, 0, 0, 1, '', 3, 10, 0, 3, 0, 1, 1, 3000, 0, 20000, 8000, 1, 0, 30000, 2000, 0, 0, 15000, 0, 10000, 30000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (3552, 1, 'g1', 35, 1, 'Tempest Bow following rain', 'Arrow rains that chase enemies.', 1, 0, 0, 1, '', 3, 10, 0, 3, 0, 1, 1, 3000, 0, 30000, 8000, 1, 0, 30000, 1000, 0, 30000, 12000, 0, 10000, 60000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (16201, 1, 'g1', 162, 1, 'Arrow Resonance', 'Arrows rain around the wielder.', 1, 0, 0, 0, '16250:16251', 3, 0, 0, 1, 0, 1, 1, 5000, 0, 10000, 10000, 1, 0, 15000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (16250, 1, 'g1', 162, 1, 'Arrow Resonance unused big arrow', 'Not shot by the resonance.', 1, 0, 0, 1, '', 3, 0, 0, 1, 0, 1, 1, 5000, 0, 10000, 10000, 1, 0, 0, 0, 0, 0, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (16251, 1, 'g1', 162, 1, 'Arrow Resonance rain', 'Arrows rain around the wielder.', 1, 0, 0, 1, '', 3, 10, 0, 2, 0, 1, 1, 3000, 0, 20000, 6000, 1, 0, 15000, 0, 0, 0, 12000, 0, 10000, 5000, 0, 0, 0, 1, 0, 0, 0, '');

@@ -43,6 +43,8 @@
 #include "ingame/skills/kinds/ZenhouiKakusan/ZenhouiKakusanAttackObjects.h"
 #include "ingame/skills/weapons/FireWand/FireWandAttackObjects.h"
 #include "ingame/skills/weapons/FireWand/PlayerSkillProcessFireWand.h"
+#include "ingame/skills/weapons/FlameScythe/FlameScytheAttackObjects.h"
+#include "ingame/skills/weapons/PenetratingArrow/PenetratingArrowAttackObjects.h"
 #include "ingame/skills/weapons/Spear/SpearAttackObjects.h"
 #include "masterdata/tables/SkillTables.h"
 
@@ -109,21 +111,38 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
          {},
          {{static_cast<int>(FireWand::SubEffectIndex::Explosion), "Explosion"}}},
     };
-    for (auto family : {FireWandAttackObjectEntries,       SpearAttackObjectEntries,
-                        ThunderAttackObjectEntries,        ShotgunAttackObjectEntries,
-                        HadouAttackObjectEntries,          ForceFieldAttackObjectEntries,
-                        StoneAttackObjectEntries,          WhipAttackObjectEntries,
-                        SpreadAimAttackObjectEntries,      ThunderHammerAttackObjectEntries,
-                        ZenhouiKakusanAttackObjectEntries, WaterBreathAttackObjectEntries,
-                        StunAttackObjectEntries,           KatanaAttackObjectEntries,
-                        KettleAttackObjectEntries,         MitigationShieldAttackObjectEntries,
-                        FireArrowAttackObjectEntries,      LandmineAttackObjectEntries,
-                        BuffFloorAttackObjectEntries,      BurstAttackObjectEntries,
-                        BlazeAttackObjectEntries,          BoundBubbleAttackObjectEntries,
-                        LightningChainAttackObjectEntries, GuillotineCutterAttackObjectEntries,
-                        KamaitachiAttackObjectEntries,     MiddleRangeParabolaAttackObjectEntries,
-                        BalloonAttackObjectEntries,        EggAttackObjectEntries,
-                        FireworkAttackObjectEntries,       SalamanderAttackObjectEntries})
+    for (auto family : {FireWandAttackObjectEntries,
+                        FlameScytheAttackObjectEntries,
+                        PenetratingArrowAttackObjectEntries,
+                        SpearAttackObjectEntries,
+                        ThunderAttackObjectEntries,
+                        ShotgunAttackObjectEntries,
+                        HadouAttackObjectEntries,
+                        ForceFieldAttackObjectEntries,
+                        StoneAttackObjectEntries,
+                        WhipAttackObjectEntries,
+                        SpreadAimAttackObjectEntries,
+                        ThunderHammerAttackObjectEntries,
+                        ZenhouiKakusanAttackObjectEntries,
+                        WaterBreathAttackObjectEntries,
+                        StunAttackObjectEntries,
+                        KatanaAttackObjectEntries,
+                        KettleAttackObjectEntries,
+                        MitigationShieldAttackObjectEntries,
+                        FireArrowAttackObjectEntries,
+                        LandmineAttackObjectEntries,
+                        BuffFloorAttackObjectEntries,
+                        BurstAttackObjectEntries,
+                        BlazeAttackObjectEntries,
+                        BoundBubbleAttackObjectEntries,
+                        LightningChainAttackObjectEntries,
+                        GuillotineCutterAttackObjectEntries,
+                        KamaitachiAttackObjectEntries,
+                        MiddleRangeParabolaAttackObjectEntries,
+                        BalloonAttackObjectEntries,
+                        EggAttackObjectEntries,
+                        FireworkAttackObjectEntries,
+                        SalamanderAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
     entries.push_back(PlayerHealBullet::TableEntry());

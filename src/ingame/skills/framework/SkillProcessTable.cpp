@@ -37,6 +37,8 @@
 #include "ingame/skills/kinds/Whip/PlayerSkillProcessWindWhip.h"
 #include "ingame/skills/kinds/ZenhouiKakusan/PlayerSkillProcessZenhouiKakusan.h"
 #include "ingame/skills/weapons/FireWand/PlayerSkillProcessFireWand.h"
+#include "ingame/skills/weapons/FlameScythe/PlayerSkillProcessFlameScythe.h"
+#include "ingame/skills/weapons/PenetratingArrow/PlayerSkillProcessPenetratingArrow.h"
 #include "ingame/skills/weapons/PineappleWand/PlayerSkillProcessPineappleWand.h"
 #include "ingame/skills/weapons/Spear/PlayerSkillProcessSpear.h"
 #include "masterdata/MasterDataManager.h"
@@ -54,6 +56,8 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessRock::TableEntry(),
         PlayerSkillProcessFireWand::TableEntry(),
         PlayerSkillProcessPineappleWand::TableEntry(),
+        PlayerSkillProcessFlameScythe::TableEntry(),
+        PlayerSkillProcessPenetratingArrow::TableEntry(),
         PlayerSkillProcessSpear::TableEntry(),
         PlayerSkillProcessThunder::TableEntry(),
         PlayerSkillProcessShotgun::TableEntry(),

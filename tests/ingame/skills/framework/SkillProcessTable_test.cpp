@@ -206,7 +206,8 @@ TEST_F(SkillProcessTableAssistBubbleWithoutBombTest, AnAssistBubbleRowWithoutIts
 // 4150 its bounciness; the evolved and assist-evolved eggs 4901 and 18201 lose their breaths; the
 // firework 4203 loses its chain, the grand firework 4301 its middle and small fires; the salamander
 // 7003 its bomb; the kettle's pond 3856 (level 2) carries a weight (four patterns: the attack loop
-// would wait for ever), its rapid fire 3850 none, the evolved pot's stream 3950 one.
+// would wait for ever), its rapid fire 3850 none, the evolved pot's stream 3950 one; the flame
+// scythe's 8203 loses its boss speed, its bonus scythes 8350 theirs, the evolved 8301 its ring.
 struct RowFault {
     const char* patch;
     const char* row;
@@ -251,7 +252,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "sub-effect RapidFire row 3850: versatile position 0 RamdomWeight is missing"},
         RowFault{"UPDATE master_skill_effects SET versatile_string_value = '1000' WHERE id = 3950;",
                  "row 3901", "PlayerSkillProcessKettle",
-                 "sub-effect Parabora row 3950: carries versatile parameters"}));
+                 "sub-effect Parabora row 3950: carries versatile parameters"},
+        RowFault{"UPDATE master_skill_effects SET versatile_string_value = '' WHERE id = 8203;", "row 8203",
+                 "PlayerSkillProcessFlameScythe", "versatile position 0 BossHittingSpeed is missing"},
+        RowFault{"UPDATE master_skill_effects SET versatile_string_value = '2000' WHERE id = 8350;",
+                 "row 8301", "PlayerSkillProcessFlameScythe",
+                 "sub-effect BonusScythe row 8350: versatile position 1 BossHittingSpeed is missing"},
+        RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '8350' WHERE id = 8301;", "row 8301",
+                 "PlayerSkillProcessFlameScythe", "sub-effect 1 RotatingScythe is missing"}));
 
 }  // namespace
 }  // namespace attacktest

@@ -15,6 +15,7 @@
 #include "ingame/skills/kinds/SpreadAim/PlayerSkillProcessEvolvedSpreadAim.h"
 #include "ingame/skills/kinds/SpreadAim/PlayerSkillProcessSpreadAim.h"
 #include "ingame/skills/kinds/ZenhouiKakusan/PlayerSkillProcessZenhouiKakusan.h"
+#include "ingame/skills/weapons/PenetratingArrow/PlayerSkillProcessPenetratingArrow.h"
 #include "support/LogCapture.h"
 
 namespace skillprocesstest {
@@ -79,6 +80,16 @@ int SwarmCycle(const Skill::LevelParams& params) {
 int EggCycle(const Skill::LevelParams& params) {
     return params.SkillNum();
 }
+// The arrows of the volleys, the big arrow after them, the rains of the resonance.
+int ArrowVolleys(const Skill::LevelParams& params) {
+    return params.SkillNum() * PlayerSkillProcessPenetratingArrow::CreateExtraParam(params).ShotNum;
+}
+int EvolvedArrowVolleys(const Skill::LevelParams& params) {
+    return ArrowVolleys(params) + 1;
+}
+int ResonanceRains(const Skill::LevelParams& params) {
+    return params.SubEffectParams()->at(1).SkillNum();
+}
 // One field, the first breath (the next waits for its end), a shield or a charge.
 int OneObject(const Skill::LevelParams&) {
     return 1;
@@ -116,6 +127,23 @@ const std::vector<SweepKind> kSweepKinds = {
     {SkillKind::EvolvedFireWand, 1, kFireWandObjects, kFireballs},
     {SkillKind::PineappleWand, 5, kPineappleWandObjects, kPineapples},
     {SkillKind::EvolvedPineappleWand, 1, kPineappleWandObjects, kPineapples},
+    {SkillKind::FlameScythe, 5, {Kind::ESFlameScythe}},
+    {SkillKind::EvolvedFlameScythe, 1, {Kind::ESEFlameScythe}},
+    {.kind = SkillKind::ExPenetratingArrow,
+     .maxLevel = 5,
+     .objects = {Kind::ESPenetratingArrow},
+     .firstCycle = ArrowVolleys},
+    // The big arrow ends the evolved cycle; the resonance's rains fall within 0.5 of the owner.
+    {.kind = SkillKind::ExEvolvedPenetratingArrow,
+     .maxLevel = 1,
+     .objects = {Kind::ESEPenetratingArrow, Kind::ESEPenetratingArrowBig},
+     .firstCycle = EvolvedArrowVolleys},
+    {.kind = SkillKind::ResonanceSkillExPenetratingArrow,
+     .maxLevel = 1,
+     .objects = {Kind::ESEPenetratingArrowRain},
+     .firstCycle = ResonanceRains,
+     .enemyOffset = Vector3(),
+     .hitWithin = 60},
     {SkillKind::ExSpear, 5, {Kind::ESSpearSlash, Kind::ESSpearBall}, {}, SpearFirstCycle},
     {SkillKind::ExEvolvedSpear, 1, {Kind::ESESpearSlash, Kind::ESESpearBall}, {}, SpearFirstCycle},
     // The released balls come of the balls.
