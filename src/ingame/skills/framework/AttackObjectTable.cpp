@@ -28,6 +28,7 @@
 #include "ingame/skills/kinds/Kettle/KettleAttackObjects.h"
 #include "ingame/skills/kinds/Landmine/LandmineAttackObjects.h"
 #include "ingame/skills/kinds/LightningChain/LightningChainAttackObjects.h"
+#include "ingame/skills/kinds/MagneticDevice/MagneticDeviceAttackObjects.h"
 #include "ingame/skills/kinds/MiddleRangeParabola/MiddleRangeParabolaAttackObjects.h"
 #include "ingame/skills/kinds/MitigationShield/MitigationShieldAttackObjects.h"
 #include "ingame/skills/kinds/Rock/AttackSkillRock.h"
@@ -123,7 +124,8 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
                         LightningChainAttackObjectEntries, GuillotineCutterAttackObjectEntries,
                         KamaitachiAttackObjectEntries,     MiddleRangeParabolaAttackObjectEntries,
                         BalloonAttackObjectEntries,        EggAttackObjectEntries,
-                        FireworkAttackObjectEntries,       SalamanderAttackObjectEntries})
+                        FireworkAttackObjectEntries,       SalamanderAttackObjectEntries,
+                        MagneticDeviceAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
     entries.push_back(PlayerHealBullet::TableEntry());

@@ -21,6 +21,7 @@
 #include "ingame/skills/kinds/Kettle/PlayerSkillProcessKettle.h"
 #include "ingame/skills/kinds/Landmine/PlayerSkillProcessLandmine.h"
 #include "ingame/skills/kinds/LightningChain/PlayerSkillProcessLightningChain.h"
+#include "ingame/skills/kinds/MagneticDevice/PlayerSkillProcessMagneticDevice.h"
 #include "ingame/skills/kinds/MiddleRangeParabola/PlayerSkillProcessMiddleRangeParabola.h"
 #include "ingame/skills/kinds/MitigationShield/PlayerSkillProcessMitigationShield.h"
 #include "ingame/skills/kinds/Rock/PlayerSkillProcessRock.h"
@@ -83,6 +84,7 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessFirework::TableEntry(),
         PlayerSkillProcessSalamander::TableEntry(),
         PlayerSkillProcessKettle::TableEntry(),
+        PlayerSkillProcessMagneticDevice::TableEntry(),
     };
 }
 

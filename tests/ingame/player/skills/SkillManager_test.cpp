@@ -80,11 +80,11 @@ TEST_F(SkillMasterData, LookupsWithADefaultAnswerIt) {
     EXPECT_FLOAT_EQ(skills->GetSupportSkillEffectRate(Kind::SupportSkillAttackPowerUp, 6, 0.0f), 0.0f);
     EXPECT_FLOAT_EQ(skills->GetSupportSkillEffectRate(Kind::Thunder, 1, 7.0f), 7.0f);
 
-    EXPECT_EQ(
-        skills->GetEvolveAttackSkillListBySupportSkill(Kind::SupportSkillAttackPowerUp),
-        (std::vector<Kind>{Kind::Thunder, Kind::Rock, Kind::Shotgun, Kind::Stone, Kind::ThunderHammer,
-                           Kind::Hadou, Kind::Stun, Kind::FireArrow, Kind::Landmine, Kind::BoundBubble,
-                           Kind::Egg, Kind::Salamander, Kind::LightningChain, Kind::MiddleRangeParabola}));
+    EXPECT_EQ(skills->GetEvolveAttackSkillListBySupportSkill(Kind::SupportSkillAttackPowerUp),
+              (std::vector<Kind>{Kind::Thunder, Kind::Rock, Kind::Shotgun, Kind::Stone, Kind::ThunderHammer,
+                                 Kind::Hadou, Kind::Stun, Kind::FireArrow, Kind::Landmine, Kind::BoundBubble,
+                                 Kind::Egg, Kind::Salamander, Kind::LightningChain, Kind::MiddleRangeParabola,
+                                 Kind::MagneticDevice}));
     EXPECT_EQ(skills->GetEvolveAttackSkillListBySupportSkill(Kind::SupportSkillMaxHPUp),
               (std::vector<Kind>{Kind::ExSpear, Kind::FireWand, Kind::ForceField, Kind::Whip, Kind::SpreadAim,
                                  Kind::ZenhouiKakusan, Kind::WaterBreath, Kind::MitigationShield, Kind::Blaze,

@@ -30,10 +30,11 @@ class UiSkills : public skilltest::SkillMasterData {
 
 TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
     const UiSkillManager& ui = *UiSkillManager::Instance();
-    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 70u)
+    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 72u)
         << "the 12 first sample rows, the 23 of the common skills I, the 7 of the friendly fire, "
            "the 5 of the volleys, the 2 balloons, the 3 eggs, the 2 fireworks, the 3 salamanders, the 9 "
-           "of the chains and placed objects, the 2 kettles and the 2 pineapple wands";
+           "of the chains and placed objects, the 2 kettles, the 2 pineapple wands and the 2 magnetic "
+           "devices";
     ASSERT_TRUE(ui.MasterDataSkillDictionary().contains(Kind::Thunder));
     EXPECT_EQ(ui.MasterDataSkillDictionary().at(Kind::Thunder)->Kind(), Kind::Thunder);
     const std::pair<Kind, Kind> evolutions[] = {{Kind::ThunderStorm, Kind::Thunder},
@@ -64,7 +65,8 @@ TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
                                                 {Kind::EvolvedKamaitachi, Kind::Kamaitachi},
                                                 {Kind::EvolvedMiddleRangeParabola, Kind::MiddleRangeParabola},
                                                 {Kind::EvolvedKettle, Kind::Kettle},
-                                                {Kind::EvolvedPineappleWand, Kind::PineappleWand}};
+                                                {Kind::EvolvedPineappleWand, Kind::PineappleWand},
+                                                {Kind::EvolvedMagneticDevice, Kind::MagneticDevice}};
     EXPECT_EQ(ui.EvolutionarySkillDictionary().size(), std::size(evolutions))
         << "the evolved forms only: the assist evolutions are no key";
     for (const auto& [evolved, root] : evolutions) {

@@ -51,7 +51,7 @@ TEST_F(SkillProcessTableTest, TheGameTablePassesItsChecksOnTheSampleRows) {
     EXPECT_EQ(thunder->className, "PlayerSkillProcessThunder");
     EXPECT_EQ(table.Find(SkillKind::ThunderStorm), thunder);
     EXPECT_EQ(table.Find(SkillKind::AssistEvolvedThunder), thunder);
-    EXPECT_EQ(table.Find(SkillKind::MagneticDevice), nullptr);
+    EXPECT_EQ(table.Find(SkillKind::LockonMissile), nullptr);
 }
 
 TEST_F(SkillProcessTableTest, TheRockReservesItsPoolsAndItsAppearSounds) {
@@ -206,7 +206,8 @@ TEST_F(SkillProcessTableAssistBubbleWithoutBombTest, AnAssistBubbleRowWithoutIts
 // 4150 its bounciness; the evolved and assist-evolved eggs 4901 and 18201 lose their breaths; the
 // firework 4203 loses its chain, the grand firework 4301 its middle and small fires; the salamander
 // 7003 its bomb; the kettle's pond 3856 (level 2) carries a weight (four patterns: the attack loop
-// would wait for ever), its rapid fire 3850 none, the evolved pot's stream 3950 one.
+// would wait for ever), its rapid fire 3850 none, the evolved pot's stream 3950 one; the magnetic
+// device 13503 keeps its current only, 13505 has none, the evolved 13601 loses its wave.
 struct RowFault {
     const char* patch;
     const char* row;
@@ -251,7 +252,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "sub-effect RapidFire row 3850: versatile position 0 RamdomWeight is missing"},
         RowFault{"UPDATE master_skill_effects SET versatile_string_value = '1000' WHERE id = 3950;",
                  "row 3901", "PlayerSkillProcessKettle",
-                 "sub-effect Parabora row 3950: carries versatile parameters"}));
+                 "sub-effect Parabora row 3950: carries versatile parameters"},
+        RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '13554' WHERE id = 13503;", "row 13503",
+                 "PlayerSkillProcessMagneticDevice", "sub-effect 1 Explosion is missing"},
+        RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 13505;", "row 13505",
+                 "PlayerSkillProcessMagneticDevice", "sub-effect 0 Current is missing"},
+        RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '13650:13651' WHERE id = 13601;",
+                 "row 13601", "PlayerSkillProcessMagneticDevice", "sub-effect 2 MagneticWave is missing"}));
 
 }  // namespace
 }  // namespace attacktest

@@ -396,6 +396,21 @@ const std::vector<SweepKind> kSweepKinds = {
      .enemyOffset = kUp,
      .lendsOnce = true,
      .hitWithin = 300},
+    // The devices stand where they were dropped; their explosions (after LifeTime and the brink)
+    // reach the enemy.
+    {.kind = SkillKind::MagneticDevice,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillMagneticDevice, Kind::AttackSkillMagneticDeviceCurrent,
+                 Kind::AttackSkillMagneticDeviceBrink, Kind::AttackSkillMagneticDeviceExplosion},
+     .shots = {Kind::AttackSkillMagneticDevice},
+     .hitWithin = 600},
+    {.kind = SkillKind::EvolvedMagneticDevice,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedMagneticDevice, Kind::AttackSkillEvolvedMagneticDeviceCurrent,
+                 Kind::AttackSkillEvolvedMagneticDeviceWave, Kind::AttackSkillEvolvedMagneticDeviceBrink,
+                 Kind::AttackSkillEvolvedMagneticDeviceExplosion},
+     .shots = {Kind::AttackSkillEvolvedMagneticDevice},
+     .hitWithin = 600},
 };
 
 // Registered kinds the sweep cannot run yet, each with the reason: none now. A kind leaves the
