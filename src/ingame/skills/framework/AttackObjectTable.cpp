@@ -28,6 +28,7 @@
 #include "ingame/skills/kinds/Kettle/KettleAttackObjects.h"
 #include "ingame/skills/kinds/Landmine/LandmineAttackObjects.h"
 #include "ingame/skills/kinds/LightningChain/LightningChainAttackObjects.h"
+#include "ingame/skills/kinds/LockonMissile/LockonMissileAttackObjects.h"
 #include "ingame/skills/kinds/MagneticDevice/MagneticDeviceAttackObjects.h"
 #include "ingame/skills/kinds/MiddleRangeParabola/MiddleRangeParabolaAttackObjects.h"
 #include "ingame/skills/kinds/MitigationShield/MitigationShieldAttackObjects.h"
@@ -125,7 +126,7 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
                         KamaitachiAttackObjectEntries,     MiddleRangeParabolaAttackObjectEntries,
                         BalloonAttackObjectEntries,        EggAttackObjectEntries,
                         FireworkAttackObjectEntries,       SalamanderAttackObjectEntries,
-                        MagneticDeviceAttackObjectEntries})
+                        MagneticDeviceAttackObjectEntries, LockonMissileAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
     entries.push_back(PlayerHealBullet::TableEntry());

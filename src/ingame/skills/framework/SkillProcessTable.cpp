@@ -21,6 +21,7 @@
 #include "ingame/skills/kinds/Kettle/PlayerSkillProcessKettle.h"
 #include "ingame/skills/kinds/Landmine/PlayerSkillProcessLandmine.h"
 #include "ingame/skills/kinds/LightningChain/PlayerSkillProcessLightningChain.h"
+#include "ingame/skills/kinds/LockonMissile/PlayerSkillProcessLockonMissile.h"
 #include "ingame/skills/kinds/MagneticDevice/PlayerSkillProcessMagneticDevice.h"
 #include "ingame/skills/kinds/MiddleRangeParabola/PlayerSkillProcessMiddleRangeParabola.h"
 #include "ingame/skills/kinds/MitigationShield/PlayerSkillProcessMitigationShield.h"
@@ -85,6 +86,7 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessSalamander::TableEntry(),
         PlayerSkillProcessKettle::TableEntry(),
         PlayerSkillProcessMagneticDevice::TableEntry(),
+        PlayerSkillProcessLockonMissile::TableEntry(),
     };
 }
 
@@ -109,6 +111,10 @@ std::string PositionFault(const MasterDataParamReaders::ColonParamsParser* parse
     if (!present) return "is missing";
     if (position.reader == Reader::Offset && !VersatileOffset::Parse(parser->GetString(position.index)))
         return "\"" + parser->GetString(position.index) + "\" is not two integers around \"/\"";
+    if (position.reader == Reader::Int && position.minimum &&
+        parser->GetInt(position.index) < *position.minimum)
+        return "is " + std::to_string(parser->GetInt(position.index)) + ", below " +
+               std::to_string(*position.minimum);
     return "";
 }
 

@@ -30,7 +30,7 @@ class UiSkills : public skilltest::SkillMasterData {
 
 TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
     const UiSkillManager& ui = *UiSkillManager::Instance();
-    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 72u)
+    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 74u)
         << "the 12 first sample rows, the 23 of the common skills I, the 7 of the friendly fire, "
            "the 5 of the volleys, the 2 balloons, the 3 eggs, the 2 fireworks, the 3 salamanders, the 9 "
            "of the chains and placed objects, the 2 kettles, the 2 pineapple wands and the 2 magnetic "
@@ -66,7 +66,8 @@ TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
                                                 {Kind::EvolvedMiddleRangeParabola, Kind::MiddleRangeParabola},
                                                 {Kind::EvolvedKettle, Kind::Kettle},
                                                 {Kind::EvolvedPineappleWand, Kind::PineappleWand},
-                                                {Kind::EvolvedMagneticDevice, Kind::MagneticDevice}};
+                                                {Kind::EvolvedMagneticDevice, Kind::MagneticDevice},
+                                                {Kind::EvolvedLockonMissile, Kind::LockonMissile}};
     EXPECT_EQ(ui.EvolutionarySkillDictionary().size(), std::size(evolutions))
         << "the evolved forms only: the assist evolutions are no key";
     for (const auto& [evolved, root] : evolutions) {

@@ -115,13 +115,17 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
     // process host), and a field lives as long as its process: the sweep ends it.
     Player* owner = players->GetPlayerById(1);
     PlayerSkillProcesser::AddTo(*owner);
-    const std::set<Kind> livesWithItsProcess = {Kind::AttackSkillForceField, Kind::AttackSkillEvoDForceField,
-                                                Kind::BuffSkillObjectSlowDownField,  // lives with its player
-                                                Kind::BuffSkillObjectHealHpFloor,    // ended by its buff
-                                                Kind::AttackSkillKettle, Kind::AttackSkillEvolvedKettle,
-                                                // ended by its cycle or its device
-                                                Kind::AttackSkillMagneticDeviceCurrent,
-                                                Kind::AttackSkillEvolvedMagneticDeviceCurrent};
+    const std::set<Kind> livesWithItsProcess = {
+        Kind::AttackSkillForceField, Kind::AttackSkillEvoDForceField,
+        Kind::BuffSkillObjectSlowDownField,  // lives with its player
+        Kind::BuffSkillObjectHealHpFloor,    // ended by its buff
+        Kind::AttackSkillKettle, Kind::AttackSkillEvolvedKettle,
+        // ended by its cycle or its device
+        Kind::AttackSkillMagneticDeviceCurrent, Kind::AttackSkillEvolvedMagneticDeviceCurrent,
+        // ended by its scope
+        Kind::AttackSkillLockonMissileTargetMarker, Kind::AttackSkillEvolvedLockonMissileTargetMarker,
+        // ends with a lock
+        Kind::AttackSkillLockonMissileTargetScope, Kind::AttackSkillEvolvedLockonMissileTargetScope};
     testsupport::LogCapture log;
     int swept = 0;
     for (const TableEntry& entry : AttackObjectTable::Default().Entries()) {
@@ -164,7 +168,7 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
             }
         }
     }
-    EXPECT_EQ(swept, 157 + 10 + 4 + 21 + 6 + 19 + 20 + 13 + 6 + 6 + 9 + 12 + 31 + 2 + 12 + 25)
+    EXPECT_EQ(swept, 157 + 10 + 4 + 21 + 6 + 19 + 20 + 13 + 6 + 6 + 9 + 12 + 31 + 2 + 12 + 25 + 28)
         << "every form at every sample level: rock 6, fire wand 12, spear and thunder 24, "
            "the common skills' shots, fields, stones, whips, hammers, rings, breaths and "
            "stun bullets 74, shields 13, fire arrows 18, mines 9, heal bullet 1, the "
@@ -176,7 +180,8 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
            "explosion 9, the shells and their areas 12, the kettles with their rapid fire, arcing shots, "
            "ponds and beams at five levels and the evolved pot's six objects 31, the evolved wands' rings "
            "2, the pineapples and their explosions 12, the magnetic devices with their currents, brinks and "
-           "explosions at five levels and the evolved ones with the wave 25";
+           "explosions at five levels and the evolved ones with the wave 25, the lock-on scopes, markers, "
+           "missiles and explosions at five levels and the evolved ones in three colours 28";
     for (const testsupport::LogEntry& entry : log.Entries())
         EXPECT_NE(entry.type, engine::LogType::Warning) << entry.message;
 }

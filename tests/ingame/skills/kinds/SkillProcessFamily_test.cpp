@@ -411,6 +411,28 @@ const std::vector<SweepKind> kSweepKinds = {
                  Kind::AttackSkillEvolvedMagneticDeviceExplosion},
      .shots = {Kind::AttackSkillEvolvedMagneticDevice},
      .hitWithin = 600},
+    // A scope ahead along the owner's last move (up at the start) locks the enemy there; the
+    // explosions of its missiles hit it.
+    {.kind = SkillKind::LockonMissile,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillLockonMissileTargetScope, Kind::AttackSkillLockonMissileTargetMarker,
+                 Kind::AttackSkillLockonMissileBullet, Kind::AttackSkillLockonMissileExplosion},
+     .shots = {Kind::AttackSkillLockonMissileTargetScope},
+     .enemyOffset = kUp,
+     .hitWithin = 400},
+    {.kind = SkillKind::EvolvedLockonMissile,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedLockonMissileTargetScope,
+                 Kind::AttackSkillEvolvedLockonMissileTargetMarker,
+                 Kind::AttackSkillEvolvedLockonMissileBulletPink,
+                 Kind::AttackSkillEvolvedLockonMissileBulletLightBlue,
+                 Kind::AttackSkillEvolvedLockonMissileBulletYellow,
+                 Kind::AttackSkillEvolvedLockonMissileExplosionPink,
+                 Kind::AttackSkillEvolvedLockonMissileExplosionLightBlue,
+                 Kind::AttackSkillEvolvedLockonMissileExplosionYellow},
+     .shots = {Kind::AttackSkillEvolvedLockonMissileTargetScope},
+     .enemyOffset = kUp,
+     .hitWithin = 400},
 };
 
 // Registered kinds the sweep cannot run yet, each with the reason: none now. A kind leaves the
