@@ -655,3 +655,24 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (13850, 1, 'g1', 138, 1, 'Evolved Lock-on Missile marker', 'Evolved Lock-on Missile marker', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 0, 0, 1, 0, 0, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (13851, 1, 'g1', 138, 1, 'Evolved Lock-on Missile missile', 'Evolved Lock-on Missile missile', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 7000, 0, 1, 0, 0, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (13852, 1, 'g1', 138, 1, 'Evolved Lock-on Missile explosion', 'Evolved Lock-on Missile explosion', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 5000, 18000, 1, 0, 0, 0, 1, 0, 20000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');
+
+-- The flash 66 evolving into 67 with the attack-power skill 8.
+INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
+    (66, 1, 'g1', 1, 'Flash', 'Charges up and bursts a fan of light in front.', 5, 67, 8, 0),
+    (67, 1, 'g1', 5, 'Solar Flash', 'Charges up longer and bursts great fans of light.', 1, 0, 0, 0);
+-- Their effects (6601 to 6605, 6701): SkillNum flashes a volley ForwardPositionOffset in front of the
+-- owner, each hitting for its LifeTime, then RepeatTime; versatile: ChargeEffectScale (x 10000). The
+-- blow-ups 6650 to 6654 and 6750, one a level, follow each flash for their own LifeTime.
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (6601, 1, 'g1', 66, 1, 'Flash Lv1', 'Charges up and bursts a fan of light in front, 1 a volley.', 1, 0, 0, 0, '6650', 0, 10, 5, 1, 0, 1, 1, 2000, 0, 3000, 8000, 1, 0, 25000, 10000, 1, 0, 30000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '10000'),
+    (6602, 1, 'g1', 66, 2, 'Flash Lv2', 'Charges up and bursts a fan of light in front, 1 a volley.', 1, 0, 0, 0, '6651', 0, 10, 5, 1, 0, 1, 1, 2000, 0, 3000, 9000, 1, 0, 25000, 10000, 1, 0, 30000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '10000'),
+    (6603, 1, 'g1', 66, 3, 'Flash Lv3', 'Charges up and bursts a fan of light in front, 2 a volley.', 1, 0, 0, 0, '6652', 0, 10, 5, 2, 0, 1, 1, 2000, 0, 3000, 10000, 1, 0, 25000, 10000, 1, 0, 30000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '10000'),
+    (6604, 1, 'g1', 66, 4, 'Flash Lv4', 'Charges up and bursts a fan of light in front, 2 a volley.', 1, 0, 0, 0, '6653', 0, 10, 5, 2, 0, 1, 1, 2000, 0, 3000, 11000, 1, 0, 25000, 10000, 1, 0, 30000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '10000'),
+    (6605, 1, 'g1', 66, 5, 'Flash Lv5', 'Charges up and bursts a fan of light in front, 2 a volley.', 1, 0, 0, 0, '6654', 0, 10, 5, 2, 0, 1, 1, 2000, 0, 3000, 12000, 1, 0, 25000, 10000, 1, 0, 30000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '10000'),
+    (6701, 1, 'g1', 67, 1, 'Evolved Flash', 'Charges up longer and bursts 3 great fans of light in front.', 1, 0, 0, 0, '6750', 0, 10, 5, 3, 0, 1, 1, 2000, 0, 3000, 15000, 1, 0, 20000, 10000, 1, 0, 40000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (6650, 1, 'g1', 66, 1, 'Flash Lv1 blow-up', 'Flash Lv1 blow-up', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 2000, 12000, 1, 0, 0, 0, 1, 0, 35000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (6651, 1, 'g1', 66, 2, 'Flash Lv2 blow-up', 'Flash Lv2 blow-up', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 2000, 13000, 1, 0, 0, 0, 1, 0, 35000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (6652, 1, 'g1', 66, 3, 'Flash Lv3 blow-up', 'Flash Lv3 blow-up', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 2000, 14000, 1, 0, 0, 0, 1, 0, 35000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (6653, 1, 'g1', 66, 4, 'Flash Lv4 blow-up', 'Flash Lv4 blow-up', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 2000, 15000, 1, 0, 0, 0, 1, 0, 35000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (6654, 1, 'g1', 66, 5, 'Flash Lv5 blow-up', 'Flash Lv5 blow-up', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 2000, 16000, 1, 0, 0, 0, 1, 0, 35000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (6750, 1, 'g1', 67, 1, 'Evolved Flash blow-up', 'Evolved Flash blow-up', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 2000, 20000, 1, 0, 0, 0, 1, 0, 45000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');

@@ -19,6 +19,7 @@
 #include "ingame/skills/kinds/Egg/EggAttackObjects.h"
 #include "ingame/skills/kinds/FireArrow/FireArrowAttackObjects.h"
 #include "ingame/skills/kinds/Firework/FireworkAttackObjects.h"
+#include "ingame/skills/kinds/Flash/FlashAttackObjects.h"
 #include "ingame/skills/kinds/ForceField/ForceFieldAttackObjects.h"
 #include "ingame/skills/kinds/GuillotineCutter/GuillotineCutterAttackObjects.h"
 #include "ingame/skills/kinds/Hadou/HadouAttackObjects.h"
@@ -126,7 +127,8 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
                         KamaitachiAttackObjectEntries,     MiddleRangeParabolaAttackObjectEntries,
                         BalloonAttackObjectEntries,        EggAttackObjectEntries,
                         FireworkAttackObjectEntries,       SalamanderAttackObjectEntries,
-                        MagneticDeviceAttackObjectEntries, LockonMissileAttackObjectEntries})
+                        MagneticDeviceAttackObjectEntries, LockonMissileAttackObjectEntries,
+                        FlashAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
     entries.push_back(PlayerHealBullet::TableEntry());

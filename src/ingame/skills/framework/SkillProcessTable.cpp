@@ -13,6 +13,7 @@
 #include "ingame/skills/kinds/Egg/PlayerSkillProcessEgg.h"
 #include "ingame/skills/kinds/FireArrow/PlayerSkillProcessFireArrow.h"
 #include "ingame/skills/kinds/Firework/PlayerSkillProcessFirework.h"
+#include "ingame/skills/kinds/Flash/PlayerSkillProcessFlash.h"
 #include "ingame/skills/kinds/ForceField/PlayerSkillProcessEvolvedDField.h"
 #include "ingame/skills/kinds/ForceField/PlayerSkillProcessForceField.h"
 #include "ingame/skills/kinds/GuillotineCutter/PlayerSkillProcessGuillotineCutter.h"
@@ -87,6 +88,7 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessKettle::TableEntry(),
         PlayerSkillProcessMagneticDevice::TableEntry(),
         PlayerSkillProcessLockonMissile::TableEntry(),
+        PlayerSkillProcessFlash::TableEntry(),
     };
 }
 

@@ -208,7 +208,8 @@ TEST_F(SkillProcessTableAssistBubbleWithoutBombTest, AnAssistBubbleRowWithoutIts
 // 7003 its bomb; the kettle's pond 3856 (level 2) carries a weight (four patterns: the attack loop
 // would wait for ever), its rapid fire 3850 none, the evolved pot's stream 3950 one; the magnetic
 // device 13503 keeps its current only, 13505 has none, the evolved 13601 loses its wave; the
-// lock-on missile 13703 locks at most 0 times (its scope would never end), 13705 loses its explosion.
+// lock-on missile 13703 locks at most 0 times (its scope would never end), 13705 loses its explosion;
+// the flash 6603 and the evolved 6701 lose their blow-ups.
 struct RowFault {
     const char* patch;
     const char* row;

@@ -56,6 +56,10 @@ int ShotgunCycle(const Skill::LevelParams& params) {
     const PlayerSkillProcessShotgun::ExtraParam extra = PlayerSkillProcessShotgun::CreateExtraParam(params);
     return (1 + extra.AddtionalShotNum) * params.SkillNum() * extra.ShotNum;
 }
+// A flash follows each charge: the first cycle's first charge lends one.
+int FlashCycle(const Skill::LevelParams&) {
+    return 1;
+}
 // The fans of the spread aims.
 int SpreadAimCycle(const Skill::LevelParams& params) {
     return params.SkillNum() * PlayerSkillProcessSpreadAim::CreateExtraParam(params).ShotNum;
@@ -433,6 +437,21 @@ const std::vector<SweepKind> kSweepKinds = {
      .shots = {Kind::AttackSkillEvolvedLockonMissileTargetScope},
      .enemyOffset = kUp,
      .hitWithin = 400},
+    // The fans burst in front of the owner along its last move (up at the start) after the charge.
+    {.kind = SkillKind::Flash,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillFlashStartEffect, Kind::AttackSkillFlash, Kind::AttackSkillFlashFinish,
+                 Kind::AttackSkillFlashHitEffect},
+     .shots = {Kind::AttackSkillFlash},
+     .firstCycle = FlashCycle,
+     .enemyOffset = kUp},
+    {.kind = SkillKind::EvolvedFlash,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedFlashStartEffect, Kind::AttackSkillEvolvedFlash,
+                 Kind::AttackSkillEvolvedFlashFinish, Kind::AttackSkillFlashHitEffect},
+     .shots = {Kind::AttackSkillEvolvedFlash},
+     .firstCycle = FlashCycle,
+     .enemyOffset = kUp},
 };
 
 // Registered kinds the sweep cannot run yet, each with the reason: none now. A kind leaves the

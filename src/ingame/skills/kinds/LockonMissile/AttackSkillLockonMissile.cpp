@@ -19,25 +19,26 @@
 
 namespace {
 
-using Loaded = IngameManagerDefs::LoadedObjects;
-using Sound = KorvoAudioDefinition::InGamePlayerSound::Kind;
-using Color = AttackSkillLockonMissileTargetScope::BulletColor;
+using LockonObjects = IngameManagerDefs::LoadedObjects;
+using LockonSound = KorvoAudioDefinition::InGamePlayerSound::Kind;
+using LockonColor = AttackSkillLockonMissileTargetScope::BulletColor;
 
-constexpr std::array<Loaded, 4> kBulletAssetIdList = {Loaded::AttackSkillLockonMissileBullet,
-                                                      Loaded::AttackSkillEvolvedLockonMissileBulletPink,
-                                                      Loaded::AttackSkillEvolvedLockonMissileBulletLightBlue,
-                                                      Loaded::AttackSkillEvolvedLockonMissileBulletYellow};
-constexpr std::array<Loaded, 4> kExplosionAttackAssetIdList = {
-    Loaded::AttackSkillLockonMissileExplosion, Loaded::AttackSkillEvolvedLockonMissileExplosionPink,
-    Loaded::AttackSkillEvolvedLockonMissileExplosionLightBlue,
-    Loaded::AttackSkillEvolvedLockonMissileExplosionYellow};
+constexpr std::array<LockonObjects, 4> kBulletAssetIdList = {
+    LockonObjects::AttackSkillLockonMissileBullet, LockonObjects::AttackSkillEvolvedLockonMissileBulletPink,
+    LockonObjects::AttackSkillEvolvedLockonMissileBulletLightBlue,
+    LockonObjects::AttackSkillEvolvedLockonMissileBulletYellow};
+constexpr std::array<LockonObjects, 4> kExplosionAttackAssetIdList = {
+    LockonObjects::AttackSkillLockonMissileExplosion,
+    LockonObjects::AttackSkillEvolvedLockonMissileExplosionPink,
+    LockonObjects::AttackSkillEvolvedLockonMissileExplosionLightBlue,
+    LockonObjects::AttackSkillEvolvedLockonMissileExplosionYellow};
 
-void PlayOwnerSound(const AttackSkillCommonBase& self, Sound kind) {
+void PlayLockonSound(const AttackSkillCommonBase& self, LockonSound kind) {
     if (InGamePlayerSoundAccessHelper* sound = self.SoundAccessHelper())
         sound->RequestPlayInGamePlayerSound(kind);
 }
 
-void SetSimulationSpeed(const AttackSkillObject& self, float speed) {
+void SetLockonSimulationSpeed(const AttackSkillObject& self, float speed) {
     for (const auto& ref : self.alphaParticles)
         if (engine::ParticleSystem* particle = ref.Get()) particle->main.simulationSpeed = speed;
 }
@@ -52,7 +53,7 @@ void LockonMissileTargetInfo::UpdateTime(float deltaTime) {
 // --- The supply.
 
 template <class T>
-T* LockonMissileSupply::Lend(Loaded kind, engine::Vector3 position) {
+T* LockonMissileSupply::Lend(LockonObjects kind, engine::Vector3 position) {
     if (AttackSkillObject::IsBattleClearing()) return nullptr;
     IngameManagerBase* manager = IngameManagerBase::Instance();
     T* object = manager ? manager->LendOrInstantiate<T>(kind, position, engine::Quaternion::identity, nullptr)
@@ -65,8 +66,8 @@ AttackSkillLockonMissileTargetMarker* LockonMissileSupply::GenerateTargetMarker(
     std::shared_ptr<LockonMissileTargetInfo> lock, float lockOnEffectDuration, float playbackSpeed) {
     if (!targetMarkerLevelParams) return nullptr;
     auto* marker = Lend<AttackSkillLockonMissileTargetMarker>(
-        isEvolved ? Loaded::AttackSkillEvolvedLockonMissileTargetMarker
-                  : Loaded::AttackSkillLockonMissileTargetMarker,
+        isEvolved ? LockonObjects::AttackSkillEvolvedLockonMissileTargetMarker
+                  : LockonObjects::AttackSkillLockonMissileTargetMarker,
         engine::Vector3::zero);
     if (marker)
         marker->Setup(playerId, targetMarkerLevelParams, std::move(lock), lockOnEffectDuration,
@@ -75,10 +76,11 @@ AttackSkillLockonMissileTargetMarker* LockonMissileSupply::GenerateTargetMarker(
 }
 
 AttackSkillLockonMissileBullet* LockonMissileSupply::GenerateLockonMissile(
-    std::shared_ptr<LockonMissileSupply> self, Loaded bulletAssetId, engine::Vector3 startPosition,
-    std::shared_ptr<LockonMissileTargetInfo> lock, Loaded explosionAttackAssetId, float angleOffset,
+    std::shared_ptr<LockonMissileSupply> self, LockonObjects bulletAssetId, engine::Vector3 startPosition,
+    std::shared_ptr<LockonMissileTargetInfo> lock, LockonObjects explosionAttackAssetId, float angleOffset,
     float initialSpeed) {
-    if (bulletAssetId == Loaded::None || explosionAttackAssetId == Loaded::None || !lockonMissileLevelParams)
+    if (bulletAssetId == LockonObjects::None || explosionAttackAssetId == LockonObjects::None ||
+        !lockonMissileLevelParams)
         return nullptr;
     auto* missile = Lend<AttackSkillLockonMissileBullet>(bulletAssetId, startPosition);
     if (missile)
@@ -87,8 +89,8 @@ AttackSkillLockonMissileBullet* LockonMissileSupply::GenerateLockonMissile(
     return missile;
 }
 
-void LockonMissileSupply::GenerateExplosion(Loaded attackAssetId, engine::Vector3 centerPosition) {
-    if (attackAssetId == Loaded::None || !explosionLevelParams) return;
+void LockonMissileSupply::GenerateExplosion(LockonObjects attackAssetId, engine::Vector3 centerPosition) {
+    if (attackAssetId == LockonObjects::None || !explosionLevelParams) return;
     auto* explosion = Lend<AttackSkillCommonStational>(attackAssetId, centerPosition);
     if (!explosion) return;
     const PlayerSkillProcesser* owner = host.Get();
@@ -97,8 +99,8 @@ void LockonMissileSupply::GenerateExplosion(Loaded attackAssetId, engine::Vector
                      nullptr, nullptr, false);
     if (PlayerSkillProcesser* counting = host.Get())
         PlayerSkillProcesser::CountHitsOf(*counting, skillKind, *explosion);
-    PlayOwnerSound(*explosion, isEvolved ? Sound::SubSkill_EvolvedLockonMissile_Explosion
-                                         : Sound::SubSkill_LockonMissile_Explosion);
+    PlayLockonSound(*explosion, isEvolved ? LockonSound::SubSkill_EvolvedLockonMissile_Explosion
+                                          : LockonSound::SubSkill_LockonMissile_Explosion);
 }
 
 // --- The scope.
@@ -217,8 +219,8 @@ void AttackSkillLockonMissileTargetScope::StartLockOnSequence(
         marker->hitTally = hitTally;
         generatedTargetMarkerList.emplace_back(marker);
     }
-    PlayOwnerSound(*this, IsNormalEvolved() ? Sound::SubSkill_EvolvedLockonMissile_Lockon
-                                            : Sound::SubSkill_LockonMissile_Lockon);
+    PlayLockonSound(*this, IsNormalEvolved() ? LockonSound::SubSkill_EvolvedLockonMissile_Lockon
+                                             : LockonSound::SubSkill_LockonMissile_Lockon);
 }
 
 engine::Task<void> AttackSkillLockonMissileTargetScope::GetLockonTargetListAsync(
@@ -283,8 +285,8 @@ engine::Task<void> AttackSkillLockonMissileTargetScope::AttackAsync(engine::Canc
             marker->Disappear();
     generatedTargetMarkerList.clear();
     if (engine::GameObject* root = effectRootObject.Get()) root->SetActive(true);
-    PlayOwnerSound(*this, IsNormalEvolved() ? Sound::SubSkill_EvolvedLockonMissile_ShootBullet
-                                            : Sound::SubSkill_LockonMissile_ShootBullet);
+    PlayLockonSound(*this, IsNormalEvolved() ? LockonSound::SubSkill_EvolvedLockonMissile_ShootBullet
+                                             : LockonSound::SubSkill_LockonMissile_ShootBullet);
     co_await GenerateLockonMissileAsync(cancel);
     Disappear();
 }
@@ -347,14 +349,14 @@ void AttackSkillLockonMissileTargetMarker::Reset() {
     playbackSpeed = 1.0f;
     waitForLockedOnTaskSource = engine::CompletionSource<>();
     lockedOnEffectDone = false;
-    SetSimulationSpeed(*this, 1.0f);
+    SetLockonSimulationSpeed(*this, 1.0f);
     AttackSkillCommonBase::Reset();
 }
 
 void AttackSkillLockonMissileTargetMarker::Play() {
     AttackSkillCommonBase::Play();
     if (IsReleased()) return;
-    SetSimulationSpeed(*this, playbackSpeed);
+    SetLockonSimulationSpeed(*this, playbackSpeed);
     const engine::CancellationToken cancel = CancelByReleaseSelfOrDestroyPlayerOrDie();
     SyncTargetPositionAsync(cancel).Forget();
     MonitorLockonEffectComplete(cancel).Forget();
@@ -385,7 +387,7 @@ engine::Task<void> AttackSkillLockonMissileTargetMarker::MonitorLockonEffectComp
 void AttackSkillLockonMissileBullet::Setup(int playerId, const ::Skill::LevelParams* param,
                                            std::shared_ptr<LockonMissileSupply> supply,
                                            std::shared_ptr<LockonMissileTargetInfo> lock,
-                                           Loaded explosionAttackAssetId, float turn, float speed) {
+                                           LockonObjects explosionAttackAssetId, float turn, float speed) {
     AttackSkillCommonBase::Setup(playerId, param, 0.0f, 0.0f, 0.0f, false, false, false, true, nullptr,
                                  nullptr, false);
     lockonTargetInfo = lock;

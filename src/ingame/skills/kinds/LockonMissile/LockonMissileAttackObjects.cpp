@@ -9,11 +9,11 @@
 namespace {
 
 using Kind = AttackObjectTable::Kind;
-using SkillKind = SkillDefs::Kind;
-using Process = PlayerSkillProcessLockonMissile;
-using Sub = Process::SubEffectIndex;
+using LockonSkillKind = SkillDefs::Kind;
+using LockonProcess = PlayerSkillProcessLockonMissile;
+using LockonSub = LockonProcess::SubEffectIndex;
 
-const Skill::LevelParams* SubOf(const Skill::LevelParams& params, Sub index) {
+const Skill::LevelParams* LockonSubOf(const Skill::LevelParams& params, LockonSub index) {
     return PlayerSkillProcessBase::SubEffect(params, static_cast<int>(index));
 }
 
@@ -22,15 +22,15 @@ const Skill::LevelParams* SubOf(const Skill::LevelParams& params, Sub index) {
 std::vector<AttackObjectTable::Entry> LockonMissileAttackObjectEntries() {
     const auto at = [](auto index) { return static_cast<int>(index); };
     const std::vector<AttackObjectTable::SubEffectPosition> subEffects = {
-        {at(Sub::TargetMarker), "TargetMarker"},
-        {at(Sub::LockonMissile), "LockonMissile"},
-        {at(Sub::Explosion), "Explosion"}};
+        {at(LockonSub::TargetMarker), "TargetMarker"},
+        {at(LockonSub::LockonMissile), "LockonMissile"},
+        {at(LockonSub::Explosion), "Explosion"}};
     return {
         // A scope of the sweep follows its owner until the sweep ends it (no target near).
         {"AttackSkillLockonMissileTargetScope",
          AttackObjectBases::CommonBase(),
-         {{Kind::AttackSkillLockonMissileTargetScope, SkillKind::LockonMissile},
-          {Kind::AttackSkillEvolvedLockonMissileTargetScope, SkillKind::EvolvedLockonMissile}},
+         {{Kind::AttackSkillLockonMissileTargetScope, LockonSkillKind::LockonMissile},
+          {Kind::AttackSkillEvolvedLockonMissileTargetScope, LockonSkillKind::EvolvedLockonMissile}},
          [](engine::ComponentRegistry& registry) {
              using Scope = AttackSkillLockonMissileTargetScope;
              registry.Register<Scope>(
@@ -39,23 +39,23 @@ std::vector<AttackObjectTable::Entry> LockonMissileAttackObjectEntries() {
          },
          [](AttackSkillObject& object, int playerId, float, float, const Skill::LevelParams& params) {
              static_cast<AttackSkillLockonMissileTargetScope&>(object).Setup(
-                 playerId, &params, Process::CreateSupply(playerId, params, nullptr));
+                 playerId, &params, LockonProcess::CreateSupply(playerId, params, nullptr));
          },
-         {{at(Process::VersatileIndex::MaximumLockCount), "MaximumLockCount",
+         {{at(LockonProcess::VersatileIndex::MaximumLockCount), "MaximumLockCount",
            AttackObjectTable::Reader::Int}},
          subEffects},
         // A marker of the sweep sits on its owner until the sweep ends it.
         {"AttackSkillLockonMissileTargetMarker",
          AttackObjectBases::CommonBase(),
-         {{Kind::AttackSkillLockonMissileTargetMarker, SkillKind::LockonMissile},
-          {Kind::AttackSkillEvolvedLockonMissileTargetMarker, SkillKind::EvolvedLockonMissile}},
+         {{Kind::AttackSkillLockonMissileTargetMarker, LockonSkillKind::LockonMissile},
+          {Kind::AttackSkillEvolvedLockonMissileTargetMarker, LockonSkillKind::EvolvedLockonMissile}},
          [](engine::ComponentRegistry& registry) {
              using Marker = AttackSkillLockonMissileTargetMarker;
              registry.Register<Marker>("AttackSkillLockonMissileTargetMarker",
                                        AttackSkillCommonBaseFields<Marker>());
          },
          [](AttackSkillObject& object, int playerId, float, float, const Skill::LevelParams& params) {
-             if (const Skill::LevelParams* marker = SubOf(params, Sub::TargetMarker))
+             if (const Skill::LevelParams* marker = LockonSubOf(params, LockonSub::TargetMarker))
                  static_cast<AttackSkillLockonMissileTargetMarker&>(object).Setup(
                      playerId, marker, nullptr, AttackSkillLockonMissileTargetScope::LockOnEffectDuration,
                      1.0f);
@@ -65,27 +65,27 @@ std::vector<AttackObjectTable::Entry> LockonMissileAttackObjectEntries() {
         // A missile of the sweep flies its LifeTime without a lock and leaves no explosion.
         {"AttackSkillLockonMissileBullet",
          AttackObjectBases::CommonBase(),
-         {{Kind::AttackSkillLockonMissileBullet, SkillKind::LockonMissile},
-          {Kind::AttackSkillEvolvedLockonMissileBulletPink, SkillKind::EvolvedLockonMissile},
-          {Kind::AttackSkillEvolvedLockonMissileBulletLightBlue, SkillKind::EvolvedLockonMissile},
-          {Kind::AttackSkillEvolvedLockonMissileBulletYellow, SkillKind::EvolvedLockonMissile}},
+         {{Kind::AttackSkillLockonMissileBullet, LockonSkillKind::LockonMissile},
+          {Kind::AttackSkillEvolvedLockonMissileBulletPink, LockonSkillKind::EvolvedLockonMissile},
+          {Kind::AttackSkillEvolvedLockonMissileBulletLightBlue, LockonSkillKind::EvolvedLockonMissile},
+          {Kind::AttackSkillEvolvedLockonMissileBulletYellow, LockonSkillKind::EvolvedLockonMissile}},
          [](engine::ComponentRegistry& registry) {
              using Bullet = AttackSkillLockonMissileBullet;
              registry.Register<Bullet>("AttackSkillLockonMissileBullet",
                                        AttackSkillCommonBaseFields<Bullet>());
          },
          [](AttackSkillObject& object, int playerId, float, float, const Skill::LevelParams& params) {
-             if (const Skill::LevelParams* missile = SubOf(params, Sub::LockonMissile))
+             if (const Skill::LevelParams* missile = LockonSubOf(params, LockonSub::LockonMissile))
                  static_cast<AttackSkillLockonMissileBullet&>(object).Setup(playerId, missile, nullptr,
                                                                             nullptr, Kind::None, 0.0f, 0.0f);
          },
          {},
          subEffects},
         CommonStationalEntry(
-            {{Kind::AttackSkillLockonMissileExplosion, SkillKind::LockonMissile},
-             {Kind::AttackSkillEvolvedLockonMissileExplosionPink, SkillKind::EvolvedLockonMissile},
-             {Kind::AttackSkillEvolvedLockonMissileExplosionLightBlue, SkillKind::EvolvedLockonMissile},
-             {Kind::AttackSkillEvolvedLockonMissileExplosionYellow, SkillKind::EvolvedLockonMissile}},
-            at(Sub::Explosion), "Explosion", true, false),
+            {{Kind::AttackSkillLockonMissileExplosion, LockonSkillKind::LockonMissile},
+             {Kind::AttackSkillEvolvedLockonMissileExplosionPink, LockonSkillKind::EvolvedLockonMissile},
+             {Kind::AttackSkillEvolvedLockonMissileExplosionLightBlue, LockonSkillKind::EvolvedLockonMissile},
+             {Kind::AttackSkillEvolvedLockonMissileExplosionYellow, LockonSkillKind::EvolvedLockonMissile}},
+            at(LockonSub::Explosion), "Explosion", true, false),
     };
 }
