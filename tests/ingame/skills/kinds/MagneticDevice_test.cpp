@@ -85,6 +85,29 @@ TEST_F(MagneticDeviceTest, ACurrentBetweenDevicesSixApartHasAnXScaleOfOnePointTw
     EXPECT_TRUE(second->MagneticCurrentUIds().none());
 }
 
+// The current's visual hides while its owner has no enemy near (it cannot attack) and shows again
+// when one comes, on the same current.
+TEST_F(MagneticDeviceTest, ACurrentHidesWhileItsOwnerCannotAttackAndShowsAgain) {
+    StartAtLevel(SkillKind::MagneticDevice, 1);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return !InPlayOf<AttackSkillMagneticDeviceCurrent>(Kind::AttackSkillMagneticDeviceCurrent)
+                        .empty();
+        },
+        60));
+    AttackSkillMagneticDeviceCurrent* current =
+        InPlayOf<AttackSkillMagneticDeviceCurrent>(Kind::AttackSkillMagneticDeviceCurrent).front();
+    engine::GameObject* visual = current->currentEffectRoot.Get();
+    ASSERT_NE(visual, nullptr);
+    EXPECT_TRUE(visual->activeSelf());
+    enemy->isDead = true;
+    ASSERT_TRUE(StepUntil([&] { return !visual->activeSelf(); }, 10));
+    EXPECT_FALSE(current->IsReleased());
+    AddEnemy(Center() + Vector3(3.0f, -3.0f, 0.0f));
+    ASSERT_TRUE(StepUntil([&] { return visual->activeSelf(); }, 10));
+    EXPECT_FALSE(current->IsReleased());
+}
+
 // One owner runs both forms: each process links its own devices only, every pair once.
 TEST_F(MagneticDeviceTest, NormalAndEvolvedDevicesNeverLink) {
     StartAtLevel(SkillKind::MagneticDevice, 1);
