@@ -19,6 +19,7 @@
 #include "ingame/skills/kinds/Egg/EggAttackObjects.h"
 #include "ingame/skills/kinds/FireArrow/FireArrowAttackObjects.h"
 #include "ingame/skills/kinds/Firework/FireworkAttackObjects.h"
+#include "ingame/skills/kinds/Flash/FlashAttackObjects.h"
 #include "ingame/skills/kinds/ForceField/ForceFieldAttackObjects.h"
 #include "ingame/skills/kinds/GuillotineCutter/GuillotineCutterAttackObjects.h"
 #include "ingame/skills/kinds/Hadou/HadouAttackObjects.h"
@@ -28,6 +29,8 @@
 #include "ingame/skills/kinds/Kettle/KettleAttackObjects.h"
 #include "ingame/skills/kinds/Landmine/LandmineAttackObjects.h"
 #include "ingame/skills/kinds/LightningChain/LightningChainAttackObjects.h"
+#include "ingame/skills/kinds/LockonMissile/LockonMissileAttackObjects.h"
+#include "ingame/skills/kinds/MagneticDevice/MagneticDeviceAttackObjects.h"
 #include "ingame/skills/kinds/MiddleRangeParabola/MiddleRangeParabolaAttackObjects.h"
 #include "ingame/skills/kinds/MitigationShield/MitigationShieldAttackObjects.h"
 #include "ingame/skills/kinds/Rock/AttackSkillRock.h"
@@ -142,7 +145,10 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
                         BalloonAttackObjectEntries,
                         EggAttackObjectEntries,
                         FireworkAttackObjectEntries,
-                        SalamanderAttackObjectEntries})
+                        SalamanderAttackObjectEntries,
+                        MagneticDeviceAttackObjectEntries,
+                        LockonMissileAttackObjectEntries,
+                        FlashAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
     entries.push_back(PlayerHealBullet::TableEntry());

@@ -51,7 +51,7 @@ TEST_F(SkillProcessTableTest, TheGameTablePassesItsChecksOnTheSampleRows) {
     EXPECT_EQ(thunder->className, "PlayerSkillProcessThunder");
     EXPECT_EQ(table.Find(SkillKind::ThunderStorm), thunder);
     EXPECT_EQ(table.Find(SkillKind::AssistEvolvedThunder), thunder);
-    EXPECT_EQ(table.Find(SkillKind::MagneticDevice), nullptr);
+    EXPECT_EQ(table.Find(SkillKind::FocusLaser), nullptr);
 }
 
 TEST_F(SkillProcessTableTest, TheRockReservesItsPoolsAndItsAppearSounds) {
@@ -207,7 +207,10 @@ TEST_F(SkillProcessTableAssistBubbleWithoutBombTest, AnAssistBubbleRowWithoutIts
 // firework 4203 loses its chain, the grand firework 4301 its middle and small fires; the salamander
 // 7003 its bomb; the kettle's pond 3856 (level 2) carries a weight (four patterns: the attack loop
 // would wait for ever), its rapid fire 3850 none, the evolved pot's stream 3950 one; the flame
-// scythe's 8203 loses its boss speed, its bonus scythes 8350 theirs, the evolved 8301 its ring.
+// scythe's 8203 loses its boss speed, its bonus scythes 8350 theirs, the evolved 8301 its ring; the
+// magnetic device 13503 keeps its current only, 13505 has none, the evolved 13601 loses its wave;
+// the lock-on missile 13703 locks at most 0 times (its scope would never end), 13705 loses its
+// explosion; the flash 6603 and the evolved 6701 lose their blow-ups.
 struct RowFault {
     const char* patch;
     const char* row;
@@ -259,7 +262,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "row 8301", "PlayerSkillProcessFlameScythe",
                  "sub-effect BonusScythe row 8350: versatile position 1 BossHittingSpeed is missing"},
         RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '8350' WHERE id = 8301;", "row 8301",
-                 "PlayerSkillProcessFlameScythe", "sub-effect 1 RotatingScythe is missing"}));
+                 "PlayerSkillProcessFlameScythe", "sub-effect 1 RotatingScythe is missing"},
+        RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '13554' WHERE id = 13503;", "row 13503",
+                 "PlayerSkillProcessMagneticDevice", "sub-effect 1 Explosion is missing"},
+        RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 13505;", "row 13505",
+                 "PlayerSkillProcessMagneticDevice", "sub-effect 0 Current is missing"},
+        RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '13650:13651' WHERE id = 13601;",
+                 "row 13601", "PlayerSkillProcessMagneticDevice", "sub-effect 2 MagneticWave is missing"},
+        RowFault{"UPDATE master_skill_effects SET versatile_string_value = "
+                 "'0:40000:100000:5000:20000:60:10000:500:45:2000' "
+                 "WHERE id = 13703;",
+                 "row 13703", "PlayerSkillProcessLockonMissile",
+                 "versatile position 0 MaximumLockCount is 0, below 1"},
+        RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '13762:13763' WHERE id = 13705;",
+                 "row 13705", "PlayerSkillProcessLockonMissile", "sub-effect 2 Explosion is missing"}));
 
 }  // namespace
 }  // namespace attacktest
