@@ -89,6 +89,7 @@
 #include "outgame/core/OutGameCoreComponents.h"
 #include "outgame/core/OutGameScreenTable.h"
 #include "outgame/home/HomeScreens.h"
+#include "outgame/party/PartyScreens.h"
 #include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupTable.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
@@ -160,6 +161,9 @@ const Components& AllComponents() {
         RegisterCharacterPopups(components.popups);
         RegisterCharacterScreenComponents(registry);
         RegisterCharacterScreens(components.screens);
+        RegisterPartyComponents(registry);
+        RegisterPartyScreens(components.screens);
+        RegisterPartyPopups(components.popups);
         WelcomeScreen::Register(registry);
         NetworkManagerUI::Register(registry);
         RegisterRewardWidgets(registry);
