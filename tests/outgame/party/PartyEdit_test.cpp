@@ -75,9 +75,10 @@ class PartyEditTest : public HomeServerTest<OutGameTest> {
                 {"decks", nlohmann::json::array({{{"deckNumber", 1}, {"characters", {1, 2}}}})}};
     }
 
+    // With the footer's composition toggle selected, as the footer's own opening leaves it.
     PartyEditController* Open(int deckNumber = 1) {
         Switch(MenuCategory::PartyEdit,
-               std::make_shared<PartyEditControllerParam>(deckNumber, false, nullptr));
+               std::make_shared<PartyEditControllerParam>(deckNumber, false, nullptr), true);
         EXPECT_TRUE(FramesUntil([this] { return Settled(); }));
         auto* screen = dynamic_cast<PartyEditController*>(manager_->activeMenuController());
         EXPECT_NE(screen, nullptr);
