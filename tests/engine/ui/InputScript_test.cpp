@@ -120,8 +120,8 @@ TEST_F(InputScriptPlayerTest, EventsReachInputInTheirFramesWithTheOriginAtTheBot
     InputScriptPlayer player(std::move(*parsed.script));
     Run(player, 5);
     // The output is 400 x 800: y 790 from the top is 10 from the bottom.
-    EXPECT_EQ(journal_, (std::vector<std::string>{"1:", "2: 0@10,10", "3: 1@30,10", "4: 3@30,10 escape",
-                                                  "5: typed ab"}));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"1:", "2: 0@10,10", "3: 1@30,10",
+                                                  "4: 3@30,10 escape typed ab", "5:"}));
     EXPECT_TRUE(player.finished());
 }
 
