@@ -354,3 +354,29 @@ TEST_F(PartyEditTest, AMissingDeckNumberIsAnEmptyDeckAndIsSentSo) {
     EXPECT_EQ((*infos[0].deckChara)[2].position, 3);
     EXPECT_FALSE(infos[0].deckAssistChara.has_value());
 }
+
+// The pooled screen comes back from the footer's composition tab as the same object showing the
+// deck it showed last; leaving without edits sends nothing.
+TEST_F(PartyEditTest, TheFooterLendsTheParkedScreenAgainOnItsLastDeck) {
+    testsupport::LogCapture log;
+    PartyEditController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    const engine::ObjectRef<engine::GameObject> first(screen->gameObject());
+    screen->arrowLeftButton->CustomOnClickCallBack();
+    screen->arrowLeftButton->CustomOnClickCallBack();
+    ASSERT_TRUE(FramesUntil([&] { return screen->SelectedPartyNumber() == 4; }));
+    Footer()->OnClickHome();
+    ASSERT_TRUE(
+        FramesUntil([this] { return Settled() && manager_->activeMenuCategory() == MenuCategory::Home; }));
+    EXPECT_FALSE(log.Contains(engine::LogType::Log, "[PartyEdit] Saved deck"));
+    Footer()->OnClickComposition();
+    ASSERT_TRUE(FramesUntil(
+        [this] { return Settled() && manager_->activeMenuCategory() == MenuCategory::PartyEdit; }));
+    screen = dynamic_cast<PartyEditController*>(manager_->activeMenuController());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->gameObject(), first.Get()) << "lent again from its pool";
+    EXPECT_EQ(screen->SelectedPartyNumber(), 4);
+    EXPECT_EQ(CellNames(*screen), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_TRUE(screen->clearPartyButton->activeSelf());
+    EXPECT_FALSE(screen->IsEditedParty());
+}
