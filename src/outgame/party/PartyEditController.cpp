@@ -22,8 +22,10 @@
 #include "outgame/party/DeckUtility.h"
 #include "outgame/party/PartyEditPartyBlock.h"
 #include "outgame/party/PartyNameChangePopup.h"
+#include "outgame/tutorial/TutorialManager.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/popups/MessagePopup.h"
+#include "outgame/ui/popups/PagingPopupBase.h"
 #include "outgame/ui/popups/PopupManager.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
 #include "outgame/ui/text/OutGameText.gen.h"
@@ -56,6 +58,17 @@ ResDeckData EmptyDeck(int deckNumber) {
 
 std::string DeckNameOf(const ResDeckData& deck) {
     return deck.deckName.value_or("");
+}
+
+// The first stage of that id in any stage list of the player's quest data has been cleared.
+bool ClearedOnce(int stageId) {
+    const auto& quests = PlayerDataManager::Instance()->QuestData();
+    if (!quests || !quests->stageInfo) return false;
+    for (const KorvoFunctionApp::StageLists& list : *quests->stageInfo)
+        if (list.stages)
+            for (const KorvoFunctionApp::StageData& stage : *list.stages)
+                if (stage.stageId == stageId) return stage.clearCount > 0;
+    return false;
 }
 
 // "2, 1, 3": the members' master ids in slot order, free slots left out.
@@ -120,6 +133,8 @@ engine::Task<void> PartyEditController::Setup(OutGameMenuParam param) {
         button->CustomOnClickCallBack = [this] { OnClickRightArrowButton(); };
     if (KorvoButton* button = partyAutoEditButton.Get())
         button->CustomOnClickCallBack = [this] { OnClickAutoEdit(); };
+    if (KorvoButton* button = tipsButton.Get())
+        button->CustomOnClickCallBack = [this] { OpenClassAndElementDescriptionPopup(); };
     if (KorvoButton* button = partyAllClearButton.Get()) {
         button->CustomOnClickCallBack = [this] { OnClickClearParty(); };
         button->SetCustomOnDisabledClickCallBack(
@@ -149,9 +164,48 @@ engine::Task<void> PartyEditController::Setup(OutGameMenuParam param) {
                 std::clamp(record->DeckParam->editingPartyNumber, FirstDeckNumber, DeckCount);
         }
         Init();
+        SetupTutorial().Forget();
     }
     RegisterFooterCallback();
     return engine::CompletedTask();
+}
+
+void PartyEditController::OnDestroy() {
+    if (TutorialManager::HasInstance()) TutorialManager::Instance()->CloseUnmaskLayer();
+    OutGameCachedControllerBase::OnDestroy();
+}
+
+engine::Task<void> PartyEditController::SetupTutorial() {
+    using Phase = TutorialManager::TutorialPhase;
+    if (TutorialManager::HasInstance()) {
+        TutorialManager& tutorial = *TutorialManager::Instance();
+        if (tutorial.IsProcessing(Phase::PartyEdit) || tutorial.IsProcessing(Phase::DeckEdit2)) {
+            co_await tutorial.BlockInputAsync(1000);
+            if (KorvoButton* button = partyAutoEditButton.Get())
+                tutorial.OpenUnmaskLayer(button->transform(), true, true);
+            co_return;
+        }
+    }
+    const PlayerDataManager& player = *PlayerDataManager::Instance();
+    if (!player.PlayerData || player.PlayerData->isDeckImageWatched ||
+        !ClearedOnce(ClassAndElementRequiredQuestId))
+        co_return;
+    PopupManager* popups = PopupManager::Instance();
+    if (!popups) co_return;
+    PopupControllerBase* popup = co_await popups->OpenPopupAsync(
+        PopupDefinition::PopupCategory::ClassAndElementDescriptionPopup,
+        std::make_shared<PagingPopupBaseParam>(KorvoLocalSaveKey::IsClassAndElementDescriptionPopupWatched));
+    if (popup) co_await popup->WaitUntilClosePopup();
+    engine::Debug::Log("[PartyEdit] The class and element description was shown");
+    if (ServerAccessManager* server = ServerAccessManager::Instance())
+        server->SetDeckImageWatchedAsync().Forget();
+}
+
+void PartyEditController::OpenClassAndElementDescriptionPopup() {
+    if (PopupManager* popups = PopupManager::Instance())
+        popups->OpenPopup(PopupDefinition::PopupCategory::ClassAndElementDescriptionPopup,
+                          std::make_shared<PagingPopupBaseParam>(
+                              KorvoLocalSaveKey::IsClassAndElementDescriptionPopupWatched));
 }
 
 engine::Task<void> PartyEditController::SetupCache(OutGameMenuParam param) {

@@ -4,7 +4,8 @@
 // character list for its slot, a drop reorders the members, the clear button empties decks 2-5,
 // the automatic edit fills the shown deck and the name popup renames it. Edits go to a working
 // list of all five decks (deck n at index n - 1) that is sent with "SetDeck" after a name change,
-// after an automatic edit and when the player leaves through the footer with edits.
+// after an automatic edit and when the player leaves through the footer with edits. The class
+// and element description opens once after stage 10002 is cleared, and from the tips button.
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ class PartyEditController : public OutGameControllerLoaderBase<PartyEditControll
 
     static constexpr int FirstDeckNumber = 1;
     static constexpr int DeckCount = 5;
+    // The stage whose clear shows the class and element description once.
+    static constexpr int ClassAndElementRequiredQuestId = 10002;
 
     static std::span<const OutGamePartsLoaderAttribute> LoaderAttributes();
 
@@ -49,6 +52,7 @@ class PartyEditController : public OutGameControllerLoaderBase<PartyEditControll
     engine::ObjectRef<KorvoButton> arrowRightButton;
     engine::ObjectRef<KorvoButton> partyAutoEditButton;
     engine::ObjectRef<KorvoButton> partyAllClearButton;
+    engine::ObjectRef<KorvoButton> tipsButton;
 
     BgmKind Bgm() const override;
     engine::Task<void> Setup(OutGameMenuParam param) override;
@@ -64,6 +68,7 @@ class PartyEditController : public OutGameControllerLoaderBase<PartyEditControll
     void OnClickCharacterDetail(int characterId);
     void OnLongTapCharacter(int characterId);
     void OnClickFooterMenu();
+    void OpenClassAndElementDescriptionPopup();
 
     // The name popup's decision: saved when it differs from the shown deck's name; a refused
     // name is put back.
@@ -89,8 +94,15 @@ class PartyEditController : public OutGameControllerLoaderBase<PartyEditControll
     bool IsEditedParty() const { return isEditedParty; }
     const DeckList* EditingDeckList() const { return editingDeckList.get(); }
 
+  protected:
+    // The tutorial's spot-light does not outlive the screen.
+    void OnDestroy() override;
+
   private:
     void Init();
+    // The tutorial's pointer at the automatic edit, or the class and element description once
+    // after stage 10002 is cleared; first setup only.
+    engine::Task<void> SetupTutorial();
     engine::Task<void> InitAsync();
     engine::Task<void> setPartyBlock(int deckNumber);
     engine::Task<void> OpenPartyDeckByNumber(int deckNum);

@@ -62,7 +62,8 @@ void RegisterPartyScreens(OutGameScreenTable& screens) {
                                        .Field("arrowLeftButton", &Screen::arrowLeftButton)
                                        .Field("arrowRightButton", &Screen::arrowRightButton)
                                        .Field("partyAutoEditButton", &Screen::partyAutoEditButton)
-                                       .Field("partyAllClearButton", &Screen::partyAllClearButton));
+                                       .Field("partyAllClearButton", &Screen::partyAllClearButton)
+                                       .Field("tipsButton", &Screen::tipsButton));
 }
 
 void RegisterPartyPopups(PopupTable& popups) {

@@ -20,6 +20,8 @@
 #include "engine/object/ObjectFind.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "outgame/characters/CharacterPopups.h"
+#include "outgame/characters/ClassAndElementDescriptionPopup.h"
 #include "outgame/characters/ResDeckDataExtensions.h"
 #include "outgame/characterscreens/CharacterListTab.h"
 #include "outgame/characterscreens/CharacterScreens.h"
@@ -66,6 +68,7 @@ class PartyEditTest : public HomeServerTest<OutGameTest> {
         RegisterPartyComponents(registry_);
         RegisterPartyScreens(table_);
         RegisterPartyPopups(popups_);
+        RegisterCharacterPopups(popups_);
         ASSERT_NO_FATAL_FAILURE(EnterOutGame());
     }
     nlohmann::json SeedRecord() const override {
@@ -379,4 +382,48 @@ TEST_F(PartyEditTest, TheFooterLendsTheParkedScreenAgainOnItsLastDeck) {
     EXPECT_EQ(CellNames(*screen), (std::vector<std::string>{"", "", "", ""}));
     EXPECT_TRUE(screen->clearPartyButton->activeSelf());
     EXPECT_FALSE(screen->IsEditedParty());
+}
+
+namespace {
+
+// The player of the screen's tests with stage 10002 cleared.
+class PartyEditAfterTheForestTest : public PartyEditTest {
+  protected:
+    nlohmann::json SeedRecord() const override {
+        nlohmann::json seed = PartyEditTest::SeedRecord();
+        seed["stages"] = {{"10002", {{"clearCount", 1}, {"playCount", 1}}}};
+        return seed;
+    }
+};
+
+}  // namespace
+
+// After stage 10002 the first visit shows the class and element description once and records it
+// on the server; the tips button opens it at any time. Without the clear it does not open.
+TEST_F(PartyEditAfterTheForestTest, TheClassAndElementDescriptionOpensOnceAfterTheForest) {
+    testsupport::LogCapture log;
+    ASSERT_FALSE(PlayerDataManager::Instance()->PlayerData->isDeckImageWatched);
+    PartyEditController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    auto* popup = OpenedPopup<ClassAndElementDescriptionPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->Close();
+    ASSERT_TRUE(
+        FramesUntilReal([] { return PlayerDataManager::Instance()->PlayerData->isDeckImageWatched; }));
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Log, "[PartyEdit] The class and element description was shown"));
+    ASSERT_TRUE(FramesUntil(
+        [] { return engine::FindFirstObjectByType<ClassAndElementDescriptionPopup>() == nullptr; }));
+
+    ASSERT_TRUE(screen->tipsButton->CustomOnClickCallBack) << "the tips button is bound";
+    screen->tipsButton->CustomOnClickCallBack();
+    EXPECT_NE(OpenedPopup<ClassAndElementDescriptionPopup>(), nullptr) << "the tips button, at any time";
+}
+
+TEST_F(PartyEditTest, TheClassAndElementDescriptionWaitsForTheForest) {
+    PartyEditController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_EQ(engine::FindFirstObjectByType<ClassAndElementDescriptionPopup>(), nullptr);
 }
