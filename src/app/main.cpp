@@ -90,6 +90,7 @@
 #include "outgame/core/OutGameScreenTable.h"
 #include "outgame/home/HomeScreens.h"
 #include "outgame/multi/MultiComponents.h"
+#include "outgame/party/PartyScreens.h"
 #include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupTable.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
@@ -162,6 +163,9 @@ const Components& AllComponents() {
         RegisterCharacterPopups(components.popups);
         RegisterCharacterScreenComponents(registry);
         RegisterCharacterScreens(components.screens);
+        RegisterPartyComponents(registry);
+        RegisterPartyScreens(components.screens);
+        RegisterPartyPopups(components.popups);
         WelcomeScreen::Register(registry);
         NetworkManagerUI::Register(registry);
         RegisterRewardWidgets(registry);
