@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A co-op developer battle of two to four clients on this machine:
 #   scripts/coop-battle.sh BUILD OUT [--clients N] [--seed S] [--input-K FILE]... [--fault-K PLAN]...
-#                          [--background-K FRAME:SECONDS]... [--vanish-K FRAME]...
+#                          [--background-K FRAME:SECONDS]... [--vanish-K FRAME]... [--redis]
 # BUILD is a build folder with korvo and korvo-server (build/debug after `make run`, build/test
 # after `make test`); OUT receives the logs and pictures. It starts korvo-server (content and back
 # end, a fresh store in OUT/backend) and the room service (scripts/roomservice.sh, checking joins
@@ -9,7 +9,7 @@
 # `korvo --dev-battle --state-hash` clients with data folders and device ids of their own (each a
 # new account, logged in for the room service): client 1, the host of
 # content/demo/battle-coop-host.json, creates room 1234 of quest 10003 and starts the battle once
-# a guest has joined it from the room list; client 2 plays battle-coop-guest.json, client 3
+# every other client has joined it from the room list; client 2 plays battle-coop-guest.json, client 3
 # battle-coop-guest2.json, client 4 battle-coop-guest3.json. The presets play the quest with
 # enemies on: each device spawns the same enemies, their damage and deaths travel between the
 # devices, and all clear its one area.
@@ -31,10 +31,13 @@
 # wall time (korvo --dev-background): its main loop stops, its network threads run on.
 # --vanish-K FRAME: client K's process ends at once in FRAME, with no leave message (korvo
 # --dev-vanish-at); it counts as finished.
+# --redis: the room service runs as two processes on one Redis (Debian's redis-server on a free
+# port): the host reaches process A (OUT/roomservice.log), the guests process B
+# (OUT/roomservice-b.log), whose seats send them to A, where the room lives.
 set -euo pipefail
 usage() {
   echo "usage: scripts/coop-battle.sh BUILD OUT [--clients N] [--seed S] [--input-K FILE]... [--fault-K PLAN]..." \
-    "[--background-K FRAME:SECONDS]... [--vanish-K FRAME]..." >&2
+    "[--background-K FRAME:SECONDS]... [--vanish-K FRAME]... [--redis]" >&2
   exit 2
 }
 refuse() {
@@ -57,8 +60,13 @@ faults=("" "" "" "")
 events=("" "" "" "")
 # The client numbers the options name, as "--input-K" / "--fault-K".
 named=()
+redis=0
 while [ $# -gt 0 ]; do
   case "$1" in
+    --redis)
+      redis=1
+      shift
+      ;;
     --clients)
       [ $# -ge 2 ] || usage
       [[ "$2" =~ ^[2-4]$ ]] || refuse "--clients takes 2 to 4, not '$2'"
@@ -146,7 +154,8 @@ wait_port() {
   return 1
 }
 
-rm -rf "$out/backend" "$out"/host-data "$out"/guest*-data "$out/content" "$out/hashes.txt" "$out"/netfault-*.log
+rm -rf "$out/backend" "$out"/host-data "$out"/guest*-data "$out/content" "$out/hashes.txt" "$out"/netfault-*.log \
+  "$out/roomservice-b.log" "$out/redis.log"
 mkdir -p "$out/content"
 : > "$out/server.log"
 # The assets bucket where the build packed one (the developer battle reads the built-in content).
@@ -162,18 +171,35 @@ backendPort=$(wait_port "$out/server.log" 'backend listening on 127\.0\.0\.1:[0-
 contentPort=$(grep -v backend "$out/server.log" | grep -oE 'listening on 127\.0\.0\.1:[0-9]+' | head -1 | grep -oE '[0-9]+$')
 
 : > "$out/roomservice.log"
+serviceOptions=()
+if [ "$redis" -eq 1 ]; then
+  command -v redis-server > /dev/null || { echo "coop-battle: --redis needs redis-server (scripts/install-deps.sh)" >&2; exit 2; }
+  redisPort=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+  redis-server --port "$redisPort" --bind 127.0.0.1 --save '' --appendonly no > "$out/redis.log" 2>&1 &
+  pids+=($!)
+  wait_port "$out/redis.log" "Ready to accept connections tcp|port=$redisPort" "${pids[-1]}" > /dev/null
+  serviceOptions=(--redis "redis://127.0.0.1:$redisPort")
+fi
 bash "$root/scripts/roomservice.sh" --session-url "http://127.0.0.1:$backendPort/roomservice/session" \
-  > "$out/roomservice.log" 2>&1 &
+  "${serviceOptions[@]}" > "$out/roomservice.log" 2>&1 &
 pids+=($!)
-roomPort=$(wait_port "$out/roomservice.log" 'roomservice listening on 127\.0\.0\.1:[0-9]+' "${pids[1]}")
+roomPort=$(wait_port "$out/roomservice.log" 'roomservice listening on 127\.0\.0\.1:[0-9]+' "${pids[-1]}")
 echo "coop-battle: korvo-server on $contentPort (back end $backendPort), the room service on $roomPort"
+guestRoomPort=$roomPort
+if [ "$redis" -eq 1 ]; then
+  bash "$root/scripts/roomservice.sh" --session-url "http://127.0.0.1:$backendPort/roomservice/session" \
+    "${serviceOptions[@]}" > "$out/roomservice-b.log" 2>&1 &
+  pids+=($!)
+  guestRoomPort=$(wait_port "$out/roomservice-b.log" 'roomservice listening on 127\.0\.0\.1:[0-9]+' "${pids[-1]}")
+  echo "coop-battle: the room service's second process on $guestRoomPort (Redis on $redisPort)"
+fi
 
 # A client with a fault plan reaches the room service through korvo-netfault (OUT/netfault-K.log).
-roomPorts=("$roomPort" "$roomPort" "$roomPort" "$roomPort")
+roomPorts=("$roomPort" "$guestRoomPort" "$guestRoomPort" "$guestRoomPort")
 for ((k = 0; k < clients; k++)); do
   [ -n "${faults[k]}" ] || continue
   log="$out/netfault-$((k + 1)).log"
-  "$netfault" --listen 0 --to "127.0.0.1:$roomPort" --faults "${faults[k]}" --seed "$seed" > "$log" 2>&1 &
+  "$netfault" --listen 0 --to "127.0.0.1:${roomPorts[k]}" --faults "${faults[k]}" --seed "$seed" > "$log" 2>&1 &
   pids+=($!)
   if ! roomPorts[k]=$(wait_port "$log" 'netfault listening on 127\.0\.0\.1:[0-9]+' "${pids[-1]}"); then
     code=0
@@ -207,7 +233,9 @@ for ((k = 0; k < clients; k++)); do
   # The events hold only options and numbers the parse above checked.
   read -r -a extra <<< "${events[k]}"
   if [ "$k" -eq 0 ]; then
-    client "$role" "${roomPorts[k]}" "${inputs[k]}" --screenshot-at "1800:$out/host-1800.png" "${extra[@]}" &
+    # The host starts the battle once every client is in the room.
+    client "$role" "${roomPorts[k]}" "${inputs[k]}" --screenshot-at "1800:$out/host-1800.png" \
+      --dev-room-members "$clients" "${extra[@]}" &
   else
     client "$role" "${roomPorts[k]}" "${inputs[k]}" "${extra[@]}" &
   fi

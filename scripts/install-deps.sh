@@ -11,7 +11,7 @@ packages=(
   libbox2d-dev libboost-dev
   clang-format python3
   ccache mold
-  curl
+  curl redis-server
 )
 
 # `install-deps.sh fuzz`: also clang and its libFuzzer runtime, for `make fuzz`;

@@ -95,6 +95,9 @@ std::string AppUsage() {
            "                    in frame F stop the main loop for S seconds (0 to 600) as in the\n"
            "                    background; the network threads run on\n"
            "  --dev-vanish-at F end the process in frame F at once, with no leave message\n"
+           "  --dev-room-members N\n"
+           "                    an input script's 'joined' mark waits for N devices in the room\n"
+           "                    (2 to 4, default 2)\n"
            "  --dev-device-id ID\n"
            "                    store ID as the device id of the data folder, print it and exit\n"
            "  --dev-print-device-id\n"
@@ -260,6 +263,14 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.devVanishAt = frame;
+        } else if (name == "--dev-room-members") {
+            std::string_view value;
+            long long members = 0;
+            if (!takeValue(value) || !ParseFrameCount(value, members) || members < 2 || members > 4) {
+                result.error = "korvo: option '--dev-room-members' needs a count of 2 to 4";
+                return result;
+            }
+            options.devRoomMembers = static_cast<int>(members);
         } else if (name == "--data-dir") {
             std::string_view value;
             if (!takeValue(value) || value.empty()) {

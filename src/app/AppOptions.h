@@ -59,6 +59,9 @@ struct AppOptions {
     double devBackgroundSeconds = 0.0;
     // Developer option: the process ends at once in this frame, with no leave message.
     std::optional<long long> devVanishAt;
+    // Developer option: the devices in the room (this one among them) that reach an input
+    // script's 'joined' mark in a developer battle, 2 to 4.
+    int devRoomMembers = 2;
     // Replaces the configured back-end base URL; empty keeps it.
     std::string backendUrl;
     // Developer option: popups to open by category name, in order.

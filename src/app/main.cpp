@@ -89,6 +89,8 @@
 #include "outgame/core/OutGameCoreComponents.h"
 #include "outgame/core/OutGameScreenTable.h"
 #include "outgame/home/HomeScreens.h"
+#include "outgame/multi/MultiComponents.h"
+#include "outgame/party/PartyScreens.h"
 #include "outgame/ui/popups/PopupComponents.h"
 #include "outgame/ui/popups/PopupTable.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
@@ -157,9 +159,13 @@ const Components& AllComponents() {
         RegisterHomeComponents(registry);
         RegisterHomeScreens(components.screens);
         RegisterHomePopups(components.popups);
+        RegisterMultiComponents(registry);
         RegisterCharacterPopups(components.popups);
         RegisterCharacterScreenComponents(registry);
         RegisterCharacterScreens(components.screens);
+        RegisterPartyComponents(registry);
+        RegisterPartyScreens(components.screens);
+        RegisterPartyPopups(components.popups);
         WelcomeScreen::Register(registry);
         NetworkManagerUI::Register(registry);
         RegisterRewardWidgets(registry);
@@ -460,7 +466,7 @@ int main(int argc, char** argv) {
                                    ? std::optional(DevDeviceEvents::Background{*options.devBackgroundFrame,
                                                                                options.devBackgroundSeconds})
                                    : std::nullopt,
-                               options.devVanishAt);
+                               options.devVanishAt, frameClock);
     if (!options.devOpenPopups.empty())
         engine::GameObject::Create("DevPopupOpener")
             ->AddComponent<DevPopupOpener>(AllComponents().popups, options.devOpenPopups);
@@ -488,7 +494,8 @@ int main(int argc, char** argv) {
            !(devBattle && DevBattleFinished())) {
         if (!engine::SdlInput::Pump()) break;
         if (inputScript && devBattle) {
-            ReachMarkOnce(*inputScript, joinedMarked, kJoinedMark, DevBattleRoomJoined(), frame + 1);
+            ReachMarkOnce(*inputScript, joinedMarked, kJoinedMark,
+                          DevBattleRoomJoined(options.devRoomMembers), frame + 1);
             ReachMarkOnce(*inputScript, battleMarked, kBattleMark, DevBattleEveryPlayerIn(), frame + 1);
         }
         if (inputScript) inputScript->FeedUpTo(frame + 1);

@@ -1,6 +1,7 @@
 #include "devtools/DevBattleStart.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "devtools/NetworkManagerUI.h"
 #include "devtools/NetworkManagerUIPreset.h"
 #include "engine/log/Debug.h"
+#include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
@@ -34,6 +36,7 @@
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/QuestTables.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
+#include "multiplayer/transport/KorvoRoomClient.h"
 #include "startup/flow/SceneLoader.h"
 
 namespace {
@@ -123,6 +126,7 @@ class DevBattleStarter final : public engine::Behaviour {
 
   private:
     engine::Task<void> RunAsync();
+    void LogCosts();
 
     bool pressSolo_;
     bool reported_ = false;
@@ -163,6 +167,25 @@ void DevBattleStarter::Update() {
     engine::Debug::Log(std::string(kDevBattleStartTag) + "Quest " +
                        std::to_string(ingame ? ingame->startQuestId : 0) + " finished at frame " +
                        std::to_string(engine::Time::frameCount()) + ": " + DevBattleOutcome());
+    LogCosts();
+}
+
+// What the battle cost this device: its fixed steps and, in a room, the room service's messages.
+void DevBattleStarter::LogCosts() {
+    const long long steps = engine::PlayerLoop::fixedStepsRun();
+    char text[96];
+    std::snprintf(
+        text, sizeof text, "Fixed steps: %lld, %.4f ms a step", steps,
+        steps > 0 ? engine::PlayerLoop::fixedStepsSeconds() * 1000.0 / static_cast<double>(steps) : 0.0);
+    engine::Debug::Log(std::string(kDevBattleStartTag) + text);
+    const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
+    const auto* client = photon ? dynamic_cast<const KorvoRoomClient*>(photon->RoomService()) : nullptr;
+    if (!client) return;
+    const RoomTrafficMeter::Second busiest = client->Traffic().Busiest();
+    engine::Debug::Log(std::string(kDevBattleStartTag) + "Room traffic: busiest second " +
+                       std::to_string(busiest.received) + " bytes received, " + std::to_string(busiest.sent) +
+                       " bytes sent; largest message " + std::to_string(client->Traffic().LargestMessage()) +
+                       " bytes");
 }
 
 }  // namespace
@@ -219,9 +242,9 @@ bool DevBattleEveryPlayerIn() {
     });
 }
 
-bool DevBattleRoomJoined() {
+bool DevBattleRoomJoined(int members) {
     const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
-    return photon && photon->InRoom() && photon->GetActorIdList().size() >= 2;
+    return photon && photon->InRoom() && static_cast<int>(photon->GetActorIdList().size()) >= members;
 }
 
 std::string DevBattleOutcome() {

@@ -29,9 +29,9 @@ bool DevBattleFinished();
 // other device's player has sent its position from that device's battle. An input script's
 // "after battle" counts from the first frame of this.
 bool DevBattleEveryPlayerIn();
-// This device is in a room that another device has joined. An input script's "after joined"
-// counts from the first frame of this.
-bool DevBattleRoomJoined();
+// This device is in a room that holds `members` devices or more (itself among them). An input
+// script's "after joined" counts from the first frame of this.
+bool DevBattleRoomJoined(int members);
 // What the end line and the exit code report: the finished flow's outcome ("Clear" or "Lose"),
 // or the last phase of the quest flow while it runs ("none" before it exists).
 std::string DevBattleOutcome();

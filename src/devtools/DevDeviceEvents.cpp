@@ -11,8 +11,10 @@
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
 
-void DevDeviceEvents::Start(std::optional<Background> background, std::optional<long long> vanishFrame) {
-    engine::GameObject::Create("DevDeviceEvents")->AddComponent<DevDeviceEvents>(background, vanishFrame);
+void DevDeviceEvents::Start(std::optional<Background> background, std::optional<long long> vanishFrame,
+                            engine::ManualClock* frameClock) {
+    engine::GameObject::Create("DevDeviceEvents")
+        ->AddComponent<DevDeviceEvents>(background, vanishFrame, frameClock);
 }
 
 void DevDeviceEvents::Update() {
@@ -28,6 +30,7 @@ void DevDeviceEvents::Update() {
                            std::to_string(background_->seconds) + " s");
         engine::PlayerLoop::SetApplicationPause(true);
         std::this_thread::sleep_for(std::chrono::duration<double>(background_->seconds));
+        if (frameClock_) frameClock_->Advance(background_->seconds);
         engine::PlayerLoop::SetApplicationPause(false);
         engine::Debug::Log("[Dev] Back from the background at frame " + std::to_string(frame));
     }

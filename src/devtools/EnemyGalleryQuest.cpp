@@ -23,10 +23,13 @@
 #include "ingame/enemies/attacks/framework/EnemyAttackObject.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackSimpleBulletBaseObject.h"
+#include "ingame/enemies/core/EnemyDogifyBuffViewer.h"
+#include "ingame/enemies/core/EnemyDogifyVisualManager.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemySpriteSmallObject.h"
 #include "ingame/enemies/zako/EvilStar/EnemyZakoProcessEvilStar.h"
 #include "ingame/enemies/zako/GiantMummy/EnemyZakoProcessGiantMummy.h"
+#include "ingame/enemies/zako/LuckyMonster/EnemyZakoProcessLuckyMonster.h"
 #include "ingame/enemies/zako/ViciousPudding/EnemyZakoProcessViciousPudding.h"
 #include "ingame/enemies/zako/WildBoar/EnemyZakoProcessWildBoar.h"
 #include "ingame/enemies/zako/framework/EnemyZakoFallingArrival.h"
@@ -34,7 +37,9 @@
 #include "ingame/field/MapObject.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
+#include "masterdata/MasterDataManager.h"
 #include "masterdata/definitions/EnemyManagerDefs.h"
+#include "masterdata/tables/BuffTables.h"
 #include "masterdata/tables/EnemyTables.h"
 #include "masterdata/tables/QuestAreaTables.h"
 #include "masterdata/tables/SpawnerTables.h"
@@ -50,6 +55,10 @@ constexpr int kGalleryQuestEachRow = 2;
 constexpr long kGalleryQuestKillFrame = 2400;
 // The width of the view in map units.
 constexpr float kGalleryQuestViewWidth = 20.0f;
+// The developer dog buff and when it lands on the first monster of its row, for its duration.
+constexpr auto kGalleryDogBuff = static_cast<InGameBuffDefs::Kind>(90);
+constexpr long kGalleryDogFrame = 1200;
+constexpr int kGalleryDogRow = 141;
 
 // The spot of monster `index` as an offset from player 1 at the map's start, on open ground of
 // Map00001: seven columns of four rows above and beside it.
@@ -60,10 +69,17 @@ Vector3 GalleryQuestSpot(int index) {
 }
 
 // The players' hurt box, the boar's dust, the experience pieces the kill of a monster with its
-// spawner row drops and every attack object's template.
+// spawner row drops, the lucky monster's aura, the dog costume with its smoke and every attack
+// object's template.
 std::vector<Loaded> GalleryQuestPieces() {
-    std::vector<Loaded> pieces = {Loaded::PlayerDamageCollision, Loaded::EnemyBoarDashEffect, Loaded::ExpRed,
-                                  Loaded::ExpBlue, Loaded::ExpPurple};
+    std::vector<Loaded> pieces = {Loaded::PlayerDamageCollision,
+                                  Loaded::EnemyBoarDashEffect,
+                                  Loaded::ExpRed,
+                                  Loaded::ExpBlue,
+                                  Loaded::ExpPurple,
+                                  Loaded::EnemyLuckyMonsterAuraEffect,
+                                  Loaded::TapSkillPetRifyDogCostume,
+                                  Loaded::TapSkillPetRifySmokeEffect};
     for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
         pieces.push_back(entry.kind);
     return pieces;
@@ -111,6 +127,12 @@ class EnemyGalleryQuestFlow final : public Behaviour {
     // died and not yet split; one line per split.
     void FollowSplits();
     void NoteFirstAct(EnemyZakoProcessDefs::Kind kind, const std::string& what);
+    // The dog buff on the first monster of its row with its costume request, and its end after the
+    // buff's duration (the scene has no skill manager to count it down).
+    void DogifyAtItsFrame();
+    void FollowDogCostume();
+    // A lucky monster gone from the map after its escape started and before the kill.
+    void FollowLuckyEscapes();
 
     struct Pudding {
         ObjectRef<EnemyObject> monster;
@@ -129,6 +151,16 @@ class EnemyGalleryQuestFlow final : public Behaviour {
     // The arrivals seen falling.
     std::set<const EnemyObject*> falling_;
     std::vector<Pudding> puddings_;
+    struct Lucky {
+        ObjectRef<EnemyObject> monster;
+        int row = 0;
+        bool escaping = false;
+    };
+    std::vector<Lucky> luckies_;
+    EnemyDogifyVisualManager costumes_;
+    ObjectRef<EnemyObject> dogged_;
+    ObjectRef<EnemyDogifyBuffViewer> costume_;
+    long dogEndFrame_ = 0;
     // Every monster seen on the map: the stood-in ones and the children of splits.
     std::set<const EnemyObject*> seen_;
     std::string endLine_;
@@ -197,6 +229,7 @@ Task<void> EnemyGalleryQuestFlow::RunAsync() {
         co_await BringPlayersInAsync(token);
         SetMapViewWidth(kGalleryQuestViewWidth);
         EnemyManager::Instance()->StartIngame();
+        costumes_.Initialize();
         MapObject* map = maps->GetMapObject(kPlayerMapId);
         for (const KorvoMasterData::MasterEnemySpawner* row : SplitTargetRows(*maps))
             map->InstanceSpecifiedEnemySpawner(*row);
@@ -219,6 +252,9 @@ Task<void> EnemyGalleryQuestFlow::RunAsync() {
                 if (small && dynamic_cast<const EnemyZakoProcessViciousPudding*>(small->ActionProcesser()))
                     puddings_.push_back(
                         {ObjectRef<EnemyObject>(enemy), row->enemy_id, enemy->GetCenterPosition()});
+                if (small && dynamic_cast<const EnemyZakoProcessLuckyMonster*>(small->ActionProcesser()))
+                    luckies_.push_back({ObjectRef<EnemyObject>(enemy), row->enemy_id});
+                if (row->enemy_id == kGalleryDogRow && !dogged_) dogged_ = enemy;
                 if (copy == kGalleryQuestEachRow - 1) ++spot;
             }
     } catch (const OperationCanceledException&) {
@@ -279,6 +315,61 @@ void EnemyGalleryQuestFlow::FollowArrivalsAndDashes() {
     }
 }
 
+void EnemyGalleryQuestFlow::DogifyAtItsFrame() {
+    EnemyObject* monster = dogged_.Get();
+    const MasterDataManager* master = MasterDataManager::Instance();
+    if (!monster || monster->isDead || !master) return;
+    if (Time::frameCount() == kGalleryDogFrame) {
+        const KorvoMasterData::MasterInGameBuff* buff = nullptr;
+        if (const auto* buffs = master->GetMasterInGameBuffs())
+            for (const KorvoMasterData::MasterInGameBuff& row : *buffs)
+                if (row.ID() == kGalleryDogBuff) buff = &row;
+        if (!buff) return;
+        for (const KorvoMasterData::MasterInGameBuffEffectSet* effect :
+             master->GetMasterInGameBuffEffectSetsByBuffId(kGalleryDogBuff))
+            monster->BuffProcesser().AddInGameBuffEffect(nullptr, *buff, *effect, false, nullptr);
+        dogEndFrame_ = kGalleryDogFrame + static_cast<long>(buff->DurationFrame());
+        costumes_.RequestCheckDogfiEnemy(1, *monster, nullptr);
+    } else if (dogEndFrame_ != 0 && Time::frameCount() == dogEndFrame_) {
+        monster->BuffProcesser().ClearInGameBuff(kGalleryDogBuff, InGameBuffEffectDetailDefs::Kind::Dogify);
+    }
+}
+
+void EnemyGalleryQuestFlow::FollowDogCostume() {
+    if (!costume_) {
+        if (dogEndFrame_ == 0 || !dogged_) return;
+        for (EnemyDogifyBuffViewer* costume : FindObjectsByType<EnemyDogifyBuffViewer>())
+            if (!costume->IsReleased()) costume_ = costume;
+        return;
+    }
+    if (!costume_->IsReleased()) return;
+    Debug::Log(std::string(kGalleryQuestTag) + "Dog costume on enemy " + std::to_string(kGalleryDogRow) +
+               " from frame " + std::to_string(kGalleryDogFrame) + " to " +
+               std::to_string(Time::frameCount()));
+    costume_.Reset();
+    dogEndFrame_ = 0;
+}
+
+void EnemyGalleryQuestFlow::FollowLuckyEscapes() {
+    for (Lucky& lucky : luckies_) {
+        const auto* monster = dynamic_cast<const EnemySpriteSmallObject*>(lucky.monster.Get());
+        if (monster && !monster->IsReleased()) {
+            const auto* behaviour =
+                dynamic_cast<const EnemyZakoProcessLuckyMonster*>(monster->ActionProcesser());
+            if (behaviour && behaviour->IsAlreadyStartWithdrawl()) {
+                if (!lucky.escaping) NoteFirstAct(ZakoKind::LuckyMonster, "escape");
+                lucky.escaping = true;
+            }
+            continue;
+        }
+        if (lucky.escaping && Time::frameCount() < kGalleryQuestKillFrame)
+            Debug::Log(std::string(kGalleryQuestTag) + NameOf(ZakoKind::LuckyMonster) + " " +
+                       std::to_string(lucky.row) + " escaped at frame " + std::to_string(Time::frameCount()));
+        lucky.escaping = false;
+        lucky.monster.Reset();
+    }
+}
+
 void EnemyGalleryQuestFlow::FollowSplits() {
     for (Pudding& pudding : puddings_)
         if (const EnemyObject* monster = pudding.monster.Get(); monster && !monster->isDead)
@@ -309,6 +400,7 @@ void EnemyGalleryQuestFlow::FixedUpdate() {
     if (monsters_.empty()) return;
     if (Player* player = PlayerManager::Instance()->GetPlayerById(1))
         player->statuses.SetCurrentHp(player->statuses.MaxHp);
+    DogifyAtItsFrame();
     if (Time::frameCount() != kGalleryQuestKillFrame) return;
     for (const ObjectRef<EnemyObject>& ref : monsters_)
         if (EnemyObject* monster = ref.Get(); monster && !monster->isDead)
@@ -321,11 +413,14 @@ void EnemyGalleryQuestFlow::LateUpdate() {
     FollowArrivalsAndDashes();
     FollowSplits();
     FollowAttackObjects();
+    FollowLuckyEscapes();
+    FollowDogCostume();
     endLine_ = std::string(kGalleryQuestTag) + "Frame " + std::to_string(Time::frameCount()) +
                ": attack objects lent " + std::to_string(lent_) + ", ended " + std::to_string(ended_);
 }
 
 void EnemyGalleryQuestFlow::OnDestroy() {
+    costumes_.Dispose();
     if (endLine_.empty())
         Debug::LogError(std::string(kGalleryQuestTag) + "The monsters of quest " + std::to_string(questId_) +
                         " never started on map 1");

@@ -10,8 +10,14 @@
 // first monster acts,
 //   "[EnemyGallery] K first act at frame F: W"
 // (W the class of its first attack object, `landed` for a falling arrival, EnemyBoarDashEffect for
-// the boar's dash), per pudding of row R whose death brought N monsters in,
+// the boar's dash, `escape` for the lucky monster), per pudding of row R whose death brought N
+// monsters in,
 //   "[EnemyGallery] ViciousPudding R split into N at frame F"
+// per lucky monster of row R that left the map undefeated,
+//   "[EnemyGallery] LuckyMonster R escaped at frame F"
+// and, where the quest has row 141 (the Elite Drill), the developer dog buff 90 lands on its first
+// monster at frame 1200 with a costume request, ended after its 5 s:
+//   "[EnemyGallery] Dog costume on enemy 141 from frame 1200 to G"
 // and when the scene ends
 //   "[EnemyGallery] Frame 3600: attack objects lent L, ended E".
 namespace engine {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "masterdata/MasterDataLoadException.h"
 #include "masterdata/MasterDataTables.h"
 #include "masterdata/TableSchema.h"
+#include "masterdata/definitions/QuestDefinitions.h"
 
 namespace KorvoMasterData {
 
@@ -306,9 +308,52 @@ void AfterRead(MasterList<MasterInGameBuffEffectDetail>& rows, T&, Report& r) {
     InitializeRows(rows, r);
 }
 
+// Each bot row of a co-op quest names a bot user whose character has its row; a co-op quest without
+// bot rows of its own takes quest bots 1 to 3, which then must be there. The first that fails stops
+// the load naming table, row and column.
+void CheckCoopQuestBots(const MasterList<MasterQuestBot>& bots, const T& t) {
+    constexpr int kFallbackBots = 3;
+    std::unordered_set<int> characters;
+    for (const MasterCharacter& character : t.masterDataCharacters.value_or(MasterList<MasterCharacter>{}))
+        characters.insert(character.id);
+    std::unordered_map<int, int> botCharacters;
+    for (const MasterBotUser& user : t.masterBotUsers.value_or(MasterList<MasterBotUser>{}))
+        botCharacters.emplace(user.id, user.character_id);
+    std::unordered_set<int> botIds;
+    for (const MasterQuestBot& bot : bots)
+        botIds.insert(bot.id);
+    for (const MasterQuest& quest : t.masterDataQuestList.value_or(MasterList<MasterQuest>{})) {
+        if (quest.join_type != static_cast<int>(JoinType::Both) &&
+            quest.join_type != static_cast<int>(JoinType::Multi))
+            continue;
+        bool ownRows = false;
+        for (const MasterQuestBot& bot : bots) {
+            if (bot.quest_id != quest.id) continue;
+            ownRows = true;
+            const std::string where =
+                "master_quest_bots row " + std::to_string(bot.id) + " column bot_user_id: ";
+            const auto user = botCharacters.find(bot.bot_user_id);
+            if (user == botCharacters.end())
+                throw KeyNotFoundException(where + "no master_bot_users row for id " +
+                                           std::to_string(bot.bot_user_id));
+            if (characters.count(user->second) == 0)
+                throw KeyNotFoundException(where + "bot user " + std::to_string(bot.bot_user_id) +
+                                           " has no master_characters row for character " +
+                                           std::to_string(user->second));
+        }
+        for (int id = 1; !ownRows && id <= kFallbackBots; ++id)
+            if (botIds.count(id) == 0)
+                throw KeyNotFoundException("master_quests row " + std::to_string(quest.id) +
+                                           " column join_type: a co-op quest without bot rows needs "
+                                           "master_quest_bots row " +
+                                           std::to_string(id));
+    }
+}
+
 template <>
 void AfterRead(MasterList<MasterQuestBot>& rows, T& t, Report& r) {
     InitializeRows(rows, r, *t.masterDataCharacters, *t.masterBotUsers);
+    CheckCoopQuestBots(rows, t);
 }
 
 // Every buff skill id that a character, equipment, treasure or assist row names where the stat

@@ -276,6 +276,16 @@ TEST(AppOptionsTest, TheBackgroundTakesAFrameAndSecondsAndTheVanishAFrame) {
             << bad;
 }
 
+TEST(AppOptionsTest, TheRoomMembersOfTheJoinedMarkAreTwoToFour) {
+    EXPECT_EQ(ParseAppOptions({}).options.devRoomMembers, 2);
+    EXPECT_EQ(ParseAppOptions({"--dev-room-members", "4"}).options.devRoomMembers, 4);
+    for (const char* bad : {"1", "5", "x", "", "3.5"})
+        EXPECT_NE(
+            ParseAppOptions({"--dev-room-members", bad}).error.find("'--dev-room-members' needs a count"),
+            std::string::npos)
+            << bad;
+}
+
 TEST(AppOptionsTest, TheThrowAtFrameOptionTakesAFrameNumberFromOne) {
     EXPECT_EQ(ParseAppOptions({"--dev-throw-at-frame", "30"}).options.devThrowAtFrame, 30);
     EXPECT_EQ(ParseAppOptions({"--dev-throw-at-frame=1"}).options.devThrowAtFrame, 1);

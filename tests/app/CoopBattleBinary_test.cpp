@@ -2,8 +2,9 @@
 // korvo-server and room service on loopback. The guest of battle-coop-guest-quits.txt quits a
 // fixed number of frames after every player is in the battle, however late the host's battle
 // starts (the host starts it once the guest has joined its room); the host's device takes its
-// player over as an NPC and clears the quest. An event counted from a mark no run reports is
-// refused before anything starts.
+// player over as an NPC and clears the quest. A host that vanishes among three leaves the other
+// two under the new master. An event counted from a mark no run reports is refused before anything
+// starts.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -131,6 +132,40 @@ TEST(CoopBattleBinary, AFullRunEndsWithThePeersRecordsAndTheSameEnemiesOnBothDev
     // apart: one enemy can still appear or die on one of them only.
     EXPECT_LE(std::abs(hostEnemies[8] - guestEnemies[8]), 1) << "enemies spawned";
     EXPECT_LE(std::abs(hostEnemies[9] - guestEnemies[9]), 1) << "enemies killed";
+}
+
+// Three devices; the host's process ends in frame 1500 with no leave message. The room service
+// names actor 2 master: it takes the host's player over, the third device reads that player from
+// it, and both play on to the clear.
+TEST(CoopBattleBinary, AHostThatVanishesLeavesTheGuestsUnderTheNewMasterToTheClear) {
+    testsupport::TempDirectory out;
+    testsupport::ChildProcess battle(
+        "/bin/bash", std::vector<std::string>{KORVO_SOURCE_DIR "/scripts/coop-battle.sh", KORVO_BUILD_DIR,
+                                              out.Path(), "--clients", "3", "--vanish-1", "1500"});
+    const int exitCode = battle.Wait();
+    const std::string host = ReadFile(fs::path(out.Path()) / "host.log");
+    const std::string guest = ReadFile(fs::path(out.Path()) / "guest.log");
+    const std::string guest2 = ReadFile(fs::path(out.Path()) / "guest2.log");
+    ASSERT_EQ(exitCode, 0) << battle.Output() << battle.Error() << "--- guest\n"
+                           << guest << "--- guest2\n"
+                           << guest2;
+    EXPECT_NE(host.find("[Dev] Vanished at frame 1500"), std::string::npos) << host;
+    EXPECT_EQ(host.find("[InGameQuestFlow] Quest clear"), std::string::npos) << host;
+    for (const std::string* log : {&guest, &guest2}) {
+        ASSERT_NE(log->find("[GameManager] Network play: actors 1, 2, 3"), std::string::npos) << *log;
+        EXPECT_NE(log->find("[KorvoPhotonManager] Master changed: actor 2"), std::string::npos) << *log;
+        EXPECT_NE(log->find("[InGameQuestFlow] Quest clear"), std::string::npos) << *log;
+        EXPECT_EQ(log->find("Game over (DisconnectMultiplay)"), std::string::npos) << *log;
+    }
+    // Which client got which actor follows the order of their joins.
+    const std::string& master = guest.find("device actor 2") != std::string::npos ? guest : guest2;
+    const std::string& third = &master == &guest ? guest2 : guest;
+    EXPECT_NE(master.find("[PlayerManager] Actor 1 left the room: player 1 is NPC-driven by this device"),
+              std::string::npos)
+        << master;
+    EXPECT_NE(third.find("[PlayerManager] Actor 1 left the room: player 1 is read from the host, actor 2"),
+              std::string::npos)
+        << third;
 }
 
 TEST(CoopBattleBinary, AnUnknownOptionIsRefusedNamingItBeforeAnyServerStarts) {

@@ -1343,20 +1343,40 @@ TEST(KorvoBinaryTest, TheEnemyGalleryOfTheEliteDrillShowsEachKindAct) {
         {"EliteYeti", "EnemyAttackStraightBullet"},
         {"EliteHammer", "EnemyAttackBoomerangBullet"},
         {"EliteCoelacanth", "EnemyAttackStraightBullet"},
+        {"LuckyMonster", "escape"},
     };
     int lines = 0;
     for (std::size_t at = log.find(" first act at frame "); at != std::string::npos;
          at = log.find(" first act at frame ", at + 1))
         ++lines;
-    EXPECT_EQ(lines, 6) << "one line per kind\n" << log;
+    EXPECT_EQ(lines, 7) << "one line per kind\n" << log;
     for (const auto& [kind, what] : kinds) {
         SCOPED_TRACE(kind);
         const std::regex line(std::string("\\[EnemyGallery\\] ") + kind +
                               " first act at frame (\\d+): " + what);
         std::smatch m;
         ASSERT_TRUE(std::regex_search(log, m, line)) << log;
-        EXPECT_LT(std::stoi(m[1]), 900) << "it acts early";
+        // The lucky slime escapes once its 900 action frames after its entrance are out.
+        EXPECT_LT(std::stoi(m[1]), std::string(kind) == "LuckyMonster" ? 1200 : 900) << "it acts early";
     }
+    // Both lucky slimes run off the map undefeated, before the kill at frame 2400.
+    std::smatch escape;
+    int escapes = 0;
+    for (auto it = log.cbegin();
+         std::regex_search(it, log.cend(), escape,
+                           std::regex("\\[EnemyGallery\\] LuckyMonster 147 escaped at frame (\\d+)"));
+         it = escape.suffix().first) {
+        ++escapes;
+        EXPECT_GT(std::stoi(escape[1]), 1050);
+        EXPECT_LT(std::stoi(escape[1]), 2400);
+    }
+    EXPECT_EQ(escapes, 2) << log;
+    // The dog buff's 300 frames, then 0.5 s for the costume to go back.
+    std::smatch dog;
+    ASSERT_TRUE(std::regex_search(
+        log, dog, std::regex("\\[EnemyGallery\\] Dog costume on enemy 141 from frame 1200 to (\\d+)")))
+        << log;
+    EXPECT_NEAR(std::stoi(dog[1]), 1530, 2);
     int lent = 0, ended = -1;
     const std::size_t end = log.find("[EnemyGallery] Frame 3600: attack objects lent ");
     ASSERT_NE(end, std::string::npos) << log;
@@ -1373,6 +1393,12 @@ TEST(KorvoBinaryTest, TheEnemyGalleryOfTheEliteDrillShowsEachKindAct) {
         for (int x = 0; x < image->width; ++x)
             if (NearColour(image->pixel(x, y), 77, 102, 179, 12)) ++fish;
     EXPECT_GT(fish, 30) << "the coelacanths stand about the player at frame 1350";
+    // The dog costume's colour, over the merman.
+    int costume = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x)
+            if (NearColour(image->pixel(x, y), 217, 166, 102, 12)) ++costume;
+    EXPECT_GT(costume, 30) << "the costume stands among the elites at frame 1350";
 }
 
 // The water cobras (106) walk up to the walking player and lob their shots, each ending in its

@@ -184,6 +184,15 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
                            PlayerSound::EquipmentSkill_PineappleWand_BulletExplosion,
                            PlayerSound::EquipmentSkill_EvolvedPineappleWand_ShootBullet,
                            PlayerSound::EquipmentSkill_EvolvedPineappleWand_BulletExplosion,
+                           PlayerSound::EquipmentSkill_FlameScythe_ShootScythe,
+                           PlayerSound::EquipmentSkill_EvolvedFlameScythe_ShootBigScythe,
+                           PlayerSound::EquipmentSkill_EvolvedFlameScythe_ShootSmallScythe,
+                           PlayerSound::EquipmentSkill_EvolvedFlameScythe_Appear_SmallScythe,
+                           PlayerSound::EquipmentSkill_PenetratingArrow_Shoot,
+                           PlayerSound::EquipmentSkill_EvolvedPenetratingArrow_ShootLightArrow,
+                           PlayerSound::EquipmentSkill_EvolvedPenetratingArrow_ShootBigLightArrow,
+                           PlayerSound::EquipmentSkill_EvolvedPenetratingArrow_ArrowRain,
+                           PlayerSound::EquipmentSkill_EvolvedPenetratingArrow_Shoot_RainArrow,
                            PlayerSound::TapSkill_ShotHealBullet,
                            PlayerSound::TapSkill_HealBuleltHit,
                            PlayerSound::TapSkill_ShootLaser,
@@ -207,7 +216,17 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
                            PlayerSound::TapSkill_Regenerate_Rain,
                            PlayerSound::TapSkill_RevolvingSlash_Slash,
                            PlayerSound::TapSkill_RevolvingSlash_Hit,
+                           PlayerSound::TapSkill_Petrify_ShootBone,
+                           PlayerSound::TapSkill_Petrify_Explosion,
+                           PlayerSound::TapSkill_Petrify_StartPetrify,
+                           PlayerSound::TapSkill_Petrify_FinishPetrify,
                            PlayerSound::TapSkill_HealingFollowBarrier,
+                           PlayerSound::TapSkill_ChargingHorse,
+                           PlayerSound::TapSkill_HealingBomb_ShootBom,
+                           PlayerSound::TapSkill_HealingBomb_Explosion,
+                           PlayerSound::TapSkill_RagingDemon_Start,
+                           PlayerSound::TapSkill_RagingDemon_SmallExplosion,
+                           PlayerSound::TapSkill_RagingDemon_BigExplosion,
                            PlayerSound::SubSkill_Rock_Appear,
                            PlayerSound::SubSkill_EvolvedRock_Appear,
                            PlayerSound::EquipmentSkill_Spear_AppearFireBall,
@@ -314,6 +333,29 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
                            PlayerSound::SubSkill_EvolvedKettle_ExplosionSoupStockBullet,
                            PlayerSound::SubSkill_EvolvedKettle_ShootShrimpBullet,
                            PlayerSound::SubSkill_EvolvedKettle_ShootGreenOnionBullet,
+                           PlayerSound::SubSkill_MagneticDevice_SetDevice,
+                           PlayerSound::SubSkill_MagneticDevice_Current,
+                           PlayerSound::SubSkill_MagneticDevice_Explosion,
+                           PlayerSound::SubSkill_EvolvedMagneticDevice_SetDevice,
+                           PlayerSound::SubSkill_EvolvedMagneticDevice_Current,
+                           PlayerSound::SubSkill_EvolvedMagneticDevice_Explosion,
+                           PlayerSound::SubSkill_EvolvedMagneticDevice_ShotWave,
+                           PlayerSound::SubSkill_LockonMissile_AppearScope,
+                           PlayerSound::SubSkill_LockonMissile_Lockon,
+                           PlayerSound::SubSkill_LockonMissile_ShootBullet,
+                           PlayerSound::SubSkill_LockonMissile_Explosion,
+                           PlayerSound::SubSkill_EvolvedLockonMissile_AppearScope,
+                           PlayerSound::SubSkill_EvolvedLockonMissile_Lockon,
+                           PlayerSound::SubSkill_EvolvedLockonMissile_ShootBullet,
+                           PlayerSound::SubSkill_EvolvedLockonMissile_Explosion,
+                           PlayerSound::SubSkill_Flash_Lighting,
+                           PlayerSound::SubSkill_Flash_Shoot,
+                           PlayerSound::SubSkill_Flash_FinishBlowup,
+                           PlayerSound::SubSkill_Flash_Hit,
+                           PlayerSound::SubSkill_EvolvedFlash_Lighting,
+                           PlayerSound::SubSkill_EvolvedFlash_Shoot,
+                           PlayerSound::SubSkill_EvolvedFlash_FinishBlowup,
+                           PlayerSound::SubSkill_EvolvedFlash_Hit,
                            PlayerSound::SubSkill_MitigationShield_AppearShield,
                            PlayerSound::SubSkill_MitigationShield_ShieldDamaged,
                            PlayerSound::SubSkill_MitigationShield_ShieldBroken,
@@ -706,7 +748,7 @@ TEST_F(SoundBankTest, ABulkLoadMatchesItsClipsToTheirKindsByAddress) {
     MasterDataLists lists = lists_;
     auto copy = lists.masterInGameSoundList->front();
     // A kind without a sample row: the copy is its only row.
-    copy.id = static_cast<int>(PlayerSound::TapSkill_ChargingHorse);
+    copy.id = static_cast<int>(PlayerSound::TapItem_FireTatsumaki_Appear);
     ASSERT_TRUE(std::none_of(lists.masterInGameSoundList->begin(), lists.masterInGameSoundList->end(),
                              [&](const auto& row) { return row.id == copy.id; }));
     copy.folder_name = "InGamePlayerSound";
@@ -715,10 +757,10 @@ TEST_F(SoundBankTest, ABulkLoadMatchesItsClipsToTheirKindsByAddress) {
     lists.masterInGameSoundList->push_back(copy);
     manager_->Initialize(lists);
     ASSERT_NO_FATAL_FAILURE(Await(manager_->LoadInGamePlayerSoundBatchAsync(
-        {PlayerSound::TapSkill_ChargingHorse, PlayerSound::TapSkill_Shout,
+        {PlayerSound::TapItem_FireTatsumaki_Appear, PlayerSound::TapSkill_Shout,
          PlayerSound::SubSkill_Egg_Appear})));
     AudioPlayerGroup* shout = manager_->PlayerSoundGroup(PlayerSound::TapSkill_Shout);
-    AudioPlayerGroup* copied = manager_->PlayerSoundGroup(PlayerSound::TapSkill_ChargingHorse);
+    AudioPlayerGroup* copied = manager_->PlayerSoundGroup(PlayerSound::TapItem_FireTatsumaki_Appear);
     ASSERT_NE(shout, nullptr);
     ASSERT_NE(copied, nullptr);
     EXPECT_NEAR(shout->audioClipInfo()->length(), 0.2f, 0.01f);

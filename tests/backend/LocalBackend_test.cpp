@@ -680,6 +680,7 @@ TEST_F(LocalBackendTest, ARegisteredPlayerGetsTheStarterSetAndHomeAnswersItInThe
                                                                 {10002, false},
                                                                 {10003, true},
                                                                 {10004, true},
+                                                                {20001, true},
                                                                 {60001, false},
                                                                 {90001, true},
                                                                 {90002, true},

@@ -322,7 +322,9 @@ TEST_F(SlotFill, ABotComesFromTheQuestBotItsBotUserAndItsEquipment) {
 }
 
 TEST_F(SlotFill, AMissingQuestBotOrBotUserIsRefusedNamingTableAndIdAndTheSlotUnchanged) {
-    ASSERT_NO_FATAL_FAILURE(LoadSample("UPDATE master_quest_bots SET bot_user_id = 77 WHERE id = 2;"));
+    // On a solo quest's row: the load refuses a co-op quest's bot row without its bot user.
+    ASSERT_NO_FATAL_FAILURE(
+        LoadSample("UPDATE master_quest_bots SET bot_user_id = 77, quest_id = 10003 WHERE id = 2;"));
     struct Case {
         int questBotId;
         const char* fragment;

@@ -1,13 +1,15 @@
 // What only the real room service shows of KorvoRoomClient (the gateway's contract on both
 // services is GatewayContract_test.cpp): calls with their targets and echoes, the late joiner's
-// snapshot and network objects, the server clock, the fifth join, values that cannot be sent and
-// peer values that do not decode.
+// snapshot and network objects, the server clock, the fifth join, the background's keep-alive,
+// values that cannot be sent and peer values that do not decode.
 #include "multiplayer/transport/KorvoRoomClient.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FramesUntil.h"
@@ -161,6 +163,22 @@ TEST_F(KorvoRoomClientTest, ALateJoinerGetsTablesObjectsAndTheClockAndAFifthJoin
     std::string refusal;
     Enter(host->RoomName(), &refusal);
     EXPECT_EQ(refusal.rfind("4212 : room \"" + host->RoomName() + "\" is locked", 0), 0u) << refusal;
+}
+
+// A device kept in the background past its keep-alive lost its connection then: a disconnect it
+// asks for at its return (the battle's 10 s rule) reports the background's cause, not its own.
+TEST_F(KorvoRoomClientTest, AConnectionLostInTheBackgroundKeepsItsCauseThoughADisconnectFollows) {
+    const std::shared_ptr<KorvoRoomClient> client = Enter("");
+    ASSERT_TRUE(client->InRoom());
+    client->SetKeepAliveInBackground(std::chrono::milliseconds(150));
+    client->SetApplicationPaused(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    client->SetApplicationPaused(false);
+    client->Disconnect();
+    Reports& reports = *clients_.back().reports;
+    ASSERT_TRUE(Until([&] { return reports.disconnected.has_value(); }));
+    EXPECT_EQ(*reports.disconnected, RoomDisconnectCause::BackgroundTimeout);
+    EXPECT_FALSE(client->InRoom());
 }
 
 TEST_F(KorvoRoomClientTest, AValueOverOneMessageIsRefusedNamingItsKeyAndTheRestStillGoes) {

@@ -170,6 +170,15 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (321510, 1, 'g1', 4, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_PineappleWand_BulletExplosion', 0),
     (321520, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_EvolvedPineappleWand_ShootBullet', 0),
     (321530, 1, 'g1', 4, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_EvolvedPineappleWand_BulletExplosion', 0),
+    (320800, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_FlameScythe_ShootScythe', 0),
+    (320810, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_EvolvedFlameScythe_ShootBigScythe', 0),
+    (320820, 1, 'g1', 4, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_EvolvedFlameScythe_ShootSmallScythe', 0),
+    (341200, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_EvolvedFlameScythe_Appear_SmallScythe', 0),
+    (320100, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_PenetratingArrow_Shoot', 0),
+    (320120, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_EvolvedPenetratingArrow_ShootLightArrow', 0),
+    (320130, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_EvolvedPenetratingArrow_ShootBigLightArrow', 0),
+    (320140, 1, 'g1', 4, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_EvolvedPenetratingArrow_ArrowRain', 0),
+    (340100, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'EquipmentSkill', 'EquipmentSkill_EvolvedPenetratingArrow_Shoot_RainArrow', 0),
     (220310, 1, 'g1', 2, 10000, 0, 'InGameEnemySound', '', 'SteeltitanSlash', 51),
     (220300, 1, 'g1', 2, 10000, 0, 'InGameEnemySound', '', 'SteeltitanCircleSlash', 51),
     (220600, 1, 'g1', 2, 10000, 0, 'InGameEnemySound', '', 'AssassinDash', 51),
@@ -209,7 +218,17 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (311100, 1, 'g1', 2, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_Regenerate_Rain', 0),
     (311200, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_RevolvingSlash_Slash', 0),
     (311210, 1, 'g1', 3, 7000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_RevolvingSlash_Hit', 0),
-    (311400, 1, 'g1', 2, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HealingFollowBarrier', 0);
+    (311300, 1, 'g1', 2, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_Petrify_ShootBone', 0),
+    (311310, 1, 'g1', 2, 10000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_Petrify_Explosion', 0),
+    (311320, 1, 'g1', 3, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_Petrify_StartPetrify', 0),
+    (311330, 1, 'g1', 3, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_Petrify_FinishPetrify', 0),
+    (311400, 1, 'g1', 2, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HealingFollowBarrier', 0),
+    (311500, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_ChargingHorse', 0),
+    (311600, 1, 'g1', 2, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HealingBomb_ShootBom', 0),
+    (311610, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_HealingBomb_Explosion', 0),
+    (311700, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_RagingDemon_Start', 0),
+    (311710, 1, 'g1', 4, 8000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_RagingDemon_SmallExplosion', 0),
+    (311720, 1, 'g1', 2, 10000, 0, 'InGamePlayerSound', 'TapSkill', 'TapSkill_RagingDemon_BigExplosion', 0);
 
 -- The regular monsters' own sounds (band 210000), each filed under the race that plays it:
 -- Minotaur, GrandDragon, Drake, GiantMummy, TerriblePhysalia, LesserArmor, HellHound, GrimReaper,
@@ -377,6 +396,38 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (330150, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedKettle_ExplosionSoupStockBullet', 0),
     (330160, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedKettle_ShootShrimpBullet', 0),
     (330170, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedKettle_ShootGreenOnionBullet', 0);
+
+-- The sounds of the magnetic devices' process class, as its seTable row reserves them.
+INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
+    (333100, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_MagneticDevice_SetDevice', 0),
+    (333110, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_MagneticDevice_Current', 0),
+    (333120, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_MagneticDevice_Explosion', 0),
+    (333130, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedMagneticDevice_SetDevice', 0),
+    (333140, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedMagneticDevice_Current', 0),
+    (333150, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedMagneticDevice_Explosion', 0),
+    (333160, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedMagneticDevice_ShotWave', 0);
+
+-- The sounds of the lock-on missiles' process class, as its seTable row reserves them.
+INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
+    (333300, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_LockonMissile_AppearScope', 0),
+    (333310, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_LockonMissile_Lockon', 0),
+    (333320, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_LockonMissile_ShootBullet', 0),
+    (333330, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_LockonMissile_Explosion', 0),
+    (333340, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedLockonMissile_AppearScope', 0),
+    (333350, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedLockonMissile_Lockon', 0),
+    (333360, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedLockonMissile_ShootBullet', 0),
+    (333370, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedLockonMissile_Explosion', 0);
+
+-- The sounds of the flashes' process class, as its seTable row reserves them.
+INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
+    (331600, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Flash_Lighting', 0),
+    (331610, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Flash_Shoot', 0),
+    (331615, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Flash_FinishBlowup', 0),
+    (331620, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Flash_Hit', 0),
+    (331630, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedFlash_Lighting', 0),
+    (331640, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedFlash_Shoot', 0),
+    (331645, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedFlash_FinishBlowup', 0),
+    (331650, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedFlash_Hit', 0);
 
 -- In-game voices (InGameCharacterVoice kinds) of characters 1 and 2; the stamp voices carry
 -- timing Stamp 11 and their stamp id.

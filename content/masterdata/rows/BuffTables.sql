@@ -3,8 +3,8 @@
 
 -- In-game buffs (InGameBuff.Kind): attack up, poison, burned, stun, the slow-down, iced floor,
 -- slow-down field and electric floor debuffs of the buff floors, the power-up drink, frozen, the
--- Ivret aura's attack up, the time-stop bomb's time stop and the regenerate rain's regeneration;
--- seconds and chances x 10000.
+-- Ivret aura's attack up, the time-stop bomb's time stop, the petrify's dog costume and the
+-- regenerate rain's regeneration; seconds and chances x 10000.
 INSERT INTO master_in_game_buffs (id, enable, generation, name_label, duration_time, cooltime_second, percentage, buff_debuff, override_interval_time, enable_popup_on_override) VALUES
     (1, 1, 'g1', 'Attack Up', 100000, 0, 10000, 1, 10000, 1),
     (5, 1, 'g1', 'Poison', 50000, 0, 5000, 2, 10000, 0),
@@ -16,6 +16,7 @@ INSERT INTO master_in_game_buffs (id, enable, generation, name_label, duration_t
     (23, 1, 'g1', 'Slowed', 10000, 0, 10000, 2, 5000, 0),
     (26, 1, 'g1', 'Time Stop', 30000, 0, 10000, 2, 0, 0),
     (28, 1, 'g1', 'Time Stop', 10000, 30000, 10000, 2, 0, 0),
+    (30, 1, 'g1', 'Petrify', 50000, 0, 10000, 2, 0, 0),
     (31, 1, 'g1', 'Regeneration', 50000, 0, 10000, 1, 0, 1),
     (37, 1, 'g1', 'Power Up', 300000, 0, 10000, 1, 0, 1),
     (41, 1, 'g1', 'Frozen', 20000, 0, 10000, 2, 0, 0),
@@ -26,7 +27,9 @@ INSERT INTO master_in_game_buffs (id, enable, generation, name_label, duration_t
     (44, 1, 'g1', 'Power Up', 600000, 0, 10000, 1, 0, 1),
     (45, 1, 'g1', 'Power Up', 600000, 0, 10000, 1, 0, 1),
     (48, 1, 'g1', 'Guard Up', 600000, 0, 10000, 1, 0, 1),
-    (49, 1, 'g1', 'Guard Up', 600000, 0, 10000, 1, 0, 1);
+    (49, 1, 'g1', 'Guard Up', 600000, 0, 10000, 1, 0, 1),
+    -- The developer dog buff (5 s of the Dogify effect).
+    (90, 1, 'g1', 'Dogified', 50000, 0, 10000, 2, 0, 0);
 
 -- The effects of each buff (InGameBuffEffectDetail.Kind), values x 10000; poison and burn act
 -- every 1 s and 0.5 s.
@@ -45,6 +48,7 @@ INSERT INTO master_in_game_buff_effect_sets (id, enable, generation, in_game_buf
     (12, 1, 'g1', 13, 1, 12000, 0, 0),
     (13, 1, 'g1', 26, 9, 0, 0, 0),
     (14, 1, 'g1', 31, 16, 300, 0, 10000),
+    (15, 1, 'g1', 30, 14, 0, 0, 0),
     -- The power-up drink: attack overwritten to 1000 (near 4201, far 4401), HP to 1000 (near 4301,
     -- far 4501), direct and bullet damage reduced at the rate 0.2 (4801, 4901).
     (4201, 1, 'g1', 42, 18, 1000, 0, 0),
@@ -52,7 +56,8 @@ INSERT INTO master_in_game_buff_effect_sets (id, enable, generation, in_game_buf
     (4401, 1, 'g1', 44, 18, 1000, 0, 0),
     (4501, 1, 'g1', 45, 17, 1000, 0, 0),
     (4801, 1, 'g1', 48, 22, 2000, 0, 0),
-    (4901, 1, 'g1', 49, 23, 2000, 0, 0);
+    (4901, 1, 'g1', 49, 23, 2000, 0, 0),
+    (9001, 1, 'g1', 90, 14, 0, 0, 0);
 
 -- Presentation of every effect kind 1 to 25: buff or debuff and the tint (x 10000).
 INSERT INTO master_in_game_buff_effect_details (id, key, name, enable, generation, buff_debuff, use_debuff_color, debuff_color_r, debuff_color_g, debuff_color_b) VALUES

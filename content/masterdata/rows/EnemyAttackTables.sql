@@ -218,16 +218,35 @@ INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_ki
     (153, 1, 'g1', 1, 171, 0, 47, 0, '', 1, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 3, 0, 10000, 0, 20000, 40000, 0, 0, 0, 0, 10000, 0, '', '', '', 500, 1000, 0, '1:2:3:4'),
     (154, 1, 'g1', 1, 326, 0, 77, 0, '', 1, 0, 3, '', 1, 10, 10000, 2, 60000, 10000, 0, 0, 3, 0, 10000, 10000, 10000, 20000, 0, 1, 0, 0, 5000, 0, '', '', '', 30000, 0, 0, '');
 
+-- More of 321's: 170 the crystal bomb, 6 across around the boss and 3 around each crystal (171),
+-- warned 1 s, each blast 0.5 s; 172 the snowfall: for 6 s a snowball every 0.5 s on a 3 x 2 grid
+-- of 1-30 in the walkable map, falling 1 s, then rolling down at 3 for at most 5 s; 173 the ice
+-- guns 2 from the centre at 240 and 300 degrees, warned 1 s, a shot each 0.3 s flying 6 a second
+-- for 2 s, the pose held 3 s; 174 the special: 2 s of charge, 8 across warned 1 s, then its
+-- sub-attacks 177, 178 and 179 (150, 172 and 170 as sub rows); 175 the flying rush at 80 a second
+-- (up at x 15, across at y 8), warned 1 s, landing in 0.5 s with 176's shock wave 4 across.
+INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
+    (170, 1, 'g1', 1, 169, 0, 49, 0, '171', 4, 0, 3, '', 1, 10, 10000, 2, 60000, 10000, 0, 0, 1, 0, 60000, 5000, 20000, 40000, 0, 1, 0, 0, 5000, 0, '', 'EnemyAttackSnowMtBossCrystalExplosion', '', 0, 0, 0, ''),
+    (171, 1, 'g1', 0, 0, 0, 0, 1, '', 0, 0, 0, '', 0, 0, 0, 2, 0, 10000, 0, 0, 1, 0, 30000, 5000, 0, 0, 0, 1, 0, 0, 5000, 0, '', 'EnemyAttackSnowMtBossCrystalExplosion', '', 0, 0, 0, ''),
+    (172, 1, 'g1', 1, 169, 0, 50, 0, '', 5, 0, 3, '', 1, 10, 10000, 2, 60000, 10000, 0, 0, 1, 30000, 10000, 60000, 20000, 40000, 0, 1, 0, 0, 5000, 0, 'snowball', 'EnemyAttackSnowMtBossFallingSnowBall', '', 50000, 5000, 0, '10000/300000:10000/300000:3:2'),
+    (173, 1, 'g1', 1, 169, 0, 53, 0, '', 6, 0, 3, '', 1, 10, 10000, 2, 60000, 8000, 0, 0, 1, 60000, 5000, 30000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', 'EnemyAttackSnowMtIceMachinegunBullet', '', 20000, 3000, 20000, '270:30'),
+    (174, 1, 'g1', 1, 169, 0, 54, 0, '177:178:179', 7, 0, 0, '', 1, 0, 10000, 2, 80000, 20000, 5000, 0, 1, 0, 80000, 0, 20000, 40000, 0, 1, 0, 0, 5000, 0, '', '', '', 20000, 0, 0, ''),
+    (175, 1, 'g1', 1, 169, 0, 51, 0, '176', 8, 0, 3, '', 1, 10, 10000, 2, 60000, 15000, 0, 0, 1, 800000, 10000, 0, 20000, 40000, 0, 1, 0, 0, 5000, 0, '', '', '', 150000, 80000, 0, ''),
+    (176, 1, 'g1', 0, 0, 0, 0, 1, '', 0, 0, 0, '', 0, 0, 5000, 2, 0, 15000, 0, 0, 1, 0, 40000, 3000, 0, 0, 0, 1, 0, 0, 5000, 0, '', 'EnemyAttackSnowMtLandingShockwave', '', 0, 0, 0, ''),
+    (177, 1, 'g1', 0, 0, 0, 48, 1, '', 0, 0, 3, '', 1, 0, 0, 2, 60000, 10000, 0, 0, 3, 0, 10000, 0, 20000, 40000, 0, 0, 0, 0, 0, 0, 'summon', '', '', 2, 1, 10000, '10000/300000:10000/300000:3:3:10000:10:10:1:10'),
+    (178, 1, 'g1', 0, 0, 0, 50, 1, '', 0, 0, 3, '', 1, 0, 10000, 2, 60000, 10000, 0, 0, 1, 30000, 10000, 60000, 20000, 40000, 0, 1, 0, 0, 5000, 0, 'snowball', 'EnemyAttackSnowMtBossFallingSnowBall', '', 50000, 5000, 0, '10000/300000:10000/300000:3:2'),
+    (179, 1, 'g1', 0, 0, 0, 49, 1, '171', 0, 0, 3, '', 1, 0, 10000, 2, 60000, 10000, 0, 0, 1, 0, 60000, 5000, 20000, 40000, 0, 1, 0, 0, 5000, 0, '', 'EnemyAttackSnowMtBossCrystalExplosion', '', 0, 0, 0, '');
+
 -- The city bosses' attacks. 331's (kind 164): 161 three rings of 8, 0.5 s apart, 1 from its centre
 -- (red, blue, yellow); 162 the barrage: three points 1.5 below opening 0, 0.5 and 1 s in, each three
 -- rings of 8 flex-speed bullets (163: speed up 20 frames, brake, rest 0.5 s, speed up 10 frames;
 -- red and blue), fans of 4 large bullets twice 1 s apart from 1 s on (164); 165 two star bits
 -- across the map (166 the small stars spinning clockwise 5 degrees a frame; 167 and 168 the large
--- stars, two rings of 8 each); 169 three aimed bursts of 3 in a random order; 170 twelve
--- converging stars (171: grow 1 s in, fly 0.5 s later; none breaks near the boss, erase radius 0); 172 three
--- bursts of 5 at every player; 173 the special: 1 s charge, a circle of 10 warned 1 s, then 174
--- (rings), 175 (barrage) with 176 (volley), 177 (stars). 332's (kind 314): 178 bursts in
--- order; 333's (kind 334): 179 rings. The bullet rows (163, 164, 166-168, 171) are sub rows
+-- stars, two rings of 8 each); 169 three aimed bursts of 3 in a random order; 180 twelve
+-- converging stars (181: grow 1 s in, fly 0.5 s later; none breaks near the boss, erase radius 0); 182 three
+-- bursts of 5 at every player; 183 the special: 1 s charge, a circle of 10 warned 1 s, then 184
+-- (rings), 185 (barrage) with 186 (volley), 187 (stars). 332's (kind 314): 188 bursts in
+-- order; 333's (kind 334): 189 rings. The bullet rows (163, 164, 166-168, 181) are sub rows
 -- only (process type 0).
 INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
     (161, 1, 'g1', 1, 164, 0, 33, 0, '', 1, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 40000, 10000, 20000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 8, 3, 5000, '0/0:0/0:0:0:0:10000:1/2/3'),
@@ -239,13 +258,13 @@ INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_ki
     (167, 1, 'g1', 0, 164, 0, 0, 1, '', 0, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 40000, 10000, 40000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 8, 2, 5000, '0/60000:100000/60000:5000:10000'),
     (168, 1, 'g1', 0, 164, 0, 0, 1, '', 0, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 40000, 10000, 40000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 8, 2, 5000, '100000/20000:0/20000:5000:10000'),
     (169, 1, 'g1', 1, 164, 0, 36, 0, '', 4, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 50000, 10000, 20000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 15000, 10000, 4, '3:1000:5000:5000:0'),
-    (170, 1, 'g1', 1, 164, 0, 37, 0, '171', 5, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 0, 5000, 10000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 0, 0, 12, '0:0:0:1/2/3/4:0'),
-    (171, 1, 'g1', 0, 164, 0, 0, 1, '', 0, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 30000, 10000, 30000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 10000, 5000, 100, '1:30000'),
-    (172, 1, 'g1', 1, 164, 0, 73, 0, '', 6, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 3, 50000, 10000, 20000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 15000, 5, 1000, '5000'),
-    (173, 1, 'g1', 1, 164, 0, 38, 0, '174:175:174:174:176:177', 7, 0, 3, '', 1, 10, 10000, 2, 60000, 10000, 0, 0, 1, 0, 100000, 10000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 10000, 0, 0, ''),
-    (174, 1, 'g1', 1, 164, 0, 33, 1, '', 0, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 40000, 10000, 20000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 8, 3, 5000, '0/0:0/0:0:0:0:10000:1/2/3'),
-    (175, 1, 'g1', 1, 164, 0, 34, 1, '163:164', 0, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 0, 10000, 10000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 0, 0, 0, '0:0:3:0/5000/10000:15000:10000:10000'),
-    (176, 1, 'g1', 1, 164, 0, 73, 1, '', 0, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 3, 50000, 10000, 20000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 15000, 5, 1000, '5000'),
-    (177, 1, 'g1', 1, 164, 0, 37, 1, '171', 0, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 0, 5000, 10000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 0, 0, 12, '0:0:0:1/2/3/4:0'),
-    (178, 1, 'g1', 1, 314, 0, 36, 0, '', 1, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 50000, 10000, 20000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 15000, 10000, 1, '3:1000:5000:5000:0'),
-    (179, 1, 'g1', 1, 334, 0, 33, 0, '', 1, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 40000, 10000, 20000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 8, 3, 5000, '0/0:0/0:0:0:0:10000:1/2/3');
+    (180, 1, 'g1', 1, 164, 0, 37, 0, '181', 5, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 0, 5000, 10000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 0, 0, 12, '0:0:0:1/2/3/4:0'),
+    (181, 1, 'g1', 0, 164, 0, 0, 1, '', 0, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 30000, 10000, 30000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 10000, 5000, 100, '1:30000'),
+    (182, 1, 'g1', 1, 164, 0, 73, 0, '', 6, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 3, 50000, 10000, 20000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 15000, 5, 1000, '5000'),
+    (183, 1, 'g1', 1, 164, 0, 38, 0, '184:185:184:184:186:187', 7, 0, 3, '', 1, 10, 10000, 2, 60000, 10000, 0, 0, 1, 0, 100000, 10000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 10000, 0, 0, ''),
+    (184, 1, 'g1', 1, 164, 0, 33, 1, '', 0, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 40000, 10000, 20000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 8, 3, 5000, '0/0:0/0:0:0:0:10000:1/2/3'),
+    (185, 1, 'g1', 1, 164, 0, 34, 1, '163:164', 0, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 0, 10000, 10000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 0, 0, 0, '0:0:3:0/5000/10000:15000:10000:10000'),
+    (186, 1, 'g1', 1, 164, 0, 73, 1, '', 0, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 3, 50000, 10000, 20000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 15000, 5, 1000, '5000'),
+    (187, 1, 'g1', 1, 164, 0, 37, 1, '181', 0, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 0, 5000, 10000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 0, 0, 12, '0:0:0:1/2/3/4:0'),
+    (188, 1, 'g1', 1, 314, 0, 36, 0, '', 1, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 50000, 10000, 20000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 15000, 10000, 1, '3:1000:5000:5000:0'),
+    (189, 1, 'g1', 1, 334, 0, 33, 0, '', 1, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 40000, 10000, 20000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 8, 3, 5000, '0/0:0/0:0:0:0:10000:1/2/3');

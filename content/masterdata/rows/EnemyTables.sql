@@ -111,14 +111,16 @@ INSERT INTO master_enemy_races (id, enable, generation, movement_kind, appear_ki
 
 -- Regular monsters IV, the elites (category EliteZako) of attack rows 51-58 with their emitter
 -- offsets (the spider's spinneret 0.3 and 0.2 up, the scorpion's tail tip 0.4 and 0.5 up, the
--- yeti's and the hammer's hands, the coelacanth's mouth 0.4 and 0.1 up), and their races.
+-- yeti's and the hammer's hands, the coelacanth's mouth 0.4 and 0.1 up), the lucky slime (no attack
+-- row; 900 frames before its escape at 2 x its speed, passes of 2.5 units), and their races.
 INSERT INTO master_enemies (id, enable, generation, kind, name, element, category, zako_ai_kind, zako_action_id, race_id, disappearing_effect_type, disappearing_effect_delay_sec, mass, linear_drag, hp, attack, touching_damage_rate_to_npc, touching_damage_rate_to_autoplaying_npc, player_barrier_reduce_rate, scale, zako_enemy_collider_radius, level_growth_hp, level_growth_attack, shot_damage_reduce_rate, direct_damage_reduce_rate, move_speed, hard_mode_speed_rate, hard_mode_cool_time_rate, life_time, min_chase_time, max_chase_time, blow_up_by_bomb, knockback_by_bomb, burn_by_torch, tatsumaki_action, blow_up_by_burst, blow_up_by_flash, blow_up_by_revolving_slash, blowup_setting_flags, enable_hit_stop, enable_fear, enable_skill_damage_action, versatile_value1, versatile_value2, versatile_value3, versatile_string_value, boss_special_attack_hp, boss_attack_order, boss_special_attack, ignore_in_game_buff_ids, disable_damage_action) VALUES
     (141, 1, 'g1', 294, 'Water Elite Merman', 2, 4, 38, 1, 96, 2, 5000, 10000, 50000, 600, 20, 5000, 7000, 1000, 10000, 5000, 12, 2, 0, 0, 10000, 10000, 10000, 0, 30000, 60000, 1, 1, 1, 3, 0, 0, 0, 15, 1, 1, 0, 0, 0, 0, '', '', '', 0, '', 0),
     (142, 1, 'g1', 298, 'Wood Elite Spider', 3, 4, 39, 1, 97, 2, 5000, 10000, 50000, 600, 20, 5000, 7000, 1000, 10000, 5000, 12, 2, 0, 0, 10000, 10000, 10000, 0, 30000, 60000, 1, 1, 1, 3, 0, 0, 0, 15, 1, 1, 0, 3000, 2000, 0, '', '', '', 0, '', 0),
     (143, 1, 'g1', 263, 'Fire Elite Scorpion', 1, 4, 35, 1, 86, 2, 5000, 10000, 50000, 600, 20, 5000, 7000, 1000, 10000, 5000, 12, 2, 0, 0, 10000, 10000, 10000, 0, 30000, 60000, 1, 1, 1, 3, 0, 0, 0, 15, 1, 1, 0, 4000, 5000, 0, '', '', '', 0, '', 0),
     (144, 1, 'g1', 267, 'Water Elite Yeti', 2, 4, 36, 1, 87, 2, 5000, 10000, 50000, 600, 20, 5000, 7000, 1000, 10000, 5000, 12, 2, 0, 0, 10000, 10000, 10000, 0, 30000, 60000, 1, 1, 1, 3, 0, 0, 0, 15, 1, 1, 0, 3000, 4000, 0, '', '', '', 0, '', 0),
     (145, 1, 'g1', 299, 'Fire Elite Hammer', 1, 4, 40, 1, 98, 2, 5000, 10000, 50000, 600, 20, 5000, 7000, 1000, 10000, 5000, 12, 2, 0, 0, 10000, 10000, 10000, 0, 30000, 60000, 1, 1, 1, 3, 0, 0, 0, 15, 1, 1, 0, 3000, 3000, 0, '', '', '', 0, '', 0),
-    (146, 1, 'g1', 312, 'Water Elite Coelacanth', 2, 4, 41, 1, 102, 2, 5000, 10000, 50000, 600, 20, 5000, 7000, 1000, 10000, 5000, 12, 2, 0, 0, 10000, 10000, 10000, 0, 30000, 60000, 1, 1, 1, 3, 0, 0, 0, 15, 1, 1, 0, 4000, 1000, 0, '', '', '', 0, '', 0);
+    (146, 1, 'g1', 312, 'Water Elite Coelacanth', 2, 4, 41, 1, 102, 2, 5000, 10000, 50000, 600, 20, 5000, 7000, 1000, 10000, 5000, 12, 2, 0, 0, 10000, 10000, 10000, 0, 30000, 60000, 1, 1, 1, 3, 0, 0, 0, 15, 1, 1, 0, 4000, 1000, 0, '', '', '', 0, '', 0),
+    (147, 1, 'g1', 330, 'Fire Elite Lucky Slime', 1, 4, 42, 0, 109, 2, 5000, 10000, 50000, 600, 20, 5000, 7000, 1000, 10000, 5000, 12, 2, 0, 0, 20000, 10000, 10000, 900, 30000, 60000, 1, 1, 1, 3, 0, 0, 0, 15, 1, 1, 0, 20000, 25000, 0, '', '', '', 0, '', 0);
 
 INSERT INTO master_enemy_races (id, enable, generation, movement_kind, appear_kind) VALUES
     (96, 1, 'g1', 1, 1),
@@ -126,7 +128,8 @@ INSERT INTO master_enemy_races (id, enable, generation, movement_kind, appear_ki
     (86, 1, 'g1', 1, 1),
     (87, 1, 'g1', 1, 1),
     (98, 1, 'g1', 1, 1),
-    (102, 1, 'g1', 1, 1);
+    (102, 1, 'g1', 1, 1),
+    (109, 1, 'g1', 1, 1);
 
 -- Presentation of the red-cap boss (Enemy.Kind 160).
 INSERT INTO master_boss_enemies (id, enable, generation, kind, face_icon_name, damage_ranking_face_icon_name, cutin_image_name, using_bullet_pool) VALUES

@@ -44,7 +44,7 @@ INSERT INTO master_in_game_player_levels (id, enable, total_exp) VALUES
     (9, 1, 360),
     (10, 1, 450);
 
--- Tap skills (Skill.Kind 84 to 92, 125, 126, 128 and 147); charge_second is in whole seconds.
+-- Tap skills (Skill.Kind 84 to 92, 125 to 128, 147 and 149 to 151); charge_second is in whole seconds.
 INSERT INTO master_tap_skills (id, enable, generation, del_flg, name, description, charge_second, charge_stock, slow_time, slow_speed, initial_fixed_damage_value, prohibit_duplicate_launch, npc_activate_immediately) VALUES
     (84, 1, 'g1', 0, 'Shout', 'Raises the attack of the party.', 12, 1, 5000, 3000, 0, 1, 0),
     (85, 1, 'g1', 0, 'Spread Sake', 'Drops a barrel that bursts and draws the enemies.', 14, 1, 3000, 5000, 0, 0, 0),
@@ -57,8 +57,12 @@ INSERT INTO master_tap_skills (id, enable, generation, del_flg, name, descriptio
     (92, 1, 'g1', 0, 'Decoy', 'Sends a decoy that walks ahead and bursts.', 15, 1, 3000, 5000, 0, 0, 0),
     (125, 1, 'g1', 0, 'Time Stop Bomb', 'Sends a rabbit bomb whose blast stops time and draws the enemies.', 18, 1, 3000, 5000, 0, 1, 0),
     (126, 1, 'g1', 0, 'Regenerate Rain', 'Brings a rain that regenerates the party inside it.', 20, 1, 3000, 5000, 0, 0, 1),
+    (127, 1, 'g1', 0, 'Petrify', 'Throws a bone that petrifies the enemies and draws them.', 18, 1, 3000, 5000, 0, 0, 0),
     (128, 1, 'g1', 0, 'Revolving Slash', 'Spins a slash around the caster that shields it from contact.', 16, 1, 3000, 5000, 0, 1, 0),
-    (147, 1, 'g1', 0, 'Healing Follow Barrier', 'Wraps the caster in a barrier that heals the party it touches.', 18, 1, 3000, 5000, 5, 0, 1);
+    (147, 1, 'g1', 0, 'Healing Follow Barrier', 'Wraps the caster in a barrier that heals the party it touches.', 18, 1, 3000, 5000, 5, 0, 1),
+    (149, 1, 'g1', 0, 'Charging Horse', 'Sends a horse charging ahead that draws the enemies it tramples.', 16, 1, 3000, 5000, 0, 0, 0),
+    (150, 1, 'g1', 0, 'Healing Bomb', 'Heals the caster and lobs a bomb that heals the party where it bursts.', 18, 1, 3000, 5000, 5, 0, 1),
+    (151, 1, 'g1', 0, 'Raging Demon', 'Charges unseen to the mark, rages there and bursts.', 20, 1, 3000, 5000, 0, 1, 0);
 
 -- Burst attacks of Tank 1, Support 2 and Attacker 3; levels 1 (direct) and 2 (indirect) of their
 -- skill kinds 102 to 104. The tank's gauge starts at 60 of its 100.

@@ -51,8 +51,13 @@ INSERT INTO master_skills (id, enable, generation, type, name, description, max_
 -- the walk without a sign) with its explosion 9250, the time-stop bomb 12501 (the longest aimed hop,
 -- the countdown in seconds, the hop without a sign, the rabbit's final scale) with its explosion
 -- 12550 (the taunt's seconds; it stops time, buff 26), the regenerate rain 12601 (the sign's reach;
--- it gives the regeneration buff 31), the revolving slash 12801 (its player buff: attack up 1), the
--- healing follow barrier 14701 (a share of the maximum HP a second, the caster too).
+-- it gives the regeneration buff 31), the petrify 12701 (the sign's reach, the throw without a
+-- sign, the bone's spin in degrees a frame) with its explosion 12750 (the taunt's seconds; it
+-- petrifies, buff 30) and dog costume 12751, the revolving slash 12801 (its player buff: attack up 1), the
+-- healing follow barrier 14701 (a share of the maximum HP a second, the caster too), the charging
+-- horse 14901 (the taunt's seconds), the healing bomb 15001 (the sign's reach, the throw without a
+-- sign; the caster's heal at the cast) with its heal field 15050, the raging demon 15101 (the sign's
+-- reach, the charge without a sign) with its rush attack 15150 and explosion 15151.
 INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
     (501, 1, 'g1', 5, 1, 'Thunder Lv1', 'Strikes 1 enemy.', 1, 0, 0, 0, '', 3, 10, 10, 1, 0, 3, 1, 5000, 0, 10000, 10000, 1, 0, 30000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
     (502, 1, 'g1', 5, 2, 'Thunder Lv2', 'Strikes 2 enemies.', 1, 0, 0, 0, '', 3, 10, 10, 2, 0, 3, 1, 5000, 0, 10000, 12000, 1, 0, 28000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '35000:60000'),
@@ -124,10 +129,19 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (12501, 1, 'g1', 125, 1, 'Time Stop Bomb', 'A rabbit bomb that hops ahead and stops time.', 1, 0, 0, 0, '12550', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 0, 1000, 1, 0, 0, 0, 0, 500, 10000, 10000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '60000:20000:40000:20000'),
     (12550, 1, 'g1', 125, 1, 'Time Stop Bomb explosion', 'The rabbit bursts and stops time.', 1, 26, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 3000, 20000, 1, 0, 0, 0, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '30000'),
     (12601, 1, 'g1', 126, 1, 'Regenerate Rain', 'A rain that regenerates the party inside it.', 0, 31, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 60000, 0, 0, 1, 0, 0, 0, 10000, 40000, 10000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '60000'),
+    (12701, 1, 'g1', 127, 1, 'Petrify', 'A spinning bone that bursts where it lands.', 1, 0, 0, 0, '12750:12751', 0, 0, 0, 1, 1, 3, 1, 5000, 0, 50000, 0, 1, 0, 0, 0, 0, 30000, 10000, 10000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '60000:50000:120000'),
+    (12750, 1, 'g1', 127, 1, 'Petrify explosion', 'The bone bursts and petrifies the enemies.', 1, 30, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 3000, 15000, 1, 0, 0, 0, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '30000'),
+    (12751, 1, 'g1', 127, 1, 'Petrify dog costume', 'A petrified enemy wears a dog costume.', 0, 0, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 50000, 0, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (12801, 1, 'g1', 128, 1, 'Revolving Slash', 'A slash that spins around the caster.', 1, 0, 1, 0, '', 0, 0, 0, 1, 0, 2, 1, 3000, 0, 50000, 5000, 1, 0, 0, 0, 0, 10000, 25000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (14101, 1, 'g1', 141, 1, 'Electric floor', 'Stops enemies on the floor.', 1, 28, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 30000, 3000, 0, 0, 0, 0, 0, 10000, 8000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (14102, 1, 'g1', 141, 2, 'Electric floor Lv2', 'A larger electric floor.', 1, 28, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 30000, 3000, 0, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (14701, 1, 'g1', 147, 1, 'Healing Follow Barrier', 'A barrier that follows the caster and heals who touches it.', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 50000, 3000, 2, 1, 0, 0, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (14901, 1, 'g1', 149, 1, 'Charging Horse', 'A horse that charges ahead through walls.', 1, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 5000, 0, 20000, 10000, 1, 0, 0, 0, 0, 60000, 15000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '30000'),
+    (15001, 1, 'g1', 150, 1, 'Healing Bomb', 'A bomb lobbed ahead that bursts into a heal field; the caster heals at once.', 0, 0, 0, 0, '15050', 0, 0, 0, 1, 1, 3, 1, 5000, 0, 50000, 2000, 2, 0, 0, 0, 0, 30000, 10000, 10000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '60000:50000'),
+    (15050, 1, 'g1', 150, 1, 'Healing Bomb field', 'A field that heals who enters it.', 0, 0, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 30000, 3000, 2, 0, 0, 0, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (15101, 1, 'g1', 151, 1, 'Raging Demon', 'The caster charges unseen to the mark.', 1, 0, 0, 0, '15150:15151', 0, 0, 0, 1, 0, 3, 1, 3000, 0, 30000, 5000, 1, 0, 0, 0, 0, 90000, 15000, 10000, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '60000:50000'),
+    (15150, 1, 'g1', 151, 1, 'Raging Demon rush', 'The demon rages where its charge ends.', 1, 0, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 3000, 0, 27000, 3000, 1, 0, 0, 0, 0, 10000, 30000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (15151, 1, 'g1', 151, 1, 'Raging Demon explosion', 'The rage ends in a big explosion.', 1, 0, 0, 1, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 5000, 30000, 1, 0, 0, 0, 0, 10000, 40000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (14801, 1, 'g1', 148, 1, 'Heal floor', 'Heals 5% of max HP every second, 5 times; a floor every 3 steps.', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 50000, 500, 0, 0, 0, 3, 0, 10000, 35000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (14802, 1, 'g1', 148, 2, 'Heal floor Lv2', 'Heals 8% of max HP every second, 6 times; a floor every 2 steps.', 0, 0, 0, 0, '', 0, 0, 0, 1, 0, 2, 1, 10000, 0, 60000, 800, 0, 0, 0, 2, 0, 10000, 45000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (10201, 1, 'g1', 102, 1, 'Tank burst', 'Tank burst', 7, 0, 0, 0, '', 0, 100, 0, 1, 0, 3, 1, 5000, 0, 10000, 50000, 1, 0, 0, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
@@ -590,3 +604,132 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (15350, 1, 'g1', 153, 1, 'Golden Pineapple Wand explosion', 'The pineapple explodes.', 1, 0, 0, 1, '', 3, 20, 0, 1, 0, 1, 1, 10000, 0, 5000, 15000, 1, 0, 0, 0, 0, 0, 12000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (15351, 1, 'g1', 153, 1, 'Golden Pineapple Wand poison explosion', 'An explosion that poisons.', 5, 5, 0, 1, '', 3, 20, 0, 1, 0, 1, 1, 10000, 0, 5000, 15000, 1, 0, 0, 0, 0, 0, 15000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
     (15352, 1, 'g1', 153, 1, 'Golden Pineapple Wand shockwave', 'A ring of juice around the wielder.', 1, 0, 0, 1, '', 3, 20, 0, 1, 0, 1, 1, 5000, 0, 10000, 10000, 1, 0, 30000, 0, 0, 0, 25000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, '');
+
+-- The flame scythe 82 evolving into 83 with the max-HP support skill 6. Its effects (8201 to
+-- 8205, 8301): scythes flying through everything (penetration 0) at speed_rate, versatile the speed
+-- inside a boss (x 10000); sub-effects of 83: 8350 the legend-rare buff's bonus scythes (versatile
+-- their start delay in seconds and their speed inside a boss, x 10000) and 8351 the gods-rare buff's
+-- ring (speed_rate in degrees a frame, forward_position_offset its radius, cool_time after it has
+-- gone).
+INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
+    (82, 1, 'g1', 3, 'Flame Scythe', 'Throws burning scythes that cut through everything.', 5, 83, 6, 0),
+    (83, 1, 'g1', 4, 'Inferno Scythe', 'Throws big burning scythes.', 1, 0, 0, 0);
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (8201, 1, 'g1', 82, 1, 'Flame Scythe Lv1', 'Throws 1 scythe.', 1, 0, 0, 0, '', 1, 10, 0, 1, 0, 1, 1, 5000, 0, 20000, 10000, 1, 0, 25000, 3000, 1, 50000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (8202, 1, 'g1', 82, 2, 'Flame Scythe Lv2', 'Throws 1 scythe.', 1, 0, 0, 0, '', 1, 10, 0, 1, 0, 1, 1, 5000, 0, 20000, 12000, 1, 0, 24000, 3000, 1, 50000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (8203, 1, 'g1', 82, 3, 'Flame Scythe Lv3', 'Throws 2 scythes.', 1, 0, 0, 0, '', 1, 10, 0, 2, 0, 1, 1, 5000, 0, 20000, 13000, 1, 0, 23000, 3000, 1, 50000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (8204, 1, 'g1', 82, 4, 'Flame Scythe Lv4', 'Throws 2 scythes.', 1, 0, 0, 0, '', 1, 10, 0, 2, 0, 1, 1, 5000, 0, 20000, 15000, 1, 0, 22000, 3000, 1, 50000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (8205, 1, 'g1', 82, 5, 'Flame Scythe Lv5', 'Throws 3 scythes.', 1, 0, 0, 0, '', 1, 10, 0, 3, 0, 1, 1, 5000, 0, 20000, 16000, 1, 0, 21000, 3000, 1, 50000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (8301, 1, 'g1', 83, 1, 'Inferno Scythe', 'Throws 2 big scythes.', 1, 0, 0, 0, '8350:8351', 1, 20, 0, 2, 0, 1, 1, 5000, 0, 20000, 22000, 1, 0, 20000, 3000, 1, 60000, 13000, 6000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '20000'),
+    (8350, 1, 'g1', 83, 1, 'Inferno Scythe bonus scythes', 'Small scythes after each big one.', 1, 0, 0, 1, '', 1, 10, 0, 3, 0, 1, 1, 5000, 0, 15000, 8000, 1, 0, 0, 0, 0, 60000, 8000, 3000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2000:10000'),
+    (8351, 1, 'g1', 83, 1, 'Inferno Scythe ring', 'Scythes circling the wielder.', 1, 0, 0, 1, '', 1, 10, 0, 4, 0, 1, 1, 5000, 0, 0, 8000, 1, 0, 30000, 0, 0, 30000, 10000, 20000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');
+
+-- The penetrating arrow 34 evolving into 35 with the max-HP support skill 6, and its resonance
+-- form 162. Versatile of 3401 to 3405 and 3501: arrows a volley, the arc's width in degrees, its
+-- radius and the seconds between two arrows (the last two x 10000); RepeatTime between volleys.
+-- Sub-effects of 3501: 3550 the big arrow (versatile its speed inside a boss, the vacuum's force
+-- and radius), 3551 the legend-rare buff's random rains (RangeRate around the owner), 3552 the
+-- gods-rare buff's target-following rains (RangeRate their detect radius). The resonance row 16201
+-- drops the random rains 16251; 16250 stands at the big arrow's place, which it does not shoot.
+INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
+    (34, 1, 'g1', 3, 'Penetrating Arrow', 'Shoots volleys of arrows that fly through everything.', 5, 35, 6, 0),
+    (35, 1, 'g1', 4, 'Tempest Bow', 'Shoots volleys of light arrows and a big arrow.', 1, 0, 0, 0),
+    (162, 1, 'g1', 7, 'Arrow Resonance', 'Arrows rain around the wielder.', 1, 0, 0, 0);
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (3401, 1, 'g1', 34, 1, 'Penetrating Arrow Lv1', 'Shoots 2 arrows.', 1, 0, 0, 0, '', 3, 10, 0, 1, 0, 1, 1, 5000, 0, 15000, 9000, 1, 0, 20000, 6000, 1, 80000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2:30:5000:500'),
+    (3402, 1, 'g1', 34, 2, 'Penetrating Arrow Lv2', 'Shoots 2 arrows.', 1, 0, 0, 0, '', 3, 10, 0, 1, 0, 1, 1, 5000, 0, 15000, 10000, 1, 0, 19000, 6000, 1, 80000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2:30:5000:500'),
+    (3403, 1, 'g1', 34, 3, 'Penetrating Arrow Lv3', 'Shoots 3 arrows.', 1, 0, 0, 0, '', 3, 10, 0, 1, 0, 1, 1, 5000, 0, 15000, 11000, 1, 0, 18000, 6000, 1, 80000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3:60:5000:500'),
+    (3404, 1, 'g1', 34, 4, 'Penetrating Arrow Lv4', 'Shoots 3 arrows twice.', 1, 0, 0, 0, '', 3, 10, 0, 2, 0, 1, 1, 5000, 0, 15000, 12000, 1, 0, 17000, 6000, 1, 80000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3:60:5000:500'),
+    (3405, 1, 'g1', 34, 5, 'Penetrating Arrow Lv5', 'Shoots 4 arrows twice.', 1, 0, 0, 0, '', 3, 10, 0, 2, 0, 1, 1, 5000, 0, 15000, 13000, 1, 0, 16000, 6000, 1, 80000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '4:100:5000:500'),
+    (3501, 1, 'g1', 35, 1, 'Tempest Bow', 'Shoots 4 light arrows twice and a big arrow.', 1, 0, 0, 0, '3550:3551:3552', 3, 20, 0, 2, 0, 1, 1, 5000, 0, 15000, 18000, 1, 0, 16000, 6000, 1, 90000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '4:100:6000:400'),
+    (3550, 1, 'g1', 35, 1, 'Tempest Bow big arrow', 'A big arrow that pulls enemies in.', 1, 0, 0, 1, '', 3, 20, 0, 1, 0, 1, 1, 5000, 0, 30000, 20000, 1, 0, 0, 0, 0, 40000, 20000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '20000:3000:25000'),
+    (3551, 1, 'g1', 35, 1, 'Tempest Bow arrow rain', 'Arrows rain around the wielder.', 1, 0, 0, 1, '', 3, 10, 0, 3, 0, 1, 1, 3000, 0, 20000, 8000, 1, 0, 30000, 2000, 0, 0, 15000, 0, 10000, 30000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (3552, 1, 'g1', 35, 1, 'Tempest Bow following rain', 'Arrow rains that chase enemies.', 1, 0, 0, 1, '', 3, 10, 0, 3, 0, 1, 1, 3000, 0, 30000, 8000, 1, 0, 30000, 1000, 0, 30000, 12000, 0, 10000, 60000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (16201, 1, 'g1', 162, 1, 'Arrow Resonance', 'Arrows rain around the wielder.', 1, 0, 0, 0, '16250:16251', 3, 0, 0, 1, 0, 1, 1, 5000, 0, 10000, 10000, 1, 0, 15000, 0, 0, 10000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (16250, 1, 'g1', 162, 1, 'Arrow Resonance unused big arrow', 'Not shot by the resonance.', 1, 0, 0, 1, '', 3, 0, 0, 1, 0, 1, 1, 5000, 0, 10000, 10000, 1, 0, 0, 0, 0, 0, 10000, 0, 10000, 10000, 0, 0, 0, 1, 0, 0, 0, ''),
+    (16251, 1, 'g1', 162, 1, 'Arrow Resonance rain', 'Arrows rain around the wielder.', 1, 0, 0, 1, '', 3, 10, 0, 2, 0, 1, 1, 3000, 0, 20000, 6000, 1, 0, 15000, 0, 0, 0, 12000, 0, 10000, 5000, 0, 0, 0, 1, 0, 0, 0, '');
+-- The magnetic device 135 evolving into 136 with the attack-power skill 8.
+INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
+    (135, 1, 'g1', 1, 'Magnetic Device', 'Drops magnetic devices linked by electric currents.', 5, 136, 8, 0),
+    (136, 1, 'g1', 5, 'Magnetic Storm', 'Devices linked by currents that send out magnetic waves.', 1, 0, 0, 0);
+-- Their effects (13501 to 13505, 13601): SkillNum devices a volley, RepeatTime apart, as many active
+-- at once, each living LifeTime; versatile: ExplosionStartDelaySecond and BrinkEffectScaleRate (x
+-- 10000). Sub-effects two a level from 13550: the current (LifeTime drawn, CoolTime between) and the
+-- explosion; the evolved 13650 to 13652 add the wave (StartDelaySecond x 10000, CoolTime between
+-- waves, growing to ScaleRate over its LifeTime).
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (13501, 1, 'g1', 135, 1, 'Magnetic Device Lv1', 'Drops magnetic devices, 2 active at once, linked by currents.', 1, 0, 0, 0, '13550:13551', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 60000, 1000, 1, 0, 30000, 5000, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '25000:10000'),
+    (13502, 1, 'g1', 135, 2, 'Magnetic Device Lv2', 'Drops magnetic devices, 2 active at once, linked by currents.', 1, 0, 0, 0, '13552:13553', 0, 10, 5, 2, 0, 1, 1, 5000, 0, 60000, 1000, 1, 0, 30000, 5000, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '25000:10000'),
+    (13503, 1, 'g1', 135, 3, 'Magnetic Device Lv3', 'Drops magnetic devices, 3 active at once, linked by currents.', 1, 0, 0, 0, '13554:13555', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 60000, 1000, 1, 0, 30000, 5000, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '25000:10000'),
+    (13504, 1, 'g1', 135, 4, 'Magnetic Device Lv4', 'Drops magnetic devices, 3 active at once, linked by currents.', 1, 0, 0, 0, '13556:13557', 0, 10, 5, 3, 0, 1, 1, 5000, 0, 60000, 1000, 1, 0, 30000, 5000, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '25000:10000'),
+    (13505, 1, 'g1', 135, 5, 'Magnetic Device Lv5', 'Drops magnetic devices, 4 active at once, linked by currents.', 1, 0, 0, 0, '13558:13559', 0, 10, 5, 4, 0, 1, 1, 5000, 0, 60000, 1000, 1, 0, 30000, 5000, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '25000:10000'),
+    (13601, 1, 'g1', 136, 1, 'Evolved Magnetic Device', 'Drops 4 magnetic devices linked by currents that send out magnetic waves.', 1, 0, 0, 0, '13650:13651:13652', 0, 10, 5, 4, 0, 1, 1, 5000, 0, 60000, 1000, 1, 0, 30000, 5000, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '25000:12000'),
+    (13550, 1, 'g1', 135, 1, 'Magnetic Device Lv1 current', 'Magnetic Device Lv1 current', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 3000, 0, 30000, 2500, 1, 0, 20000, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13551, 1, 'g1', 135, 1, 'Magnetic Device Lv1 explosion', 'Magnetic Device Lv1 explosion', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 5000, 15000, 1, 0, 0, 0, 1, 0, 20000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13552, 1, 'g1', 135, 2, 'Magnetic Device Lv2 current', 'Magnetic Device Lv2 current', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 3000, 0, 30000, 2750, 1, 0, 20000, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13553, 1, 'g1', 135, 2, 'Magnetic Device Lv2 explosion', 'Magnetic Device Lv2 explosion', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 5000, 16000, 1, 0, 0, 0, 1, 0, 20000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13554, 1, 'g1', 135, 3, 'Magnetic Device Lv3 current', 'Magnetic Device Lv3 current', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 3000, 0, 30000, 3000, 1, 0, 20000, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13555, 1, 'g1', 135, 3, 'Magnetic Device Lv3 explosion', 'Magnetic Device Lv3 explosion', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 5000, 17000, 1, 0, 0, 0, 1, 0, 20000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13556, 1, 'g1', 135, 4, 'Magnetic Device Lv4 current', 'Magnetic Device Lv4 current', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 3000, 0, 30000, 3250, 1, 0, 20000, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13557, 1, 'g1', 135, 4, 'Magnetic Device Lv4 explosion', 'Magnetic Device Lv4 explosion', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 5000, 18000, 1, 0, 0, 0, 1, 0, 20000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13558, 1, 'g1', 135, 5, 'Magnetic Device Lv5 current', 'Magnetic Device Lv5 current', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 3000, 0, 30000, 3500, 1, 0, 20000, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13559, 1, 'g1', 135, 5, 'Magnetic Device Lv5 explosion', 'Magnetic Device Lv5 explosion', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 5000, 19000, 1, 0, 0, 0, 1, 0, 20000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13650, 1, 'g1', 136, 1, 'Evolved Magnetic Device current', 'Evolved Magnetic Device current', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 3000, 0, 30000, 4000, 1, 0, 15000, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13651, 1, 'g1', 136, 1, 'Evolved Magnetic Device explosion', 'Evolved Magnetic Device explosion', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 5000, 22000, 1, 0, 0, 0, 1, 0, 25000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13652, 1, 'g1', 136, 1, 'Evolved Magnetic Device wave', 'Evolved Magnetic Device wave', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 10000, 5000, 1, 0, 20000, 0, 1, 0, 40000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '10000');
+
+-- The lock-on missile 137 evolving into 138 with the attack-power skill 8.
+INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
+    (137, 1, 'g1', 1, 'Lock-on Missile', 'Locks on to enemies while standing still and fires homing missiles.', 5, 138, 8, 0),
+    (138, 1, 'g1', 5, 'Rainbow Missiles', 'Locks on in a circle and fires missiles in three colours.', 1, 0, 0, 0);
+-- Their effects (13701 to 13705, 13801): a scope ForwardPositionOffset ahead, CoolTime after each
+-- volley; versatile: MaximumLockCount, LockonRangeRate, LockonStartDelaySecond (frames),
+-- MultiLockonStartDelaySecond, TotalLockOnTime, SpreadAngle, ShotOffset, ShotIntervalSecond,
+-- AngleOffset and InitialSpeed (x 10000 but the counts and angles). Sub-effects three a level from
+-- 13750: the marker, the missile (its flight LifeTime) and the explosion; the evolved 13850 to 13852.
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (13701, 1, 'g1', 137, 1, 'Lock-on Missile Lv1', 'Locks on up to 3 times while standing still, then fires homing missiles.', 1, 0, 0, 0, '13750:13751:13752', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 0, 1, 1, 0, 20000, 0, 1, 0, 10000, 20000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3:40000:100000:5000:20000:60:10000:500:45:2000'),
+    (13702, 1, 'g1', 137, 2, 'Lock-on Missile Lv2', 'Locks on up to 3 times while standing still, then fires homing missiles.', 1, 0, 0, 0, '13753:13754:13755', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 0, 1, 1, 0, 20000, 0, 1, 0, 10000, 20000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3:40000:100000:5000:20000:60:10000:500:45:2000'),
+    (13703, 1, 'g1', 137, 3, 'Lock-on Missile Lv3', 'Locks on up to 4 times while standing still, then fires homing missiles.', 1, 0, 0, 0, '13756:13757:13758', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 0, 1, 1, 0, 20000, 0, 1, 0, 10000, 20000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '4:40000:100000:5000:20000:60:10000:500:45:2000'),
+    (13704, 1, 'g1', 137, 4, 'Lock-on Missile Lv4', 'Locks on up to 4 times while standing still, then fires homing missiles.', 1, 0, 0, 0, '13759:13760:13761', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 0, 1, 1, 0, 20000, 0, 1, 0, 10000, 20000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '4:40000:100000:5000:20000:60:10000:500:45:2000'),
+    (13705, 1, 'g1', 137, 5, 'Lock-on Missile Lv5', 'Locks on up to 5 times while standing still, then fires homing missiles.', 1, 0, 0, 0, '13762:13763:13764', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 0, 1, 1, 0, 20000, 0, 1, 0, 10000, 20000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5:40000:100000:5000:20000:60:10000:500:45:2000'),
+    (13801, 1, 'g1', 138, 1, 'Evolved Lock-on Missile', 'Locks on up to 6 times in a circle, then fires homing missiles in three colours.', 1, 0, 0, 0, '13850:13851:13852', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 0, 1, 1, 0, 15000, 0, 1, 0, 10000, 20000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '6:80000:100000:4000:30000:90:10000:500:45:2000'),
+    (13750, 1, 'g1', 137, 1, 'Lock-on Missile Lv1 marker', 'Lock-on Missile Lv1 marker', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 0, 0, 1, 0, 0, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13751, 1, 'g1', 137, 1, 'Lock-on Missile Lv1 missile', 'Lock-on Missile Lv1 missile', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 7000, 0, 1, 0, 0, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13752, 1, 'g1', 137, 1, 'Lock-on Missile Lv1 explosion', 'Lock-on Missile Lv1 explosion', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 5000, 12000, 1, 0, 0, 0, 1, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13753, 1, 'g1', 137, 2, 'Lock-on Missile Lv2 marker', 'Lock-on Missile Lv2 marker', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 0, 0, 1, 0, 0, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13754, 1, 'g1', 137, 2, 'Lock-on Missile Lv2 missile', 'Lock-on Missile Lv2 missile', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 7000, 0, 1, 0, 0, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13755, 1, 'g1', 137, 2, 'Lock-on Missile Lv2 explosion', 'Lock-on Missile Lv2 explosion', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 5000, 13000, 1, 0, 0, 0, 1, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13756, 1, 'g1', 137, 3, 'Lock-on Missile Lv3 marker', 'Lock-on Missile Lv3 marker', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 0, 0, 1, 0, 0, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13757, 1, 'g1', 137, 3, 'Lock-on Missile Lv3 missile', 'Lock-on Missile Lv3 missile', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 7000, 0, 1, 0, 0, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13758, 1, 'g1', 137, 3, 'Lock-on Missile Lv3 explosion', 'Lock-on Missile Lv3 explosion', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 5000, 14000, 1, 0, 0, 0, 1, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13759, 1, 'g1', 137, 4, 'Lock-on Missile Lv4 marker', 'Lock-on Missile Lv4 marker', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 0, 0, 1, 0, 0, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13760, 1, 'g1', 137, 4, 'Lock-on Missile Lv4 missile', 'Lock-on Missile Lv4 missile', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 7000, 0, 1, 0, 0, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13761, 1, 'g1', 137, 4, 'Lock-on Missile Lv4 explosion', 'Lock-on Missile Lv4 explosion', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 5000, 15000, 1, 0, 0, 0, 1, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13762, 1, 'g1', 137, 5, 'Lock-on Missile Lv5 marker', 'Lock-on Missile Lv5 marker', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 0, 0, 1, 0, 0, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13763, 1, 'g1', 137, 5, 'Lock-on Missile Lv5 missile', 'Lock-on Missile Lv5 missile', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 7000, 0, 1, 0, 0, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13764, 1, 'g1', 137, 5, 'Lock-on Missile Lv5 explosion', 'Lock-on Missile Lv5 explosion', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 5000, 16000, 1, 0, 0, 0, 1, 0, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13850, 1, 'g1', 138, 1, 'Evolved Lock-on Missile marker', 'Evolved Lock-on Missile marker', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 0, 0, 1, 0, 0, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13851, 1, 'g1', 138, 1, 'Evolved Lock-on Missile missile', 'Evolved Lock-on Missile missile', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 5000, 0, 7000, 0, 1, 0, 0, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (13852, 1, 'g1', 138, 1, 'Evolved Lock-on Missile explosion', 'Evolved Lock-on Missile explosion', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 5000, 18000, 1, 0, 0, 0, 1, 0, 20000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');
+
+-- The flash 66 evolving into 67 with the attack-power skill 8.
+INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
+    (66, 1, 'g1', 1, 'Flash', 'Charges up and bursts a fan of light in front.', 5, 67, 8, 0),
+    (67, 1, 'g1', 5, 'Solar Flash', 'Charges up longer and bursts great fans of light.', 1, 0, 0, 0);
+-- Their effects (6601 to 6605, 6701): SkillNum flashes a volley ForwardPositionOffset in front of the
+-- owner, each hitting for its LifeTime, then RepeatTime; versatile: ChargeEffectScale (x 10000). The
+-- blow-ups 6650 to 6654 and 6750, one a level, follow each flash for their own LifeTime.
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (6601, 1, 'g1', 66, 1, 'Flash Lv1', 'Charges up and bursts a fan of light in front, 1 a volley.', 1, 0, 0, 0, '6650', 0, 10, 5, 1, 0, 1, 1, 2000, 0, 3000, 8000, 1, 0, 25000, 10000, 1, 0, 30000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '10000'),
+    (6602, 1, 'g1', 66, 2, 'Flash Lv2', 'Charges up and bursts a fan of light in front, 1 a volley.', 1, 0, 0, 0, '6651', 0, 10, 5, 1, 0, 1, 1, 2000, 0, 3000, 9000, 1, 0, 25000, 10000, 1, 0, 30000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '10000'),
+    (6603, 1, 'g1', 66, 3, 'Flash Lv3', 'Charges up and bursts a fan of light in front, 2 a volley.', 1, 0, 0, 0, '6652', 0, 10, 5, 2, 0, 1, 1, 2000, 0, 3000, 10000, 1, 0, 25000, 10000, 1, 0, 30000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '10000'),
+    (6604, 1, 'g1', 66, 4, 'Flash Lv4', 'Charges up and bursts a fan of light in front, 2 a volley.', 1, 0, 0, 0, '6653', 0, 10, 5, 2, 0, 1, 1, 2000, 0, 3000, 11000, 1, 0, 25000, 10000, 1, 0, 30000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '10000'),
+    (6605, 1, 'g1', 66, 5, 'Flash Lv5', 'Charges up and bursts a fan of light in front, 2 a volley.', 1, 0, 0, 0, '6654', 0, 10, 5, 2, 0, 1, 1, 2000, 0, 3000, 12000, 1, 0, 25000, 10000, 1, 0, 30000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '10000'),
+    (6701, 1, 'g1', 67, 1, 'Evolved Flash', 'Charges up longer and bursts 3 great fans of light in front.', 1, 0, 0, 0, '6750', 0, 10, 5, 3, 0, 1, 1, 2000, 0, 3000, 15000, 1, 0, 20000, 10000, 1, 0, 40000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (6650, 1, 'g1', 66, 1, 'Flash Lv1 blow-up', 'Flash Lv1 blow-up', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 2000, 12000, 1, 0, 0, 0, 1, 0, 35000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (6651, 1, 'g1', 66, 2, 'Flash Lv2 blow-up', 'Flash Lv2 blow-up', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 2000, 13000, 1, 0, 0, 0, 1, 0, 35000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (6652, 1, 'g1', 66, 3, 'Flash Lv3 blow-up', 'Flash Lv3 blow-up', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 2000, 14000, 1, 0, 0, 0, 1, 0, 35000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (6653, 1, 'g1', 66, 4, 'Flash Lv4 blow-up', 'Flash Lv4 blow-up', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 2000, 15000, 1, 0, 0, 0, 1, 0, 35000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (6654, 1, 'g1', 66, 5, 'Flash Lv5 blow-up', 'Flash Lv5 blow-up', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 2000, 16000, 1, 0, 0, 0, 1, 0, 35000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (6750, 1, 'g1', 67, 1, 'Evolved Flash blow-up', 'Evolved Flash blow-up', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 2000, 20000, 1, 0, 0, 0, 1, 0, 45000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');

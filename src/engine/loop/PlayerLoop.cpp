@@ -27,6 +27,8 @@ struct LoopState {
     double lastFrameAt = 0.0;
     double accumulator = 0.0;
     int lastFrameFixedSteps = 0;
+    long long fixedStepsRun = 0;
+    double fixedStepsSeconds = 0.0;
     bool runningFrame = false;
     bool applicationPaused = false;
     std::array<CallbackList<>, kPlayerLoopTimingCount> beforeWaits;
@@ -92,6 +94,7 @@ void PlayerLoop::RunFrame() {
         if (state.accumulator < step - kFixedStepTolerance) break;
         state.accumulator -= step;
         ++steps;
+        const IdleWait::Clock::time_point stepBegan = IdleWait::Clock::now();
         Time::BeginFixedStep();
         Pass(PlayerLoopTiming::FixedUpdate, Time::fixedDeltaTime(), Time::fixedUnscaledDeltaTime());
         BehaviourRunner::RunPendingStarts();
@@ -99,6 +102,8 @@ void PlayerLoop::RunFrame() {
         state.physicsSteps.Invoke();
         Pass(PlayerLoopTiming::LastFixedUpdate, Time::fixedDeltaTime(), Time::fixedUnscaledDeltaTime());
         Time::EndFixedStep();
+        ++state.fixedStepsRun;
+        state.fixedStepsSeconds += std::chrono::duration<double>(IdleWait::Clock::now() - stepBegan).count();
     }
     state.accumulator = std::max(0.0, state.accumulator);
     state.lastFrameFixedSteps = steps;
@@ -130,6 +135,14 @@ void PlayerLoop::RunFrame() {
 
 int PlayerLoop::lastFrameFixedSteps() {
     return Loop().lastFrameFixedSteps;
+}
+
+long long PlayerLoop::fixedStepsRun() {
+    return Loop().fixedStepsRun;
+}
+
+double PlayerLoop::fixedStepsSeconds() {
+    return Loop().fixedStepsSeconds;
 }
 
 bool PlayerLoop::isRunningFrame() {
@@ -187,6 +200,8 @@ void PlayerLoop::SetApplicationPause(bool paused) {
     LoopState& state = Loop();
     if (state.applicationPaused == paused) return;
     state.applicationPaused = paused;
+    // The time away is no frame's time: the next frame is measured from the resume.
+    if (!paused) state.lastFrameAt = EnsureClock().Now();
     BehaviourRunner::SendApplicationPause(paused);
 }
 
@@ -214,6 +229,8 @@ ManualClock& PlayerLoop::ResetForTests() {
     state.endOfFrame.Clear();
     state.accumulator = 0.0;
     state.lastFrameFixedSteps = 0;
+    state.fixedStepsRun = 0;
+    state.fixedStepsSeconds = 0.0;
     state.applicationPaused = false;
     Time::ResetDefaults();
     return UseManualClock();

@@ -33,6 +33,9 @@ class PlayerLoop {
     static void RunFrame();
     // Fixed steps run by the last frame.
     static int lastFrameFixedSteps();
+    // The fixed steps run since start-up (or the last reset), and the steady-clock seconds they took.
+    static long long fixedStepsRun();
+    static double fixedStepsSeconds();
     static bool isRunningFrame();
 
     // The clock frames are measured on; a real clock until another is installed. Installing a
@@ -58,7 +61,8 @@ class PlayerLoop {
     static void RemoveEndOfFrame(CallbackId id);
 
     // Delivers OnApplicationPause(paused) to the behaviours (see BehaviourRunner) when the
-    // state changes.
+    // state changes. The frame after a resume is measured from the resume (the clock, and so
+    // realtimeSinceStartup, still counts the time away).
     static void SetApplicationPause(bool paused);
     static bool isApplicationPaused();
 

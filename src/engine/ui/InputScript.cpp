@@ -82,7 +82,7 @@ std::optional<InputScriptEvent> ParseLine(std::vector<std::string_view> fields, 
         return std::nullopt;
     }
     if (fields.size() < 2) {
-        error = "an event (down, move, up, key or quit) is missing after the frame";
+        error = "an event (down, move, up, key, text or quit) is missing after the frame";
         return std::nullopt;
     }
     const std::string_view kind = fields[1];
@@ -109,6 +109,16 @@ std::optional<InputScriptEvent> ParseLine(std::vector<std::string_view> fields, 
         event.key = found->key;
         return event;
     }
+    if (kind == "text") {
+        event.kind = InputScriptEvent::Kind::Text;
+        if (fields.size() < 3) {
+            error = "'text' takes the text to type";
+            return std::nullopt;
+        }
+        for (std::size_t i = 2; i < fields.size(); ++i)
+            event.text += (i > 2 ? " " : "") + std::string(fields[i]);
+        return event;
+    }
     if (kind == "down") {
         event.kind = InputScriptEvent::Kind::Down;
     } else if (kind == "move") {
@@ -116,7 +126,7 @@ std::optional<InputScriptEvent> ParseLine(std::vector<std::string_view> fields, 
     } else if (kind == "up") {
         event.kind = InputScriptEvent::Kind::Up;
     } else {
-        error = "unknown event " + Quote(kind) + " (down, move, up, key or quit)";
+        error = "unknown event " + Quote(kind) + " (down, move, up, key, text or quit)";
         return std::nullopt;
     }
     if (fields.size() != 5) {
@@ -144,7 +154,9 @@ std::optional<InputScriptEvent> ParseLine(std::vector<std::string_view> fields, 
 std::string CheckFingers(const std::vector<InputScriptEvent>& events) {
     std::array<bool, InputScript::kMaxFinger + 1> down{};
     for (const InputScriptEvent& event : events) {
-        if (event.kind == InputScriptEvent::Kind::Key || event.kind == InputScriptEvent::Kind::Quit) continue;
+        if (event.kind == InputScriptEvent::Kind::Key || event.kind == InputScriptEvent::Kind::Text ||
+            event.kind == InputScriptEvent::Kind::Quit)
+            continue;
         bool& isDown = down[static_cast<std::size_t>(event.finger)];
         const std::string where =
             "line " + std::to_string(event.line) + ": finger " + std::to_string(event.finger);
@@ -260,6 +272,9 @@ void InputScriptPlayer::Feed(const InputScriptEvent& event) {
             // Down in this frame, up in the next.
             Input::PressKey(event.key);
             Input::ReleaseKey(event.key);
+            break;
+        case InputScriptEvent::Kind::Text:
+            Input::TypeText(event.text);
             break;
         case InputScriptEvent::Kind::Quit:
             if (quitFrame_ == 0) quitFrame_ = event.frame;

@@ -6,6 +6,8 @@
 //   <frame> move <finger> <x> <y>    the finger moves to (x, y)
 //   <frame> up   <finger> <x> <y>    the finger lifts at (x, y)
 //   <frame> key  <name>              the key goes down in that frame and up in the next
+//   <frame> text <text>              the text is typed (the rest of the line, its words joined
+//                                    by one space), read by a focused text field
 //   <frame> quit                     the run ends before that frame (as a closed window)
 // Any event may end in `after <mark>` (a word of small letters): its frame then counts from the
 // frame in which the program reached the mark (which marks a program reports is its own), and
@@ -28,13 +30,15 @@
 namespace engine {
 
 struct InputScriptEvent {
-    enum class Kind { Down, Move, Up, Key, Quit };
+    enum class Kind { Down, Move, Up, Key, Text, Quit };
     long frame = 1;
     Kind kind = Kind::Down;
     int finger = 0;
     // Top-left origin, as written.
     Vector2 position;
     KeyCode key = KeyCode::None;
+    // UTF-8, for a text event.
+    std::string text;
     // 1-based line of the script.
     int line = 0;
     // The mark its frame counts from; empty for a plain event.

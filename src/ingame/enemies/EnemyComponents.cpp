@@ -15,11 +15,14 @@
 #include "ingame/enemies/core/EnemyBoarDashEffect.h"
 #include "ingame/enemies/core/EnemyDeathExplosionEffect.h"
 #include "ingame/enemies/core/EnemyDisappearEffect.h"
+#include "ingame/enemies/core/EnemyDogifyBuffViewer.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/EnemyShieldEffect.h"
 #include "ingame/enemies/core/EnemySpawnAreaCircles.h"
+#include "ingame/enemies/core/EnemySpriteLuckyMonsterObject.h"
 #include "ingame/enemies/core/EnemySpriteSmallObject.h"
 #include "ingame/enemies/core/EnemyStatusEffects.h"
+#include "ingame/enemies/core/TapSkillPetRifySmokeEffect.h"
 #include "ingame/enemies/core/marks/EnemyExclamationMark.h"
 #include "ingame/enemies/core/marks/EnemyHPGauge.h"
 #include "ingame/enemies/core/marks/EnemyHateLine.h"
@@ -85,6 +88,17 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
                                        engine::ComponentFields<EnemyBurnFlames>().Field(
                                            "flameSpriteObject", &EnemyBurnFlames::flameSpriteObject));
     registry.Register<EnemySpriteSmallObject>("EnemySpriteSmallObject");
+    registry.Register<EnemySpriteLuckyMonsterObject>(EnemySpriteLuckyMonsterObject::kTypeName);
+    registry.Register<EnemyLuckyMonsterAuraEffect>(EnemyLuckyMonsterAuraEffect::kTypeName);
+    registry.Register<EnemyDogifyBuffViewer>(
+        EnemyDogifyBuffViewer::kTypeName,
+        engine::ComponentFields<EnemyDogifyBuffViewer>()
+            .Field("offsetTransform", &EnemyDogifyBuffViewer::offsetTransform)
+            .Field("costumeSpriteAnimator", &EnemyDogifyBuffViewer::costumeSpriteAnimator));
+    registry.Register<TapSkillPetRifySmokeEffect>(
+        TapSkillPetRifySmokeEffect::kTypeName,
+        engine::ComponentFields<TapSkillPetRifySmokeEffect>().Field(
+            "lifeTimeSecond", &TapSkillPetRifySmokeEffect::lifeTimeSecond));
     registry.Register<EnemyAppearSign>(
         "EnemyAppearSign", engine::ComponentFields<EnemyAppearSign>()
                                .Field("myRenderer", &EnemyAppearSign::myRenderer)

@@ -188,7 +188,7 @@ class MapObject : public ActionObject,
     const EnemyTable* GetEnemyDictionaryByQuestAreaUid(int questAreaUid) const;
     int GetAliveEnemyCountByQuestAreaUid(int questAreaUid) const override;
     std::vector<engine::Vector3> GetAliveEnemyPositiosByQuestAreaUid(int questAreaUid) const override;
-    std::vector<EnemyObject*> GetAliveEnemyObjectsByQuestAreaUid(int questAreaUid) const;
+    std::vector<EnemyObject*> GetAliveEnemyObjectsByQuestAreaUid(int questAreaUid) const override;
     // Kills the spawner's living enemies at once (knock-back angle 0).
     void KillEnemyByQuestAreaUid(int questAreaUid) override;
     // Removes (Disappear) each enemy whose screen-out death is on and whose centre lies more than

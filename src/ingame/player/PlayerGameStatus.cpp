@@ -1,9 +1,7 @@
 // The game-over status the host decides and publishes ("igs"), the team's skill points ("tds"),
 // the death check, the revive support query and the player damage types.
-#include <algorithm>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/singletons/Installed.h"
 #include "engine/log/Debug.h"
@@ -96,13 +94,10 @@ bool PlayerManager::CheckGameOverByPlayerDead() const {
 
 bool PlayerManager::IsDisconnectMultiplay() const {
     if (!IsNetworkPlay()) return false;
+    // The room goes on when its host leaves: the room service names a new master, which takes over
+    // as the host (stamps, status, take-overs) for every device left.
     const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
-    if (!photon || !photon->InRoom()) return true;
-    // A guest whose host has left would wait for its stamps for ever: the room is lost for it too,
-    // unless the room service names it master, when it takes over as the host.
-    if (!isMultiQuest_ || IsHost() || photon->IsThisHostDevice() || currentActorIdList.empty()) return false;
-    const std::vector<int> actors = photon->GetActorIdList();
-    return std::find(actors.begin(), actors.end(), currentActorIdList.front()) == actors.end();
+    return !photon || !photon->InRoom();
 }
 
 int PlayerManager::GetUserPlayerCount() const {

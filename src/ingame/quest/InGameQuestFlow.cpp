@@ -187,6 +187,7 @@ engine::Task<void> InGameQuestFlow::QuestOpeningAsync(engine::CancellationToken 
         if (startAreaId_ == currentAreaId_) analysis.RegisterQuestStartTime();
         analysis.RegisterAreaStartTime(map->GetMapId());
     }
+    InitializeDogCostumes();
 }
 
 engine::Task<void> InGameQuestFlow::StartCharaDirectionAsync(engine::CancellationToken token) {
@@ -281,6 +282,7 @@ engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken to
             // Not over a game over taken in the same step.
             if (SetStateEvent(StateEventId::QuestClear))
                 PlayInGameJingle(KorvoAudioDefinition::InGameJingle::Kind::BattleVictory);
+            DisposeDogCostumes();
             co_return;
         }
         if (map->IsLastWave()) {
@@ -297,6 +299,7 @@ engine::Task<void> InGameQuestFlow::WaveBattleAsync(engine::CancellationToken to
             co_await engine::WaitUntil([map] { return map->ExpObjectCount < 1; },
                                        engine::PlayerLoopTiming::FixedUpdate, token);
             SetStateEvent(StateEventId::AreaClear);
+            DisposeDogCostumes();
             co_return;
         }
         map->SetNextWave();
@@ -312,6 +315,14 @@ void InGameQuestFlow::CreditStockedExp() {
     current->AddExp(enemies->StockExpPoint);
     // Credited once: the next area's first piece does not carry it again.
     enemies->StockExpPoint = 0;
+}
+
+void InGameQuestFlow::InitializeDogCostumes() {
+    if (IngameManager* ingame = IngameManager::Instance()) ingame->GetEnemyDogifyVisualManager().Initialize();
+}
+
+void InGameQuestFlow::DisposeDogCostumes() {
+    if (IngameManager* ingame = IngameManager::Instance()) ingame->GetEnemyDogifyVisualManager().Dispose();
 }
 
 void InGameQuestFlow::ShowWaveNotice(const MapObject& map) {

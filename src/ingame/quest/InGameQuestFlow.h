@@ -188,6 +188,10 @@ class InGameQuestFlow : public engine::Behaviour {
     static bool IsBossMap(const MapObject& map);
     // On the host, the current player gains the enemies' stocked experience (the stock empties).
     void CreditStockedExp();
+    // The in-game manager's dog-costume queue: a new session at each area's start and continue, its
+    // end at the area and quest clear and the game over.
+    static void InitializeDogCostumes();
+    static void DisposeDogCostumes();
     engine::Task<void> ObserveGameOverFlagAsync();
     MapObject* CurrentMap() const;
 

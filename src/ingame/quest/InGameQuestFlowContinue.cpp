@@ -179,6 +179,7 @@ void InGameQuestFlow::ContinueAfterGameOver() {
         players->ResetGameOverStatus();
         if (Player* current = players->CurrentPlayer()) current->Revive(Player::ReviveReason::Continue, 1.0f);
     }
+    InitializeDogCostumes();
     ObserveGameOverFlagAsync().Forget();
 }
 

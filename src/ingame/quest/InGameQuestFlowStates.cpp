@@ -195,6 +195,7 @@ void InGameQuestFlow::GameOverState::Enter() {
     engine::Debug::Log(kInGameQuestFlowStatesTag + std::string("Game over (") +
                        GameOverStatusName(flow.gameOverStatus_) + ")");
     StopSkillProcessers();
+    DisposeDogCostumes();
     const engine::CancellationToken token = flow.GetCancellationTokenOnDestroy();
     switch (flow.gameOverStatus_) {
         case GameOverStatus::Retire:

@@ -32,6 +32,7 @@
 #include "ingame/core/IngameSceneServices.h"
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/core/MyRandom.h"
+#include "ingame/enemies/core/EnemyDogifyVisualManager.h"
 #include "ingame/enemies/core/EnemyStateManagers.h"
 #include "ingame/player/IMitigationShieldGenerator.h"
 #include "ingame/player/PlayerSeams.h"

@@ -119,6 +119,9 @@ void IngameManager::ResetTotalBackgroundTicks() {
 }
 
 engine::Task<void> IngameManager::ObserveApplicationPauseTimeAsync(engine::CancellationToken cancellation) {
+    // The room service keeps a battle's connection 10 s in the background, not the 60 s of the menus.
+    if (KorvoPhotonManager* photon = KorvoPhotonManager::Instance())
+        photon->SetKeepAliveInBackgroundByGameMoce(KorvoPhotonManager::BackgroundKeepAliveMode::Game);
     ResetTotalBackgroundTicks();
     constexpr auto limit = static_cast<std::int64_t>(BackgroundLimitSeconds * TicksPerSecond);
     co_await engine::WaitUntil([this, limit] { return togalBackgorundTicks > limit; },

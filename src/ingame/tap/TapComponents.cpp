@@ -11,13 +11,17 @@
 #include "ingame/tap/framework/TapSkillTable.h"
 #include "ingame/tap/items/Box/TapItemMapObject.h"
 #include "ingame/tap/items/CrystalTurret/TapItemCrystalTurretDestroy.h"
+#include "ingame/tap/skills/ChargingHorse/TapSkillChargingHorseSign.h"
 #include "ingame/tap/skills/Decoy/TapSkillDecoySign.h"
 #include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealSign.h"
 #include "ingame/tap/skills/HammerShockwave/TapSkillHammerShockwaveSign.h"
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldSign.h"
+#include "ingame/tap/skills/HealingBomb/TapSkillHealingBombSign.h"
 #include "ingame/tap/skills/HealingFollowBarrier/TapSkillHealingFollowBarrierSign.h"
 #include "ingame/tap/skills/Laser/TapSkillLaserSign.h"
+#include "ingame/tap/skills/PetRify/TapSkillPetRifySign.h"
 #include "ingame/tap/skills/PoisonBogBullet/TapSkillPoisonBogBulletSign.h"
+#include "ingame/tap/skills/RagingDemon/TapSkillRagingDemonSign.h"
 #include "ingame/tap/skills/RegenerateRain/TapSkillRegenerateRainSign.h"
 #include "ingame/tap/skills/Shout/TapSkillShoutSign.h"
 #include "ingame/tap/skills/SpredSake/TapSkillSpredSakeSign.h"
@@ -69,7 +73,11 @@ void RegisterTapComponents(engine::ComponentRegistry& registry) {
                                                 ComponentFields<TapSkillTimeStopBombSign>().Field(
                                                     "lineRenderer", &TapSkillTimeStopBombSign::lineRenderer));
     registry.Register<TapSkillRegenerateRainSign>("TapSkillRegenerateRainSign");
+    registry.Register<TapSkillPetRifySign>("TapSkillPetRifySign");
     registry.Register<TapSkillHealingFollowBarrierSign>("TapSkillHealingFollowBarrierSign");
+    registry.Register<TapSkillChargingHorseSign>("TapSkillChargingHorseSign");
+    registry.Register<TapSkillHealingBombSign>("TapSkillHealingBombSign");
+    registry.Register<TapSkillRagingDemonSign>("TapSkillRagingDemonSign");
     TapSkillTable::Default().AttackObjects().RegisterComponents(registry);
     ItemSkillProcessTable::Default().AttackObjects().RegisterComponents(registry);
 }

@@ -49,6 +49,8 @@
 #include "multiplayer/serializer/CustomTypeTable.h"
 #include "multiplayer/slot/PlayerDeck.h"
 
+class PlayerDataManager;
+
 class KorvoPhotonManager : public SingletonScenode<KorvoPhotonManager> {
   public:
     using RoomPhase = KorvoPhotonManagerDefs::RoomPhase;
@@ -248,6 +250,9 @@ class KorvoPhotonManager : public SingletonScenode<KorvoPhotonManager> {
     // Decks. The ApplyMyDeck family fills edit slots startIndex .. startIndex + applyCount - 1
     // from the saved deck; a deck number outside PlayerDataManager.DeckList raises
     // KeyNotFoundException naming it, nothing changed.
+    // The player data the decks are read from: the process's unless set (several devices in one
+    // process).
+    void UsePlayerData(PlayerDataManager& playerData) { playerData_ = &playerData; }
     void ApplyMyDeck(bool statusOk, int startIndex, int applyCount);
     // The same from the given deck record (a restarted run's).
     void ApplyDeckData(const KorvoFunctionApp::ResDeckData& deck, bool statusOk, int startIndex,
@@ -389,6 +394,8 @@ class KorvoPhotonManager : public SingletonScenode<KorvoPhotonManager> {
     void MoveOtherPlayerCustomPropertyListRevision();
     MatchingInfoNetworkObject localMatchingInfoObject;
     RoomStatusNetworkObject roomStatusObject;
+    PlayerDataManager* playerData_ = nullptr;
+    PlayerDataManager& DeckPlayerData() const;
     PlayerDeck editPlayerDeck;
     PlayerDeck localSyncPlayerDeck;
     PlayerDeck hostPlayersDeck;

@@ -20,6 +20,10 @@ int SavedDeckNumber(KorvoLocalSaveKey key) {
 
 }  // namespace
 
+PlayerDataManager& KorvoPhotonManager::DeckPlayerData() const {
+    return playerData_ ? *playerData_ : *PlayerDataManager::Instance();
+}
+
 void KorvoPhotonManager::ApplyMyDeck(bool statusOk, int startIndex, int applyCount) {
     ApplyDeck(SavedDeckNumber(KorvoLocalSaveKey::DeckSelectNumber), statusOk, startIndex, applyCount);
 }
@@ -30,8 +34,7 @@ void KorvoPhotonManager::DamageRankingApplyMyDeck(bool statusOk, int startIndex,
 }
 
 void KorvoPhotonManager::ApplyDeck(int deckNumber, bool statusOk, int startIndex, int applyCount) {
-    const auto player = PlayerDataManager::Instance();
-    const auto& decks = player->DeckList;
+    const auto& decks = DeckPlayerData().DeckList;
     if (!decks || deckNumber < 0 || deckNumber >= static_cast<int>(decks->size())) {
         throw KeyNotFoundException(
             fmt::format("[KorvoPhotonManager] the deck list has no deck {}", deckNumber));
@@ -41,7 +44,7 @@ void KorvoPhotonManager::ApplyDeck(int deckNumber, bool statusOk, int startIndex
 
 void KorvoPhotonManager::ApplyDeckData(const KorvoFunctionApp::ResDeckData& deck, bool statusOk,
                                        int startIndex, int applyCount) {
-    const auto player = PlayerDataManager::Instance();
+    PlayerDataManager* player = &DeckPlayerData();
     const auto* data = player->PlayerData.get();
     const auto* info = data ? data->userInfo.get() : nullptr;
     const std::string name = data && data->name ? *data->name : std::string();

@@ -45,6 +45,12 @@ RoomDisconnectCause CauseOf(WebSocketCloseCause cause) {
     return RoomDisconnectCause::Exception;
 }
 
+// The connection's own timers ended it (silence, the background's keep-alive): a disconnect asked
+// for after that does not make it a leave.
+bool EndedByItself(WebSocketCloseCause cause) {
+    return cause == WebSocketCloseCause::IdleTimeout || cause == WebSocketCloseCause::BackgroundTimeout;
+}
+
 }  // namespace
 
 KorvoRoomClient::KorvoRoomClient(Settings settings)
@@ -191,6 +197,10 @@ void KorvoRoomClient::ReserveRoom(std::string method, std::string roomName, nloh
                 return;
             }
             roomId_ = seat->roomId;
+            // A service of several processes names the one that holds the room.
+            if (!seat->publicAddress.empty())
+                engine::Debug::Log("[KorvoRoomClient] The seat in room " + roomId_ + " is on " +
+                                   seat->publicAddress);
             roomSocket_ = std::make_unique<engine::colyseus::ColyseusRoomConnection>();
             roomSocket_->Open(matchmaker_.SocketUrl(*seat), settings_.socket);
             if (paused_) roomSocket_->SetBackground(keepAlive_);
@@ -256,7 +266,8 @@ void KorvoRoomClient::EndConnection(RoomDisconnectCause cause) {
 
 void KorvoRoomClient::RoomClosed(WebSocketCloseCause cause, int closeCode, const std::string& reason) {
     roomSocket_.reset();
-    const bool asked = leavingRoom_ || state_ == State::Disconnecting || closeCode == kConsentedClose;
+    const bool asked = !EndedByItself(cause) &&
+                       (leavingRoom_ || state_ == State::Disconnecting || closeCode == kConsentedClose);
     if (!inRoom_) {
         if (roomRequest_ != RoomRequest::None)
             RoomRequestFailed(0, std::string("the connection ended: ") + engine::ToString(cause));
@@ -345,8 +356,10 @@ void KorvoRoomClient::Flush() {
         frame_.TakeMessages();
         return;
     }
-    for (const Bytes& message : frame_.TakeMessages())
+    for (const Bytes& message : frame_.TakeMessages()) {
+        traffic_.Sent(message.size(), Clock::now());
         roomSocket_->Send("f", message);
+    }
 }
 
 void KorvoRoomClient::RequestTime() {
@@ -380,7 +393,7 @@ void KorvoRoomClient::PumpLobby() {
         } else if (const auto* closed =
                        std::get_if<engine::colyseus::ColyseusRoomConnection::Closed>(&event)) {
             lobby_.reset();
-            if (state_ != State::Disconnecting) {
+            if (state_ != State::Disconnecting || EndedByItself(closed->cause)) {
                 reason_ = closed->reason;
                 EndConnection(CauseOf(closed->cause));
             }
@@ -416,6 +429,7 @@ void KorvoRoomClient::PumpRoom() {
     for (auto& event : roomSocket_->Poll()) {
         if (const auto* bytes = std::get_if<engine::colyseus::BytesFrame>(&event)) {
             try {
+                traffic_.Received(bytes->body.size(), Clock::now());
                 HandleRoom(*bytes);
             } catch (const RoomWireError& error) {
                 engine::Debug::LogWarning("[KorvoRoomClient] dropped a malformed \"" + bytes->type +

@@ -27,6 +27,7 @@
 
 #include "engine/net/ColyseusClient.h"
 #include "multiplayer/gateway/IRoomService.h"
+#include "multiplayer/transport/RoomTrafficMeter.h"
 #include "multiplayer/transport/RoomWire.h"
 
 class KorvoRoomClient : public IRoomService {
@@ -87,6 +88,9 @@ class KorvoRoomClient : public IRoomService {
     int OwnCallsOrdered() const override { return echoedCalls_; }
     void Service() override;
     void Flush() override;
+
+    // The room messages sent and received since this client was made.
+    const RoomTrafficMeter& Traffic() const { return traffic_; }
 
   private:
     enum class State { Disconnected, Connecting, Connected, Disconnecting };
@@ -155,4 +159,5 @@ class KorvoRoomClient : public IRoomService {
     std::map<std::uint32_t, std::chrono::steady_clock::time_point> timeRequests_;
     std::uint32_t nextTimeToken_ = 1;
     std::chrono::steady_clock::time_point lastTimeRequest_;
+    RoomTrafficMeter traffic_;
 };

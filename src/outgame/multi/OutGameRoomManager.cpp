@@ -20,6 +20,7 @@
 #include "outgame/core/notifications/UINotificationTextOnly.h"
 #include "outgame/home/QuestUtility.h"
 #include "outgame/ui/fades/FadePanel.h"
+#include "outgame/ui/popups/MessagePopup.h"
 #include "outgame/ui/popups/PopupManager.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
 
@@ -54,6 +55,7 @@ OutGameRoomManager::~OutGameRoomManager() {
 void OutGameRoomManager::UseDevice(KorvoPhotonManager& gateway, PlayerDataManager& playerData) {
     gateway_ = &gateway;
     playerData_ = &playerData;
+    gateway.UsePlayerData(playerData);
 }
 
 KorvoPhotonManager* OutGameRoomManager::Gateway() const {
@@ -163,7 +165,10 @@ engine::Task<bool> OutGameRoomManager::UpdatePass(engine::CancellationToken canc
         SlotSummary summary = Summary(record);
         if (summary != bufferDeckData[slot - 1]) changed = true;
         bufferDeckData[slot - 1] = std::move(summary);
-        if (!record.PlayerName.empty() && record.PlayerName == name) mySlotId = slot;
+        if (!record.PlayerName.empty() && record.PlayerName == name) {
+            mySlotId = slot;
+            AnnounceSlot();
+        }
     }
     if (changed) {
         co_await ReloadAllRoomCharacter();
@@ -283,10 +288,28 @@ engine::Task<void> OutGameRoomManager::MatchingStep(engine::CancellationToken ca
         ChangeState(State::countdown_to_ingame);
         co_return;
     }
-    engine::Debug::LogWarning(
-        std::string("[OutGameRoomManager] Matching ended: ") +
-        (result == MatchingResult::ErrorDisconected ? "disconnected" : "party broke up"));
+    const bool disconnected = result == MatchingResult::ErrorDisconected;
+    engine::Debug::LogWarning(std::string("[OutGameRoomManager] Matching ended: ") +
+                              (disconnected ? "disconnected" : "party broke up"));
     gateway->Disconnect();
+    co_await OpenMessagePopup(
+        disconnected ? "KEY_MATCHING_ROOM_DISCONNECTED_TITLE" : "KEY_MATCHING_PARTY_BROKE_UP_TITLE",
+        disconnected ? "KEY_MATCHING_ROOM_DISCONNECTED_BODY" : "KEY_MATCHING_PARTY_BROKE_UP_BODY",
+        cancellation);
+    if (OutGameManager* screens = OutGameManager::Instance())
+        screens->ChangeMenu(OutGameManager::MenuCategory::Home);
+}
+
+engine::Task<void> OutGameRoomManager::OpenMessagePopup(std::string titleKey, std::string bodyKey,
+                                                        engine::CancellationToken cancellation) {
+    PopupManager* popups = PopupManager::Instance();
+    if (!popups) co_return;
+    auto param =
+        std::make_shared<MessagePopupParam>(GameTextStringExtensions::GetOutGameLocalizedString(titleKey),
+                                            GameTextStringExtensions::GetOutGameLocalizedString(bodyKey));
+    PopupControllerBase* popup = co_await popups->OpenPopupAsync(PopupDefinition::PopupCategory::MessagePopup,
+                                                                 std::move(param), cancellation);
+    if (popup) co_await popup->WaitUntilClosePopup(cancellation);
 }
 
 engine::Task<void> OutGameRoomManager::CountDownStep(engine::CancellationToken cancellation) {
@@ -425,6 +448,7 @@ void OutGameRoomManager::ResetData() {
     bufferDeckData = {};
     isHost = false;
     IsUsingRoomUI = false;
+    slotAnnounced_ = false;
 }
 
 void OutGameRoomManager::Dispose() {

@@ -25,6 +25,7 @@
 #include "masterdata/definitions/ClassType.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 #include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
+#include "outgame/home/QuestStageSelect.h"
 
 class PlayerDataManager;
 namespace KorvoMasterData {
@@ -148,10 +149,29 @@ class OutGameRoomManager : public Singleton<OutGameRoomManager>,
     static std::vector<KorvoFunctionApp::MultiPlayerRequestInfo> OtherPartyMembers(
         const std::array<InitialPlayerParamNetworkObject, 4>& slots, const std::string& myUserId);
 
+    // The entries into the room screen. A failed one shows its toast and leaves the manager as it
+    // stands (a failed creation back in creating).
+    // The host: a private room under the number (FREE_ROOM_ID for any), the room screen.
+    engine::Task<void> CreateRoomAcync(QuestStageSelectCellData cellData, int roomNumber,
+                                       engine::CancellationToken cancellation = {});
+    // A guest: the named room found under the number; a join refused after entering leaves it.
+    engine::Task<void> JoinRoomAcync(std::string roomName, int roomNumber, int questId,
+                                     engine::CancellationToken cancellation = {});
+    // Every device of a quick-matched room, already in it: the room screen in its count-down.
+    engine::Task<void> JoinRoomNonPrivate(int questId);
+    // The quest's cell of a room: its row, its schedule in force and the player's event stage;
+    // none when one is missing.
+    std::optional<QuestStageSelectCellData> RoomCellData(int questId) const;
+
     // Saves as DeckSelectNumber the first usable deck, trying the saved number, then 0 to 4: a deck
     // of the list with a character whose first such member reaches the quest's require_force.
     // Nothing changes for a quest without a row or when no deck is usable.
     void setDeckSelectNumber(int questId);
+
+    // The message popup of the two keys' out-game texts, awaited until it closes or the
+    // cancellation ends it; nothing without a popup manager.
+    static engine::Task<void> OpenMessagePopup(std::string titleKey, std::string bodyKey,
+                                               engine::CancellationToken cancellation);
 
     // Host alone in the room (bots only): leaves the room service.
     void disconnentIfOfflineMode();
@@ -184,6 +204,14 @@ class OutGameRoomManager : public Singleton<OutGameRoomManager>,
     engine::Task<void> MatchingStep(engine::CancellationToken cancellation);
     engine::Task<void> CountDownStep(engine::CancellationToken cancellation);
     engine::Task<MatchingResult> GetMatchingResult(engine::CancellationToken cancellation);
+    void UpdateDeck();
+    // Whether the created room is there: its server time seen within 10 s while connected.
+    engine::Task<bool> UpdatePlayerNumAsync(engine::CancellationToken cancellation);
+    void CreateFailed();
+    void JoinFailed();
+    engine::Task<void> OpenRoomScreen(QuestStageSelectCellData cellData, bool notUsingRoomId);
+    // The slot of the room entered by number, logged once it is known.
+    void AnnounceSlot();
     // The toast of the key (held 5 s when holdToast), then the Home screen.
     void LeaveToHome(const std::string& toastKey, bool holdToast);
     static engine::Task<void> RunLoop(std::shared_ptr<OutGameRoomManager> self,
@@ -194,4 +222,5 @@ class OutGameRoomManager : public Singleton<OutGameRoomManager>,
     KorvoPhotonManager* gateway_ = nullptr;
     PlayerDataManager* playerData_ = nullptr;
     bool updating_ = false;
+    bool slotAnnounced_ = false;
 };

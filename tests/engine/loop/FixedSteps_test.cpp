@@ -1,4 +1,5 @@
 #include <functional>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,9 @@ TEST_F(FixedStepsTest, TheNumberOfFixedStepsInAFrameFollowsTheScaledDelta) {
         }
         EXPECT_EQ(counter->perFrame, c.steps);
         EXPECT_EQ(reported, c.steps);
+        const long long total = std::accumulate(c.steps.begin(), c.steps.end(), 0LL);
+        EXPECT_EQ(PlayerLoop::fixedStepsRun(), total);
+        EXPECT_EQ(PlayerLoop::fixedStepsSeconds() > 0.0, total > 0);
         TearDown();
     }
 }

@@ -53,6 +53,18 @@ TEST_F(TimeTest, FrameValuesAccumulateFromTheMeasuredDeltas) {
     EXPECT_FLOAT_EQ(Time::time(), 0.2f);
 }
 
+// A phone back from the background: its clock went on, its next frame is no longer than a frame.
+TEST_F(TimeTest, TheFrameAfterAResumeIsMeasuredFromTheResume) {
+    Frame(0.1);
+    PlayerLoop::SetApplicationPause(true);
+    clock_->Advance(12.0);
+    PlayerLoop::SetApplicationPause(false);
+    Frame(0.02);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.02f);
+    EXPECT_FLOAT_EQ(Time::unscaledTime(), 0.12f);
+    EXPECT_DOUBLE_EQ(Time::realtimeSinceStartupAsDouble(), 12.12);
+}
+
 struct DeltaCase {
     double measured;
     float timeScale;

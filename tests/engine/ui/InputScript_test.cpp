@@ -22,10 +22,11 @@ TEST(InputScriptTest, EventsAreReadInFrameOrderKeepingTheOrderWithinAFrame) {
         "\n"
         "11 move 0 10.5 20\n"
         "12 key Escape\n"
-        "12 down 3 -4 100000\n");
+        "12 down 3 -4 100000\n"
+        "13 text Forest   Team\n");
     ASSERT_TRUE(parsed.script) << parsed.error;
     const auto& events = parsed.script->events();
-    ASSERT_EQ(events.size(), 5u);
+    ASSERT_EQ(events.size(), 6u);
     EXPECT_EQ(events[0].kind, Kind::Down);
     EXPECT_EQ(events[0].frame, 10);
     EXPECT_EQ(events[0].line, 3);
@@ -35,7 +36,9 @@ TEST(InputScriptTest, EventsAreReadInFrameOrderKeepingTheOrderWithinAFrame) {
     EXPECT_EQ(events[3].kind, Kind::Key);
     EXPECT_EQ(events[3].key, KeyCode::Escape);
     EXPECT_EQ(events[4].finger, 3);
-    EXPECT_EQ(parsed.script->lastFrame(), 12);
+    EXPECT_EQ(events[5].kind, Kind::Text);
+    EXPECT_EQ(events[5].text, "Forest Team") << "words joined by one space";
+    EXPECT_EQ(parsed.script->lastFrame(), 13);
     EXPECT_EQ(InputScript::Parse("# nothing\n").script->lastFrame(), 0);
 }
 
@@ -48,7 +51,8 @@ TEST(InputScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
         {"0 down 0 1 1", "line 1: the frame '0' is not a number"},
         {"+3 down 0 1 1", "line 1: the frame '+3'"},
         {"100000001 key Escape", "line 1: the frame '100000001'"},
-        {"5", "line 1: an event (down, move, up, key or quit) is missing"},
+        {"5", "line 1: an event (down, move, up, key, text or quit) is missing"},
+        {"5 text", "line 1: 'text' takes the text to type"},
         {"5 quit now", "line 1: 'quit' takes nothing after it"},
         {"5 quit after", "line 1: 'quit' takes nothing after it"},
         {"5 quit after Battle", "line 1: the mark 'Battle' is not a word of small letters"},
@@ -102,6 +106,7 @@ class InputScriptPlayerTest : public enginetest::UiTest {
                         std::to_string(static_cast<int>(touch.position.x)) + "," +
                         std::to_string(static_cast<int>(touch.position.y));
             if (Input::GetKeyDown(KeyCode::Escape)) seen += " escape";
+            if (!Input::inputString().empty()) seen += " typed " + Input::inputString();
             journal_.push_back(seen);
         }
     }
@@ -109,13 +114,14 @@ class InputScriptPlayerTest : public enginetest::UiTest {
 };
 
 TEST_F(InputScriptPlayerTest, EventsReachInputInTheirFramesWithTheOriginAtTheBottomLeft) {
-    auto parsed = InputScript::Parse("2 down 0 10 790\n3 move 0 30 790\n4 up 0 30 790\n4 key Escape\n");
+    auto parsed =
+        InputScript::Parse("2 down 0 10 790\n3 move 0 30 790\n4 up 0 30 790\n4 key Escape\n4 text ab\n");
     ASSERT_TRUE(parsed.script) << parsed.error;
     InputScriptPlayer player(std::move(*parsed.script));
     Run(player, 5);
     // The output is 400 x 800: y 790 from the top is 10 from the bottom.
-    EXPECT_EQ(journal_,
-              (std::vector<std::string>{"1:", "2: 0@10,10", "3: 1@30,10", "4: 3@30,10 escape", "5:"}));
+    EXPECT_EQ(journal_, (std::vector<std::string>{"1:", "2: 0@10,10", "3: 1@30,10",
+                                                  "4: 3@30,10 escape typed ab", "5:"}));
     EXPECT_TRUE(player.finished());
 }
 

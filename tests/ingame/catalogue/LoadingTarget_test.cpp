@@ -184,26 +184,25 @@ TEST(ProcessRegistrationCheck, FailsOnAPlantedWrongRowNamingTheClass) {
 
 TEST(ComponentRegistrationCheck, PassesTheCataloguesTypeWithTheBasesOfTheTable) {
     const std::string_view bases[] = {"AttackSkillCommonBase", "AttackSkillObject", "ActionObject"};
-    EXPECT_EQ(CheckComponentRegistration(Kind::AttackSkillFlash, "AttackSkillCommonStational", bases), "");
+    EXPECT_EQ(CheckComponentRegistration(Kind::ESFireWandBomb, "AttackSkillCommonStational", bases), "");
 }
 
 TEST(ComponentRegistrationCheck, NamesTheClassThatDisagreesWithTheCatalogueOrTheBaseTable) {
     const std::string_view bases[] = {"AttackSkillCommonBase", "AttackSkillObject"};
-    EXPECT_EQ(CheckComponentRegistration(Kind::AttackSkillFlash, "AttackSkillCommonBullet", bases),
-              "AttackSkillCommonBullet for AttackSkillFlash: the catalogue gives the component type "
+    EXPECT_EQ(CheckComponentRegistration(Kind::ESFireWandBomb, "AttackSkillCommonBullet", bases),
+              "AttackSkillCommonBullet for ESFireWandBomb: the catalogue gives the component type "
               "AttackSkillCommonStational");
     EXPECT_EQ(CheckComponentRegistration(Kind::BossHpGauge, "BossHpGauge", {}),
               "BossHpGauge for BossHpGauge: the catalogue has no template for the kind");
     const std::string_view wrong[] = {"AttackSkillObject"};
-    EXPECT_EQ(CheckComponentRegistration(Kind::AttackSkillFlash, "AttackSkillCommonStational", wrong),
-              "AttackSkillCommonStational for AttackSkillFlash: AttackSkillCommonStational derives from "
+    EXPECT_EQ(CheckComponentRegistration(Kind::ESFireWandBomb, "AttackSkillCommonStational", wrong),
+              "AttackSkillCommonStational for ESFireWandBomb: AttackSkillCommonStational derives from "
               "AttackSkillObject, the base table gives AttackSkillCommonBase");
     const LoadingTargetDefs::ComponentBaseRow planted[] = {
         {"AttackSkillCommonStational", "AttackSkillCommonBullet"}};
-    EXPECT_EQ(
-        CheckComponentRegistration(Kind::AttackSkillFlash, "AttackSkillCommonStational", bases, planted),
-        "AttackSkillCommonStational for AttackSkillFlash: AttackSkillCommonStational derives from "
-        "AttackSkillCommonBase, the base table gives AttackSkillCommonBullet");
+    EXPECT_EQ(CheckComponentRegistration(Kind::ESFireWandBomb, "AttackSkillCommonStational", bases, planted),
+              "AttackSkillCommonStational for ESFireWandBomb: AttackSkillCommonStational derives from "
+              "AttackSkillCommonBase, the base table gives AttackSkillCommonBullet");
 }
 
 }  // namespace

@@ -163,8 +163,11 @@ TEST_F(QuestContinueTest, APaidContinueRevivesTheCurrentPlayerAndReturnsToTheBat
     ASSERT_NE(current, nullptr);
     const int revivals = current->GetStatuses().ReviveCount;
     current->statuses.SetCurrentHp(1);
+    EnemyDogifyVisualManager& costumes = Manager()->GetEnemyDogifyVisualManager();
+    EXPECT_TRUE(costumes.IsRunning());
     InGameContinuePanelUI* panel = LoseAndWaitForTheOffer();
     ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(costumes.IsRunning()) << "ended by the game over";
     EXPECT_EQ(panel->questId, 90001);
     EXPECT_TRUE(panel->revivalItemButton->gameObject()->activeSelf());
     EXPECT_FALSE(panel->gemButton->gameObject()->activeSelf());
@@ -174,6 +177,7 @@ TEST_F(QuestContinueTest, APaidContinueRevivesTheCurrentPlayerAndReturnsToTheBat
     ASSERT_TRUE(StepUntil([this] { return Flow()->IsGaming(); }, 30));
     EXPECT_EQ(calls_, 1);
     EXPECT_EQ(Flow()->SoloGameContinueCount(), 1);
+    EXPECT_TRUE(costumes.IsRunning()) << "again after the continue";
     Step();
     EXPECT_EQ(popup.Get(), nullptr);
     EXPECT_EQ(current->GetStatuses().ReviveCount, revivals + 1);

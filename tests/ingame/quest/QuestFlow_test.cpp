@@ -74,6 +74,28 @@ TEST_F(QuestFlowTest, TwoTimedAreasOpenPlayClearAndEndInTheQuestClear) {
     EXPECT_TRUE(Flow()->IsGameCleared());
 }
 
+// The dog-costume queue runs from each area's start until its clear, and not after the quest clear.
+TEST_F(QuestFlowTest, TheDogCostumeQueueRunsFromEachAreasStartToItsClear) {
+    BuildQuest(90001, 7);
+    const auto running = [this] { return Manager()->GetEnemyDogifyVisualManager().IsRunning(); };
+    const auto reached = [this](std::size_t count) {
+        return [this, count] { return published_.size() >= count; };
+    };
+    ASSERT_TRUE(StepUntil(reached(2), 4000));
+    EXPECT_EQ(published_.back(), Id::Gaming);
+    Step();
+    EXPECT_TRUE(running()) << "the first area started";
+    ASSERT_TRUE(StepUntil(reached(3), 4000));
+    EXPECT_EQ(published_.back(), Id::AreaClear);
+    EXPECT_FALSE(running());
+    ASSERT_TRUE(StepUntil(reached(5), 4000));
+    Step();
+    EXPECT_TRUE(running()) << "the second area started";
+    ASSERT_TRUE(StepUntil(reached(6), 4000));
+    EXPECT_EQ(published_.back(), Id::QuestClear);
+    EXPECT_FALSE(running());
+}
+
 struct LoadedSkillResources : ISkillCommonResources {
     bool IsLoadedCommonResources() const override { return true; }
 };

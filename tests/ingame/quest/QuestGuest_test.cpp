@@ -318,8 +318,9 @@ TEST_F(QuestGuestTest, TheHostPublishesItsAchievementCountsAndReturnsAtOnce) {
         photon_->RoomCustomPropertiesStock().contains(RoomKey::GetKey(RoomKey::Kind::AchievementDatas)));
 }
 
-// The guest's three waits: the host's arrays (kept), the 10 s time-out and the loss of the room or
-// of its host (its own counts then). Frames of 1/60 s; the event comes at frame 30.
+// The guest's three waits: the host's arrays (kept), the 10 s time-out and the loss of the room (its
+// own counts then). A host that leaves makes no loss: the guest, master now, waits out its time. Frames of
+// 1/60 s; the event comes at frame 30.
 TEST_F(QuestGuestTest, TheGuestTakesTheHostsAchievementCountsOrItsOwnAfterTenSecondsOrALoss) {
     struct Case {
         const char* name;
@@ -346,8 +347,8 @@ TEST_F(QuestGuestTest, TheGuestTakesTheHostsAchievementCountsOrItsOwnAfterTenSec
         {"an aggregate list of three", publish({0, 4, 2}, hostRaces), 600, false, 1, false},
         {"this device leaves the room", [](roomtest::TestRoom& room) { room.Leave(kGuestActor); }, 31, false,
          0, true},
-        {"the host leaves the room", [](roomtest::TestRoom& room) { room.Leave(kHostActor); }, 31, false, 0,
-         true},
+        {"the host leaves: this device is the master now",
+         [](roomtest::TestRoom& room) { room.Leave(kHostActor); }, 600, false, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 // The quest's run: the finishing task, the unload, the background time and the camera box.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 #include "NetworkQuestFixture.h"
@@ -71,9 +72,12 @@ TEST_F(QuestTest, BeforeTheFirstLateUpdateTheCameraBoxIsEmptyThenItIsTheCamerasV
     EXPECT_EQ(Manager()->CameraBounds().extents.z, 0.0f);
 }
 
+// The battle's observer also shortens the room service's keep-alive in the background to 10 s.
 TEST_F(NetworkQuestTest, TwoBackgroundStaysOfSixSecondsDisconnectAtTheStepAfterTheSecond) {
     ASSERT_TRUE(StartQuest(90001, 7));
+    ASSERT_NE(room_->KeepAliveInBackground(7), std::chrono::seconds(10));
     IngameManager* manager = StartObserving();
+    EXPECT_EQ(room_->KeepAliveInBackground(7), std::chrono::seconds(10));
     StayInBackground(manager, 6.0);
     EXPECT_TRUE(photon_->InRoom());
     StayInBackground(manager, 6.0);

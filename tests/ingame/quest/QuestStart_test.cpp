@@ -225,41 +225,41 @@ class QuestRefusalTest : public QuestTest {
 class QuestWithoutSkillClassTest : public QuestRefusalTest {
   protected:
     std::string Patch() const override {
-        return "CREATE TEMP TABLE flash AS SELECT * FROM master_skills WHERE id = 74;"
-               "UPDATE flash SET id = 66, evolove_skill_id = 0;"
-               "INSERT INTO master_skills SELECT * FROM flash;"
-               "CREATE TEMP TABLE flashEffects AS SELECT * FROM master_skill_effects WHERE skill_id = 74;"
-               "UPDATE flashEffects SET id = id + 900000, skill_id = 66;"
-               "INSERT INTO master_skill_effects SELECT * FROM flashEffects;"
-               "UPDATE master_equipments SET in_game_skill_kind = 66 WHERE id = 10002;";
+        return "CREATE TEMP TABLE laser AS SELECT * FROM master_skills WHERE id = 74;"
+               "UPDATE laser SET id = 109, evolove_skill_id = 0;"
+               "INSERT INTO master_skills SELECT * FROM laser;"
+               "CREATE TEMP TABLE laserEffects AS SELECT * FROM master_skill_effects WHERE skill_id = 74;"
+               "UPDATE laserEffects SET id = id + 900000, skill_id = 109;"
+               "INSERT INTO master_skill_effects SELECT * FROM laserEffects;"
+               "UPDATE master_equipments SET in_game_skill_kind = 109 WHERE id = 10002;";
     }
 };
 
 TEST_F(QuestWithoutSkillClassTest, ADeckKindWithoutProcessClassRefusesTheStartNamingKindAndCharacter) {
     testsupport::LogCapture log({"has no registered process class"});
     const std::string message = RefusedStartMessage();
-    EXPECT_NE(message.find("Flash"), std::string::npos) << message;
+    EXPECT_NE(message.find("FocusLaser"), std::string::npos) << message;
     EXPECT_NE(message.find("character 2"), std::string::npos) << message;
-    EXPECT_TRUE(log.Contains(engine::LogType::Exception, "Flash") ||
-                log.Contains(engine::LogType::Error, "Flash"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Exception, "FocusLaser") ||
+                log.Contains(engine::LogType::Error, "FocusLaser"));
 }
 
-// Gavro (character 2, the sample deck's second slot) carries the raging demon (151), given a copy
-// of the Shout's master_tap_skills row; no tap-skill class is registered for it.
+// Gavro (character 2, the sample deck's second slot) carries the skill kind Thunder (5) as its tap
+// skill, given a copy of the Shout's master_tap_skills row; no tap-skill class is registered for it.
 class QuestWithoutTapSkillClassTest : public QuestRefusalTest {
   protected:
     std::string Patch() const override {
         return "CREATE TEMP TABLE demon AS SELECT * FROM master_tap_skills WHERE id = 84;"
-               "UPDATE demon SET id = 151;"
+               "UPDATE demon SET id = 5;"
                "INSERT OR IGNORE INTO master_tap_skills SELECT * FROM demon;"
-               "UPDATE master_characters SET tap_skill_id = 151 WHERE id = 2;";
+               "UPDATE master_characters SET tap_skill_id = 5 WHERE id = 2;";
     }
 };
 
 TEST_F(QuestWithoutTapSkillClassTest, ADeckTapSkillWithoutClassRefusesTheStartNamingSlotCharacterAndKind) {
     testsupport::LogCapture log({"has no registered class"});
     const std::string message = RefusedStartMessage();
-    EXPECT_NE(message.find("slot 2, character 2: tap skill TapSkillRagingDemon has no registered class"),
+    EXPECT_NE(message.find("slot 2, character 2: tap skill Thunder has no registered class"),
               std::string::npos)
         << message;
 }

@@ -257,6 +257,12 @@ std::shared_ptr<IRoomService> TestRoom::Join(int actorNumber) {
     return device;
 }
 
+std::chrono::milliseconds TestRoom::KeepAliveInBackground(int actorNumber) const {
+    for (const Device* device : devices_)
+        if (device->Actor() == actorNumber) return device->KeepAlive();
+    throw std::out_of_range("no device of actor " + std::to_string(actorNumber) + " in the room");
+}
+
 int TestRoom::Admit(Device* device) {
     (void)device;
     const int actor = nextActor_++;
@@ -267,6 +273,11 @@ int TestRoom::Admit(Device* device) {
 
 void TestRoom::Leave(int actorNumber) {
     members_.remove_if([actorNumber](const Member& member) { return member.actorNumber == actorNumber; });
+    if (actorNumber == master_) {
+        master_ = 0;
+        for (const Member& member : members_)
+            if (master_ == 0 || member.actorNumber < master_) master_ = member.actorNumber;
+    }
     std::erase_if(objects_,
                   [actorNumber](const NetworkObjectInfo& object) { return object.owner == actorNumber; });
     for (Device* device : std::vector<Device*>(devices_)) {

@@ -12,6 +12,7 @@
 // (requests refused, a creation that fails with a code, a device cut with a cause). Requests answer
 // whether they were taken; their outcome reaches the device's callbacks in its next Service, as a
 // real service reports a few frames later. A room made on its own has a server of its own.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -81,6 +82,9 @@ class TestRoom : public std::enable_shared_from_this<TestRoom> {
     void ClearSends() { sends_.clear(); }
     const std::vector<CallMade>& Calls() const { return calls_; }
     const std::vector<NetworkObjectInfo>& NetworkObjects() const { return objects_; }
+    // How long the member's device keeps its connection in the background (0 until it is set);
+    // throws for an actor with no device in the room.
+    std::chrono::milliseconds KeepAliveInBackground(int actorNumber) const;
 
   private:
     friend class TestRoomServer;

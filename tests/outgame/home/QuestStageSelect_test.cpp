@@ -45,7 +45,7 @@ using namespace outgamecoretest;
 using KorvoFunctionApp::StageData;
 using Category = PopupDefinition::PopupCategory;
 
-// Event quests on schedule: 20001 (group 0, three tries a day), 20002 and 20003 (one group of
+// Event quests on schedule: 20009 (group 0, three tries a day), 20002 and 20003 (one group of
 // levels 1 and 2, 20003 recommending 1200; a third, 20006, has no stage record), 20004 (group 0,
 // co-op only); 20005 (group 0) whose only schedule has ended.
 class QuestStageSelectTest : public OutGameTest {
@@ -65,7 +65,7 @@ class QuestStageSelectTest : public OutGameTest {
             "INSERT INTO master_quests (id, enable, generation, del_flg, name, open_quest_id, quest_group, "
             "boost_id, cell_bg, difficult, order_no, quest_type, join_type, cost, daily_try_count, "
             "recommend_force) VALUES "
-            "(20001, 1, 'g1', 0, 'Daily', 0, 0, '', 'quest_cell_forest', 0, 5, 3, 1, 5, 3, 0), "
+            "(20009, 1, 'g1', 0, 'Daily', 0, 0, '', 'quest_cell_forest', 0, 5, 3, 1, 5, 3, 0), "
             "(20006, 1, 'g1', 0, 'Cave', 0, 20002, '', 'quest_cell_forest', 2, 6, 3, 1, 5, 0, 0), "
             "(20003, 1, 'g1', 0, 'Cave', 0, 20002, '', 'quest_cell_forest', 2, 3, 3, 1, 5, 0, 1200), "
             "(20002, 1, 'g1', 0, 'Cave', 0, 20002, '', 'quest_cell_forest', 1, 2, 3, 1, 5, 0, 0), "
@@ -74,7 +74,7 @@ class QuestStageSelectTest : public OutGameTest {
             "INSERT INTO master_quest_schedules (id, enable, generation, remaining_dates_flag, del_flg, "
             "quest_id, "
             "start_time, end_time) VALUES ";
-        for (int quest : {20001, 20002, 20003, 20004})
+        for (int quest : {20009, 20002, 20003, 20004})
             sql += "(" + std::to_string(quest) + ", 1, 'g1', 0, 0, " + std::to_string(quest) +
                    ", 1704034800, 2524575600), ";
         // 10002 (10 stamina) without difficulty levels, so that its tap goes to the deck selection.
@@ -91,7 +91,7 @@ class QuestStageSelectTest : public OutGameTest {
                "(203, 1, 'g1', 0, 20003, 1, 1, 0, 300, 10000, 2, 130000, 0, 200, 400, 0, 0, 0);"
                "UPDATE master_quests SET difficult = 0 WHERE id = 10002;";
     }
-    // The player's normal and event stages, with the daily plays of 20001.
+    // The player's normal and event stages, with the daily plays of 20009.
     static void SetStages(bool forestOpen, int dailyPlays) {
         auto stages = std::make_shared<KorvoFunctionApp::UserStageList>();
         KorvoFunctionApp::StageLists normal;
@@ -103,13 +103,13 @@ class QuestStageSelectTest : public OutGameTest {
         tutorial.stages = std::vector<StageData>{{10001, 1, 1, true, false}};
         KorvoFunctionApp::StageLists events;
         events.stageType = static_cast<int>(KorvoFunctionApp::StageType::Event);
-        events.stages = std::vector<StageData>{{20001, 2, 1, true, false},
+        events.stages = std::vector<StageData>{{20009, 2, 1, true, false},
                                                {20003, 1, 1, true, false},
                                                {20002, 1, 0, true, false},
                                                {20004, 0, 0, true, false},
                                                {20005, 0, 0, true, false}};
         stages->stageInfo = std::vector<KorvoFunctionApp::StageLists>{normal, tutorial, events};
-        stages->playLimitInfos = std::vector<KorvoFunctionApp::PlayLimitInfo>{{20001, 3, dailyPlays, false}};
+        stages->playLimitInfos = std::vector<KorvoFunctionApp::PlayLimitInfo>{{20009, 3, dailyPlays, false}};
         PlayerDataManager::Instance()->SetupQuestData(stages);
     }
     // One deck list: deck 1 with character 1, deck 2 empty, deck 3 with character 2 (900 each).
@@ -173,9 +173,9 @@ TEST_F(QuestStageSelectTest, TheListsHoldTheOpenScheduledStagesOfTheScreensModeB
     // 90001 has no schedule; 10001 is a tutorial stage; 10002 comes first by order_no.
     EXPECT_EQ(Ids(Screen()->BuildCells(false)), (std::vector<int>{10002, 10003}));
     // Group 0 first (20004 is co-op only, 20005 out of schedule), then the group by its first
-    // level; two of three tries played leave 20001 listed.
+    // level; two of three tries played leave 20009 listed.
     std::vector<QuestStageSelectCellData> events = Screen()->BuildCells(true);
-    EXPECT_EQ(Ids(events), (std::vector<int>{20001, 20002}));
+    EXPECT_EQ(Ids(events), (std::vector<int>{20009, 20002}));
     EXPECT_FALSE(events[1].isClear) << "20002 is not cleared";
     EXPECT_FALSE(events[0].isClear) << "cleared only with every quest of group 0 (20004 and 20005 are not)";
 
@@ -426,7 +426,7 @@ TEST_F(QuestStageSelectTest, ANormalCellsChestListsItsFirstClearRewardsUntilRece
     EXPECT_TRUE(meadow->normalQuestRewards.empty());
 }
 
-// The event cell: the tries left today and the daily tries of 20001 (3 a day, 2 played), no drops
+// The event cell: the tries left today and the daily tries of 20009 (3 a day, 2 played), no drops
 // or boost of its own; a copy of its row with drop slots 1 and 3 and boost 1 shows one reward icon
 // listing both slots and the boost's name, and without a daily limit neither count. The time left in
 // days from one day on, else hours, else minutes (0 once over).
@@ -456,7 +456,7 @@ TEST_F(QuestStageSelectTest, AnEventCellShowsItsTriesLeftDropSlotsBoostAndTimeLe
     ASSERT_NO_FATAL_FAILURE(
         Switch(M::QuestStageSelect, std::make_shared<QuestStageSelectParam>(true, false)));
     auto* daily = dynamic_cast<QuestStageSelectEventCell*>(
-        Screen()->questStageSelectEventGridView->GetCellByQuestId(20001));
+        Screen()->questStageSelectEventGridView->GetCellByQuestId(20009));
     ASSERT_NE(daily, nullptr) << "the event grid's cells are event cells";
     ASSERT_TRUE(FramesUntil([&] { return daily->bgImage->sprite() != nullptr; })) << "the map picture";
     EXPECT_EQ(daily->bgImage->sprite()->texture->width(), 480);

@@ -18,6 +18,7 @@
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/home/HomeController.h"
 #include "outgame/home/HomeScreens.h"
+#include "outgame/party/PartyScreens.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ class ScreenTableTest : public OutGameTest {
         RegisterOutGameCommonComponents(registry_);
         RegisterCharacterScreenComponents(registry_);
         RegisterCharacterScreens(table_);
+        RegisterPartyComponents(registry_);
+        RegisterPartyScreens(table_);
         // The home's entry sequence shows nothing: no news, the service notice dismissed for good.
         PlayerDataManager::Instance()->IsShowedInfomation = true;
         LocalSaveManagerExtension::Set(KorvoLocalSaveKey::ClosureServiceNotice, true);
@@ -47,7 +50,8 @@ class ScreenTableTest : public OutGameTest {
 };
 
 // Every entry opens in turn (each switch closing the one before), the last closes by opening it
-// again, with nothing but the switches' own lines logged.
+// again (a pooled screen is parked and lent again), with nothing but the switches' own lines
+// logged.
 TEST_F(ScreenTableTest, EveryRegisteredScreenOpensAndClosesCleanly) {
     testsupport::LogCapture log;
     ASSERT_NO_FATAL_FAILURE(EnterOutGame());
@@ -70,7 +74,11 @@ TEST_F(ScreenTableTest, EveryRegisteredScreenOpensAndClosesCleanly) {
         }
         const engine::ObjectRef<engine::GameObject> shown(screen->gameObject());
         ASSERT_NO_FATAL_FAILURE(Switch(entry.category, nullptr, false, false));
-        EXPECT_EQ(shown.Get(), nullptr) << "closed and destroyed";
+        if (entry.IsPooled())
+            EXPECT_EQ(manager_->activeMenuController()->gameObject(), shown.Get())
+                << "parked in its pool and lent again";
+        else
+            EXPECT_EQ(shown.Get(), nullptr) << "closed and destroyed";
     }
     for (const testsupport::LogEntry& line : log.Entries())
         EXPECT_NE(line.type, engine::LogType::Warning) << line.message;

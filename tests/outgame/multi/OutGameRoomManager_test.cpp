@@ -5,156 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "LogCapture.h"
-#include "backend/cache/PlayerDataManager.h"
-#include "core/save/LocalSaveManager.h"
-#include "core/save/LocalSaveManagerExtension.h"
-#include "masterdata/MasterDataLoadSupport.h"
-#include "outgame/multi/OutGameRoomManager.h"
-#include "support/RoomContract.h"
+#include "RoomDevices.h"
 
 namespace {
 
-using State = OutGameRoomManager::RoomState;
-using Key = KorvoPhotonCustomProperty::Room::Key;
-
-// Quest bots 11 Tank, 12 Support, 13 Attacker, 14 Attacker (bot user 4) of the meadow quest.
-constexpr const char* kMeadowBotRows = R"(
-INSERT INTO master_bot_users (id, enable, character_id, rank, level, evolution, nft_rank, equipment_set_id, treasure_set_id, display_hp, display_attack) VALUES
-    (4, 1, 2, 11, 4, 0, 0, 3, 1, 1000, 150);
-INSERT INTO master_quest_bots (id, enable, quest_id, bot_user_id, hp_adjust_rate, ap_adjust_rate) VALUES
-    (11, 1, 20001, 1, 8000, 8000), (12, 1, 20001, 2, 8000, 8000),
-    (13, 1, 20001, 3, 8000, 8000), (14, 1, 20001, 4, 8000, 8000);
-)";
-
-const std::int32_t* IntOf(const PropertyTable* table, const std::string& key) {
-    if (!table) return nullptr;
-    const auto found = table->find(key);
-    return found == table->end() ? nullptr : std::get_if<std::int32_t>(&found->second);
-}
-
-struct Device {
-    roomtest::ContractGateway* gateway = nullptr;
-    std::shared_ptr<PlayerDataManager> player;
-    std::shared_ptr<OutGameRoomManager> room;
-    std::vector<State> entered;
-};
-
-class RoomMachineTest : public masterdatatest::MasterDataStartup {
-  protected:
-    using RoomKey = OutGameRoomManager::RoomKey;
-
-    void SetUp() override {
-        masterdatatest::MasterDataStartup::SetUp();
-        ASSERT_NO_FATAL_FAILURE(PublishSample(kMeadowBotRows));
-        const std::exception_ptr error = Load();
-        ASSERT_EQ(error, nullptr) << Message(error);
-        ApplicationConfig config;
-        config.SetRoomServiceAppID("korvo-room-test");
-        config.SetEnableRoomServiceCustomAuth(true);
-        ApplicationConfigManager::Instance()->SetConfigs(config, config);
-        engine::GameObject::Create("LocalSave")->AddComponent<LocalSaveManager>();
-    }
-    void TearDown() override {
-        for (auto& device : devices_)
-            device->room->ResetData();
-        Frames(2);
-        masterdatatest::MasterDataStartup::TearDown();
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            engine::PlayerLoop::RunFrame();
-    }
-    bool Until(const std::function<bool()>& done) {
-        return testsupport::FramesUntil([] { engine::PlayerLoop::RunFrame(); }, done);
-    }
-    template <class T>
-    bool Finish(const engine::Task<T>& task) {
-        return Until([&task] { return task.IsCompleted() || task.IsFaulted() || task.IsCanceled(); });
-    }
-
-    // A device of the player name, not connected; its state entries are recorded.
-    Device& NewDevice(const std::string& name) {
-        auto device = std::make_unique<Device>();
-        const int index = static_cast<int>(devices_.size());
-        engine::GameObject* object = engine::GameObject::Create("Gateway" + std::to_string(index));
-        device->gateway = object->AddComponent<roomtest::ContractGateway>(index > 0, backend_.Login(name));
-        device->gateway->SetRoomService(backend_.NewService());
-        device->player = std::make_shared<PlayerDataManager>();
-        device->player->PlayerData->name = name;
-        device->player->PlayerData->userID = "user-" + name + std::to_string(index);
-        device->room = std::make_shared<OutGameRoomManager>();
-        device->room->UseDevice(*device->gateway, *device->player);
-        devices_.push_back(std::move(device));
-        Frames(1);
-        return *devices_.back();
-    }
-    // The toast of a device that leaves cannot load its template here.
-    static std::vector<std::string> ToastFailures() { return {"UINotificationManager"}; }
-    // The host of a new private room 1234 of the meadow quest.
-    Device& Host(const std::string& name = "host") {
-        Device& host = NewDevice(name);
-        auto created = host.gateway->CreateRoomAsync(name, 20001, 0, 0, 1234, true);
-        EXPECT_TRUE(Finish(created));
-        EXPECT_TRUE(created.IsCompleted() && created.GetResult());
-        host.room->isHost = true;
-        host.room->CurrentQuestId = 20001;
-        return host;
-    }
-    Device& Guest(Device& host, const std::string& name) {
-        const std::size_t members = host.gateway->GetActorIdList().size() + 1;
-        Device& guest = NewDevice(name);
-        auto connected = guest.gateway->ConnectPhotonNetworkAsync();
-        EXPECT_TRUE(Finish(connected));
-        auto joined = guest.gateway->JoinRoomAsync(host.gateway->CurrentRoom()->name);
-        EXPECT_TRUE(Finish(joined));
-        EXPECT_TRUE(Until([&] { return host.gateway->GetActorIdList().size() == members; }));
-        guest.room->CurrentQuestId = 20001;
-        return guest;
-    }
-    // The device's character into its own slot with the status, published; the machine enters
-    // preparing, its state entries recorded, and its loop starts.
-    void Seat(Device& device, int characterId, PlayerNetworkStatus status) {
-        InitialPlayerParamNetworkObject& mine = device.gateway->GetEditPlayerDeck().initParams[0];
-        mine.PlayerName = *device.player->PlayerData->name;
-        mine.UserId = *device.player->PlayerData->userID;
-        mine.CharacterId = characterId;
-        mine.BattlePower = 1000;
-        mine.Status(status);
-        device.gateway->UpdateLocalDeck();
-        OutGameRoomManager& room = *device.room;
-        Device* recorded = &device;
-        room.OnPreparingState = [recorded] { recorded->entered.push_back(State::preparing); };
-        room.OnRequireReadyState = [recorded] { recorded->entered.push_back(State::require_ready); };
-        room.OnReadyState = [recorded] { recorded->entered.push_back(State::ready); };
-        room.OnReadyAllConfirmState = [recorded] { recorded->entered.push_back(State::ready_all_confirm); };
-        room.OnMatchingState = [recorded] { recorded->entered.push_back(State::matching); };
-        room.OnCountingDownToInGameState = [recorded] {
-            recorded->entered.push_back(State::countdown_to_ingame);
-        };
-        // A guest enters the room screen once the host's deck has reached it.
-        if (!room.isHost) EXPECT_TRUE(Until([&room] { return room.IsHostAlive(); }));
-        room.ChangeState(State::preparing);
-        room.StartUpdating();
-    }
-    static int Filled(const Device& device) {
-        int filled = 0;
-        for (const auto& slot : device.gateway->GetHostPlayerDeck().initParams)
-            filled += !slot.PlayerName.empty();
-        return filled;
-    }
-    void SetRoomInt(Device& host, RoomKey kind, int value) {
-        host.gateway->SetRoomCustomPropertiesAtOnce({{Key::GetKey(kind), value}});
-    }
-    roomtest::RealRoomBackend backend_;
-    std::vector<std::unique_ptr<Device>> devices_;
-};
+using namespace roomdevices;
 
 TEST_F(RoomMachineTest, RoomPropertiesAreReadAndWrittenThroughTheRoomAndDefaultOutsideOne) {
     Device& outside = NewDevice("alone");
@@ -386,24 +245,6 @@ TEST_F(RoomMachineTest, TheHostEmptiesTheHigherOfTwoSlotsWithOneName) {
     EXPECT_EQ(merged[1].PlayerName, "twin");
     EXPECT_EQ(merged[2].PlayerName, "");
     EXPECT_EQ(host.room->CurrentPlayerAndBotCount(), 2);
-}
-
-// A deck of the list: the characters of its members in order (0 an empty member) and the battle
-// power of each member with a character.
-KorvoFunctionApp::ResDeckData DeckOf(int number, const std::vector<std::pair<int, int>>& members) {
-    KorvoFunctionApp::ResDeckData deck;
-    deck.deckNumber = number + 1;
-    deck.deckChara.emplace();
-    for (const auto& [character, power] : members) {
-        KorvoFunctionApp::ResDeckCharacterData member;
-        if (character > 0) {
-            member.characterData = std::make_shared<KorvoFunctionApp::CharacterData>();
-            member.characterData->characterId = character;
-        }
-        member.combatPower = power;
-        deck.deckChara->push_back(member);
-    }
-    return deck;
 }
 
 TEST_F(RoomMachineTest, TheDeckChoiceKeepsAUsableSavedDeckElseTakesTheLowestUsableOne) {

@@ -14,6 +14,7 @@
 #include "outgame/characters/CharacterPopups.h"
 #include "outgame/common/CommonPopupFixture.h"
 #include "outgame/home/HomeScreens.h"
+#include "outgame/party/PartyScreens.h"
 #include "outgame/ui/popups/PopupTable.h"
 #include "startup/popups/StartupPopupComponents.h"
 
@@ -28,6 +29,8 @@ class PopupTableTest : public CommonPopupTest {
         RegisterStartupPopups(popupTable_);
         RegisterHomePopups(popupTable_);
         RegisterCharacterPopups(popupTable_);
+        RegisterPartyPopups(popupTable_);
+        RegisterPartyComponents(registry_);
         // The home's popups are made of its menu buttons, as in the application.
         RegisterHomeComponents(registry_);
         CommonPopupTest::SetUp();

@@ -56,13 +56,29 @@ class TestClient {
       error.code = seat.code;
       throw error;
     }
+    await this.open(seat);
+    return seat;
+  }
+
+  // Opens the seat's room socket where the seat names (its publicAddress, else this client's
+  // service), or at authority ("host:port"); resolves once the handshake is acknowledged, rejects
+  // with the close code when the service refuses the seat.
+  async open(seat, authority = seat.room.publicAddress || `127.0.0.1:${this.port}`) {
     this.roomId = seat.room.roomId;
-    const socket = new WebSocket(`ws://127.0.0.1:${this.port}/${seat.room.processId}/${seat.room.roomId}?sessionId=${seat.sessionId}`);
+    const socket = new WebSocket(`ws://${authority}/${seat.room.processId}/${seat.room.roomId}?sessionId=${seat.sessionId}`);
     this.socket = socket;
     socket.binaryType = 'nodebuffer';
     await new Promise((resolve, reject) => {
       socket.once('error', reject);
-      socket.on('close', (code) => { this.closed = code; this.wake(); });
+      socket.on('close', (code) => {
+        this.closed = code;
+        this.wake();
+        if (!this.handshake) {
+          const error = new Error(`the seat was refused with ${code}`);
+          error.code = code;
+          reject(error);
+        }
+      });
       socket.on('message', (data) => {
         const buffer = Buffer.from(data);
         if (buffer[0] === 10 && !this.handshake) {
@@ -78,7 +94,6 @@ class TestClient {
         this.receive(buffer);
       });
     });
-    return seat;
   }
 
   receive(buffer) {

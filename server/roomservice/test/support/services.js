@@ -1,11 +1,13 @@
 // The servers a test needs, started on free loopback ports and stopped by their process ids:
 // korvo-server (the back end whose sessions the room service checks; KORVO_SERVER names the
-// binary, by default the sanitizer build's) and the room service itself.
+// binary, by default the sanitizer build's), the room service itself and, for its scale-out,
+// Debian's redis-server.
 'use strict';
 
 const { spawn } = require('node:child_process');
 const crypto = require('node:crypto');
 const fs = require('node:fs');
+const net = require('node:net');
 const os = require('node:os');
 const path = require('node:path');
 const { before, after } = require('node:test');
@@ -37,6 +39,10 @@ function startProcess(command, args, pattern, env) {
     child.on('exit', (code) => {
       clearTimeout(timer);
       reject(new Error(`${command} exited with ${code}: ${output}`));
+    });
+    child.on('error', (error) => {
+      clearTimeout(timer);
+      reject(new Error(`${command} could not run: ${error.message}`));
     });
   });
   return { child, ready, output: () => output };
@@ -89,8 +95,10 @@ async function login(backend, deviceId) {
   return { userId: answer.data.userId, sessionToken: answer.data.sessionToken };
 }
 
-async function startRoomService(sessionUrl) {
-  const started = startProcess(process.execPath, [path.join(repository, 'server/roomservice/src/main.js'), '--session-url', sessionUrl],
+// extra: more options of the room service (e.g. ['--redis', url]).
+async function startRoomService(sessionUrl, extra = []) {
+  const started = startProcess(process.execPath,
+    [path.join(repository, 'server/roomservice/src/main.js'), '--session-url', sessionUrl, ...extra],
     /roomservice listening on 127\.0\.0\.1:(\d+)/, {});
   const match = await started.ready;
   return {
@@ -99,6 +107,32 @@ async function startRoomService(sessionUrl) {
     log: started.output,
     stop: () => stopProcess(started.child),
   };
+}
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = net.createServer();
+    probe.once('error', reject);
+    probe.listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+// Debian's redis-server on a free loopback port, keeping nothing on disk. Without the program the
+// start fails naming it.
+async function startRedis() {
+  const port = await freePort();
+  const started = startProcess('redis-server',
+    ['--port', String(port), '--bind', '127.0.0.1', '--save', '', '--appendonly', 'no'],
+    /Ready to accept connections/, {});
+  try {
+    await started.ready;
+  } catch (error) {
+    throw new Error(`redis-server (scripts/install-deps.sh installs it): ${error.message}`);
+  }
+  return { url: `redis://127.0.0.1:${port}`, stop: () => stopProcess(started.child) };
 }
 
 // The servers of one test file: korvo-server and the room service started before its first test
@@ -120,4 +154,4 @@ function useServices(count, devicePrefix) {
   return services;
 }
 
-module.exports = { startBackend, startRoomService, login, useServices };
+module.exports = { startBackend, startRoomService, startRedis, login, useServices };

@@ -1,7 +1,6 @@
 #pragma once
-// Two helpers of the enemies that the in-game manager creates with itself: the inhale registry
-// and the dog-costume queue (partial: its set-up and disposal; what it tracks comes with the dog
-// costume).
+// The inhale registry, a helper of the enemies that the in-game manager creates with itself (the
+// other, the dog-costume queue, is EnemyDogifyVisualManager).
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -64,15 +63,4 @@ class EnemyInhaleStateManager {
     std::unordered_map<TableKey, InhaleStateInfo, KeyHash> holders_;
     std::unordered_map<InhaleStateInfo, int, KeyHash> counts_;
     bool initialized_ = false;
-};
-
-// The queue that turns enemies hit by the dog-costume skill into dog costumes.
-class EnemyDogifyVisualManager {
-  public:
-    void Initialize() { running_ = true; }
-    void Dispose() { running_ = false; }
-    bool IsRunning() const { return running_; }
-
-  private:
-    bool running_ = false;
 };

@@ -127,6 +127,7 @@ class IEnemySpawnerMapHost : public IEnemyMapHost {
     // self-destruct. Nothing for 0 or an unknown uid.
     virtual int GetAliveEnemyCountByQuestAreaUid(int questAreaUid) const = 0;
     virtual std::vector<engine::Vector3> GetAliveEnemyPositiosByQuestAreaUid(int questAreaUid) const = 0;
+    virtual std::vector<EnemyObject*> GetAliveEnemyObjectsByQuestAreaUid(int questAreaUid) const = 0;
     virtual void KillEnemyByQuestAreaUid(int questAreaUid) = 0;
 
     // --- Activation stamps (server milliseconds) shared with the other devices.

@@ -15,6 +15,12 @@ const std::vector<std::string_view>& AttackObjectBases::CommonBase() {
     return chain;
 }
 
+const std::vector<std::string_view>& AttackObjectBases::StraightFlier() {
+    static const std::vector<std::string_view> chain = {"AttackSkillStraightFlier", "AttackSkillCommonBase",
+                                                        "AttackSkillObject", "ActionObject"};
+    return chain;
+}
+
 const std::vector<std::string_view>& AttackObjectBases::CommonBullet() {
     static const std::vector<std::string_view> chain = {"AttackSkillCommonBullet", "AttackSkillCommonBase",
                                                         "AttackSkillObject", "ActionObject"};

@@ -12,6 +12,8 @@ struct AttackObjectBases {
     static const std::vector<std::string_view>& Object();
     // AttackSkillCommonBase and up.
     static const std::vector<std::string_view>& CommonBase();
+    // AttackSkillStraightFlier and up.
+    static const std::vector<std::string_view>& StraightFlier();
     // AttackSkillCommonBullet and up.
     static const std::vector<std::string_view>& CommonBullet();
 };

@@ -19,6 +19,7 @@
 #include "ingame/skills/kinds/Egg/EggAttackObjects.h"
 #include "ingame/skills/kinds/FireArrow/FireArrowAttackObjects.h"
 #include "ingame/skills/kinds/Firework/FireworkAttackObjects.h"
+#include "ingame/skills/kinds/Flash/FlashAttackObjects.h"
 #include "ingame/skills/kinds/ForceField/ForceFieldAttackObjects.h"
 #include "ingame/skills/kinds/GuillotineCutter/GuillotineCutterAttackObjects.h"
 #include "ingame/skills/kinds/Hadou/HadouAttackObjects.h"
@@ -28,6 +29,8 @@
 #include "ingame/skills/kinds/Kettle/KettleAttackObjects.h"
 #include "ingame/skills/kinds/Landmine/LandmineAttackObjects.h"
 #include "ingame/skills/kinds/LightningChain/LightningChainAttackObjects.h"
+#include "ingame/skills/kinds/LockonMissile/LockonMissileAttackObjects.h"
+#include "ingame/skills/kinds/MagneticDevice/MagneticDeviceAttackObjects.h"
 #include "ingame/skills/kinds/MiddleRangeParabola/MiddleRangeParabolaAttackObjects.h"
 #include "ingame/skills/kinds/MitigationShield/MitigationShieldAttackObjects.h"
 #include "ingame/skills/kinds/Rock/AttackSkillRock.h"
@@ -43,6 +46,8 @@
 #include "ingame/skills/kinds/ZenhouiKakusan/ZenhouiKakusanAttackObjects.h"
 #include "ingame/skills/weapons/FireWand/FireWandAttackObjects.h"
 #include "ingame/skills/weapons/FireWand/PlayerSkillProcessFireWand.h"
+#include "ingame/skills/weapons/FlameScythe/FlameScytheAttackObjects.h"
+#include "ingame/skills/weapons/PenetratingArrow/PenetratingArrowAttackObjects.h"
 #include "ingame/skills/weapons/Spear/SpearAttackObjects.h"
 #include "masterdata/tables/SkillTables.h"
 
@@ -109,21 +114,41 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
          {},
          {{static_cast<int>(FireWand::SubEffectIndex::Explosion), "Explosion"}}},
     };
-    for (auto family : {FireWandAttackObjectEntries,       SpearAttackObjectEntries,
-                        ThunderAttackObjectEntries,        ShotgunAttackObjectEntries,
-                        HadouAttackObjectEntries,          ForceFieldAttackObjectEntries,
-                        StoneAttackObjectEntries,          WhipAttackObjectEntries,
-                        SpreadAimAttackObjectEntries,      ThunderHammerAttackObjectEntries,
-                        ZenhouiKakusanAttackObjectEntries, WaterBreathAttackObjectEntries,
-                        StunAttackObjectEntries,           KatanaAttackObjectEntries,
-                        KettleAttackObjectEntries,         MitigationShieldAttackObjectEntries,
-                        FireArrowAttackObjectEntries,      LandmineAttackObjectEntries,
-                        BuffFloorAttackObjectEntries,      BurstAttackObjectEntries,
-                        BlazeAttackObjectEntries,          BoundBubbleAttackObjectEntries,
-                        LightningChainAttackObjectEntries, GuillotineCutterAttackObjectEntries,
-                        KamaitachiAttackObjectEntries,     MiddleRangeParabolaAttackObjectEntries,
-                        BalloonAttackObjectEntries,        EggAttackObjectEntries,
-                        FireworkAttackObjectEntries,       SalamanderAttackObjectEntries})
+    for (auto family : {FireWandAttackObjectEntries,
+                        FlameScytheAttackObjectEntries,
+                        PenetratingArrowAttackObjectEntries,
+                        SpearAttackObjectEntries,
+                        ThunderAttackObjectEntries,
+                        ShotgunAttackObjectEntries,
+                        HadouAttackObjectEntries,
+                        ForceFieldAttackObjectEntries,
+                        StoneAttackObjectEntries,
+                        WhipAttackObjectEntries,
+                        SpreadAimAttackObjectEntries,
+                        ThunderHammerAttackObjectEntries,
+                        ZenhouiKakusanAttackObjectEntries,
+                        WaterBreathAttackObjectEntries,
+                        StunAttackObjectEntries,
+                        KatanaAttackObjectEntries,
+                        KettleAttackObjectEntries,
+                        MitigationShieldAttackObjectEntries,
+                        FireArrowAttackObjectEntries,
+                        LandmineAttackObjectEntries,
+                        BuffFloorAttackObjectEntries,
+                        BurstAttackObjectEntries,
+                        BlazeAttackObjectEntries,
+                        BoundBubbleAttackObjectEntries,
+                        LightningChainAttackObjectEntries,
+                        GuillotineCutterAttackObjectEntries,
+                        KamaitachiAttackObjectEntries,
+                        MiddleRangeParabolaAttackObjectEntries,
+                        BalloonAttackObjectEntries,
+                        EggAttackObjectEntries,
+                        FireworkAttackObjectEntries,
+                        SalamanderAttackObjectEntries,
+                        MagneticDeviceAttackObjectEntries,
+                        LockonMissileAttackObjectEntries,
+                        FlashAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
     entries.push_back(PlayerHealBullet::TableEntry());

@@ -13,6 +13,7 @@
 #include "ingame/skills/kinds/Egg/PlayerSkillProcessEgg.h"
 #include "ingame/skills/kinds/FireArrow/PlayerSkillProcessFireArrow.h"
 #include "ingame/skills/kinds/Firework/PlayerSkillProcessFirework.h"
+#include "ingame/skills/kinds/Flash/PlayerSkillProcessFlash.h"
 #include "ingame/skills/kinds/ForceField/PlayerSkillProcessEvolvedDField.h"
 #include "ingame/skills/kinds/ForceField/PlayerSkillProcessForceField.h"
 #include "ingame/skills/kinds/GuillotineCutter/PlayerSkillProcessGuillotineCutter.h"
@@ -21,6 +22,8 @@
 #include "ingame/skills/kinds/Kettle/PlayerSkillProcessKettle.h"
 #include "ingame/skills/kinds/Landmine/PlayerSkillProcessLandmine.h"
 #include "ingame/skills/kinds/LightningChain/PlayerSkillProcessLightningChain.h"
+#include "ingame/skills/kinds/LockonMissile/PlayerSkillProcessLockonMissile.h"
+#include "ingame/skills/kinds/MagneticDevice/PlayerSkillProcessMagneticDevice.h"
 #include "ingame/skills/kinds/MiddleRangeParabola/PlayerSkillProcessMiddleRangeParabola.h"
 #include "ingame/skills/kinds/MitigationShield/PlayerSkillProcessMitigationShield.h"
 #include "ingame/skills/kinds/Rock/PlayerSkillProcessRock.h"
@@ -37,6 +40,8 @@
 #include "ingame/skills/kinds/Whip/PlayerSkillProcessWindWhip.h"
 #include "ingame/skills/kinds/ZenhouiKakusan/PlayerSkillProcessZenhouiKakusan.h"
 #include "ingame/skills/weapons/FireWand/PlayerSkillProcessFireWand.h"
+#include "ingame/skills/weapons/FlameScythe/PlayerSkillProcessFlameScythe.h"
+#include "ingame/skills/weapons/PenetratingArrow/PlayerSkillProcessPenetratingArrow.h"
 #include "ingame/skills/weapons/PineappleWand/PlayerSkillProcessPineappleWand.h"
 #include "ingame/skills/weapons/Spear/PlayerSkillProcessSpear.h"
 #include "masterdata/MasterDataManager.h"
@@ -54,6 +59,8 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessRock::TableEntry(),
         PlayerSkillProcessFireWand::TableEntry(),
         PlayerSkillProcessPineappleWand::TableEntry(),
+        PlayerSkillProcessFlameScythe::TableEntry(),
+        PlayerSkillProcessPenetratingArrow::TableEntry(),
         PlayerSkillProcessSpear::TableEntry(),
         PlayerSkillProcessThunder::TableEntry(),
         PlayerSkillProcessShotgun::TableEntry(),
@@ -83,6 +90,9 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessFirework::TableEntry(),
         PlayerSkillProcessSalamander::TableEntry(),
         PlayerSkillProcessKettle::TableEntry(),
+        PlayerSkillProcessMagneticDevice::TableEntry(),
+        PlayerSkillProcessLockonMissile::TableEntry(),
+        PlayerSkillProcessFlash::TableEntry(),
     };
 }
 
@@ -107,6 +117,10 @@ std::string PositionFault(const MasterDataParamReaders::ColonParamsParser* parse
     if (!present) return "is missing";
     if (position.reader == Reader::Offset && !VersatileOffset::Parse(parser->GetString(position.index)))
         return "\"" + parser->GetString(position.index) + "\" is not two integers around \"/\"";
+    if (position.reader == Reader::Int && position.minimum &&
+        parser->GetInt(position.index) < *position.minimum)
+        return "is " + std::to_string(parser->GetInt(position.index)) + ", below " +
+               std::to_string(*position.minimum);
     return "";
 }
 

@@ -13,8 +13,10 @@
 //   its character may learn and their evolved and assist-evolved forms (naming kind and character);
 // - CheckMasterRows: a level row of a registered kind that lacks a versatile position its class or
 //   its form reads or a required sub-effect, or a sub-effect row that lacks a versatile position its
-//   class reads or carries versatile parameters where it must carry none, or an offset position that is not
-//   two integers around "/" (naming row, class and position).
+//   class reads or carries versatile parameters where it must carry none, an offset position that is not
+//   two integers around "/", or an integer below its position's least value (naming row, class and
+//   position).
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -41,10 +43,12 @@ class SkillProcessTable {
     // Offset: a text of two integers around "/" or without "/" (VersatileOffset).
     enum class Reader : int { Int = 0, Rate = 1, RateFrames = 2, Text = 3, Offset = 4 };
 
+    // An Int position may ask for a least value (a count a loop waits to reach).
     struct VersatilePosition {
         int index;
         std::string_view name;
         Reader reader;
+        std::optional<int> minimum = std::nullopt;
     };
     // A sub-effect a form reads (EverySubEffect: each of the row's sub-effects), the versatile
     // positions its row must carry, whether the level rows must have it, and whether its row must

@@ -5,14 +5,17 @@
 
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/physics2d/Collider2D.h"
+#include "ingame/core/MathMisc.h"
 #include "ingame/player/Player.h"
+#include "ingame/player/PlayerManager.h"
+#include "ingame/tap/framework/TapSkillAttackObject.h"
 
 TapSkillPlayerField::TapSkillPlayerField() : endHash(engine::SpriteAnimator::StringToHash("end")) {}
 
 void TapSkillPlayerField::SetupField(int owner, float attackPower, engine::Vector3 position,
-                                     const ::Skill::LevelParams* params, float fixedHeal) {
-    AttackSkillFriendlyFireBulletBase::Setup(owner, attackPower, 0.0f, position, 0.0f, params, false, true,
-                                             false, true);
+                                     const ::Skill::LevelParams* params, float fixedHeal, bool stayingHit) {
+    AttackSkillFriendlyFireBulletBase::Setup(owner, attackPower, 0.0f, position, 0.0f, params, false,
+                                             stayingHit, false, true);
     canHitPlayer = true;
     canHitEnemy = false;
     SetPlayerPenetrationCount(0);
@@ -20,6 +23,24 @@ void TapSkillPlayerField::SetupField(int owner, float attackPower, engine::Vecto
     for (PlayerDamageHistory& history : playerHealHistoryList)
         history.Initialize();
     fixedHealValue = fixedHeal;
+}
+
+void TapSkillPlayerField::HealFromMaxHp(::Player& targetPlayer) {
+    const ::Player* owner = OwnerPlayer();
+    const int maxHp = targetPlayer.statuses.MaxHp;
+    const float rate = levelParams ? levelParams->EffectiveRate() : 0.0f;
+    const int heal = owner
+                         ? owner->CalcHealHpFromMaxHp(::Player::HealType::TapSkill, maxHp, rate,
+                                                      static_cast<int>(fixedHealValue), true)
+                         : ::Player::ConvHealHpFloatToInt(static_cast<float>(maxHp) * rate + fixedHealValue);
+    targetPlayer.HealHp(heal, ownerPlayerId);
+}
+
+float TapSkillPlayerField::LatenessFrame(int startTimeStamp) {
+    const PlayerManager* players = PlayerManager::Instance();
+    return players && players->IsNetworkPlay()
+               ? MathMisc::CalcDiffTimeStamp(TapSkillAttackObject::ServerTimeStamp(), startTimeStamp)
+               : 0.0f;
 }
 
 void TapSkillPlayerField::OnUpdate(float dt) {

@@ -35,9 +35,15 @@ class TapSkillPlayerField : public AttackSkillFriendlyFireBulletBase {
     engine::ObjectRef<engine::SpriteAnimator> fieldAnimator;
 
   protected:
-    // The friendly-fire set-up of a field at the position, with the heal's fixed part.
+    // The friendly-fire set-up of a field at the position, with the heal's fixed part; without
+    // staying hits a player is touched only as it enters.
     void SetupField(int ownerPlayerId, float playerAttackPower, engine::Vector3 initialPosition,
-                    const ::Skill::LevelParams* levelParams, float fixedHealValue);
+                    const ::Skill::LevelParams* levelParams, float fixedHealValue, bool useStayingHit = true);
+    // The heal of the player on the owner's tap-skill heal rate: its maximum HP x EffectiveRate +
+    // the fixed heal.
+    void HealFromMaxHp(::Player& targetPlayer);
+    // The frames a copy of the cast stamped then starts late (network play only; 0 otherwise).
+    static float LatenessFrame(int startTimeStamp);
     virtual void Touch(::Player& hitPlayer) = 0;
     virtual bool AcceptsPlayer(const ::Player& /*hitPlayer*/) const { return true; }
     virtual float EndFrame() const = 0;

@@ -9,13 +9,17 @@
 #include "ingame/catalogue/LoadingTargetChecks.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/tap/skills/BuffForIvret/TapSkillBuffForIvretProcess.h"
+#include "ingame/tap/skills/ChargingHorse/TapSkillChargingHorseProcess.h"
 #include "ingame/tap/skills/Decoy/TapSkillDecoyProcess.h"
 #include "ingame/tap/skills/DiffusionHeal/TapSkillDiffusionHealProcess.h"
 #include "ingame/tap/skills/HammerShockwave/TapSkillHammerShockwaveProcess.h"
 #include "ingame/tap/skills/HealCircle/TapSkillHealFieldProcess.h"
+#include "ingame/tap/skills/HealingBomb/TapSkillHealingBombProcess.h"
 #include "ingame/tap/skills/HealingFollowBarrier/TapSkillHealingFollowBarrierProcess.h"
 #include "ingame/tap/skills/Laser/TapSkillLaserProcess.h"
+#include "ingame/tap/skills/PetRify/TapSkillPetRifyProcess.h"
 #include "ingame/tap/skills/PoisonBogBullet/TapSkillPoisonBogBulletProcess.h"
+#include "ingame/tap/skills/RagingDemon/TapSkillRagingDemonProcess.h"
 #include "ingame/tap/skills/RegenerateRain/TapSkillRegenerateRainProcess.h"
 #include "ingame/tap/skills/RevolvingSlash/TapSkillRevolvingSlashProcess.h"
 #include "ingame/tap/skills/Shout/TapSkillShoutProcess.h"
@@ -34,19 +38,15 @@ constexpr std::string_view kSignComponent = "TapSkillSignObject";
 std::vector<TapSkillTable::Entry> GameEntries() {
     // In kind order.
     return {
-        TapSkillShoutProcess::TableEntry(),
-        TapSkillSpredSakeProcess::TableEntry(),
-        TapSkillHammerShockwaveProcess::TableEntry(),
-        TapSkillDiffusionHealProcess::TableEntry(),
-        TapSkillHealFieldProcess::TableEntry(),
-        TapSkillPoisonBogBulletProcess::TableEntry(),
-        TapSkillBuffForIvretProcess::TableEntry(),
-        TapSkillLaserProcess::TableEntry(),
-        TapSkillDecoyProcess::TableEntry(),
-        TapSkillTimeStopBombProcess::TableEntry(),
-        TapSkillRegenerateRainProcess::TableEntry(),
-        TapSkillRevolvingSlashProcess::TableEntry(),
-        TapSkillHealingFollowBarrierProcess::TableEntry(),
+        TapSkillShoutProcess::TableEntry(),           TapSkillSpredSakeProcess::TableEntry(),
+        TapSkillHammerShockwaveProcess::TableEntry(), TapSkillDiffusionHealProcess::TableEntry(),
+        TapSkillHealFieldProcess::TableEntry(),       TapSkillPoisonBogBulletProcess::TableEntry(),
+        TapSkillBuffForIvretProcess::TableEntry(),    TapSkillLaserProcess::TableEntry(),
+        TapSkillDecoyProcess::TableEntry(),           TapSkillTimeStopBombProcess::TableEntry(),
+        TapSkillRegenerateRainProcess::TableEntry(),  TapSkillPetRifyProcess::TableEntry(),
+        TapSkillRevolvingSlashProcess::TableEntry(),  TapSkillHealingFollowBarrierProcess::TableEntry(),
+        TapSkillChargingHorseProcess::TableEntry(),   TapSkillHealingBombProcess::TableEntry(),
+        TapSkillRagingDemonProcess::TableEntry(),
     };
 }
 
@@ -160,6 +160,12 @@ void TapSkillTable::CheckMasterRows(const SkillManager& skills) const {
                               std::to_string(position.index) + " " + std::string(position.name) +
                               " is missing");
         }
+        for (const AttackObjectTable::SubEffectPosition& position : entry.subEffects)
+            if (position.index >= static_cast<int>(row->SubMastersById().size()))
+                throw Refusal("master_skill_effects row " + std::to_string(row->id) + " (" +
+                              std::string(entry.className) + "): sub-effect " +
+                              std::to_string(position.index) + " " + std::string(position.name) +
+                              " is missing");
     }
     try {
         attackObjects_.CheckMasterRows(skills);

@@ -15,7 +15,8 @@
 // - CheckQuestKinds: a deck slot whose character's tap skill has no master_tap_skills row or no
 //   class (naming slot, character and kind);
 // - CheckMasterRows: a level-1 effect row of a registered kind that lacks a versatile position its
-//   class reads (naming row, class and position); and the attack objects' own row check.
+//   class reads or a sub-effect it requires (naming row, class and position); and the attack
+//   objects' own row check.
 #include <map>
 #include <span>
 #include <stdexcept>
@@ -70,6 +71,8 @@ class TapSkillTable {
         std::vector<VersatilePosition> versatile;
         // The pooled objects the process lends (their own attack-object table lines).
         std::vector<AttackObjectTable::Entry> objects;
+        // The sub-effect rows the level-1 row must carry.
+        std::vector<AttackObjectTable::SubEffectPosition> subEffects = {};
 
         std::span<const LoadingTarget::Pair> ReservedAttack() const;
         // The pool the line of ReservedAttack reserves for the object (1 when it names none).

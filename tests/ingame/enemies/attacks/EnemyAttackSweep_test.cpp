@@ -21,6 +21,7 @@
 #include "ingame/enemies/attacks/areas/EnemyAttackBossSpecialShockWave.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackGeyserEruption.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackMeteorShock.h"
+#include "ingame/enemies/attacks/areas/EnemyAttackSnowMtFlyingRushAttack.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackSnowMtTimeStopAttack.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackTreant.h"
 #include "ingame/enemies/attacks/bombs/EnemyAttackBomb.h"
@@ -39,6 +40,8 @@
 #include "ingame/enemies/attacks/lobbed/EnemyAttackViciousPuddingBullet.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackViciousPuddingExplosion.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackViciousPuddingFloorBomb.h"
+#include "ingame/enemies/attacks/rolling/EnemyAttackCrossBullet.h"
+#include "ingame/enemies/attacks/rolling/EnemyAttackFreeFallBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackBall.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackBoomerangBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackDrakeBullet.h"
@@ -73,6 +76,11 @@ engine::Task<void> EruptAndDisappear(EnemyAttackGeyserEruption& geyser) {
     geyser.Disappear();
 }
 
+engine::Task<void> RemoveAfterTenFrames(EnemyAttackSnowMtFlyingRushAttack& area) {
+    co_await area.DelayFrameByActionDeltaTime(10.0f);
+    area.RequestDestroyObject();
+}
+
 TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
     // A slime owns the objects: it makes none of its own.
     EnemySpriteSmallObject* owner = Spawn(101, Ground() + Vec(9, 9, 0));
@@ -103,9 +111,10 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
              made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner, CobraExplosion());
          }},
     };
-    for (Loaded kind : {Loaded::EnemyAttackMeteor, Loaded::EnemyAttackCactusNeedle,
-                        Loaded::EnemyAttackEliteYetiSnowBall, Loaded::EnemyAttackSeaHorseWaterBullet,
-                        Loaded::EnemyAttackSpiderCrabWaterBullet, Loaded::EnemyAttackCoelacanthEnergyBullet})
+    for (Loaded kind :
+         {Loaded::EnemyAttackMeteor, Loaded::EnemyAttackCactusNeedle, Loaded::EnemyAttackEliteYetiSnowBall,
+          Loaded::EnemyAttackSeaHorseWaterBullet, Loaded::EnemyAttackSpiderCrabWaterBullet,
+          Loaded::EnemyAttackCoelacanthEnergyBullet, Loaded::EnemyAttackSnowMtIceMachinegunBullet})
         samples.emplace(kind, [&](engine::GameObject& made) {
             made.GetComponent<EnemyAttackStraightBullet>()->Setup(
                 EnemyAttackStraightBullet::Progress::UnitPerSec, 90.0f, owner,
@@ -319,6 +328,28 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
     // A time-stop fan lives out its row's life.
     samples.emplace(Loaded::EnemyAttackSnowMtTimeStopAttack, [&](engine::GameObject& made) {
         made.GetComponent<EnemyAttackSnowMtTimeStopAttack>()->Setup(90.0f, owner, ZakoAttack(4));
+    });
+    // The snow-mountain boss's blasts live out their row's life; a tire or a snowball lands after 30
+    // frames and ends at its own 90-frame life; the rush area goes when its rush is over.
+    for (Loaded kind :
+         {Loaded::EnemyAttackSnowMtBossCrystalExplosion, Loaded::EnemyAttackSnowMtLandingShockwave})
+        samples.emplace(kind, [&](engine::GameObject& made) {
+            made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner, ZakoAttack(4));
+        });
+    samples.emplace(Loaded::EnemyAttackSnowMtBossFallingSnowBall, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackFreeFallBullet>()->Setup(30.0f, Loaded::None, 90.0f, owner,
+                                                              ZakoAttack(4), 1, true, {});
+    });
+    samples.emplace(Loaded::EnemyAttackPandaBossCrossTire, [&](engine::GameObject& made) {
+        made.GetComponent<EnemyAttackCrossBullet>()->Setup(30.0f, Loaded::None, 90.0f, owner, ZakoAttack(4),
+                                                           1, true, {});
+    });
+    samples.emplace(Loaded::EnemyAttackSnowMtFlyingRushAttack, [&](engine::GameObject& made) {
+        // Lent on its owner's body as the rush lends it, on a row that passes walls (the rush's do).
+        made.transform()->SetPosition(owner->BodyBoneWorldPosition());
+        auto* area = made.GetComponent<EnemyAttackSnowMtFlyingRushAttack>();
+        area->Setup(owner, ZakoAttack(24), 90.0f, 1);
+        RemoveAfterTenFrames(*area).Forget();
     });
     samples.emplace(Loaded::EnemyAttackGeyserEruption, [&](engine::GameObject& made) {
         auto* geyser = made.GetComponent<EnemyAttackGeyserEruption>();

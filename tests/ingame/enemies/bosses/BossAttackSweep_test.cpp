@@ -52,11 +52,6 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::DungeonBossThrowingBomb,
     AttackKind::DungeonBossWipDashAttack,
     AttackKind::DungeonBossSpecialAttack,
-    AttackKind::SnowMtBossCrystalBomb,
-    AttackKind::SnowMtBossSnowBall,
-    AttackKind::SnowMtBossFlyingRush,
-    AttackKind::SnowMtBossIceMachinegun,
-    AttackKind::SnowMtBossSpecialAttack,
     AttackKind::RollingCrossBar,
     AttackKind::RollingBall,
     AttackKind::HomingAreaAttack,
@@ -79,11 +74,14 @@ const std::set<AttackKind> kLendNoShots = {AttackKind::DashAttack, AttackKind::T
 // The summons of a boss whose spawner row links no spawners: nothing to summon.
 const std::set<AttackKind> kEndAtOnceWithoutSpawners = {AttackKind::SnowMtBossSummonCrystal,
                                                         AttackKind::SnowMtBossSummonGeyser};
-// The city bosses' bullets fly on after the hand-back until their life ends; their special runs
-// four of their attacks after its charge.
-const std::set<AttackKind> kFlyOnAfterHandBack = {AttackKind::CityBossOmniDirectionBullet,
-                                                  AttackKind::CityBossStarBitAttack,
-                                                  AttackKind::CityBossTargetBullet};
+// The kinds whose shots outlive the attack: the snowfall goes on for its row's life, the ice
+// bullets and the special's snowfall fly out their own, and the city bosses' bullets fly on after
+// the hand-back until their life ends.
+const std::set<AttackKind> kShotsOutliveTheAttack = {
+    AttackKind::SnowMtBossSnowBall,      AttackKind::SnowMtBossIceMachinegun,
+    AttackKind::SnowMtBossSpecialAttack, AttackKind::CityBossOmniDirectionBullet,
+    AttackKind::CityBossStarBitAttack,   AttackKind::CityBossTargetBullet};
+// The city bosses' special runs four of their attacks after its charge.
 const std::map<AttackKind, int> kLongAttacks = {{AttackKind::CityBossSpecialAttack, 2400}};
 // The kinds that end their boss: a geyser dies after its last eruption.
 const std::set<AttackKind> kEndTheirBoss = {AttackKind::GeyserEruption};
@@ -239,8 +237,10 @@ TEST_F(BossAttackSweep, EveryBuiltKindAttacksOnItsSampleRows) {
             // A cut ends its own short life after the boss has moved on (at most 30 frames); the city
             // bosses' bullets end theirs (at most 4 s).
             Steps(40);
-            if (kFlyOnAfterHandBack.contains(attack->AttackKind()))
-                for (int step = 0; step < 240 && LentShots() > 0; ++step)
+            // The snowfall (6 s of the sample row) ends, then its balls at their life (5 s); the city
+            // bullets end within 4 s.
+            if (kShotsOutliveTheAttack.contains(attack->AttackKind()))
+                for (int step = 0; step < 900 && LentShots() > 0; ++step)
                     Step();
             EXPECT_EQ(LentShots(), 0) << "its shots are back in their pools";
             boss->Disappear();

@@ -14,17 +14,30 @@
 #include "LogCapture.h"
 #include "SpawnerFixture.h"
 #include "engine/object/ObjectFind.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "ingame/core/InGameLayer.h"
+#include "ingame/core/MathMisc.h"
+#include "ingame/enemies/attacks/areas/EnemyAttackSnowMtFlyingRushAttack.h"
 #include "ingame/enemies/attacks/beams/EnemyRedCrystalAttackFlash.h"
 #include "ingame/enemies/attacks/framework/EnemyAttack.h"
+#include "ingame/enemies/attacks/rolling/EnemyAttackFreeFallBullet.h"
 #include "ingame/enemies/bosses/attacks/GeyserEruption/EnemyAttackProcessGeyserEruption.h"
 #include "ingame/enemies/bosses/attacks/HealMagic/EnemyAttackProcessHealMagic.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMountainBossBase.h"
+#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossCrystalBomb.h"
+#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossFlyingRush.h"
+#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossIceMachinegun.h"
+#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSnowBall.h"
+#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSpecialAttack.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSummonCrystal.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSummonGeyser.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossTimeStop.h"
 #include "ingame/enemies/bosses/big/FireLastBoss/EnemySpineBigBossFireLastBoss.h"
 #include "ingame/enemies/bosses/big/SnowMountainBoss/EnemySpineBigBossSnowMountainBoss.h"
 #include "ingame/enemies/bosses/framework/BossEnemyTable.h"
+#include "ingame/enemies/core/EnemyObjectShieldState.h"
+#include "ingame/enemies/core/EnemyShield.h"
+#include "ingame/player/Player.h"
 #include "masterdata/tables/SpawnerTables.h"
 
 namespace bosstest {
@@ -419,6 +432,293 @@ TEST_F(SnowMountainBossTest, ABossGoneMidAttackReturnsItsSignsAndLaysNothing) {
     }
 }
 
+// Row 172: a snowball at once and every 30 frames for 6 s, whatever the attack does meanwhile; each
+// falls 60 frames (its picture 10 above, 5 at frame 30), lands and rolls down at 3 a second.
+TEST_F(SnowMountainBossTest, TheSnowfallDropsFallingBallsAndOutlivesTheAttack) {
+    testsupport::LogCapture log;
+    EnemySpineMiddleBossObject* boss = SpawnFrom(kSnowBoss, nullptr, Above(4.0f));
+    ASSERT_NE(boss, nullptr);
+    boss->ChangeAttackState(5);
+    Step();
+    auto snow = std::dynamic_pointer_cast<EnemyAttackProcessSnowMtBossSnowBall>(boss->ActionProcesser());
+    ASSERT_NE(snow, nullptr);
+    const auto& param = snow->Param();
+    EXPECT_FLOAT_EQ(param.SnowBallLifeFrame, 300.0f);
+    EXPECT_FLOAT_EQ(param.SnowBallShotIntervalFrame, 30.0f);
+    EXPECT_EQ(param.BreakEffectAssetId, Loaded::None) << "no fifth entry";
+    EXPECT_FLOAT_EQ(param.AppearanceYRange.x, std::max(1.0f, snow->YAixsAvailableRange().x + 1.0f));
+    EXPECT_FLOAT_EQ(param.AppearanceYRange.y, std::min(30.0f, snow->YAixsAvailableRange().y - 1.0f));
+    EXPECT_FLOAT_EQ(param.AppearanceXRange.y, 30.0f) << "x is not clamped";
+    ASSERT_EQ(snow->DroppedSnowBalls(), 1) << "the first at once";
+    const std::vector<EnemyAttackFreeFallBullet*> balls =
+        engine::FindObjectsByType<EnemyAttackFreeFallBullet>();
+    ASSERT_EQ(balls.size(), 1u);
+    EnemyAttackFreeFallBullet* ball = balls.front();
+    EXPECT_EQ(ball->BreakEffectObject(), Loaded::EnemySnowBallBreakeEffect);
+    const auto imageY = [&] { return ball->imageObject->transform()->localPosition().y; };
+    EXPECT_NEAR(imageY(), 10.0f, 0.4f);
+    Steps(29);
+    EXPECT_NEAR(imageY(), 5.0f, 0.4f);
+    EXPECT_FALSE(ball->IsPossibleMove());
+    const float landing = ball->transform()->position().y;
+    Steps(32);
+    EXPECT_TRUE(ball->IsPossibleMove());
+    EXPECT_FLOAT_EQ(imageY(), 0.0f);
+    Steps(20);
+    EXPECT_NEAR(ball->transform()->position().y - landing, -1.0f, 0.15f) << "3 a second downward";
+    EXPECT_TRUE(StepUntilEvent(*boss, Event::Move, 200)) << "its 2 s motion ended";
+    EXPECT_TRUE(snow->IsSnowing());
+    const int handedBack = snow->DroppedSnowBalls();
+    Steps(60);
+    EXPECT_EQ(snow->DroppedSnowBalls(), handedBack + 2) << "still snowing after the hand-back";
+    Steps(400);
+    EXPECT_FALSE(snow->IsSnowing());
+    EXPECT_NEAR(snow->DroppedSnowBalls(), 12, 1) << "one each 30 frames for 360";
+    const int last = snow->DroppedSnowBalls();
+    Steps(60);
+    EXPECT_EQ(snow->DroppedSnowBalls(), last);
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+}
+
+// A snowball that meets no wall ends at its life with its break effect where it stands.
+TEST_F(SnowMountainBossTest, ASnowballTimesOutLeavingItsBreakEffect) {
+    EnemySpineMiddleBossObject* boss = SpawnFrom(kSnowBoss, nullptr, Above(4.0f));
+    ASSERT_NE(boss, nullptr);
+    boss->ChangeAttackState(5);
+    Step();
+    const std::vector<EnemyAttackFreeFallBullet*> balls =
+        engine::FindObjectsByType<EnemyAttackFreeFallBullet>();
+    ASSERT_EQ(balls.size(), 1u);
+    EnemyAttackFreeFallBullet* first = balls.front();
+    // Open ground down to the start for the whole roll.
+    first->transform()->SetPosition(Above(12.0f));
+    EXPECT_EQ(engine::FindObjectsByType<EnemyRedCrystalAttackFlash>().size(), 0u);
+    Steps(295);
+    EXPECT_FALSE(first->IsReleased());
+    Steps(10);
+    EXPECT_TRUE(first->IsReleased()) << "300 frames of life";
+    EXPECT_GE(engine::FindObjectsByType<EnemyRedCrystalAttackFlash>().size(), 1u);
+    boss->Disappear();
+    Step();
+}
+
+// Walls do not stop a rolling snowball in its first 60 frames of rolling; one met later breaks it
+// there with its break effect.
+TEST_F(SnowMountainBossTest, ASnowballRollsThroughWallsUntilItsSixtiethFrameOfRolling) {
+    EnemySpineMiddleBossObject* boss = SpawnFrom(kSnowBoss, nullptr, Above(4.0f));
+    ASSERT_NE(boss, nullptr);
+    boss->ChangeAttackState(5);
+    Step();
+    const std::vector<EnemyAttackFreeFallBullet*> balls =
+        engine::FindObjectsByType<EnemyAttackFreeFallBullet>();
+    ASSERT_EQ(balls.size(), 1u);
+    EnemyAttackFreeFallBullet* ball = balls.front();
+    const engine::Vector3 top = Above(12.0f);
+    ball->transform()->SetPosition(top);
+    const auto wallAt = [](engine::Vector3 centre) {
+        engine::GameObject* wall = engine::GameObject::Create("TestWall");
+        wall->SetTag("Wall");
+        wall->SetLayer(static_cast<int>(InGameLayer::Value::Wall));
+        wall->transform()->SetPosition(centre);
+        wall->AddComponent<engine::BoxCollider2D>()->SetSize(engine::Vector2(4.0f, 0.5f));
+    };
+    // Met at about rolling frame 16 (3 a second), then at about 80.
+    wallAt(top - engine::Vector3(0.0f, 1.5f, 0.0f));
+    wallAt(top - engine::Vector3(0.0f, 4.5f, 0.0f));
+    for (int i = 0; i < 200 && ball->ElapsedFrameSinceStartMove() < 55.0f; ++i)
+        Step();
+    ASSERT_FALSE(ball->IsReleased()) << "through the first wall";
+    EXPECT_LT(ball->transform()->position().y, top.y - 2.5f);
+    const std::size_t flashes = engine::FindObjectsByType<EnemyRedCrystalAttackFlash>().size();
+    float rolled = 0.0f;
+    for (int i = 0; i < 100 && !ball->IsReleased(); ++i) {
+        rolled = ball->ElapsedFrameSinceStartMove();
+        Step();
+    }
+    EXPECT_TRUE(ball->IsReleased()) << "broken on the second";
+    EXPECT_GT(rolled, 60.0f);
+    EXPECT_LT(rolled, 95.0f) << "not at its life";
+    EXPECT_EQ(engine::FindObjectsByType<EnemyRedCrystalAttackFlash>().size(), flashes + 1);
+    boss->Disappear();
+    Step();
+}
+
+// The boss gone mid-snowfall stops it at once.
+TEST_F(SnowMountainBossTest, ABossGoneStopsItsSnowfall) {
+    EnemySpineMiddleBossObject* boss = SpawnFrom(kSnowBoss, nullptr, Above(4.0f));
+    ASSERT_NE(boss, nullptr);
+    boss->ChangeAttackState(5);
+    Step();
+    auto snow = std::dynamic_pointer_cast<EnemyAttackProcessSnowMtBossSnowBall>(boss->ActionProcesser());
+    ASSERT_NE(snow, nullptr);
+    Steps(40);
+    const int dropped = snow->DroppedSnowBalls();
+    ASSERT_EQ(dropped, 2);
+    boss->Disappear();
+    Steps(120);
+    EXPECT_EQ(snow->DroppedSnowBalls(), dropped);
+    EXPECT_TRUE(snow->IsExited());
+}
+
+// Row 173 with a forced hate player: both guns, placed once at 240 and 300 degrees 2 from the
+// centre, aim at it; they warn 60 frames, then fire every 18 frames until the exit takes them.
+TEST_F(SnowMountainBossTest, IceGunsWithAForcedHatePlayerBothFireAtIt) {
+    testsupport::LogCapture log;
+    EnemySpineMiddleBossObject* boss = SpawnFrom(kSnowBoss, nullptr, Above(6.0f));
+    ASSERT_NE(boss, nullptr);
+    boss->SetForceHatePlayer(player->PlayerId, 1000.0f);
+    const engine::Vector3 centre = boss->GetCenterPosition();
+    boss->ChangeAttackState(6);
+    Step();
+    auto guns = std::dynamic_pointer_cast<EnemyAttackProcessSnowMtBossIceMachinegun>(boss->ActionProcesser());
+    ASSERT_NE(guns, nullptr);
+    EXPECT_FLOAT_EQ(guns->Param().ShotIntervalFrame, 18.0f);
+    EXPECT_FLOAT_EQ(guns->Param().BulletLifeFrame, 120.0f);
+    for (int gun = 0; gun < 2; ++gun) {
+        SCOPED_TRACE(gun);
+        EXPECT_EQ(guns->Target(gun), player);
+        ASSERT_NE(guns->FiringPositionObject(gun), nullptr);
+        const float radians = (gun == 0 ? 300.0f : 240.0f) * 3.14159265f / 180.0f;
+        const engine::Vector3 at = guns->FiringPositionObject(gun)->transform()->position();
+        EXPECT_NEAR(at.x - centre.x, 2.0f * std::cos(radians), 0.05f);
+        EXPECT_NEAR(at.y - centre.y, 2.0f * std::sin(radians), 0.05f);
+    }
+    EXPECT_EQ(guns->FiringPositionObject(0)->name(), "firingPosition1");
+    Steps(40);
+    EXPECT_EQ(guns->Signs().RectCount(), 2) << "a line per gun";
+    ASSERT_NE(guns->ActiveAttackSign(0), nullptr);
+    EXPECT_EQ(guns->Shots(0), 0);
+    for (int i = 0; i < 80 && guns->Shots(1) == 0; ++i)
+        Step();
+    EXPECT_EQ(guns->Signs().RectCount(), 0);
+    EXPECT_EQ(guns->Shots(0), 1);
+    const engine::Vector3 gun0 = guns->FiringPositionObject(0)->transform()->position();
+    bool aimed = false;
+    for (auto* bullet : engine::FindObjectsByType<EnemyAttackSimpleBulletBaseObject>())
+        if (!bullet->IsReleased() && (bullet->transform()->position() - gun0).magnitude() < 0.2f)
+            aimed =
+                std::fabs(std::remainder(
+                    bullet->Angle() - MathMisc::CalcAngle(gun0, player->GetCenterPosition()), 360.0f)) < 2.0f;
+    EXPECT_TRUE(aimed) << "the first shot of gun 0 flies at the player";
+    Steps(36);
+    EXPECT_EQ(guns->Shots(0), 3) << "every 18 frames";
+    EXPECT_TRUE(StepUntilEvent(*boss, Event::Move, 300));
+    Step();
+    EXPECT_TRUE(guns->IsExited());
+    EXPECT_EQ(guns->FiringPositionObject(0), nullptr);
+    EXPECT_EQ(guns->FiringPositionObject(1), nullptr);
+    const int fired = guns->Shots(0);
+    Steps(40);
+    EXPECT_EQ(guns->Shots(0), fired) << "the exit stops the guns";
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+}
+
+// Row 174: a full charge runs the shock wave and then the summon, the snowfall and the bomb in
+// that order before the hand-back; a shield broken in the charge ends it there, with no hand-back.
+TEST_F(SnowMountainBossTest, TheSpecialRunsItsThreeSubAttacksUnlessItsShieldBreaks) {
+    using Special = EnemyAttackProcessSnowMtBossSpecialAttack;
+    using Index = Special::SubProcessIndex;
+    for (bool broken : {false, true}) {
+        SCOPED_TRACE(broken);
+        EnemySpineMiddleBossObject* boss = SpawnFrom(kSnowBoss, nullptr, Above(4.0f));
+        ASSERT_NE(boss, nullptr);
+        boss->ChangeAttackState(7);
+        Step();
+        auto special = std::dynamic_pointer_cast<Special>(boss->ActionProcesser());
+        ASSERT_NE(special, nullptr);
+        EXPECT_FLOAT_EQ(special->Param().ChageFrame, 120.0f);
+        // A shield raised only by its attacks.
+        EnemyShield raised = enemytest::BeginningShield(Element::Type::Water, 100000.0f);
+        raised.appearType = EnemyShield::AppearType::EnemySkill;
+        boss->SetupShield(&raised);
+        EnemyObject::ShieldState* shield = boss->GetShieldState();
+        ASSERT_NE(shield, nullptr);
+        // The 34-frame crouch and the 60-frame jump, then the shield.
+        int steps = 0;
+        while (steps < 200 && shield->CurrentStatus() != EnemyObject::ShieldState::ShieldStatus::Active) {
+            Step();
+            ++steps;
+        }
+        EXPECT_NEAR(steps, 95, 3);
+        ASSERT_EQ(shield->CurrentStatus(), EnemyObject::ShieldState::ShieldStatus::Active);
+        Steps(20);
+        if (broken) {
+            shield->SetShieldStatus(EnemyObject::ShieldState::ShieldStatus::Broken);
+            Steps(400);
+            EXPECT_FALSE(special->ShockwaveReleased());
+            EXPECT_TRUE(special->StartedSubAttacks().empty());
+            EXPECT_FALSE(boss->IsMoving()) << "no hand-back";
+        } else {
+            EXPECT_TRUE(StepUntilEvent(*boss, Event::Move, 1200));
+            EXPECT_TRUE(special->ShockwaveReleased());
+            EXPECT_EQ(special->StartedSubAttacks(),
+                      (std::vector<Index>{Index::SummonCrystals, Index::SnowBall, Index::CrystalBomb}));
+            EXPECT_EQ(shield->CurrentStatus(), EnemyObject::ShieldState::ShieldStatus::Expire);
+        }
+        boss->Disappear();
+        Steps(3);
+    }
+}
+
+// Row 175: out of reach the boss flies up, rushes from 30 outside the walkable bounds to 30 outside
+// the other side carrying its area, falls onto the player's centre as it was at the fall's start
+// and comes back hittable on its own layer.
+TEST_F(SnowMountainBossTest, TheFlyingRushCrossesTheWholeMapAndLandsOnThePlayer) {
+    testsupport::LogCapture log;
+    EnemySpineMiddleBossObject* boss = SpawnFrom(kSnowBoss, nullptr, Above(6.0f));
+    ASSERT_NE(boss, nullptr);
+    const int layer = boss->gameObject()->layer();
+    boss->ChangeAttackState(8);
+    Step();
+    auto rush = std::dynamic_pointer_cast<EnemyAttackProcessSnowMtBossFlyingRush>(boss->ActionProcesser());
+    ASSERT_NE(rush, nullptr);
+    EXPECT_FALSE(rush->EnableSyncPosition());
+    EXPECT_FLOAT_EQ(rush->Param().TravelFrameToSkey, 120.0f);
+    int steps = 0;
+    while (steps < 600 && !rush->FlyingRushAttack()) {
+        Step();
+        ++steps;
+    }
+    ASSERT_NE(rush->FlyingRushAttack(), nullptr) << "the rush began";
+    EXPECT_EQ(boss->gameObject()->layer(), EnemyAttackProcessSnowMtBossFlyingRush::RushLayer);
+    const engine::Vector3 map = boss->MapHost()->GetPosition();
+    const engine::Vector2 x = rush->XAixsAvailableRange();
+    const engine::Vector2 y = rush->YAixsAvailableRange();
+    using Direction = EnemyAttackProcessSnowMtBossFlyingRush::RushDirection;
+    if (rush->Direction() == Direction::Vertical) {
+        EXPECT_FLOAT_EQ(rush->RushStart().x, map.x + 15.0f);
+        EXPECT_FLOAT_EQ(rush->RushStart().y, map.y + y.x - 30.0f);
+        EXPECT_FLOAT_EQ(rush->RushEnd().y, map.y + y.y + 30.0f);
+    } else {
+        EXPECT_FLOAT_EQ(rush->RushStart().x, map.x + x.y + 30.0f);
+        EXPECT_FLOAT_EQ(rush->RushStart().y, map.y + 8.0f);
+        EXPECT_FLOAT_EQ(rush->RushEnd().x, map.x + x.x - 30.0f);
+    }
+    // It rides on the body bone, a fixed step or two behind at 80 a second.
+    for (int i = 0; i < 5; ++i) {
+        Step();
+        if (!rush->FlyingRushAttack()) break;
+        EXPECT_FALSE(rush->FlyingRushAttack()->IsReleased()) << "it lasts the rush";
+        const engine::Vector3 area = rush->FlyingRushAttack()->transform()->position();
+        EXPECT_LT((area - boss->BodyBoneWorldPosition()).magnitude(), 2.0f * 80.0f / 60.0f + 0.1f);
+    }
+    const engine::Vector3 playerAt = player->GetCenterPosition();
+    while (steps < 900 && !rush->Landed()) {
+        Step();
+        ++steps;
+    }
+    ASSERT_TRUE(rush->Landed());
+    EXPECT_EQ(rush->FlyingRushAttack(), nullptr) << "removed after the rush";
+    EXPECT_NEAR((rush->LandingPoint() - playerAt).magnitude(), 0.0f, 0.05f);
+    EXPECT_EQ(boss->gameObject()->layer(), layer);
+    EXPECT_FALSE(boss->IsEnableDamage());
+    Steps(10);
+    EXPECT_TRUE(boss->IsEnableDamage()) << "8 frames after touch-down";
+    EXPECT_EQ(LentAttacks(Loaded::EnemyAttackSnowMtLandingShockwave), 1) << "the landing's shock wave";
+    EXPECT_TRUE(StepUntilEvent(*boss, Event::Move, 120));
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+}
+
 // --- The snow boss 321 of the sample on quest 10003, whose spawners run: its ring spawner (uid 1)
 // stands for its crystals' and geysers'.
 
@@ -426,6 +726,13 @@ class SnowMountainSpawnerTest : public enemytest::SpawnerTest {
   protected:
     static constexpr int kSnowBoss = 321;
     static constexpr int kRingUid = 1;
+
+    // The crystal bomb's blasts too.
+    std::vector<IngameManagerDefs::LoadedObjects> CatalogueKinds() const override {
+        std::vector<IngameManagerDefs::LoadedObjects> kinds = SpawnerTest::CatalogueKinds();
+        kinds.push_back(Loaded::EnemyAttackSnowMtBossCrystalExplosion);
+        return kinds;
+    }
 
     void SetUp() override {
         SpawnerTest::SetUp();
@@ -560,6 +867,71 @@ TEST_F(SnowMountainSpawnerTest, EveryMaximumReachedEndsTheSummonAtOnce) {
     EXPECT_EQ(Alive(), standing) << "none summoned";
 }
 
+// Row 170 with two red crystals: the boss's circle and one per crystal; the first crystal gone in
+// its warning loses its circle at once and does not explode, the other does.
+TEST_F(SnowMountainSpawnerTest, ACrystalGoneInItsWarningDoesNotExplodeTheOtherDoes) {
+    const KorvoMasterData::MasterEnemySpawner spawner = SpawnerNaming({kRingUid, 0, 0, 0});
+    EnemySpineBigBossSnowMountainBoss* boss = SnowBoss(spawner);
+    ASSERT_NE(boss, nullptr);
+    map->KillEnemyByQuestAreaUid(kRingUid);
+    for (int i = 0; i < 3; ++i)
+        Step();
+    AppearFromRing(2);
+    const std::vector<EnemyObject*> crystals = map->GetAliveEnemyObjectsByQuestAreaUid(kRingUid);
+    ASSERT_EQ(crystals.size(), 2u);
+    boss->ChangeAttackState(4);
+    Step();
+    auto bomb = std::dynamic_pointer_cast<EnemyAttackProcessSnowMtBossCrystalBomb>(boss->ActionProcesser());
+    ASSERT_NE(bomb, nullptr);
+    EXPECT_EQ(bomb->CrystalCount(), 2);
+    ASSERT_NE(bomb->MasterCrystalExplosionAttack(), nullptr);
+    for (int i = 0; i < 120 && bomb->Signs().CircleCount() < 3; ++i)
+        Step();
+    ASSERT_EQ(bomb->Signs().CircleCount(), 3) << "the boss's and the two crystals'";
+    const engine::Vector3 secondAt = crystals[1]->GetCenterPosition();
+    crystals[0]->Disappear();
+    Step();
+    Step();
+    EXPECT_EQ(bomb->Signs().CircleCount(), 2) << "its warning went at once";
+    for (int i = 0; i < 70 && bomb->ExplodedCrystals() == 0; ++i)
+        Step();
+    EXPECT_EQ(bomb->ExplodedCrystals(), 1);
+    bool blastAtCrystal = false;
+    for (auto* blast : engine::FindObjectsByType<EnemyAttackSimpleBulletBaseObject>())
+        if (!blast->IsReleased() && (blast->transform()->position() - secondAt).magnitude() < 0.01f)
+            blastAtCrystal = true;
+    EXPECT_TRUE(blastAtCrystal);
+    for (int i = 0; i < 120 && !boss->IsMoving(); ++i)
+        Step();
+    EXPECT_TRUE(boss->IsMoving());
+    EXPECT_TRUE(bomb->BossBlasted());
+    EXPECT_EQ(bomb->ExplodedCrystals(), 1);
+    EXPECT_EQ(bomb->Signs().CircleCount(), 0);
+}
+
+// With no crystal standing only the boss blasts.
+TEST_F(SnowMountainSpawnerTest, ACrystalBombWithoutCrystalsBlastsTheBossOnly) {
+    const KorvoMasterData::MasterEnemySpawner spawner = SpawnerNaming({kRingUid, 0, 0, 0});
+    EnemySpineBigBossSnowMountainBoss* boss = SnowBoss(spawner);
+    ASSERT_NE(boss, nullptr);
+    map->KillEnemyByQuestAreaUid(kRingUid);
+    for (int i = 0; i < 3; ++i)
+        Step();
+    boss->ChangeAttackState(4);
+    Step();
+    auto bomb = std::dynamic_pointer_cast<EnemyAttackProcessSnowMtBossCrystalBomb>(boss->ActionProcesser());
+    ASSERT_NE(bomb, nullptr);
+    EXPECT_EQ(bomb->CrystalCount(), 0);
+    int steps = 0;
+    while (steps < 400 && !boss->IsMoving()) {
+        Step();
+        ++steps;
+    }
+    EXPECT_TRUE(bomb->BossBlasted());
+    // "02BAKUHATU01" (60), the 60-frame warning, "02BAKUHATU03" (30).
+    EXPECT_NEAR(steps, 150, 4);
+}
+
 // The summons need their whole colon list with divisions of at least 1, and the snow-mountain
 // boss; the sample rows pass.
 TEST(SnowMountainAttackRows, TheSummonsRefuseShortListsNoCellsAndOtherBosses) {
@@ -596,6 +968,97 @@ TEST(SnowMountainAttackRows, TheSummonsRefuseShortListsNoCellsAndOtherBosses) {
         row.versatile_string_value = c.list;
         row.Initialize(none);
         const std::optional<std::string> unmet = EnemyAttack::Check(row, c.bossClass);
+        if (!c.expected) {
+            EXPECT_EQ(unmet, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(unmet.has_value());
+        EXPECT_NE(unmet->find(c.expected), std::string::npos) << *unmet;
+    }
+}
+
+// A crystal bomb reads its crystals' row (sub-attack 0); a snowball its four grid entries.
+TEST(SnowMountainAttackRows, TheBombNeedsItsCrystalRowAndTheSnowballItsGrid) {
+    using AttackKind = EnemyAttackDefs::Kind;
+    constexpr const char* kSnow = "EnemySpineBigBossSnowMountainBoss";
+    KorvoMasterData::MasterEnemyAttack crystal;
+    crystal.id = 171;
+    crystal.scale = 30000;
+    struct Case {
+        AttackKind kind;
+        const char* subs;
+        const char* list;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{AttackKind::SnowMtBossCrystalBomb, "171", "", nullptr},
+          Case{AttackKind::SnowMtBossCrystalBomb, "", "", "sub_attack_ids entry 0 names no row"},
+          Case{AttackKind::SnowMtBossSnowBall, "", "10000/300000:10000/300000:3:2", nullptr},
+          Case{AttackKind::SnowMtBossSnowBall, "", "10000/300000:10000/300000:3",
+               "entry 3 (NumOfVerticalDivision) is missing"},
+          Case{AttackKind::SnowMtBossSnowBall, "", "10000/300000:10000/300000:0:2",
+               "entry 2 (NumOfHorizontalDivision) 0 is outside [1, "}}) {
+        SCOPED_TRACE(c.list);
+        KorvoMasterData::MasterDictionary<int, KorvoMasterData::MasterEnemyAttack> rows;
+        rows.emplace(crystal.id, &crystal);
+        KorvoMasterData::MasterEnemyAttack row;
+        row.id = 170;
+        row.attack_kind = static_cast<int>(c.kind);
+        row.scale = row.versatile_value1 = row.versatile_value2 = 10000;
+        row.sub_attack_ids = c.subs;
+        row.versatile_string_value = c.list;
+        row.Initialize(rows);
+        const std::optional<std::string> unmet = EnemyAttack::Check(row, kSnow);
+        if (!c.expected) {
+            EXPECT_EQ(unmet, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(unmet.has_value());
+        EXPECT_NE(unmet->find(c.expected), std::string::npos) << *unmet;
+    }
+}
+
+// The special's rows 0, 1, 2 must be a crystal summon, a snowball and a crystal bomb.
+TEST(SnowMountainAttackRows, TheSpecialNeedsItsSubAttacksOfTheirKindsInOrder) {
+    using AttackKind = EnemyAttackDefs::Kind;
+    KorvoMasterData::MasterEnemyAttack summon;
+    summon.id = 150;
+    summon.attack_kind = static_cast<int>(AttackKind::SnowMtBossSummonCrystal);
+    summon.versatile_string_value = "10000/300000:10000/300000:3:3:10000:10:10:1:10";
+    KorvoMasterData::MasterEnemyAttack snow;
+    snow.id = 172;
+    snow.attack_kind = static_cast<int>(AttackKind::SnowMtBossSnowBall);
+    snow.scale = snow.versatile_value1 = snow.versatile_value2 = 10000;
+    snow.versatile_string_value = "10000/300000:10000/300000:3:2";
+    KorvoMasterData::MasterEnemyAttack crystal;
+    crystal.id = 171;
+    crystal.scale = 10000;
+    KorvoMasterData::MasterEnemyAttack bomb;
+    bomb.id = 170;
+    bomb.attack_kind = static_cast<int>(AttackKind::SnowMtBossCrystalBomb);
+    bomb.scale = 10000;
+    bomb.sub_attack_ids = "171";
+    KorvoMasterData::MasterDictionary<int, KorvoMasterData::MasterEnemyAttack> rows;
+    for (KorvoMasterData::MasterEnemyAttack* row : {&summon, &snow, &crystal, &bomb})
+        rows.emplace(row->id, row);
+    for (KorvoMasterData::MasterEnemyAttack* row : {&summon, &snow, &crystal, &bomb})
+        row->Initialize(rows);
+    struct Case {
+        const char* subs;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{"150:172:170", nullptr}, Case{"150:172", "sub_attack_ids entry 2 names no row"},
+          Case{"150:170:172", "entry 1 names row 170 of SnowMtBossCrystalBomb, not SnowMtBossSnowBall"}}) {
+        SCOPED_TRACE(c.subs);
+        KorvoMasterData::MasterEnemyAttack special;
+        special.id = 174;
+        special.attack_kind = static_cast<int>(AttackKind::SnowMtBossSpecialAttack);
+        special.scale = 10000;
+        special.sub_attack_ids = c.subs;
+        special.Initialize(rows);
+        const std::optional<std::string> unmet =
+            EnemyAttack::Check(special, "EnemySpineBigBossSnowMountainBoss");
         if (!c.expected) {
             EXPECT_EQ(unmet, std::nullopt);
             continue;

@@ -163,6 +163,19 @@ inline const std::vector<CodeRow>& CodeRows() {
         // string), on their own bodies.
         {281, 141, K::EliteMerman, [](Row& r) { r.zako_action_id = 2; }},
         {282, 145, K::EliteHammer, [](Row& r) { r.zako_action_id = 2; }},
+        // Lucky slimes: 600 frames before the escape and the default pass, no time at all, no
+        // escape speed.
+        {283, 147, K::LuckyMonster,
+         [](Row& r) {
+             r.life_time = 600;
+             r.versatile_value2 = 0;
+         }},
+        {284, 147, K::LuckyMonster, Life(0)},
+        {285, 147, K::LuckyMonster,
+         [](Row& r) {
+             r.life_time = 0;
+             r.versatile_value1 = 0;
+         }},
     };
     return rows;
 }
@@ -276,10 +289,15 @@ inline std::vector<IngameManagerDefs::LoadedObjects> WithAttackObjects(
     kinds.push_back(IngameManagerDefs::LoadedObjects::EnemySteeltitanDashEffect);
     kinds.push_back(IngameManagerDefs::LoadedObjects::EnemyMiddleBossMonkMagicCastEffect);
     kinds.push_back(IngameManagerDefs::LoadedObjects::EnemyMiddleBossMonkHealMagicEffect);
-    // The green crystal's heal flash.
+    // The green crystal's heal flash, the snowball's break.
     kinds.push_back(IngameManagerDefs::LoadedObjects::EnemyGreenCrystalAttackFlash);
+    kinds.push_back(IngameManagerDefs::LoadedObjects::EnemySnowBallBreakeEffect);
     // The archer's arrows' launch effect.
     kinds.push_back(IngameManagerDefs::LoadedObjects::EnemyAttackMArcherArrowEffect);
+    // The lucky monster's aura, the dog costume and its smoke.
+    kinds.push_back(IngameManagerDefs::LoadedObjects::EnemyLuckyMonsterAuraEffect);
+    kinds.push_back(IngameManagerDefs::LoadedObjects::TapSkillPetRifyDogCostume);
+    kinds.push_back(IngameManagerDefs::LoadedObjects::TapSkillPetRifySmokeEffect);
     return kinds;
 }
 
@@ -339,12 +357,13 @@ class ZakoKindTest : public enemytest::EnemyTest {
         ASSERT_NE(map, nullptr);
         using Kind = EnemyDefs::Kind;
         const std::vector<Kind> bodies = {
-            Kind::FireSlime,        Kind::WaterBird,        Kind::WoodRabbit,
-            Kind::FirePoisonCobra,  Kind::WaterPoisonCobra, Kind::FireEvilStar,
-            Kind::WaterEliteMerman, Kind::WoodEliteSpider,  Kind::FireEliteScorpion,
-            Kind::WaterEliteYeti,   Kind::FireEliteHammer,  Kind::WaterEliteCoelacanth};
-        // The evil star's and the elites' own bodies (the star's charge is on its template) beside the
-        // common ones.
+            Kind::FireSlime,          Kind::WaterBird,        Kind::WoodRabbit,
+            Kind::FirePoisonCobra,    Kind::WaterPoisonCobra, Kind::FireEvilStar,
+            Kind::WaterEliteMerman,   Kind::WoodEliteSpider,  Kind::FireEliteScorpion,
+            Kind::WaterEliteYeti,     Kind::FireEliteHammer,  Kind::WaterEliteCoelacanth,
+            Kind::FireEliteLuckySlime};
+        // The evil star's, the elites' and the lucky slime's own bodies (the star's charge is on its
+        // template) beside the common ones.
         engine::Task<void> load = enemies->LoadEnemyKindsAsync(bodies);
         ASSERT_TRUE(StepUntil([&] { return load.IsCompleted(); }));
         load.GetResult();

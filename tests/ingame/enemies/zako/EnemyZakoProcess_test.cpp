@@ -33,15 +33,16 @@ KorvoMasterData::MasterEnemyAttack AttackRow(int id, int minCoolTime, int maxCoo
     return row;
 }
 
-// All 42 kinds in ascending order; only the built ones have a factory.
+// All 42 kinds in ascending order, each with its factory.
 TEST(EnemyZakoProcessTable, NamesAllFortyTwoKindsInOrder) {
     const auto& entries = EnemyZakoProcess::Entries();
     ASSERT_EQ(entries.size(), 42u);
-    for (std::size_t i = 0; i < entries.size(); ++i)
+    for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(static_cast<int>(entries[i].kind), static_cast<int>(i) + 1) << NameOf(entries[i].kind);
-    EXPECT_NE(EnemyZakoProcess::CreateProcesser(ZakoKind::MoveToPlayer), nullptr);
-    EXPECT_TRUE(EnemyZakoProcess::IsExistProcesser(ZakoKind::MoveToPlayer));
-    for (int kind : {0, 42, 43, -1}) {
+        EXPECT_NE(EnemyZakoProcess::CreateProcesser(entries[i].kind), nullptr) << NameOf(entries[i].kind);
+        EXPECT_TRUE(EnemyZakoProcess::IsExistProcesser(entries[i].kind)) << NameOf(entries[i].kind);
+    }
+    for (int kind : {0, 43, -1}) {
         SCOPED_TRACE(kind);
         EXPECT_EQ(EnemyZakoProcess::CreateProcesser(static_cast<ZakoKind>(kind)), nullptr);
         EXPECT_FALSE(EnemyZakoProcess::IsExistProcesser(static_cast<ZakoKind>(kind)));
@@ -125,8 +126,9 @@ TEST(EnemyZakoProcessValidator, RefusesAnUnmetRequirementNamingEnemyKindAndField
         ASSERT_TRUE(unmet.has_value());
         EXPECT_NE(unmet->find(c.expected), std::string::npos) << *unmet;
     }
-    // The table's own LuckyMonster line has no class yet.
-    const auto unbuilt = EnemyZakoProcess::Check(MonsterRow(901, 42), &attack);
+    // An entry without a class.
+    const EnemyZakoProcessEntry bare{ZakoKind::LuckyMonster};
+    const auto unbuilt = EnemyZakoProcess::Check(bare, MonsterRow(901, 42), &attack);
     ASSERT_TRUE(unbuilt.has_value());
     EXPECT_NE(unbuilt->find("enemy 901 (LuckyMonster): zako_ai_kind 42 has no behaviour class yet"),
               std::string::npos);
@@ -360,16 +362,18 @@ TEST_F(ZakoRowsAtPreload, WarnsRowsThatStandStillAndSkipsBosses) {
     EXPECT_EQ(named, (std::vector<std::string>{"enemy 902", "enemy 903", "enemy 905"}));
 }
 
-TEST_F(ZakoRowsAtPreload, RefusesAKindWithoutAClassNamingRowAndKind) {
-    ASSERT_NO_FATAL_FAILURE(Write({MonsterRow(902, 0), MonsterRow(901, 42)}));
+TEST_F(ZakoRowsAtPreload, RefusesAnUnmetFieldNamingRowKindAndField) {
+    KorvoMasterData::MasterEnemy backwards = MonsterRow(901, 42);
+    backwards.versatile_value1 = -10000;
+    ASSERT_NO_FATAL_FAILURE(Write({MonsterRow(902, 0), backwards}));
     testsupport::LogCapture log({"enemy 901 (LuckyMonster)"});
     try {
         Validate();
         ADD_FAILURE() << "accepted";
     } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what())
-                      .find("enemy 901 (LuckyMonster): zako_ai_kind 42 has no behaviour class yet"),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(error.what()).find("enemy 901 (LuckyMonster): versatile_value1 -10000 is outside"),
+            std::string::npos)
             << error.what();
     }
     EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);

@@ -76,9 +76,10 @@ std::vector<SweptRow> SweptRows(float reach) {
                                                // The pudding, in view: its death motion plays.
                                                {279, {5, 4, 0}, false, true, 120}};
     rows.insert(rows.end(), monstersIII.begin(), monstersIII.end());
-    // The elites from beyond their start distances (2.5 to 5 units).
+    // The elites from beyond their start distances (2.5 to 5 units), and the lucky slime.
     const std::vector<SweptRow> elites = {{141, {5, 4, 0}}, {142, {5, 4, 0}}, {143, {5, 4, 0}},
-                                          {144, {5, 4, 0}}, {145, {5, 4, 0}}, {146, {6, 4, 0}}};
+                                          {144, {5, 4, 0}}, {145, {5, 4, 0}}, {146, {6, 4, 0}},
+                                          {147, {5, 4, 0}}};
     rows.insert(rows.end(), elites.begin(), elites.end());
     return rows;
 }
@@ -359,6 +360,7 @@ TEST_F(ZakoSweep, EverySampleRowMeetsItsKindsRequirements) {
                                           {144, 36},
                                           {145, 40},
                                           {146, 41},
+                                          {147, 42},
                                           {191, 1},
                                           {192, 1},
                                           {193, 1},

@@ -30,10 +30,11 @@ class UiSkills : public skilltest::SkillMasterData {
 
 TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
     const UiSkillManager& ui = *UiSkillManager::Instance();
-    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 70u)
+    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 81u)
         << "the 12 first sample rows, the 23 of the common skills I, the 7 of the friendly fire, "
            "the 5 of the volleys, the 2 balloons, the 3 eggs, the 2 fireworks, the 3 salamanders, the 9 "
-           "of the chains and placed objects, the 2 kettles and the 2 pineapple wands";
+           "of the chains and placed objects, the 2 kettles, the 2 pineapple wands, the 2 flame scythes, "
+           "the 3 penetrating arrows, the 2 magnetic devices, the 2 lock-on missiles and the 2 flashes";
     ASSERT_TRUE(ui.MasterDataSkillDictionary().contains(Kind::Thunder));
     EXPECT_EQ(ui.MasterDataSkillDictionary().at(Kind::Thunder)->Kind(), Kind::Thunder);
     const std::pair<Kind, Kind> evolutions[] = {{Kind::ThunderStorm, Kind::Thunder},
@@ -64,7 +65,12 @@ TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
                                                 {Kind::EvolvedKamaitachi, Kind::Kamaitachi},
                                                 {Kind::EvolvedMiddleRangeParabola, Kind::MiddleRangeParabola},
                                                 {Kind::EvolvedKettle, Kind::Kettle},
-                                                {Kind::EvolvedPineappleWand, Kind::PineappleWand}};
+                                                {Kind::EvolvedPineappleWand, Kind::PineappleWand},
+                                                {Kind::EvolvedFlameScythe, Kind::FlameScythe},
+                                                {Kind::ExEvolvedPenetratingArrow, Kind::ExPenetratingArrow},
+                                                {Kind::EvolvedMagneticDevice, Kind::MagneticDevice},
+                                                {Kind::EvolvedLockonMissile, Kind::LockonMissile},
+                                                {Kind::EvolvedFlash, Kind::Flash}};
     EXPECT_EQ(ui.EvolutionarySkillDictionary().size(), std::size(evolutions))
         << "the evolved forms only: the assist evolutions are no key";
     for (const auto& [evolved, root] : evolutions) {
@@ -83,15 +89,15 @@ TEST_F(UiSkills, AnswersTheEvolvedFormAndTheMaximumLevelWithTheirDefaults) {
     EXPECT_EQ(ui.GetEvoloveSkill(Kind::ThunderStorm), Kind::ThunderStorm);
     EXPECT_EQ(ui.GetEvoloveSkill(Kind::SupportSkillMaxHPUp), Kind::SupportSkillMaxHPUp);
     try {
-        (void)ui.GetEvoloveSkill(Kind::Flash);
+        (void)ui.GetEvoloveSkill(Kind::FocusLaser);
         ADD_FAILURE() << "Flash has no row";
     } catch (const MasterRowMissingException& e) {
         EXPECT_EQ(e.Table(), "master_skills");
-        EXPECT_NE(std::string(e.what()).find("Flash"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("FocusLaser"), std::string::npos) << e.what();
     }
     EXPECT_EQ(ui.GetSkillMaxLevel(Kind::Thunder), 5);
     EXPECT_EQ(ui.GetSkillMaxLevel(Kind::ThunderStorm), 1);
-    EXPECT_EQ(ui.GetSkillMaxLevel(Kind::Flash), 1);
+    EXPECT_EQ(ui.GetSkillMaxLevel(Kind::FocusLaser), 1);
 }
 
 TEST_F(UiSkills, TheFullDescriptionOfLevelOneOrTheMaximumWithLineBreaksAndEmptyWithoutARow) {
@@ -105,8 +111,8 @@ TEST_F(UiSkills, TheFullDescriptionOfLevelOneOrTheMaximumWithLineBreaksAndEmptyW
         {Kind::Thunder, false, "Strikes 1 enemy."},
         {Kind::Thunder, true, "Strikes five\nenemies\nat once."},
         {Kind::ThunderStorm, true, "Strikes 8 enemies in quick succession."},
-        {Kind::Flash, false, ""},
-        {Kind::Flash, true, ""},
+        {Kind::FocusLaser, false, ""},
+        {Kind::FocusLaser, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << NameOf(c.kind) << (c.useMaxLevel ? " max" : " 1"));
@@ -118,7 +124,7 @@ TEST_F(UiSkills, TheElementOfTheMainEffectAtTheMaximumLevelOrNone) {
     const UiSkillManager& ui = *UiSkillManager::Instance();
     EXPECT_EQ(ui.GetSkillElementType(Kind::Thunder), ElementDefs::Type::Wood);
     EXPECT_EQ(ui.GetSkillElementType(Kind::SupportSkillMaxHPUp), ElementDefs::Type::None);
-    EXPECT_EQ(ui.GetSkillElementType(Kind::Flash), ElementDefs::Type::None);
+    EXPECT_EQ(ui.GetSkillElementType(Kind::FocusLaser), ElementDefs::Type::None);
 }
 
 class UiSkillsWithOneEvolvedFormTwice : public UiSkills {

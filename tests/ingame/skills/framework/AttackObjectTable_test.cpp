@@ -42,7 +42,7 @@ TEST_F(AttackObjectTableTest, TheGameTableAgreesWithTheRegistryTheCatalogueAndTh
     EXPECT_EQ(table.Find(Kind::ESEFireWandFireball)->className, "AttackSkillCommonBullet");
     ASSERT_NE(table.Find(Kind::ESFireWandBomb), nullptr);
     EXPECT_EQ(table.Find(Kind::ESFireWandBomb)->className, "AttackSkillCommonStational");
-    EXPECT_EQ(table.Find(Kind::AttackSkillFlashFinish), nullptr);
+    EXPECT_EQ(table.Find(Kind::AttackSkillFocusLaser), nullptr);
 }
 
 TEST_F(AttackObjectTableTest, AKindRegisteredTwiceIsRefusedNamingBothClasses) {
@@ -68,12 +68,12 @@ TEST_F(AttackObjectTableTest, AClassThatIsNoAttackSkillObjectIsRefusedNamingIt) 
 }
 
 TEST_F(AttackObjectTableTest, AKindTheQuestLoadsWithoutATemplateIsRefusedNamingKindAndClass) {
-    TableEntry flash = RockEntry();
-    flash.forms = {{Kind::AttackSkillFlashFinish, SkillDefs::Kind::Rock}};
-    const AttackObjectTable table({flash});
-    const std::vector<Kind> kinds = {Kind::AttackSkillFlashFinish};
+    TableEntry laser = RockEntry();
+    laser.forms = {{Kind::AttackSkillFocusLaser, SkillDefs::Kind::Rock}};
+    const AttackObjectTable table({laser});
+    const std::vector<Kind> kinds = {Kind::AttackSkillFocusLaser};
     const std::string refusal = Refusal([&] { table.CheckPreload(*ingame, kinds); });
-    EXPECT_NE(refusal.find("AttackSkillFlashFinish of AttackSkillRock has no loaded template"),
+    EXPECT_NE(refusal.find("AttackSkillFocusLaser of AttackSkillRock has no loaded template"),
               std::string::npos)
         << refusal;
 }
@@ -115,12 +115,20 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
     // process host), and a field lives as long as its process: the sweep ends it.
     Player* owner = players->GetPlayerById(1);
     PlayerSkillProcesser::AddTo(*owner);
-    const std::set<Kind> livesWithItsProcess = {Kind::AttackSkillForceField,
-                                                Kind::AttackSkillEvoDForceField,
-                                                Kind::BuffSkillObjectSlowDownField,  // lives with its player
-                                                Kind::BuffSkillObjectHealHpFloor,    // ended by its buff
-                                                Kind::AttackSkillKettle,
-                                                Kind::AttackSkillEvolvedKettle};
+    const std::set<Kind> livesWithItsProcess = {
+        Kind::AttackSkillForceField, Kind::AttackSkillEvoDForceField,
+        Kind::BuffSkillObjectSlowDownField,  // lives with its player
+        Kind::BuffSkillObjectHealHpFloor,    // ended by its buff
+        Kind::AttackSkillKettle, Kind::AttackSkillEvolvedKettle,
+        // ended by its cycle or its device
+        Kind::AttackSkillMagneticDeviceCurrent, Kind::AttackSkillEvolvedMagneticDeviceCurrent,
+        // ended by its scope
+        Kind::AttackSkillLockonMissileTargetMarker, Kind::AttackSkillEvolvedLockonMissileTargetMarker,
+        // ends with a lock
+        Kind::AttackSkillLockonMissileTargetScope, Kind::AttackSkillEvolvedLockonMissileTargetScope,
+        // ended by its charge
+        Kind::AttackSkillFlashStartEffect, Kind::AttackSkillEvolvedFlashStartEffect,
+        Kind::ESEFlameScytheRotatingScythe};  // lives with its player
     testsupport::LogCapture log;
     int swept = 0;
     for (const TableEntry& entry : AttackObjectTable::Default().Entries()) {
@@ -163,7 +171,8 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
             }
         }
     }
-    EXPECT_EQ(swept, 157 + 10 + 4 + 21 + 6 + 19 + 20 + 13 + 6 + 6 + 9 + 12 + 31 + 2 + 12)
+    EXPECT_EQ(swept,
+              157 + 10 + 4 + 21 + 6 + 19 + 20 + 13 + 6 + 6 + 9 + 12 + 31 + 2 + 12 + 7 + 9 + 25 + 28 + 23)
         << "every form at every sample level: rock 6, fire wand 12, spear and thunder 24, "
            "the common skills' shots, fields, stones, whips, hammers, rings, breaths and "
            "stun bullets 74, shields 13, fire arrows 18, mines 9, heal bullet 1, the "
@@ -174,7 +183,12 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
            "bombs 13, the lightning chains 6, the blades 6, the whirlwinds, finishing blow, rush and "
            "explosion 9, the shells and their areas 12, the kettles with their rapid fire, arcing shots, "
            "ponds and beams at five levels and the evolved pot's six objects 31, the evolved wands' rings "
-           "2, the pineapples and their explosions 12";
+           "2, the pineapples and their explosions 12, the flame scythes at five levels, the evolved one and "
+           "its ring 7, the penetrating arrows at five levels, the evolved one, its big arrow and its two "
+           "rains 9, the magnetic devices with their currents, brinks and "
+           "explosions at five levels and the evolved ones with the wave 25, the lock-on scopes, markers, "
+           "missiles and explosions at five levels and the evolved ones in three colours 28, the flashes, "
+           "blow-ups, glows and sparks at five levels and the evolved ones 23";
     for (const testsupport::LogEntry& entry : log.Entries())
         EXPECT_NE(entry.type, engine::LogType::Warning) << entry.message;
 }

@@ -51,7 +51,7 @@ TEST_F(SkillProcessTableTest, TheGameTablePassesItsChecksOnTheSampleRows) {
     EXPECT_EQ(thunder->className, "PlayerSkillProcessThunder");
     EXPECT_EQ(table.Find(SkillKind::ThunderStorm), thunder);
     EXPECT_EQ(table.Find(SkillKind::AssistEvolvedThunder), thunder);
-    EXPECT_EQ(table.Find(SkillKind::MagneticDevice), nullptr);
+    EXPECT_EQ(table.Find(SkillKind::FocusLaser), nullptr);
 }
 
 TEST_F(SkillProcessTableTest, TheRockReservesItsPoolsAndItsAppearSounds) {
@@ -206,7 +206,11 @@ TEST_F(SkillProcessTableAssistBubbleWithoutBombTest, AnAssistBubbleRowWithoutIts
 // 4150 its bounciness; the evolved and assist-evolved eggs 4901 and 18201 lose their breaths; the
 // firework 4203 loses its chain, the grand firework 4301 its middle and small fires; the salamander
 // 7003 its bomb; the kettle's pond 3856 (level 2) carries a weight (four patterns: the attack loop
-// would wait for ever), its rapid fire 3850 none, the evolved pot's stream 3950 one.
+// would wait for ever), its rapid fire 3850 none, the evolved pot's stream 3950 one; the flame
+// scythe's 8203 loses its boss speed, its bonus scythes 8350 theirs, the evolved 8301 its ring; the
+// magnetic device 13503 keeps its current only, 13505 has none, the evolved 13601 loses its wave;
+// the lock-on missile 13703 locks at most 0 times (its scope would never end), 13705 loses its
+// explosion; the flash 6603 and the evolved 6701 lose their blow-ups.
 struct RowFault {
     const char* patch;
     const char* row;
@@ -251,7 +255,27 @@ INSTANTIATE_TEST_SUITE_P(
                  "sub-effect RapidFire row 3850: versatile position 0 RamdomWeight is missing"},
         RowFault{"UPDATE master_skill_effects SET versatile_string_value = '1000' WHERE id = 3950;",
                  "row 3901", "PlayerSkillProcessKettle",
-                 "sub-effect Parabora row 3950: carries versatile parameters"}));
+                 "sub-effect Parabora row 3950: carries versatile parameters"},
+        RowFault{"UPDATE master_skill_effects SET versatile_string_value = '' WHERE id = 8203;", "row 8203",
+                 "PlayerSkillProcessFlameScythe", "versatile position 0 BossHittingSpeed is missing"},
+        RowFault{"UPDATE master_skill_effects SET versatile_string_value = '2000' WHERE id = 8350;",
+                 "row 8301", "PlayerSkillProcessFlameScythe",
+                 "sub-effect BonusScythe row 8350: versatile position 1 BossHittingSpeed is missing"},
+        RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '8350' WHERE id = 8301;", "row 8301",
+                 "PlayerSkillProcessFlameScythe", "sub-effect 1 RotatingScythe is missing"},
+        RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '13554' WHERE id = 13503;", "row 13503",
+                 "PlayerSkillProcessMagneticDevice", "sub-effect 1 Explosion is missing"},
+        RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 13505;", "row 13505",
+                 "PlayerSkillProcessMagneticDevice", "sub-effect 0 Current is missing"},
+        RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '13650:13651' WHERE id = 13601;",
+                 "row 13601", "PlayerSkillProcessMagneticDevice", "sub-effect 2 MagneticWave is missing"},
+        RowFault{"UPDATE master_skill_effects SET versatile_string_value = "
+                 "'0:40000:100000:5000:20000:60:10000:500:45:2000' "
+                 "WHERE id = 13703;",
+                 "row 13703", "PlayerSkillProcessLockonMissile",
+                 "versatile position 0 MaximumLockCount is 0, below 1"},
+        RowFault{"UPDATE master_skill_effects SET sub_effect_ids = '13762:13763' WHERE id = 13705;",
+                 "row 13705", "PlayerSkillProcessLockonMissile", "sub-effect 2 Explosion is missing"}));
 
 }  // namespace
 }  // namespace attacktest

@@ -15,6 +15,7 @@
 #include "ingame/skills/kinds/SpreadAim/PlayerSkillProcessEvolvedSpreadAim.h"
 #include "ingame/skills/kinds/SpreadAim/PlayerSkillProcessSpreadAim.h"
 #include "ingame/skills/kinds/ZenhouiKakusan/PlayerSkillProcessZenhouiKakusan.h"
+#include "ingame/skills/weapons/PenetratingArrow/PlayerSkillProcessPenetratingArrow.h"
 #include "support/LogCapture.h"
 
 namespace skillprocesstest {
@@ -56,6 +57,10 @@ int ShotgunCycle(const Skill::LevelParams& params) {
     const PlayerSkillProcessShotgun::ExtraParam extra = PlayerSkillProcessShotgun::CreateExtraParam(params);
     return (1 + extra.AddtionalShotNum) * params.SkillNum() * extra.ShotNum;
 }
+// A flash follows each charge: the first cycle's first charge lends one.
+int FlashCycle(const Skill::LevelParams&) {
+    return 1;
+}
 // The fans of the spread aims.
 int SpreadAimCycle(const Skill::LevelParams& params) {
     return params.SkillNum() * PlayerSkillProcessSpreadAim::CreateExtraParam(params).ShotNum;
@@ -78,6 +83,16 @@ int SwarmCycle(const Skill::LevelParams& params) {
 // The eggs of a cycle, lent in one frame.
 int EggCycle(const Skill::LevelParams& params) {
     return params.SkillNum();
+}
+// The arrows of the volleys, the big arrow after them, the rains of the resonance.
+int ArrowVolleys(const Skill::LevelParams& params) {
+    return params.SkillNum() * PlayerSkillProcessPenetratingArrow::CreateExtraParam(params).ShotNum;
+}
+int EvolvedArrowVolleys(const Skill::LevelParams& params) {
+    return ArrowVolleys(params) + 1;
+}
+int ResonanceRains(const Skill::LevelParams& params) {
+    return params.SubEffectParams()->at(1).SkillNum();
 }
 // One field, the first breath (the next waits for its end), a shield or a charge.
 int OneObject(const Skill::LevelParams&) {
@@ -116,6 +131,23 @@ const std::vector<SweepKind> kSweepKinds = {
     {SkillKind::EvolvedFireWand, 1, kFireWandObjects, kFireballs},
     {SkillKind::PineappleWand, 5, kPineappleWandObjects, kPineapples},
     {SkillKind::EvolvedPineappleWand, 1, kPineappleWandObjects, kPineapples},
+    {SkillKind::FlameScythe, 5, {Kind::ESFlameScythe}},
+    {SkillKind::EvolvedFlameScythe, 1, {Kind::ESEFlameScythe}},
+    {.kind = SkillKind::ExPenetratingArrow,
+     .maxLevel = 5,
+     .objects = {Kind::ESPenetratingArrow},
+     .firstCycle = ArrowVolleys},
+    // The big arrow ends the evolved cycle; the resonance's rains fall within 0.5 of the owner.
+    {.kind = SkillKind::ExEvolvedPenetratingArrow,
+     .maxLevel = 1,
+     .objects = {Kind::ESEPenetratingArrow, Kind::ESEPenetratingArrowBig},
+     .firstCycle = EvolvedArrowVolleys},
+    {.kind = SkillKind::ResonanceSkillExPenetratingArrow,
+     .maxLevel = 1,
+     .objects = {Kind::ESEPenetratingArrowRain},
+     .firstCycle = ResonanceRains,
+     .enemyOffset = Vector3(),
+     .hitWithin = 60},
     {SkillKind::ExSpear, 5, {Kind::ESSpearSlash, Kind::ESSpearBall}, {}, SpearFirstCycle},
     {SkillKind::ExEvolvedSpear, 1, {Kind::ESESpearSlash, Kind::ESESpearBall}, {}, SpearFirstCycle},
     // The released balls come of the balls.
@@ -396,6 +428,58 @@ const std::vector<SweepKind> kSweepKinds = {
      .enemyOffset = kUp,
      .lendsOnce = true,
      .hitWithin = 300},
+    // The devices stand where they were dropped; their explosions (after LifeTime and the brink)
+    // reach the enemy.
+    {.kind = SkillKind::MagneticDevice,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillMagneticDevice, Kind::AttackSkillMagneticDeviceCurrent,
+                 Kind::AttackSkillMagneticDeviceBrink, Kind::AttackSkillMagneticDeviceExplosion},
+     .shots = {Kind::AttackSkillMagneticDevice},
+     .hitWithin = 600},
+    {.kind = SkillKind::EvolvedMagneticDevice,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedMagneticDevice, Kind::AttackSkillEvolvedMagneticDeviceCurrent,
+                 Kind::AttackSkillEvolvedMagneticDeviceWave, Kind::AttackSkillEvolvedMagneticDeviceBrink,
+                 Kind::AttackSkillEvolvedMagneticDeviceExplosion},
+     .shots = {Kind::AttackSkillEvolvedMagneticDevice},
+     .hitWithin = 600},
+    // A scope ahead along the owner's last move (up at the start) locks the enemy there; the
+    // explosions of its missiles hit it.
+    {.kind = SkillKind::LockonMissile,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillLockonMissileTargetScope, Kind::AttackSkillLockonMissileTargetMarker,
+                 Kind::AttackSkillLockonMissileBullet, Kind::AttackSkillLockonMissileExplosion},
+     .shots = {Kind::AttackSkillLockonMissileTargetScope},
+     .enemyOffset = kUp,
+     .hitWithin = 400},
+    {.kind = SkillKind::EvolvedLockonMissile,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedLockonMissileTargetScope,
+                 Kind::AttackSkillEvolvedLockonMissileTargetMarker,
+                 Kind::AttackSkillEvolvedLockonMissileBulletPink,
+                 Kind::AttackSkillEvolvedLockonMissileBulletLightBlue,
+                 Kind::AttackSkillEvolvedLockonMissileBulletYellow,
+                 Kind::AttackSkillEvolvedLockonMissileExplosionPink,
+                 Kind::AttackSkillEvolvedLockonMissileExplosionLightBlue,
+                 Kind::AttackSkillEvolvedLockonMissileExplosionYellow},
+     .shots = {Kind::AttackSkillEvolvedLockonMissileTargetScope},
+     .enemyOffset = kUp,
+     .hitWithin = 400},
+    // The fans burst in front of the owner along its last move (up at the start) after the charge.
+    {.kind = SkillKind::Flash,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillFlashStartEffect, Kind::AttackSkillFlash, Kind::AttackSkillFlashFinish,
+                 Kind::AttackSkillFlashHitEffect},
+     .shots = {Kind::AttackSkillFlash},
+     .firstCycle = FlashCycle,
+     .enemyOffset = kUp},
+    {.kind = SkillKind::EvolvedFlash,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedFlashStartEffect, Kind::AttackSkillEvolvedFlash,
+                 Kind::AttackSkillEvolvedFlashFinish, Kind::AttackSkillFlashHitEffect},
+     .shots = {Kind::AttackSkillEvolvedFlash},
+     .firstCycle = FlashCycle,
+     .enemyOffset = kUp},
 };
 
 // Registered kinds the sweep cannot run yet, each with the reason: none now. A kind leaves the

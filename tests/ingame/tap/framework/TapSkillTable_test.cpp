@@ -68,16 +68,25 @@ TEST_P(TapSkillRowRefusalTest, ARowWithoutWhatItsClassesReadIsRefusedAtMasterLoa
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, TapSkillRowRefusalTest,
-    ::testing::Values(RowRefusalCase{"Decoy",
-                                     "UPDATE master_skill_effects SET versatile_string_value = "
-                                     "'10000:60000:20000' WHERE id = 9201;",
-                                     "master_skill_effects row 9201 (TapSkillDecoyProcess): versatile "
-                                     "position 3 NoSignDistance is missing"},
-                      RowRefusalCase{"TimeStopBomb",
-                                     "UPDATE master_skill_effects SET versatile_string_value = "
-                                     "'60000:20000:40000' WHERE id = 12501;",
-                                     "master_skill_effects row 12501 (TapSkillTimeStopBombProcess): "
-                                     "versatile position 3 MaximumRabbitScale is missing"}),
+    ::testing::Values(
+        RowRefusalCase{"Decoy",
+                       "UPDATE master_skill_effects SET versatile_string_value = "
+                       "'10000:60000:20000' WHERE id = 9201;",
+                       "master_skill_effects row 9201 (TapSkillDecoyProcess): versatile "
+                       "position 3 NoSignDistance is missing"},
+        RowRefusalCase{"TimeStopBomb",
+                       "UPDATE master_skill_effects SET versatile_string_value = "
+                       "'60000:20000:40000' WHERE id = 12501;",
+                       "master_skill_effects row 12501 (TapSkillTimeStopBombProcess): "
+                       "versatile position 3 MaximumRabbitScale is missing"},
+        RowRefusalCase{"RagingDemonWithoutSubEffects",
+                       "UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 15101;",
+                       "master_skill_effects row 15101 (TapSkillRagingDemonProcess): sub-effect 0 "
+                       "RushAttack is missing"},
+        RowRefusalCase{"RagingDemonWithoutExplosion",
+                       "UPDATE master_skill_effects SET sub_effect_ids = '15150' WHERE id = 15101;",
+                       "master_skill_effects row 15101 (TapSkillRagingDemonProcess): sub-effect 1 "
+                       "Explosion is missing"}),
     [](const ::testing::TestParamInfo<RowRefusalCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,11 +3,8 @@
 // (radius 1.5, a life of 18 frames).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
-#include "TapSkillKindFixture.h"
+#include "WalkingBombFixture.h"
 #include "engine/render/ParticleSystem.h"
-#include "ingame/tap/framework/TapSkillSignObject.h"
 #include "ingame/tap/skills/Decoy/TapSkillDecoy.h"
 
 namespace {
@@ -16,39 +13,14 @@ using movestest::Kind;
 using movestest::SkillKind;
 using movestest::Vector3;
 
-class DecoyTest : public movestest::TapSkillKindTest {
-  protected:
-    SkillKind TapSkillKind() const override { return SkillKind::TapSkillDecoy; }
-
-    TapSkillDecoy* CastDecoy(float angle) {
-        if (!Cast(angle)) return nullptr;
-        const std::vector<TapSkillDecoy*> decoys = Active<TapSkillDecoy>();
-        return decoys.size() == 1 ? decoys.front() : nullptr;
-    }
-    // A direction from the caster with at least the room before a wall.
-    float OpenAngle(float room) const {
-        float angle = 0.0f;
-        while (angle < 360.0f && TapSkillSignObject::CalcDistanceToWall(Center(), angle) < room)
-            angle += 45.0f;
-        EXPECT_LT(angle, 360.0f) << "no direction with " << room << " units of room";
-        return angle;
-    }
-    // The frames until the decoy stands at its goal (-1: not within the limit).
-    int FramesUntilAtGoal(TapSkillDecoy& decoy, int limit) {
-        for (int frame = 0; frame <= limit; ++frame) {
-            if (decoy.HasReachedGoal()) return frame;
-            Step();
-        }
-        return -1;
-    }
-    int ExplosionsLent() const { return LentOfOne(Kind::TapSkillDecoyExplosion); }
-};
+using DecoyTest =
+    movestest::WalkingBombTest<TapSkillDecoy, SkillKind::TapSkillDecoy, Kind::TapSkillDecoyExplosion>;
 
 TEST_F(DecoyTest, WithoutASignTheDecoyWalksItsDistanceCountsDownAndExplodes) {
     const float angle = OpenAngle(8.0f);
     const Vector3 direction = MathMisc::AngleToDirection(angle);
     const Vector3 centre = Center();
-    TapSkillDecoy* decoy = CastDecoy(angle);
+    TapSkillDecoy* decoy = CastBomb(angle);
     ASSERT_NE(decoy, nullptr);
     EXPECT_EQ(Caster().activeTapSkillProcessCount, 1) << "the process waits for the decoy";
     EXPECT_NEAR((decoy->transform()->position() - (centre + direction)).magnitude(), 0.0f, 0.11f);
@@ -83,7 +55,7 @@ TEST_F(DecoyTest, WithoutASignAWallNearerThanItsDistanceStopsItHalfItsScaleShort
     const float angle = OpenAngle(8.0f);
     const Vector3 direction = MathMisc::AngleToDirection(angle);
     MakeWall(Center() + direction * 3.5f);
-    TapSkillDecoy* decoy = CastDecoy(angle);
+    TapSkillDecoy* decoy = CastBomb(angle);
     ASSERT_NE(decoy, nullptr);
     EXPECT_NEAR((decoy->GoalPosition() - (Center() + direction * 2.5f)).magnitude(), 0.0f, 0.02f)
         << "the wall's near face at 3, less 0.5";
@@ -141,7 +113,7 @@ TEST_F(DecoyTest, TheSignAimsWithTheSlideStopsShortOfAWallAndTheCastSendsItsPoin
     EXPECT_NEAR((aimed - circle.transform()->position()).magnitude(), 0.0f, 1e-5f);
     button->OnPointerUp();
     Step();
-    TapSkillDecoy* decoy = CastDecoy(angle);
+    TapSkillDecoy* decoy = CastBomb(angle);
     ASSERT_NE(decoy, nullptr);
     EXPECT_NEAR((decoy->GoalPosition() - aimed).magnitude(), 0.0f, 1e-5f);
     EXPECT_EQ(Caster().tapSkillSignPosition, Vector3::zero) << "the next cast starts without a sign";

@@ -4,9 +4,8 @@
 // life of 18 frames, the time-stop buff 26, 3 taunt seconds).
 #include <gtest/gtest.h>
 
-#include "TapSkillKindFixture.h"
+#include "WalkingBombFixture.h"
 #include "engine/render/ParticleSystem.h"
-#include "ingame/tap/framework/TapSkillSignObject.h"
 #include "ingame/tap/skills/TimeStopBomb/TapSkillTimeStopBomb.h"
 
 namespace {
@@ -15,24 +14,10 @@ using movestest::Kind;
 using movestest::SkillKind;
 using movestest::Vector3;
 
-class TimeStopBombTest : public movestest::TapSkillKindTest {
+class TimeStopBombTest
+    : public movestest::WalkingBombTest<TapSkillTimeStopBomb, SkillKind::TapSkillTimeStopBomb,
+                                        Kind::TapSkillTimeStopBombExplosion> {
   protected:
-    SkillKind TapSkillKind() const override { return SkillKind::TapSkillTimeStopBomb; }
-
-    TapSkillTimeStopBomb* CastRabbit(float angle) {
-        if (!Cast(angle)) return nullptr;
-        const std::vector<TapSkillTimeStopBomb*> rabbits = Active<TapSkillTimeStopBomb>();
-        return rabbits.size() == 1 ? rabbits.front() : nullptr;
-    }
-    // A direction from the caster with at least the room before a wall.
-    float OpenAngle(float room) const {
-        float angle = 0.0f;
-        while (angle < 360.0f && TapSkillSignObject::CalcDistanceToWall(Center(), angle) < room)
-            angle += 45.0f;
-        EXPECT_LT(angle, 360.0f) << "no direction with " << room << " units of room";
-        return angle;
-    }
-    int ExplosionsLent() const { return LentOfOne(Kind::TapSkillTimeStopBombExplosion); }
     static float Scale(const TapSkillTimeStopBomb& rabbit) { return rabbit.transform()->localScale().y; }
 };
 
@@ -40,12 +25,12 @@ TEST_F(TimeStopBombTest, TheRabbitHopsFallsSwellsThroughItsCountdownAndExplodesA
     const float angle = OpenAngle(8.0f);
     const Vector3 direction = MathMisc::AngleToDirection(angle);
     const Vector3 centre = Center();
-    TapSkillTimeStopBomb* rabbit = CastRabbit(angle);
+    TapSkillTimeStopBomb* rabbit = CastBomb(angle);
     ASSERT_NE(rabbit, nullptr);
     EXPECT_EQ(Caster().activeTapSkillProcessCount, 1) << "the process waits for the rabbit";
     EXPECT_NEAR((rabbit->transform()->position() - (centre + direction)).magnitude(), 0.0f, 0.11f);
     EXPECT_NEAR((rabbit->GoalPosition() - (centre + direction * 4.0f)).magnitude(), 0.0f, 1e-3f);
-    ASSERT_TRUE(StepUntil([&] { return rabbit->HasReachedGoal(); }, 100));
+    ASSERT_GE(FramesUntilAtGoal(*rabbit, 100), 0);
     EnemyObject* near = AddEnemy(rabbit->GoalPosition() + MathMisc::AngleToDirection(angle + 90.0f) * 1.2f);
     // The fall-down of 30 frames, then the swell and the countdown of 120.
     Steps(25);
@@ -69,9 +54,9 @@ TEST_F(TimeStopBombTest, TheRabbitHopsFallsSwellsThroughItsCountdownAndExplodesA
 
 TEST_F(TimeStopBombTest, PausingFreezesTheCountdownAndTheSwell) {
     const float angle = OpenAngle(8.0f);
-    TapSkillTimeStopBomb* rabbit = CastRabbit(angle);
+    TapSkillTimeStopBomb* rabbit = CastBomb(angle);
     ASSERT_NE(rabbit, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return rabbit->HasReachedGoal(); }, 100));
+    ASSERT_GE(FramesUntilAtGoal(*rabbit, 100), 0);
     Steps(60);
     game->RequestPauseStatus(true);
     Steps(2);
@@ -116,7 +101,7 @@ class TimeStopBombLongExplosionTest : public TimeStopBombTest {
 TEST_F(TimeStopBombLongExplosionTest, AnEnemyHitSeveralTimesIsTauntedOnceForTheTauntsFrames) {
     JoinRoom(100000);
     const float angle = OpenAngle(8.0f);
-    TapSkillTimeStopBomb* rabbit = CastRabbit(angle);
+    TapSkillTimeStopBomb* rabbit = CastBomb(angle);
     ASSERT_NE(rabbit, nullptr);
     EnemyObject* enemy = AddEnemy(rabbit->GoalPosition() + MathMisc::AngleToDirection(angle + 90.0f) * 1.2f);
     ASSERT_GT(FramesUntilGone(*rabbit, 300), 0);

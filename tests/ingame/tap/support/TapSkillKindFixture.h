@@ -12,6 +12,7 @@
 #include "ingame/catalogue/signs/AttackSignMarkers.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/core/ui/SlideableButtonObject.h"
+#include "ingame/tap/framework/TapSkillSignObject.h"
 
 namespace movestest {
 
@@ -68,6 +69,15 @@ class TapSkillKindTest : public MovesTest {
         engine::Input::SetMousePosition(engine::Vector2(drag.x, drag.y));
         button.Progress();
         Step();
+    }
+
+    // A direction from the caster with at least the room before a wall.
+    float OpenAngle(float room) const {
+        float angle = 0.0f;
+        while (angle < 360.0f && TapSkillSignObject::CalcDistanceToWall(Center(), angle) < room)
+            angle += 45.0f;
+        EXPECT_LT(angle, 360.0f) << "no direction with " << room << " units of room";
+        return angle;
     }
 
     // The circle markers shown now.

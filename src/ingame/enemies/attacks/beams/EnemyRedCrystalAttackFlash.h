@@ -1,6 +1,7 @@
 #pragma once
-// The flash that marks a straight beam's start (kind 448): made from its template at the boss's
-// centre, it shows for kLifeFrames frames of the action clock and goes.
+// A short flash made from its template where it is wanted (a straight beam's start, kind 448; the
+// green crystal's heal, 449; a broken snowball, 446): it shows for kLifeFrames frames of the action
+// clock and goes.
 #include "ingame/core/ActionObject.h"
 
 class EnemyRedCrystalAttackFlash final : public ActionObject {

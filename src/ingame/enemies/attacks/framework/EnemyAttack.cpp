@@ -21,6 +21,11 @@
 #include "ingame/enemies/bosses/attacks/MowingDownBeam/EnemyAttackProcessMowingDownBeam.h"
 #include "ingame/enemies/bosses/attacks/MultiArrows/EnemyAttackProcessMultiArrows.h"
 #include "ingame/enemies/bosses/attacks/RapidArrows/EnemyAttackProcessRapidArrows.h"
+#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossCrystalBomb.h"
+#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossFlyingRush.h"
+#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossIceMachinegun.h"
+#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSnowBall.h"
+#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSpecialAttack.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSummonCrystal.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSummonGeyser.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossTimeStop.h"
@@ -53,6 +58,8 @@ const std::vector<EnemyZakoLentKind> kWarpSwirls = {{Loaded::EnemyAttackWarpEffe
 constexpr int kSlashPool = 4;
 // The snow-mountain boss's class, and the spawn grid its summons read first.
 constexpr const char* kSnowMountainBossClass = "EnemySpineBigBossSnowMountainBoss";
+// The class of the blasts a row lends as its attack_asset_id.
+constexpr const char* kSnowMtBlastClass = "EnemyAttackSimpleBulletBaseObject";
 const std::vector<EnemyAttackColonEntry> kSnowMtSpawnGrid = {
     Colon::Text(0, "AppearanceXRange"), Colon::Text(1, "AppearanceYRange"),
     Colon::Integer(2, "NumOfHorizontalDivision", 1, kAttackIntMax),
@@ -287,6 +294,66 @@ const std::vector<EnemyAttackEntry>& EnemyAttack::Entries() {
           .bossClass = kSnowMountainBossClass,
           .attackAssetMayBeEmpty = true,
           .attackAssetLentCount = 8}},
+        // The boss's blast and its crystals' (sub-attack 0), each warned for the sign frames.
+        {Kind::SnowMtBossCrystalBomb,
+         "EnemyAttackProcessSnowMtBossCrystalBomb",
+         &Table::New<EnemyAttackProcessSnowMtBossCrystalBomb>,
+         {.attackFields = {{"scale", &Attack::scale, 1, kAttackIntMax},
+                           {"sign_sec", &Attack::sign_sec, 0, kAttackIntMax}},
+          .subAttacks = {{0, {{"scale", &Attack::scale, 1, kAttackIntMax}}}},
+          .attackAssetClass = kSnowMtBlastClass,
+          .bossClass = kSnowMountainBossClass,
+          .attackAssetMayBeEmpty = true,
+          .attackAssetLentCount = 2}},
+        {Kind::SnowMtBossSnowBall,
+         "EnemyAttackProcessSnowMtBossSnowBall",
+         &Table::New<EnemyAttackProcessSnowMtBossSnowBall>,
+         {.attackFields = {{"scale", &Attack::scale, 1, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 0, kAttackIntMax},
+                           {"versatile_value1", &Attack::versatile_value1, 1, kAttackIntMax},
+                           {"versatile_value2", &Attack::versatile_value2, 1, kAttackIntMax}},
+          .colonEntries = {Colon::Text(0, "AppearanceXRange"), Colon::Text(1, "AppearanceYRange"),
+                           Colon::Integer(2, "NumOfHorizontalDivision", 1, kAttackIntMax),
+                           Colon::Integer(3, "NumOfVerticalDivision", 1, kAttackIntMax)},
+          .attackAssetClass = "EnemyAttackFreeFallBullet",
+          .bossClass = kSnowMountainBossClass,
+          .attackAssetMayBeEmpty = true,
+          .attackAssetLentCount = 16,
+          .fixedLentKinds = {{Loaded::EnemySnowBallBreakeEffect, 16}}}},
+        // The rush's hit area (default 561) and the landing's shock wave (sub-attack 0).
+        {Kind::SnowMtBossFlyingRush,
+         "EnemyAttackProcessSnowMtBossFlyingRush",
+         &Table::New<EnemyAttackProcessSnowMtBossFlyingRush>,
+         {.attackFields = {{"speed", &Attack::speed, 1, kAttackIntMax}},
+          .subAttacks = {{0, {{"scale", &Attack::scale, 1, kAttackIntMax}}}},
+          .attackAssetClass = "EnemyAttackSnowMtFlyingRushAttack",
+          .bossClass = kSnowMountainBossClass,
+          .attackAssetMayBeEmpty = true,
+          .attackAssetLentCount = 2,
+          .defaultAssetKind = Loaded::EnemyAttackSnowMtFlyingRushAttack}},
+        // Two guns firing until the exit: a positive interval and bullet life.
+        {Kind::SnowMtBossIceMachinegun,
+         "EnemyAttackProcessSnowMtBossIceMachinegun",
+         &Table::New<EnemyAttackProcessSnowMtBossIceMachinegun>,
+         {.attackFields = {{"speed", &Attack::speed, 1, kAttackIntMax},
+                           {"scale", &Attack::scale, 1, kAttackIntMax},
+                           {"versatile_value2", &Attack::versatile_value2, 1, kAttackIntMax},
+                           {"versatile_value3", &Attack::versatile_value3, 1, kAttackIntMax}},
+          .colonEntries = {Colon::Integer(0, "OffsetAngle", -kAttackIntMax, kAttackIntMax),
+                           Colon::Integer(1, "FiringPositionAngle", -kAttackIntMax, kAttackIntMax)},
+          .attackAssetClass = "EnemyAttackStraightBullet",
+          .bossClass = kSnowMountainBossClass,
+          .attackAssetLentCount = 32}},
+        // The special runs summon crystal, snowball and crystal bomb rows, in that order.
+        {Kind::SnowMtBossSpecialAttack,
+         "EnemyAttackProcessSnowMtBossSpecialAttack",
+         &Table::New<EnemyAttackProcessSnowMtBossSpecialAttack>,
+         {.attackFields = {{"scale", &Attack::scale, 1, kAttackIntMax},
+                           {"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax}},
+          .subAttacks = {{0, {}}, {1, {}}, {2, {}}},
+          .bossClass = kSnowMountainBossClass,
+          .subAttackKindsInOrder = {Kind::SnowMtBossSummonCrystal, Kind::SnowMtBossSnowBall,
+                                    Kind::SnowMtBossCrystalBomb}}},
         // The snow mountain's crystal heal and its geysers' eruption. The heal's first target
         // kind must name a race (1-4).
         {Kind::HealMagic,
@@ -438,6 +505,13 @@ bool EnemyAttack::IsExistProcesser(Kind kind) {
     return Processes().Contains(kind);
 }
 
+std::shared_ptr<EnemyAttackProcessSpineBossBase> EnemyAttack::CreateProcesserByClassName(
+    std::string_view className) {
+    for (const EnemyAttackEntry& entry : Entries())
+        if (className == entry.className) return entry.factory();
+    return nullptr;
+}
+
 std::optional<IngameManagerDefs::LoadedObjects> EnemyAttack::CatalogueKindOf(std::string_view name) {
     for (const EnumMember<IngameManagerDefs::LoadedObjects>& member :
          EnumMembers<IngameManagerDefs::LoadedObjects>::List())
@@ -489,18 +563,21 @@ std::optional<std::string> EnemyAttack::Check(const EnemyAttackEntry& entry, con
                         *subRow, colon, where + "sub-attack row " + std::to_string(subRow->id) + " "))
                     return unmet;
         }
-    for (const EnemyZakoSubAttack& sub : needs.subAttacks) {
+    for (std::size_t i = 0; i < needs.subAttacks.size(); ++i) {
+        const EnemyZakoSubAttack& sub = needs.subAttacks[i];
         const Attack* subRow = row.GetSubAttackMaster(sub.index);
         if (!subRow) return where + "sub_attack_ids entry " + std::to_string(sub.index) + " names no row";
         if (auto unmet = EnemyZakoProcess::CheckAttackFields(
                 *subRow, sub.fields, where + "sub-attack row " + std::to_string(subRow->id) + " "))
             return unmet;
-        if (needs.subAttackKind == Kind::None) continue;
-        const EnemyAttackEntry* subEntry = FindEntry(needs.subAttackKind);
-        if (subRow->AttackKind() != needs.subAttackKind || !subEntry)
+        const Kind subKind =
+            i < needs.subAttackKindsInOrder.size() ? needs.subAttackKindsInOrder[i] : needs.subAttackKind;
+        if (subKind == Kind::None) continue;
+        const EnemyAttackEntry* subEntry = FindEntry(subKind);
+        if (subRow->AttackKind() != subKind || !subEntry)
             return where + "sub_attack_ids entry " + std::to_string(sub.index) + " names row " +
                    std::to_string(subRow->id) + " of " + NameOf(subRow->AttackKind()) + ", not " +
-                   NameOf(needs.subAttackKind);
+                   NameOf(subKind);
         if (auto unmet = Check(*subEntry, *subRow, bossClass)) return unmet;
     }
     return std::nullopt;

@@ -90,6 +90,8 @@ struct EnemyAttackRequirements {
     // The process takes its bullets from pools prepared for the boss (its boss row's
     // using_bullet_pool must be 1).
     bool usesBulletPool = false;
+    // Instead, the kind of each sub-attack row in the order of subAttacks.
+    std::vector<EnemyAttackDefs::Kind> subAttackKindsInOrder = {};
 };
 
 struct EnemyAttackEntry {
@@ -112,6 +114,9 @@ class EnemyAttack {
     // A new, unbound process of the kind's class; none for a kind without one (None, 9, FireBalls).
     static std::shared_ptr<EnemyAttackProcessSpineBossBase> CreateProcesser(Kind kind);
     static bool IsExistProcesser(Kind kind);
+    // A new, unbound process of the class of that name; none for a name no entry has.
+    static std::shared_ptr<EnemyAttackProcessSpineBossBase> CreateProcesserByClassName(
+        std::string_view className);
     // The catalogue kind a row's text names by its member name; none for None or no member.
     static std::optional<IngameManagerDefs::LoadedObjects> CatalogueKindOf(std::string_view name);
 

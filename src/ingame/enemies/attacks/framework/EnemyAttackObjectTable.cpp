@@ -21,6 +21,7 @@
 #include "ingame/enemies/attacks/areas/EnemyAttackChildCollider.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackGeyserEruption.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackMeteorShock.h"
+#include "ingame/enemies/attacks/areas/EnemyAttackSnowMtFlyingRushAttack.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackSnowMtTimeStopAttack.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackTreant.h"
 #include "ingame/enemies/attacks/beams/EnemyAttackBeamBullet.h"
@@ -45,6 +46,8 @@
 #include "ingame/enemies/attacks/lobbed/EnemyAttackViciousPuddingExplosion.h"
 #include "ingame/enemies/attacks/lobbed/EnemyAttackViciousPuddingFloorBomb.h"
 #include "ingame/enemies/attacks/pooled/EnemyAttackCityBossBullets.h"
+#include "ingame/enemies/attacks/rolling/EnemyAttackCrossBullet.h"
+#include "ingame/enemies/attacks/rolling/EnemyAttackFreeFallBullet.h"
 #include "ingame/enemies/attacks/shots/EnemyArrow.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackBall.h"
 #include "ingame/enemies/attacks/shots/EnemyAttackBoomerangBullet.h"
@@ -179,6 +182,15 @@ void RegisterSnowMtTimeStopAttack(engine::ComponentRegistry& registry) {
     using T = EnemyAttackSnowMtTimeStopAttack;
     registry.Register<T>(T::kTypeName,
                          engine::ComponentFields<T>().Field("colliderGenerator", &T::colliderGenerator));
+}
+
+// A tire or a falling snowball: its picture, its damage collider and its solid wall collider.
+template <class T>
+void RegisterRollingBullet(engine::ComponentRegistry& registry) {
+    registry.Register<T>(T::kTypeName, engine::ComponentFields<T>()
+                                           .Field("imageObject", &T::imageObject)
+                                           .Field("damageHitCollider", &T::damageHitCollider)
+                                           .Field("wallHitCollider", &T::wallHitCollider));
 }
 
 void RegisterBossSpecialShockWave(engine::ComponentRegistry& registry) {
@@ -383,6 +395,27 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          {}},
         {Loaded::EnemyAttackSnowMtTimeStopAttack, EnemyAttackSnowMtTimeStopAttack::kTypeName,
          "Enemy/Attack/EnemyAttackSnowMtTimeStopAttack.prefab", &RegisterSnowMtTimeStopAttack, true, kLife},
+        // The snow-mountain boss's crystal blasts, falling snowballs, landing shock, rush area and ice
+        // bullets, the panda's tire.
+        {Loaded::EnemyAttackSnowMtBossCrystalExplosion, "EnemyAttackSimpleBulletBaseObject",
+         "Enemy/Attack/EnemyAttackSnowMtBossCrystalExplosion.prefab", &RegisterSimpleBullet, true, kLife},
+        {Loaded::EnemyAttackSnowMtBossFallingSnowBall, EnemyAttackFreeFallBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackSnowMtBossFallingSnowBall.prefab",
+         &RegisterRollingBullet<EnemyAttackFreeFallBullet>, true, kFlight},
+        {Loaded::EnemyAttackSnowMtLandingShockwave, "EnemyAttackSimpleBulletBaseObject",
+         "Enemy/Attack/EnemyAttackSnowMtLandingShockwave.prefab", &RegisterSimpleBullet, true, kLife},
+        {Loaded::EnemyAttackSnowMtFlyingRushAttack,
+         EnemyAttackSnowMtFlyingRushAttack::kTypeName,
+         "Enemy/Attack/EnemyAttackSnowMtFlyingRushAttack.prefab",
+         &RegisterPlain<EnemyAttackSnowMtFlyingRushAttack>,
+         true,
+         {}},
+        {Loaded::EnemyAttackSnowMtIceMachinegunBullet, EnemyAttackStraightBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackSnowMtIceMachinegunBullet.prefab",
+         &RegisterStraightBulletAs<EnemyAttackStraightBullet>, true, kFlight},
+        {Loaded::EnemyAttackPandaBossCrossTire, EnemyAttackCrossBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackPandaBossCrossTire.prefab", &RegisterRollingBullet<EnemyAttackCrossBullet>,
+         true, kFlight},
         // A boss special's ring, one template per element.
         {Loaded::EnemyAttackSpecialShockWaveF,
          EnemyAttackBossSpecialShockWave::kTypeName,

@@ -2,12 +2,9 @@
 
 #include <limits>
 
-#include "ingame/core/MathMisc.h"
-#include "ingame/enemies/attacks/shots/EnemyAttackBoomerangBullet.h"
 #include "ingame/enemies/core/EnemySpriteSmallObject.h"
 #include "ingame/enemies/zako/framework/EnemyZakoEliteAttacker.h"
 #include "ingame/enemies/zako/framework/SpriteAnimation.h"
-#include "ingame/player/Player.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 
 namespace {
@@ -48,51 +45,30 @@ EnemyZakoProcessEliteHammer::ExtraParam EnemyZakoProcessEliteHammer::CreateExtra
 void EnemyZakoProcessEliteHammer::Enter() {
     if (IsFirstEntry())
         if (const KorvoMasterData::MasterEnemyAttack* row = GetEnemyAttackMaster()) {
-            shotOffset = row->VersatileRate2();
-            keeepSecond = row->VersatileRate3();
+            ReadThrowRow(*row);
             extraParam = CreateExtraParam(*row);
             emitterOffset = EnemyZakoElite::EmitterOffsetOf(GetEnemyMaster());
         }
-    EnterLoops(&EnemyZakoProcessEliteHammer::AttackLoopAsync);
+    EnterThrowLoop();
 }
 
 void EnemyZakoProcessEliteHammer::OnStopWalking() {
     Context->SetSpriteAnimTrigger(SpriteAnimation::hashToIdle, 1.0f, true);
 }
 
-engine::Task<void> EnemyZakoProcessEliteHammer::AttackLoopAsync(engine::CancellationToken token) {
-    for (;;) {
-        const PlayerAndDiff found = co_await FindPlayerAndDiffAsync(token);
-        const engine::ObjectRef<Player> target = found.player;
-        co_await WaitForAttackRangeAsync(token);
-        if (Context->CanAttack()) co_await ThrowHammerAttackAsync(target, found.diff, token);
-        co_await WaitForCoolTimeAsync(coolTime, token);
-    }
+EnemyZakoBoomerangThrower::Throw EnemyZakoProcessEliteHammer::ThrowOf() const {
+    return {AttackStartDelaySec, KorvoAudioDefinition::InGameEnemySoundDefs::Kind::EliteHammer_ThrowHammer,
+            Loaded::EnemyAttackEliteHammerBullet};
 }
 
-engine::Task<void> EnemyZakoProcessEliteHammer::ThrowHammerAttackAsync(engine::ObjectRef<Player> targetPlayer,
-                                                                       engine::Vector3 diff,
-                                                                       engine::CancellationToken token) {
-    isAttacking = true;
-    Context->UpdateFlipByDirection(diff);
-    Context->SetSpriteAnimTrigger(SpriteAnimation::hashToAttack, 1.0f, true);
-    co_await Context->DelaySecondByEnemyDeltaTime(AttackStartDelaySec, 0.0f, token);
-    PlayEnemySound(KorvoAudioDefinition::InGameEnemySoundDefs::Kind::EliteHammer_ThrowHammer);
-    const engine::Vector3 offset = EnemyZakoElite::Mirrored(*Context, emitterOffset) +
-                                   MathMisc::AngleToDirection(MathMisc::CalcAngle(diff)) * shotOffset;
-    if (EnemyAttackBoomerangBullet* hammer =
-            GenerateHammer(Context->GetCenterPosition() + offset, targetPlayer.Get(), offset))
-        co_await hammer->WaitForDisappearedTask(token);
+EnemyZakoBoomerangThrower::Flight EnemyZakoProcessEliteHammer::FlightOf() const {
+    return {extraParam.HammerRotationSpeed, extraParam.BrekingAccellSpeed, extraParam.ReturnSpeed};
+}
+
+engine::Vector3 EnemyZakoProcessEliteHammer::LaunchOffset(engine::Vector3 aim) const {
+    return EnemyZakoElite::Mirrored(*Context, emitterOffset) + aim * shotOffset;
+}
+
+void EnemyZakoProcessEliteHammer::OnCaught() {
     Context->SetSpriteAnimTrigger(SpriteAnimation::hashToStop, 1.0f, true);
-    isAttacking = false;
-}
-
-EnemyAttackBoomerangBullet* EnemyZakoProcessEliteHammer::GenerateHammer(
-    engine::Vector3 startPosition, Player* targetPlayer, engine::Vector3 returnOffsetPosition) {
-    auto* hammer = LendAttack<EnemyAttackBoomerangBullet>(
-        AssetOr(*attackRow, Loaded::EnemyAttackEliteHammerBullet), startPosition);
-    if (!hammer) return nullptr;
-    hammer->Setup(targetPlayer, Context, ProcessToken(), *attackRow, extraParam.HammerRotationSpeed,
-                  keeepSecond, extraParam.BrekingAccellSpeed, extraParam.ReturnSpeed, returnOffsetPosition);
-    return hammer;
 }

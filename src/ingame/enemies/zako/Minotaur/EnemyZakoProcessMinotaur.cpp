@@ -2,12 +2,6 @@
 
 #include <limits>
 
-#include "engine/object/ObjectRef.h"
-#include "ingame/core/MathMisc.h"
-#include "ingame/enemies/attacks/shots/EnemyAttackBoomerangBullet.h"
-#include "ingame/enemies/core/EnemySpriteSmallObject.h"
-#include "ingame/enemies/zako/framework/SpriteAnimation.h"
-#include "ingame/player/Player.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 
 namespace {
@@ -47,44 +41,17 @@ EnemyZakoProcessMinotaur::ExtraParam EnemyZakoProcessMinotaur::CreateExtraParam(
 void EnemyZakoProcessMinotaur::Enter() {
     if (IsFirstEntry())
         if (const KorvoMasterData::MasterEnemyAttack* row = GetEnemyAttackMaster()) {
-            shotOffset = row->VersatileRate2();
-            keeepSecond = row->VersatileRate3();
+            ReadThrowRow(*row);
             extraParam = CreateExtraParam(*row);
         }
-    EnterLoops(&EnemyZakoProcessMinotaur::AttackLoopAsync);
+    EnterThrowLoop();
 }
 
-engine::Task<void> EnemyZakoProcessMinotaur::AttackLoopAsync(engine::CancellationToken token) {
-    for (;;) {
-        const PlayerAndDiff found = co_await FindPlayerAndDiffAsync(token);
-        const engine::ObjectRef<Player> target = found.player;
-        co_await WaitForAttackRangeAsync(token);
-        if (Context->CanAttack()) co_await ThrowAxeAttackAsync(target.Get(), found.diff, token);
-        co_await WaitForCoolTimeAsync(coolTime, token);
-    }
+EnemyZakoBoomerangThrower::Throw EnemyZakoProcessMinotaur::ThrowOf() const {
+    return {ThrowSecond, KorvoAudioDefinition::InGameEnemySoundDefs::Kind::MinotaurThrowAxe,
+            Loaded::EnemyAttackMinotaurAxe};
 }
 
-engine::Task<void> EnemyZakoProcessMinotaur::ThrowAxeAttackAsync(Player* targetPlayer, engine::Vector3 diff,
-                                                                 engine::CancellationToken token) {
-    const engine::ObjectRef<Player> target = targetPlayer;
-    isAttacking = true;
-    Context->UpdateFlipByDirection(diff);
-    Context->SetSpriteAnimTrigger(SpriteAnimation::hashToAttack, 1.0f, true);
-    co_await Context->DelaySecondByEnemyDeltaTime(ThrowSecond, 0.0f, token);
-    PlayEnemySound(KorvoAudioDefinition::InGameEnemySoundDefs::Kind::MinotaurThrowAxe);
-    const engine::Vector3 start =
-        Context->GetCenterPosition() + MathMisc::AngleToDirection(MathMisc::CalcAngle(diff)) * shotOffset;
-    if (EnemyAttackBoomerangBullet* axe = GenerateAxe(start, target.Get()))
-        co_await axe->WaitForDisappearedTask(token);
-    isAttacking = false;
-}
-
-EnemyAttackBoomerangBullet* EnemyZakoProcessMinotaur::GenerateAxe(engine::Vector3 startPosition,
-                                                                  Player* targetPlayer) {
-    auto* axe = LendAttack<EnemyAttackBoomerangBullet>(AssetOr(*attackRow, Loaded::EnemyAttackMinotaurAxe),
-                                                       startPosition);
-    if (!axe) return nullptr;
-    axe->Setup(targetPlayer, Context, ProcessToken(), *attackRow, extraParam.AxeRotationSpeed, keeepSecond,
-               extraParam.BrekingAccellSpeed, extraParam.ReturnSpeed);
-    return axe;
+EnemyZakoBoomerangThrower::Flight EnemyZakoProcessMinotaur::FlightOf() const {
+    return {extraParam.AxeRotationSpeed, extraParam.BrekingAccellSpeed, extraParam.ReturnSpeed};
 }

@@ -24,6 +24,7 @@
 #include "ingame/enemies/zako/KillerAnt/EnemyZakoProcessKillerAnt.h"
 #include "ingame/enemies/zako/LesserArmor/EnemyZakoProcessLesserArmor.h"
 #include "ingame/enemies/zako/Lizardman/EnemyZakoProcessLizardman.h"
+#include "ingame/enemies/zako/LuckyMonster/EnemyZakoProcessLuckyMonster.h"
 #include "ingame/enemies/zako/Minotaur/EnemyZakoProcessMinotaur.h"
 #include "ingame/enemies/zako/MoveStraight/EnemyZakoProcessMoveStraight.h"
 #include "ingame/enemies/zako/MoveToPlayer/EnemyZakoProcessMoveToPlayer.h"
@@ -97,7 +98,8 @@ const std::vector<EnemyZakoProcessEntry>& EnemyZakoProcess::Entries() {
         {K::EliteHammer, &P::New<EnemyZakoProcessEliteHammer>, EnemyZakoProcessEliteHammer::Requirements()},
         {K::EliteCoelacanth, &P::New<EnemyZakoProcessEliteCoelacanth>,
          EnemyZakoProcessEliteCoelacanth::Requirements()},
-        {K::LuckyMonster},
+        {K::LuckyMonster, &P::New<EnemyZakoProcessLuckyMonster>,
+         EnemyZakoProcessLuckyMonster::Requirements()},
     };
     return entries;
 }

@@ -14,6 +14,7 @@
 //   leaves.
 #include <vector>
 
+#include "audio/AudioKinds.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/physics2d/Collider2D.h"

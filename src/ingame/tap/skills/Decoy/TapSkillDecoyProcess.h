@@ -3,12 +3,9 @@
 // point the sign aimed at (without a sign: NoSignDistance along the aim, short of the first wall by
 // half its ScaleRate), blinks for ExplosionStartDelay and bursts into the explosion of sub-effect 0.
 // The process lives until the decoy is gone.
-#include "ingame/tap/framework/TapSkillProcessBase.h"
-#include "ingame/tap/framework/TapSkillTable.h"
+#include "ingame/tap/framework/TapSkillWalkingBombProcess.h"
 
-class TapSkillDecoy;
-
-class TapSkillDecoyProcess final : public TapSkillProcessBase {
+class TapSkillDecoyProcess final : public TapSkillWalkingBombProcess {
   public:
     enum class VersatileIndex : int {
         MoveStartOffset = 0,
@@ -16,7 +13,6 @@ class TapSkillDecoyProcess final : public TapSkillProcessBase {
         ExplosionStartDelay = 2,
         NoSignDistance = 3
     };
-    enum class SubEffectIndex : int { Explosion = 0 };
     struct ExtraParam {
         // World units ahead of the caster's centre where the decoy starts.
         float MoveStartOffset = 0.0f;
@@ -29,16 +25,12 @@ class TapSkillDecoyProcess final : public TapSkillProcessBase {
     };
 
     static ExtraParam CreateExtraParam(const Skill::LevelParams& levelParams);
-    // The explosion's row (sub-effect 0), or null.
-    static const Skill::LevelParams* ExplosionParams(const Skill::LevelParams& levelParams);
     // The class's line of the tap-skill table.
     static TapSkillTable::Entry TableEntry();
 
   protected:
     void StartProcess() override;
 
-  private:
-    // The decoy from the start position to the goal (zero: no sign was shown); null when none was lent.
-    TapSkillDecoy* GenerateDecoy(const ExtraParam& extraParam, engine::Vector3 startPosition,
-                                 engine::Vector3 goalPosition);
+    TapSkillWalkingBomb* GenerateBomb(engine::Vector3 startPosition, engine::Vector3 goalPosition,
+                                      AttackSkillObject::OnDisappeared onDisappeared) override;
 };

@@ -2,19 +2,13 @@
 
 #include "audio/AudioManager.h"
 #include "engine/object/Transform.h"
-#include "ingame/core/MathMisc.h"
 #include "ingame/player/Player.h"
-#include "ingame/player/PlayerManager.h"
-#include "ingame/tap/framework/TapSkillAttackObject.h"
 
 void TapSkillHealingFollowBarrier::Setup(int owner, const ::Skill::LevelParams* params,
                                          engine::Vector3 position, float fixedHeal, int startTimeStamp) {
     SetupField(owner, 0.0f, position, params, fixedHeal);
     baseAlpha = 1.0f;
-    const PlayerManager* players = PlayerManager::Instance();
-    if (players && players->IsNetworkPlay())
-        delayedFrameByTimeStamp =
-            MathMisc::CalcDiffTimeStamp(TapSkillAttackObject::ServerTimeStamp(), startTimeStamp);
+    delayedFrameByTimeStamp = LatenessFrame(startTimeStamp);
 }
 
 void TapSkillHealingFollowBarrier::Play() {
@@ -42,14 +36,7 @@ bool TapSkillHealingFollowBarrier::AcceptsPlayer(const ::Player& hitPlayer) cons
 }
 
 void TapSkillHealingFollowBarrier::OnTriggerHealPlayer(::Player& targetPlayer) {
-    const ::Player* owner = OwnerPlayer();
-    const int maxHp = targetPlayer.statuses.MaxHp;
-    const float rate = levelParams ? levelParams->EffectiveRate() : 0.0f;
-    const int heal = owner
-                         ? owner->CalcHealHpFromMaxHp(::Player::HealType::TapSkill, maxHp, rate,
-                                                      static_cast<int>(fixedHealValue), true)
-                         : ::Player::ConvHealHpFloatToInt(static_cast<float>(maxHp) * rate + fixedHealValue);
-    targetPlayer.HealHp(heal, ownerPlayerId);
+    HealFromMaxHp(targetPlayer);
 }
 
 void TapSkillHealingFollowBarrier::Reset() {

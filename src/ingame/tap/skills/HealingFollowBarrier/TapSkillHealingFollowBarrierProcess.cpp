@@ -6,6 +6,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/player/Player.h"
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
+#include "ingame/tap/framework/TapSkillAttackObject.h"
 #include "ingame/tap/skills/HealingFollowBarrier/TapSkillHealingFollowBarrier.h"
 
 namespace {

@@ -1,29 +1,18 @@
 #include "ingame/tap/skills/TimeStopBomb/TapSkillTimeStopBombProcess.h"
 
-#include <algorithm>
+#include <utility>
 
-#include "engine/object/ObjectRef.h"
 #include "engine/object/Transform.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/catalogue/IngameManagerBase.h"
-#include "ingame/core/MathMisc.h"
 #include "ingame/enemies/core/EnemyObject.h"
-#include "ingame/player/Player.h"
-#include "ingame/skills/framework/AttackObjectEntries.h"
 #include "ingame/skills/framework/AttackSkillCommonStational.h"
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
-#include "ingame/tap/framework/TapSkillSignObject.h"
 #include "ingame/tap/skills/TimeStopBomb/TapSkillTimeStopBomb.h"
 
 namespace {
 
 using Loaded = IngameManagerDefs::LoadedObjects;
-
-// The engine's vector equality.
-bool IsZero(engine::Vector3 position) {
-    return position.sqrMagnitude() < 9.9999994e-11f;
-}
 
 }  // namespace
 
@@ -48,50 +37,36 @@ float TapSkillTimeStopBombProcess::CreateExplosionExtraParam(const Skill::LevelP
                      : 0.0f;
 }
 
-const Skill::LevelParams* TapSkillTimeStopBombProcess::ExplosionParams(
-    const Skill::LevelParams& levelParams) {
-    return SubEffect(levelParams, static_cast<int>(SubEffectIndex::Explosion));
-}
-
 TapSkillTable::Entry TapSkillTimeStopBombProcess::TableEntry() {
     using Reader = TapSkillTable::Reader;
-    constexpr SkillDefs::Kind kind = SkillDefs::Kind::TapSkillTimeStopBomb;
     const auto at = [](VersatileIndex index) { return static_cast<int>(index); };
-    return {"TapSkillTimeStopBombProcess",
-            kind,
-            &TapSkillTable::New<TapSkillTimeStopBombProcess>,
-            Loaded::TapSkillTimeStopBombSign,
-            TapSkillTable::SetupForm::Base,
-            TapSkillTable::RecordForm::CentreAngleAndSignPosition,
-            {{at(VersatileIndex::MoveDistance), "MoveDistance", Reader::Rate},
-             {at(VersatileIndex::ExplosionStartDelaySec), "ExplosionStartDelaySec", Reader::Rate},
-             {at(VersatileIndex::NoSignDistance), "NoSignDistance", Reader::Rate},
-             {at(VersatileIndex::MaximumRabbitScale), "MaximumRabbitScale", Reader::Rate}},
-            {{"TapSkillTimeStopBomb",
-              {"TapSkillWalkingBomb", "TapSkillAttackObject", "AttackSkillCommonBase", "AttackSkillObject",
-               "ActionObject"},
-              {{Loaded::TapSkillTimeStopBombRabbit, kind}},
-              [](engine::ComponentRegistry& registry) {
-                  registry.Register<TapSkillTimeStopBomb>(
-                      "TapSkillTimeStopBomb",
-                      AttackSkillCommonBaseFields<TapSkillTimeStopBomb>()
-                          .Field("blinkingParticle", &TapSkillTimeStopBomb::blinkingParticle)
-                          .Field("blinkingGlowParticle", &TapSkillTimeStopBomb::blinkingGlowParticle));
-              },
-              [](AttackSkillObject& object, int playerId, float attackPower, float shieldDamageRate,
-                 const Skill::LevelParams& params) {
-                  auto& rabbit = static_cast<TapSkillTimeStopBomb&>(object);
-                  const ExtraParam extra = CreateExtraParam(params);
-                  rabbit.Setup(playerId, &params, attackPower, shieldDamageRate, 0, 0.0f,
-                               TapSkillAttackObject::ServerTimeStamp(), nullptr,
-                               rabbit.transform()->position(), extra.ExplosionStartDelaySec,
-                               extra.MaximumRabbitScale, nullptr);
-              },
-              {},
-              {}},
-             // A row without its explosion gives a rabbit that bursts harmlessly.
-             CommonStationalEntry({{Loaded::TapSkillTimeStopBombExplosion, kind}},
-                                  static_cast<int>(SubEffectIndex::Explosion), "Explosion", false, true)}};
+    return TapSkillWalkingBombProcess::TableEntry(
+        {"TapSkillTimeStopBombProcess",
+         SkillDefs::Kind::TapSkillTimeStopBomb,
+         &TapSkillTable::New<TapSkillTimeStopBombProcess>,
+         Loaded::TapSkillTimeStopBombSign,
+         {{at(VersatileIndex::MoveDistance), "MoveDistance", Reader::Rate},
+          {at(VersatileIndex::ExplosionStartDelaySec), "ExplosionStartDelaySec", Reader::Rate},
+          {at(VersatileIndex::NoSignDistance), "NoSignDistance", Reader::Rate},
+          {at(VersatileIndex::MaximumRabbitScale), "MaximumRabbitScale", Reader::Rate}},
+         "TapSkillTimeStopBomb",
+         Loaded::TapSkillTimeStopBombRabbit,
+         [](engine::ComponentRegistry& registry) {
+             registry.Register<TapSkillTimeStopBomb>(
+                 "TapSkillTimeStopBomb",
+                 AttackSkillCommonBaseFields<TapSkillTimeStopBomb>()
+                     .Field("blinkingParticle", &TapSkillTimeStopBomb::blinkingParticle)
+                     .Field("blinkingGlowParticle", &TapSkillTimeStopBomb::blinkingGlowParticle));
+         },
+         [](AttackSkillObject& object, int playerId, float attackPower, float shieldDamageRate,
+            const Skill::LevelParams& params) {
+             auto& rabbit = static_cast<TapSkillTimeStopBomb&>(object);
+             const ExtraParam extra = CreateExtraParam(params);
+             rabbit.Setup(playerId, &params, attackPower, shieldDamageRate, 0, 0.0f,
+                          TapSkillAttackObject::ServerTimeStamp(), nullptr, rabbit.transform()->position(),
+                          extra.ExplosionStartDelaySec, extra.MaximumRabbitScale, nullptr);
+         },
+         Loaded::TapSkillTimeStopBombExplosion});
 }
 
 void TapSkillTimeStopBombProcess::StartProcess() {
@@ -100,32 +75,18 @@ void TapSkillTimeStopBombProcess::StartProcess() {
     if (const Skill::LevelParams* explosion = levelParams ? ExplosionParams(*levelParams) : nullptr)
         forceHate->forceHateEffectFrame = CreateExplosionExtraParam(*explosion) * 60.0f;
     const ExtraParam extra = levelParams ? CreateExtraParam(*levelParams) : ExtraParam{};
-    const engine::Vector3 start =
-        transform()->position() +
-        MathMisc::AngleToDirection(angle) * (levelParams ? levelParams->ForwardPositionOffset() : 0.0f);
-    if (!levelParams || !GenerateRabbit(extra, start, signPosition)) Disappear();
+    StartWalkingBomb(levelParams ? levelParams->ForwardPositionOffset() : 0.0f, extra.NoSignDistance);
 }
 
-TapSkillTimeStopBomb* TapSkillTimeStopBombProcess::GenerateRabbit(const ExtraParam& extraParam,
-                                                                  engine::Vector3 startPosition,
-                                                                  engine::Vector3 goalPosition) {
-    engine::Vector3 goal = goalPosition;
-    if (IsZero(goalPosition)) {
-        const engine::Vector3 origin = transform()->position();
-        const float wall = TapSkillSignObject::CalcDistanceToWall(origin, angle);
-        goal = origin + MathMisc::AngleToDirection(angle) *
-                            std::min(wall - levelParams->ScaleRate() * 0.5f, extraParam.NoSignDistance);
-    }
+TapSkillWalkingBomb* TapSkillTimeStopBombProcess::GenerateBomb(
+    engine::Vector3 startPosition, engine::Vector3 goalPosition,
+    AttackSkillObject::OnDisappeared onDisappeared) {
     auto* rabbit = LendAttackObject<TapSkillTimeStopBomb>(Loaded::TapSkillTimeStopBombRabbit, startPosition);
     if (!rabbit) return nullptr;
-    // The process may be gone first (an area clear): the rabbit then ends nothing.
-    const engine::ObjectRef<TapSkillTimeStopBombProcess> self(this);
+    const ExtraParam extra = CreateExtraParam(*levelParams);
     rabbit->Setup(playerId, levelParams, playerAttackPower, playerShieldDamageRate, fixedDamageValue, angle,
-                  startTimeStamp, this, goal, extraParam.ExplosionStartDelaySec,
-                  extraParam.MaximumRabbitScale, [self](AttackSkillObject&) {
-                      if (TapSkillTimeStopBombProcess* process = self.Get()) process->Disappear();
-                  });
-    CountHits(*rabbit);
+                  startTimeStamp, this, goalPosition, extra.ExplosionStartDelaySec, extra.MaximumRabbitScale,
+                  std::move(onDisappeared));
     return rabbit;
 }
 
@@ -143,12 +104,4 @@ void TapSkillTimeStopBombProcess::GenerateExplostion(engine::Vector3 centerPosit
         },
         nullptr, false);
     explosion->SetFixedDamageValue(fixedDamageValue);
-}
-
-void TapSkillTimeStopBombProcess::ForceHate::SetForceHateEnemy(EnemyObject& hitEnemyObject) {
-    const Player* player = AttackSkillObject::PlayerOf(playerId);
-    if (!player || !player->IsLocalPlayer() || hatedEnemies.contains(&hitEnemyObject)) return;
-    hitEnemyObject.SetForceHateByLocalPlayer(*player, forceHateEffectFrame,
-                                             TapSkillAttackObject::ServerTimeStamp());
-    hatedEnemies.insert(&hitEnemyObject);
 }

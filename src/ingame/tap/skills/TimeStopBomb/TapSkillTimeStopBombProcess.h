@@ -6,15 +6,11 @@
 // explosion hits is taunted toward the caster once per cast, for ForceHateEffectSec (the caster's
 // device only). The process lives until the rabbit is gone.
 #include <memory>
-#include <set>
 
-#include "ingame/tap/framework/TapSkillProcessBase.h"
-#include "ingame/tap/framework/TapSkillTable.h"
+#include "ingame/tap/framework/TapSkillHatedEnemies.h"
+#include "ingame/tap/framework/TapSkillWalkingBombProcess.h"
 
-class EnemyObject;
-class TapSkillTimeStopBomb;
-
-class TapSkillTimeStopBombProcess final : public TapSkillProcessBase {
+class TapSkillTimeStopBombProcess final : public TapSkillWalkingBombProcess {
   public:
     enum class VersatileIndex : int {
         MoveDistance = 0,
@@ -22,7 +18,6 @@ class TapSkillTimeStopBombProcess final : public TapSkillProcessBase {
         NoSignDistance = 2,
         MaximumRabbitScale = 3
     };
-    enum class SubEffectIndex : int { Explosion = 0 };
     enum class ExplosionVersatileIndex : int { ForceHateEffectSec = 0 };
     struct ExtraParam {
         // The longest hop the sign allows.
@@ -33,22 +28,12 @@ class TapSkillTimeStopBombProcess final : public TapSkillProcessBase {
         // The scale at the end of the countdown.
         float MaximumRabbitScale = 0.0f;
     };
-    // The taunt of one cast: its caster, its frames and the enemies it has reached. The explosion's
-    // hits hold it, so it lives as long as they can come.
-    struct ForceHate {
-        int playerId = 0;
-        float forceHateEffectFrame = 0.0f;
-        std::set<const EnemyObject*> hatedEnemies;
-
-        // Once per enemy, on the caster's device only.
-        void SetForceHateEnemy(EnemyObject& hitEnemyObject);
-    };
+    // The taunt of one cast; the explosion's hits hold it, so it lives as long as they can come.
+    using ForceHate = TapSkillHatedEnemies;
 
     static ExtraParam CreateExtraParam(const Skill::LevelParams& levelParams);
     // ForceHateEffectSec of the explosion's row.
     static float CreateExplosionExtraParam(const Skill::LevelParams& explosionParams);
-    // The explosion's row (sub-effect 0), or null.
-    static const Skill::LevelParams* ExplosionParams(const Skill::LevelParams& levelParams);
     // The class's line of the tap-skill table.
     static TapSkillTable::Entry TableEntry();
 
@@ -58,10 +43,9 @@ class TapSkillTimeStopBombProcess final : public TapSkillProcessBase {
 
   protected:
     void StartProcess() override;
+    TapSkillWalkingBomb* GenerateBomb(engine::Vector3 startPosition, engine::Vector3 goalPosition,
+                                      AttackSkillObject::OnDisappeared onDisappeared) override;
 
   private:
-    TapSkillTimeStopBomb* GenerateRabbit(const ExtraParam& extraParam, engine::Vector3 startPosition,
-                                         engine::Vector3 goalPosition);
-
     std::shared_ptr<ForceHate> forceHate;
 };

@@ -8,6 +8,8 @@
 #include "ingame/enemies/attacks/framework/EnemyAttackSimpleBulletBaseObject.h"
 #include "ingame/enemies/bosses/big/SnowMountainBoss/EnemySpineBigBossSnowMountainBoss.h"
 #include "ingame/enemies/bosses/framework/BossAttackServices.h"
+#include "ingame/enemies/core/IEnemyMapHost.h"
+#include "ingame/map/MapAnalyzer.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 
 namespace {
@@ -22,6 +24,19 @@ bool ParseVectorPart(const std::string& text, int& value) {
 
 void EnemyAttackProcessSnowMountainBossBase::TakeBoss() {
     entityBoss = dynamic_cast<EnemySpineBigBossSnowMountainBoss*>(Context());
+}
+
+void EnemyAttackProcessSnowMountainBossBase::ReadMap() {
+    EnemySpineMiddleBossObject* boss = Context();
+    mapObject = boss ? dynamic_cast<IEnemySpawnerMapHost*>(boss->MapHost()) : nullptr;
+    mapPosition = mapObject ? mapObject->GetPosition() : engine::Vector3(0.0f, 0.0f, 0.0f);
+    const MapAnalyzer* analyzer = mapObject ? mapObject->GetMapAnalyzer() : nullptr;
+    if (!analyzer) return;
+    const engine::BoundsInt bounds = analyzer->GetPlayerWalkableCellBounds();
+    xAixsAvailableRange =
+        engine::Vector2(static_cast<float>(bounds.xMin()), static_cast<float>(bounds.xMax()));
+    yAixsAvailableRange =
+        engine::Vector2(static_cast<float>(bounds.yMin()), static_cast<float>(bounds.yMax()));
 }
 
 void EnemyAttackProcessSnowMountainBossBase::Enter() {

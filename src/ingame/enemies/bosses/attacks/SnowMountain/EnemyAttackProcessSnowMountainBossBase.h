@@ -23,6 +23,7 @@
 
 class EnemySpineBigBossSnowMountainBoss;
 class EnemyAttackSimpleBulletBaseObject;
+class IEnemySpawnerMapHost;
 
 class EnemyAttackProcessSnowMountainBossBase : public EnemyAttackProcessSpineBossBase,
                                                public IEnemyAttackSubProcess {
@@ -48,6 +49,8 @@ class EnemyAttackProcessSnowMountainBossBase : public EnemyAttackProcessSpineBos
     const KorvoMasterData::MasterEnemyAttack* MasterEnemyAttack() const { return masterEnemyAttack; }
     bool IsSpecialAttackProcess() const { return isSpecialAttackProcess; }
     bool EnableSyncPosition() const { return enableSyncPosition; }
+    engine::Vector2 XAixsAvailableRange() const { return xAixsAvailableRange; }
+    engine::Vector2 YAixsAvailableRange() const { return yAixsAvailableRange; }
 
   protected:
     static constexpr float FramesPerSecond = 60.0f;
@@ -79,10 +82,17 @@ class EnemyAttackProcessSnowMountainBossBase : public EnemyAttackProcessSpineBos
                                               float motionSpeed, float timerAdjustFrame,
                                               engine::CancellationToken cancellation);
 
+    // mapObject, mapPosition and the map's player-walkable cell ranges (map-relative).
+    void ReadMap();
+
     EnemySpineBigBossSnowMountainBoss* entityBoss = nullptr;
     const KorvoMasterData::MasterEnemyAttack* masterEnemyAttack = nullptr;
     bool isSpecialAttackProcess = false;
     bool enableSyncPosition = true;
+    IEnemySpawnerMapHost* mapObject = nullptr;
+    engine::Vector3 mapPosition;
+    engine::Vector2 xAixsAvailableRange;
+    engine::Vector2 yAixsAvailableRange;
 
   private:
     static engine::Task<void> AttackAsync(EnemySpineMiddleBossObject& boss,

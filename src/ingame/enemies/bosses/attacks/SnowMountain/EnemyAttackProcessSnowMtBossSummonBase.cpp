@@ -4,7 +4,6 @@
 
 #include "engine/task/Waits.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
-#include "ingame/map/MapAnalyzer.h"
 #include "masterdata/MasterDataParamReaders.h"
 
 namespace {
@@ -23,19 +22,6 @@ engine::Vector2 ClampInsideWalkable(engine::Vector2 range, engine::Vector2 avail
                            std::min(range.y, available.y - kSummonWalkableMargin));
 }
 }  // namespace
-
-void EnemyAttackProcessSnowMtBossSummonBase::ReadMap() {
-    EnemySpineMiddleBossObject* boss = Context();
-    mapObject = boss ? dynamic_cast<IEnemySpawnerMapHost*>(boss->MapHost()) : nullptr;
-    mapPosition = mapObject ? mapObject->GetPosition() : engine::Vector3(0.0f, 0.0f, 0.0f);
-    const MapAnalyzer* analyzer = mapObject ? mapObject->GetMapAnalyzer() : nullptr;
-    if (!analyzer) return;
-    const engine::BoundsInt bounds = analyzer->GetPlayerWalkableCellBounds();
-    xAixsAvailableRange =
-        engine::Vector2(static_cast<float>(bounds.xMin()), static_cast<float>(bounds.xMax()));
-    yAixsAvailableRange =
-        engine::Vector2(static_cast<float>(bounds.yMin()), static_cast<float>(bounds.yMax()));
-}
 
 EnemyAttackProcessSnowMtBossSummonBase::SpawnGrid EnemyAttackProcessSnowMtBossSummonBase::ReadGrid(
     const MasterDataParamReaders::ColonParamsParser& parser) const {

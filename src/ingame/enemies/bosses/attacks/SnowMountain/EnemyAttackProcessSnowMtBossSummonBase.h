@@ -1,20 +1,16 @@
 #pragma once
-// What the snow-mountain boss's summons of crystals and geysers share: the boss's map, its
-// player-walkable cell ranges, the grid read from the row's colon list (x and y ranges "min/max"
-// in 1/10000 kept 1 inside the walkable ranges, the division counts and the minimum distance), the
-// living positions of a quest area, the grid lottery of the spawn positions away from them, and the
-// spawn: 90 frames on the boss's clock from the catch-up, the sound on every device, then on the
-// host one enemy per position from its quest area's spawner, 1.5 lower, one per fixed step.
+// What the snow-mountain boss's summons of crystals and geysers share: the grid read from the row's colon
+// list (x and y ranges "min/max" in 1/10000 kept 1 inside the walkable ranges, the division counts and the
+// minimum distance), the living positions of a quest area, the grid lottery of the spawn positions away from
+// them, and the spawn: 90 frames on the boss's clock from the catch-up, the sound on every device, then on
+// the host one enemy per position from its quest area's spawner, 1.5 lower, one per fixed step.
 #include <memory>
 #include <vector>
 
-#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "ingame/core/MyRandom.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMountainBossBase.h"
 #include "masterdata/MasterDataParamReaders.h"
-
-class IEnemySpawnerMapHost;
 
 class EnemyAttackProcessSnowMtBossSummonBase : public EnemyAttackProcessSnowMountainBossBase {
   public:
@@ -31,12 +27,8 @@ class EnemyAttackProcessSnowMtBossSummonBase : public EnemyAttackProcessSnowMoun
 
     // The drawn map-local positions of the current attack.
     const std::vector<engine::Vector3>& SpawnPositions() const { return spawnPositions; }
-    engine::Vector2 XAixsAvailableRange() const { return xAixsAvailableRange; }
-    engine::Vector2 YAixsAvailableRange() const { return yAixsAvailableRange; }
 
   protected:
-    // The map, its position and walkable ranges.
-    void ReadMap();
     // The grid of the colon list's first five entries.
     SpawnGrid ReadGrid(const MasterDataParamReaders::ColonParamsParser& parser) const;
     // None for a uid below 1.
@@ -51,10 +43,6 @@ class EnemyAttackProcessSnowMtBossSummonBase : public EnemyAttackProcessSnowMoun
                                          std::vector<int> questAreaUids, int sound, float timerAdjustFrame,
                                          engine::CancellationToken cancellation);
 
-    IEnemySpawnerMapHost* mapObject = nullptr;
-    engine::Vector3 mapPosition;
-    engine::Vector2 xAixsAvailableRange;
-    engine::Vector2 yAixsAvailableRange;
     std::vector<engine::Vector3> spawnPositions;
     MyRandom randomGenerator;
 };

@@ -1,0 +1,59 @@
+#include "ingame/skills/kinds/Flash/AttackSkillFlash.h"
+
+#include "engine/object/Transform.h"
+#include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/catalogue/signs/ShapeColliderGenerators.h"
+#include "ingame/enemies/core/EnemyObject.h"
+
+using FlashLoaded = IngameManagerDefs::LoadedObjects;
+
+void AttackSkillFlash::Setup(int playerId, const ::Skill::LevelParams* param, float attackPower,
+                             float shieldDamageRate, float angle, OnDisappeared onDestroy) {
+    AttackSkillCommonBase::Setup(playerId, param, attackPower, shieldDamageRate, angle, false, true, false,
+                                 true, &AttackSkillFlash::OnDamageHit, std::move(onDestroy), false);
+    // The fan's collider stands on a child of its own.
+    if (CommonAdditionalCollider* fan = damageCollider.Get(); fan && !UseDoubleCollider())
+        SetupAsDamageHit(*this, *fan, nullptr);
+}
+
+void AttackSkillFlash::Play() {
+    AttackSkillCommonBase::Play();
+    if (IsReleased()) return;
+    if (FanShapeColliderGenrator* generator = colliderGenrator.Get())
+        generator->GenerateFanShapeCollider(FanAngle);
+}
+
+void AttackSkillFlash::OnDamageHit(AttackSkillObject& object, EnemyObject& enemy) {
+    auto& flash = static_cast<AttackSkillFlash&>(object);
+    if (InGamePlayerSoundAccessHelper* sound = flash.SoundAccessHelper())
+        sound->RequestPlayInGamePlayerSound(
+            flash.IsNormalEvolved() ? KorvoAudioDefinition::InGamePlayerSound::Kind::SubSkill_EvolvedFlash_Hit
+                                    : KorvoAudioDefinition::InGamePlayerSound::Kind::SubSkill_Flash_Hit);
+    flash.GenerateHitEffect(enemy.GetCenterPosition());
+}
+
+void AttackSkillFlash::GenerateHitEffect(engine::Vector3 position) {
+    IngameManagerBase* manager = IngameManagerBase::Instance();
+    auto* spark =
+        manager ? manager->LendOrInstantiate<AttackSkillFlashEffect>(
+                      FlashLoaded::AttackSkillFlashHitEffect, position, engine::Quaternion::identity, nullptr)
+                : nullptr;
+    if (spark) spark->Setup(PlayerId, levelParams, HitEffectLifeTimeFlame);
+}
+
+void AttackSkillFlashEffect::Setup(int playerId, const ::Skill::LevelParams* skillParams, float lifeTime) {
+    SetupSkill(playerId, 0.0f, 0.0f, skillParams, false);
+    lifeTimeFlame = lifeTime;
+}
+
+void AttackSkillFlashEffect::Reset() {
+    AttackSkillObject::Reset();
+    lifeTimeFlame = 0.0f;
+}
+
+void AttackSkillFlashEffect::Play() {
+    DisableSubSkillRenderers = ShouldDisableSubSkillRenderers(PlayerId, SkillKind());
+    UpdateRenderersVisibility();
+    if (lifeTimeFlame > 0.0f)
+        DisappearByFrameTime(lifeTimeFlame, CancelByReleaseSelfOrDestroyPlayerToken()).Forget();
+}

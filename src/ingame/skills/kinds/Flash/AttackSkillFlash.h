@@ -1,0 +1,40 @@
+#pragma once
+// The flash's objects.
+// - AttackSkillFlash (AttackSkillFlash, AttackSkillEvolvedFlash and the blow-ups
+//   AttackSkillFlashFinish, AttackSkillEvolvedFlashFinish): a 125-degree fan in front of its owner,
+//   turned with its last move, hitting with staying hits for its LifeTime; each damaging enemy hit
+//   plays the hit sound and leaves a spark at the enemy's centre. A flash's end lends its blow-up
+//   (its process's disappear callback).
+// - AttackSkillFlashEffect (the charge-up glows and the hit spark): a visual of no lifetime (0) or
+//   of lifeTimeFlame frames.
+#include "engine/object/ObjectRef.h"
+#include "ingame/skills/framework/AttackSkillCommonBase.h"
+
+class FanShapeColliderGenrator;
+
+class AttackSkillFlash final : public AttackSkillCommonBase {
+  public:
+    static constexpr float FanAngle = 125.0f;
+    static constexpr float HitEffectLifeTimeFlame = 18.0f;
+
+    void Setup(int playerId, const ::Skill::LevelParams* param, float playerAttackPower,
+               float playerShieldDamageRate, float angle, OnDisappeared onDestroy);
+    void Play() override;
+    void GenerateHitEffect(engine::Vector3 position);
+
+    // Template fields.
+    engine::ObjectRef<FanShapeColliderGenrator> colliderGenrator;
+
+  private:
+    static void OnDamageHit(AttackSkillObject& attackSkillObject, EnemyObject& hitEnemyObject);
+};
+
+class AttackSkillFlashEffect final : public AttackSkillObject {
+  public:
+    void Setup(int playerId, const ::Skill::LevelParams* skillParams, float lifeTimeFlame);
+    void Reset() override;
+    void Play() override;
+
+  private:
+    float lifeTimeFlame = 0.0f;
+};

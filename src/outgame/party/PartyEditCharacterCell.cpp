@@ -1,0 +1,136 @@
+#include "outgame/party/PartyEditCharacterCell.h"
+
+#include <string>
+
+#include "engine/object/GameObject.h"
+#include "engine/ui/Text.h"
+#include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/CharacterTables.h"
+#include "outgame/characters/ResDeckDataExtensions.h"
+#include "outgame/party/PartiEditStandSpineOffset.h"
+#include "outgame/party/PartyEditButton.h"
+#include "outgame/ui/buttons/KorvoButton.h"
+#include "outgame/ui/widgets/AttributeIcon.h"
+
+namespace {
+
+void SetText(const engine::ObjectRef<engine::Text>& label, const std::string& text) {
+    if (engine::Text* shown = label.Get()) shown->SetText(text);
+}
+
+void SetActive(const engine::ObjectRef<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* shown = object.Get()) shown->SetActive(active);
+}
+
+}  // namespace
+
+void PartyEditCharacterCell::Setup(int setSlotNumber, PartyEditButtonManager* manager,
+                                   const KorvoFunctionApp::ResDeckData& deck,
+                                   const KorvoFunctionApp::ResDeckCharacterData& member,
+                                   ChangeAction setOnClickCharacterChange,
+                                   CharacterAction setOnClickCharacterDetail,
+                                   CharacterAction setOnLongTapCharacter, IDeckReorder* deckReorder) {
+    characterParameterPool.Clear();
+    characterDeckData = member;
+    SetSlotNumber(setSlotNumber);
+    onClickCharacterChange = std::move(setOnClickCharacterChange);
+    onClickCharacterDetail = std::move(setOnClickCharacterDetail);
+    onLongTapCharacter = std::move(setOnLongTapCharacter);
+    if (KorvoButton* banner = characterBannerButton.Get()) {
+        banner->CustomOnClickCallBack = [this] { OnClickChangeCharacter(); };
+        banner->CustomOnLongTapCallBack = [this] { OnLongTapCharacter(); };
+    }
+    if (KorvoButton* detail = characterDetailButton.Get())
+        detail->CustomOnClickCallBack = [this] { OnClickCharacterDetail(); };
+    if (PartyEditButton* drag = partyEditButton.Get())
+        drag->Setup(slotNumber, manager, member.characterData != nullptr, deckReorder);
+    if (ResDeckDataExtensions::IsEmpty(&member)) {
+        SetEmpty(member, onClickCharacterChange);
+        return;
+    }
+    const MasterDataManager* master = MasterDataManager::Instance();
+    const KorvoMasterData::MasterCharacter* row =
+        master ? master->GetCharacter(member.characterData->characterId) : nullptr;
+    if (!row) {
+        SetEmpty(member, onClickCharacterChange);
+        return;
+    }
+    if (PartiEditStandSpineOffset* stand = characterStandSpineOffset.Get()) stand->SetCharaID(row->id);
+    SetActive(awakenObject, true);
+    SetText(awakenLevelText, std::to_string(member.characterData->awakened));
+    for (std::size_t i = 0; i < classTypeObjects.size(); ++i)
+        SetActive(classTypeObjects[i], static_cast<int>(i) + 1 == row->class_type);
+    if (AttributeIcon* icon = attributeIcon.Get()) {
+        icon->gameObject()->SetActive(true);
+        icon->SetType(row->element);
+    }
+    const CharacterParameterPool::Parameter parameter = characterParameterPool.Get(
+        deck, *member.characterData, member.charaEquip.get(), member.resonance.get());
+    SetText(characterNameText, row->name);
+    SetText(characterLevelText, std::to_string(member.characterData->level));
+    SetText(characterHpText, std::to_string(parameter.Hp));
+    SetText(characterAttackText, std::to_string(parameter.Attack));
+    SetText(characterBattlePowerText, std::to_string(parameter.BattlePower));
+    SetActive(characterActiveCell, true);
+}
+
+void PartyEditCharacterCell::SetEmpty(const KorvoFunctionApp::ResDeckCharacterData& member,
+                                      ChangeAction setOnClickCharacterChange) {
+    onClickCharacterChange = std::move(setOnClickCharacterChange);
+    characterDeckData = member;
+    SetActive(characterActiveCell, false);
+    SetText(characterNameText, "");
+    if (AttributeIcon* icon = attributeIcon.Get()) icon->gameObject()->SetActive(false);
+    for (const auto& mark : classTypeObjects)
+        SetActive(mark, false);
+    SetActive(awakenObject, false);
+}
+
+bool PartyEditCharacterCell::IsEmpty() const {
+    return ResDeckDataExtensions::IsEmpty(&characterDeckData);
+}
+
+void PartyEditCharacterCell::SetSlotNumber(int number) {
+    slotNumber = number;
+    UpdateGradationAndTitle();
+}
+
+PartyEditCharacterVisualState PartyEditCharacterCell::VisualState() const {
+    const PartyEditButton* drag = partyEditButton.Get();
+    return drag ? PartyEditCharacterVisualState::From(*drag)
+                : PartyEditCharacterVisualState{slotNumber, {}, {}, 0};
+}
+
+void PartyEditCharacterCell::SetVisualState(const PartyEditCharacterVisualState& state) {
+    SetSlotNumber(state.SlotNumber);
+    if (PartyEditButton* drag = partyEditButton.Get()) state.ApplyTo(*drag);
+}
+
+void PartyEditCharacterCell::ResetPartyEditButton() {
+    if (PartyEditButton* drag = partyEditButton.Get()) drag->ResetAll();
+}
+
+int PartyEditCharacterCell::MemberCharacterId() const {
+    return characterDeckData.characterData ? characterDeckData.characterData->characterId : 0;
+}
+
+void PartyEditCharacterCell::OnClickChangeCharacter() {
+    if (onClickCharacterChange) onClickCharacterChange(MemberCharacterId(), slotNumber);
+}
+
+void PartyEditCharacterCell::OnLongTapCharacter() {
+    if (characterDeckData.characterData && onLongTapCharacter) onLongTapCharacter(MemberCharacterId());
+}
+
+void PartyEditCharacterCell::OnClickCharacterDetail() {
+    if (characterDeckData.characterData && onClickCharacterDetail)
+        onClickCharacterDetail(MemberCharacterId());
+}
+
+void PartyEditCharacterCell::UpdateGradationAndTitle() {
+    const std::size_t shown = slotNumber == 1 ? 0 : 1;
+    for (std::size_t i = 0; i < gradations.size(); ++i)
+        SetActive(gradations[i], i == shown);
+    for (std::size_t i = 0; i < titleStringEvents.size(); ++i)
+        SetActive(titleStringEvents[i], i == shown);
+}
