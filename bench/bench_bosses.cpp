@@ -156,7 +156,6 @@ class GaugeArena final : public IEnemySpawnerMapHost {
     int GetAliveEnemyCountByQuestAreaUid(int) const override { return 0; }
     std::vector<Vector3> GetAliveEnemyPositiosByQuestAreaUid(int) const override { return {}; }
     std::vector<EnemyObject*> GetAliveEnemyObjectsByQuestAreaUid(int) const override { return {}; }
-    Vector3 GetBossSpecialPosition() const override { return Vector3(0.0f, 0.0f, 0.0f); }
     void KillEnemyByQuestAreaUid(int) override {}
     void NoticeActivateEnemySpawnerForOtherDevice(int, std::int32_t) override {}
     bool CheckActivateEnemySpawnOtherDevice(int, std::int32_t&) const override { return false; }

@@ -89,8 +89,8 @@ void BM_CoopHostStepBesideSolo(benchmark::State& state) {
     for (auto _ : state) {
         testsupport::ChildProcess soloRun(
             KORVO_BINARY, {"--headless", "--data-dir", (folder / "solo").string(), "--dev-battle",
-                           demo + "battle-partners-solo.json", "--seed", kSeed, "--frames", "30000", "--input",
-                           demo + "battle-solo.txt"});
+                           demo + "battle-partners-solo.json", "--seed", kSeed, "--frames", "30000",
+                           "--input", demo + "battle-solo.txt"});
         const int soloExit = soloRun.Wait();
         const std::optional<RunCosts> soloCosts = ReadCosts(soloRun.Error(), false);
         testsupport::ChildProcess coopRun(
