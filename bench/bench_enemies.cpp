@@ -20,9 +20,7 @@
 //   the attack objects in use at once at most.
 // - the same with the ten kinds of rows 125-134 (jackalope, minotaur, cactus, sphinx, seahorse,
 //   physalia, evil star, giant mummy, vicious pudding, anemone; 100 of each; the puddings' spawner
-//   row names a split spawner, so they throw, though none stands on the arena);
-// - the same with the six elites of rows 141-146 (merman, spider, scorpion, yeti, hammer,
-//   coelacanth; about 167 of each).
+//   row names a split spawner, so they throw, though none stands on the arena).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -413,13 +411,3 @@ void BM_MonstersIIIStepBesideChasers(benchmark::State& state) {
     StepMonstersBesideChasers(state, kinds);
 }
 BENCHMARK(BM_MonstersIIIStepBesideChasers)->Unit(benchmark::kMillisecond);
-
-// The elites of the Elite Drill: thrusts, webs, needles that split, snowballs, thrown hammers and
-// volleys.
-void BM_ElitesStepBesideChasers(benchmark::State& state) {
-    const SampleMonster kinds[] = {{"WaterEliteMerman", 141},  {"WoodEliteSpider", 142},
-                                   {"FireEliteScorpion", 143}, {"WaterEliteYeti", 144},
-                                   {"FireEliteHammer", 145},   {"WaterEliteCoelacanth", 146}};
-    StepMonstersBesideChasers(state, kinds);
-}
-BENCHMARK(BM_ElitesStepBesideChasers)->Unit(benchmark::kMillisecond);
