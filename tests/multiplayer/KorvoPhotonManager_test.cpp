@@ -431,8 +431,9 @@ TEST_F(GatewayTest, QuickMatchRecordsOutOfFormAreRefusedOncePerKeyAndSender) {
         EXPECT_EQ(read != nullptr, c.refusal == nullptr);
         const auto warnings = log.OfType(engine::LogType::Warning);
         ASSERT_EQ(warnings.size(), c.refusal ? 1u : 0u);
-        if (c.refusal)
+        if (c.refusal) {
             EXPECT_NE(warnings[0].message.find(c.refusal), std::string::npos) << warnings[0].message;
+        }
     }
 }
 

@@ -63,11 +63,16 @@ class KorvoRoomClientTest : public looptest::LoopTest {
     // A connected client in a new room (room empty) or the named one; the refusal's text when the
     // room refuses it.
     std::shared_ptr<KorvoRoomClient> Enter(const std::string& room, std::string* refusal = nullptr) {
-        Client client{std::make_shared<KorvoRoomClient>(
-            KorvoRoomClient::Settings{roomtest::RealService().Endpoint(), {}})};
+        return EnterOn(roomtest::RealService(), room, refusal);
+    }
+    // The same on another room service.
+    std::shared_ptr<KorvoRoomClient> EnterOn(testsupport::RoomServiceProcess& roomService,
+                                             const std::string& room, std::string* refusal = nullptr) {
+        Client client{
+            std::make_shared<KorvoRoomClient>(KorvoRoomClient::Settings{roomService.Endpoint(), {}})};
         client.service->SetCallbacks(client.reports.get());
         const testsupport::RoomServiceCredentials login =
-            roomtest::RealService().Login("client-" + std::to_string(counter_++));
+            roomService.Login("client-" + std::to_string(counter_++));
         RoomConnectSettings settings;
         settings.customAuthentication = true;
         settings.authParameters = {{"userId", login.userId}, {"sessionToken", login.sessionToken}};
@@ -179,6 +184,35 @@ TEST_F(KorvoRoomClientTest, AConnectionLostInTheBackgroundKeepsItsCauseThoughADi
     ASSERT_TRUE(Until([&] { return reports.disconnected.has_value(); }));
     EXPECT_EQ(*reports.disconnected, RoomDisconnectCause::BackgroundTimeout);
     EXPECT_FALSE(client->InRoom());
+}
+
+// A seat taken after its reservation ran out (1 s on this service) is refused with the close's
+// code, 4002, and the room is not joined; the request is not tried again.
+TEST_F(KorvoRoomClientTest, ASeatTakenTooLateIsRefusedWithTheClosesCode) {
+    testsupport::RoomServiceProcess shortSeats(KORVO_SERVER_BINARY, KORVO_SOURCE_DIR,
+                                               {"COLYSEUS_SEAT_RESERVATION_TIME=1"});
+    ASSERT_TRUE(shortSeats.Started());
+    const std::shared_ptr<KorvoRoomClient> host = EnterOn(shortSeats, "");
+    ASSERT_TRUE(host->InRoom());
+    const std::string roomName = host->RoomName();
+    // The guest: connected, then its join's answer waits, unread, past the seat's second.
+    Client guest{std::make_shared<KorvoRoomClient>(KorvoRoomClient::Settings{shortSeats.Endpoint(), {}})};
+    guest.service->SetCallbacks(guest.reports.get());
+    const testsupport::RoomServiceCredentials login = shortSeats.Login("late-guest");
+    RoomConnectSettings settings;
+    settings.customAuthentication = true;
+    settings.authParameters = {{"userId", login.userId}, {"sessionToken", login.sessionToken}};
+    ASSERT_TRUE(guest.service->ConnectUsingSettings(settings));
+    Reports& reports = *guest.reports;
+    std::shared_ptr<KorvoRoomClient> late = guest.service;
+    clients_.push_back(std::move(guest));
+    ASSERT_TRUE(Until([&] { return reports.connected; }));
+    ASSERT_TRUE(late->JoinRoom(roomName));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    ASSERT_TRUE(Until([&] { return reports.refusal.has_value(); }));
+    EXPECT_EQ(*reports.refusal, "4002 : seat reservation expired.");
+    EXPECT_FALSE(late->InRoom());
+    EXPECT_FALSE(reports.joined);
 }
 
 TEST_F(KorvoRoomClientTest, AValueOverOneMessageIsRefusedNamingItsKeyAndTheRestStillGoes) {

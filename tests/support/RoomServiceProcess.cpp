@@ -14,13 +14,16 @@ constexpr std::string_view kListening = "roomservice listening on 127.0.0.1:";
 
 }  // namespace
 
-RoomServiceProcess::RoomServiceProcess(const std::string& korvoServer, const std::string& repository)
+RoomServiceProcess::RoomServiceProcess(const std::string& korvoServer, const std::string& repository,
+                                       const std::vector<std::string>& environment)
     : repository_(repository), backend_(std::make_unique<LocalServerProcess>(korvoServer)) {
     const std::string sessionUrl =
         "http://127.0.0.1:" + std::to_string(backend_->BackendPort()) + "/roomservice/session";
     service_ = std::make_unique<ChildProcess>(
-        "/usr/bin/env", std::vector<std::string>{"node", repository + "/server/roomservice/src/main.js",
-                                                 "--session-url", sessionUrl});
+        "/usr/bin/env",
+        std::vector<std::string>{"node", repository + "/server/roomservice/src/main.js", "--session-url",
+                                 sessionUrl},
+        environment);
     const std::string& out = service_->ReadOutputUntil("\n");
     const std::size_t at = out.find(kListening);
     if (at == std::string::npos) {

@@ -4,6 +4,7 @@
 // session token from the back end's account login.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "LocalServerProcess.h"
@@ -17,8 +18,10 @@ struct RoomServiceCredentials {
 
 class RoomServiceProcess {
   public:
-    // korvoServer: the korvo-server executable; repository: the source folder.
-    RoomServiceProcess(const std::string& korvoServer, const std::string& repository);
+    // korvoServer: the korvo-server executable; repository: the source folder; environment: the
+    // service's variables ("NAME=value") beside this process's.
+    RoomServiceProcess(const std::string& korvoServer, const std::string& repository,
+                       const std::vector<std::string>& environment = {});
     ~RoomServiceProcess();
 
     bool Started() const { return port_ > 0; }

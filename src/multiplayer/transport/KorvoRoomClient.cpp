@@ -197,6 +197,7 @@ void KorvoRoomClient::ReserveRoom(std::string method, std::string roomName, nloh
                 return;
             }
             roomId_ = seat->roomId;
+            roomRefusal_.reset();
             // A service of several processes names the one that holds the room.
             if (!seat->publicAddress.empty())
                 engine::Debug::Log("[KorvoRoomClient] The seat in room " + roomId_ + " is on " +
@@ -269,7 +270,13 @@ void KorvoRoomClient::RoomClosed(WebSocketCloseCause cause, int closeCode, const
     const bool asked = !EndedByItself(cause) &&
                        (leavingRoom_ || state_ == State::Disconnecting || closeCode == kConsentedClose);
     if (!inRoom_) {
-        if (roomRequest_ != RoomRequest::None)
+        // The service's refusal of the seat came before the close (in this poll or an earlier one).
+        // A seat refused as expired carries code 0 in its error frame and its own (4002) in the close.
+        std::optional<std::pair<int, std::string>> refusal = std::exchange(roomRefusal_, std::nullopt);
+        if (roomRequest_ == RoomRequest::None) return;
+        if (refusal)
+            RoomRequestFailed(refusal->first != 0 ? refusal->first : closeCode, refusal->second);
+        else
             RoomRequestFailed(0, std::string("the connection ended: ") + engine::ToString(cause));
         return;
     }
@@ -425,7 +432,6 @@ void KorvoRoomClient::HandleLobby(const engine::colyseus::DataFrame& frame) {
 
 void KorvoRoomClient::PumpRoom() {
     if (!roomSocket_) return;
-    std::optional<std::pair<int, std::string>> refusal;
     for (auto& event : roomSocket_->Poll()) {
         if (const auto* bytes = std::get_if<engine::colyseus::BytesFrame>(&event)) {
             try {
@@ -438,16 +444,12 @@ void KorvoRoomClient::PumpRoom() {
         } else if (const auto* error = std::get_if<engine::colyseus::ErrorFrame>(&event)) {
             engine::Debug::LogWarning("[KorvoRoomClient] the room service answered " +
                                       std::to_string(error->code) + " : " + error->text);
-            if (!inRoom_) refusal = std::pair(error->code, error->text);
+            if (!inRoom_) roomRefusal_ = std::pair(error->code, error->text);
         } else if (const auto* malformed =
                        std::get_if<engine::colyseus::ColyseusRoomConnection::Malformed>(&event)) {
             engine::Debug::LogWarning("[KorvoRoomClient] dropped a malformed frame: " + malformed->reason);
         } else if (const auto* closed =
                        std::get_if<engine::colyseus::ColyseusRoomConnection::Closed>(&event)) {
-            if (refusal && !inRoom_ && roomRequest_ != RoomRequest::None) {
-                RoomRequestFailed(refusal->first, refusal->second);
-                return;
-            }
             RoomClosed(closed->cause, closed->closeCode, closed->reason);
             return;
         }

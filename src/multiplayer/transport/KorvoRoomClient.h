@@ -132,6 +132,8 @@ class KorvoRoomClient : public IRoomService {
     bool inLobby_ = false;
     std::unique_ptr<engine::colyseus::ColyseusRoomConnection> roomSocket_;
     RoomRequest roomRequest_ = RoomRequest::None;
+    // The room service's error before the room socket joined, reported with its close.
+    std::optional<std::pair<int, std::string>> roomRefusal_;
     bool leavingRoom_ = false;
     std::chrono::milliseconds keepAlive_{60'000};
     bool paused_ = false;
