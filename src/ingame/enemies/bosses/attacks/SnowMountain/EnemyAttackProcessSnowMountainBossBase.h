@@ -54,6 +54,8 @@ class EnemyAttackProcessSnowMountainBossBase : public EnemyAttackProcessSpineBos
 
   protected:
     static constexpr float FramesPerSecond = 60.0f;
+    // The camera shake of the boss landing after a jump or a rush.
+    static constexpr int LandingShakePower = 2;
 
     // Reads the row into the class's parameters, before the body in both modes; nothing here.
     virtual void OnInitializeParameter() {}

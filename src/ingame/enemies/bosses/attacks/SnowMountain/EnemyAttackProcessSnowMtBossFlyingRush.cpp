@@ -19,7 +19,6 @@ using Loaded = IngameManagerDefs::LoadedObjects;
 constexpr float kFlightStartSpeed = 30.0f;
 constexpr float kWarningSpare = 5.0f;
 constexpr float kWarningExtraLength = 10.0f;
-constexpr int kLandingShakePower = 2;
 }  // namespace
 
 void EnemyAttackProcessSnowMtBossFlyingRush::OnInitializeParameter() {
@@ -174,7 +173,7 @@ engine::Task<void> EnemyAttackProcessSnowMtBossFlyingRush::LandingAttackAsync(
     if (circle) self->ReturnSignCircle(circle);
     self->landed = true;
     self->PlayInGameEnemySound(static_cast<int>(RushSound::SnowMtBossFlyingRushShockwave));
-    EnemyLending::ShakeMainCamera(kLandingShakePower);
+    EnemyLending::ShakeMainCamera(LandingShakePower);
     ImpactAsync(boss, self, cancellation).Forget();
     co_await boss.PlayOneShotMotionToIdleAsync("04TOSSIN02", cancellation);
 }

@@ -1,4 +1,4 @@
-#include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossSpecialTargetBullet.h"
+#include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossSignatureTargetBullet.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"

@@ -1,4 +1,4 @@
-#include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossSpecialAttack.h"
+#include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossSignatureAttack.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +10,8 @@
 #include "ingame/catalogue/signs/AttackSignMarkers.h"
 #include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossOmniDirectionBullet.h"
 #include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossRandomBullet.h"
+#include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossSignatureTargetBullet.h"
 #include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossSimultaneousFiring.h"
-#include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossSpecialTargetBullet.h"
 #include "ingame/enemies/core/EnemyLending.h"
 #include "ingame/enemies/core/EnemyObjectShieldState.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"

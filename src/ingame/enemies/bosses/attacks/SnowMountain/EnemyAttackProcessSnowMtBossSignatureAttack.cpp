@@ -1,8 +1,9 @@
-#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSpecialAttack.h"
+#include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossSignatureAttack.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math/Mathf.h"
 #include "engine/object/Transform.h"
 #include "engine/task/Waits.h"
 #include "ingame/enemies/attacks/framework/EnemyAttack.h"
@@ -16,8 +17,6 @@ namespace {
 using CommonSound = KorvoAudioDefinition::InGameCommonSoundDefs::Kind;
 using Shield = EnemyObject::ShieldState::ShieldStatus;
 using SubProcessIndex = EnemyAttackProcessSnowMtBossSpecialAttack::SubProcessIndex;
-constexpr float kPi = 3.14159265358979f;
-constexpr int kLandingShakePower = 2;
 constexpr SubProcessIndex kSubAttackOrder[] = {SubProcessIndex::SummonCrystals, SubProcessIndex::SnowBall,
                                                SubProcessIndex::CrystalBomb};
 }  // namespace
@@ -115,13 +114,13 @@ engine::Task<void> EnemyAttackProcessSnowMtBossSpecialAttack::JumpToSpecialAttac
     while (progress < 1.0f) {
         co_await engine::Yield(engine::PlayerLoopTiming::FixedUpdate, cancellation);
         progress = duration > 0.0f ? std::min(1.0f, progress + boss.GetEnemyDT() / duration) : 1.0f;
-        const float height = std::sin(progress * kPi) * JumpHeight;
+        const float height = std::sin(progress * engine::Mathf::PI) * JumpHeight;
         boss.MovePosition(start + (target - start) * progress + engine::Vector3(0.0f, height, 0.0f));
         boss.SetShadowOffsetY(height);
     }
     boss.SetSpineAnimTrigger(EnemySpineBigBossSnowMountainBoss::JumpLandingMotionName, 1.0f, false, false);
     boss.SetShadowOffsetY(0.0f);
-    EnemyLending::ShakeMainCamera(kLandingShakePower);
+    EnemyLending::ShakeMainCamera(LandingShakePower);
     boss.SetColliderStatus(true, true);
 }
 
