@@ -1,9 +1,14 @@
 # korvo_library(<name> SOURCES ... [DEPS ...])
-# One static library per source folder; headers are included as "engine/task/Task.h" from src/.
+# One library per source folder, static (shared with KORVO_SHARED_LIBS); headers are included as
+# "engine/task/Task.h" from src/.
 function(korvo_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   if(ARG_SOURCES)
-    add_library(${name} STATIC ${ARG_SOURCES})
+    if(KORVO_SHARED_LIBS)
+      add_library(${name} SHARED ${ARG_SOURCES})
+    else()
+      add_library(${name} STATIC ${ARG_SOURCES})
+    endif()
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   else()
