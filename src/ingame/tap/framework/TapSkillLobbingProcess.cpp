@@ -9,9 +9,7 @@ TapSkillLobbedBomb* TapSkillLobbingProcess::LobBomb(IngameManagerDefs::LoadedObj
     if (!levelParams) return nullptr;
     const engine::Vector3 origin = transform()->position();
     const engine::Vector3 direction = MathMisc::AngleToDirection(angle);
-    // The engine's vector equality: a zero point means no sign was shown.
-    const engine::Vector3 centerPosition =
-        signPosition.sqrMagnitude() < 9.9999994e-11f ? origin + direction * noSignDistance : signPosition;
+    const engine::Vector3 centerPosition = AimedPosition(noSignDistance);
     const engine::Vector3 start = origin + direction * levelParams->ForwardPositionOffset();
     auto* bomb = LendAttackObject<TapSkillLobbedBomb>(kind, start);
     if (!bomb) return nullptr;

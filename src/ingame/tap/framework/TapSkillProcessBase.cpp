@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "ingame/core/GameManager.h"
+#include "ingame/core/MathMisc.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/tap/framework/TapSkillManager.h"
@@ -57,6 +58,12 @@ void TapSkillProcessBase::Start() {
     counted_ = true;
     destroyed = false;
     StartProcess();
+}
+
+engine::Vector3 TapSkillProcessBase::AimedPosition(float noSignDistance) const {
+    // The engine's vector equality: a zero point means no sign was shown.
+    if (signPosition.sqrMagnitude() >= 9.9999994e-11f) return signPosition;
+    return transform()->position() + MathMisc::AngleToDirection(angle) * noSignDistance;
 }
 
 void TapSkillProcessBase::Disappear() {

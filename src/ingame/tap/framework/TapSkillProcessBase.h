@@ -50,6 +50,8 @@ class TapSkillProcessBase : public PlayerSkillProcessBase {
     void OnDestroy() override;
     // The kind's work, after the base's start.
     virtual void StartProcess() = 0;
+    // The sign's point, or without a sign noSignDistance along the aim from the process's position.
+    engine::Vector3 AimedPosition(float noSignDistance) const;
 
     int startTimeStamp = 0;
     engine::Vector3 initialPosition;

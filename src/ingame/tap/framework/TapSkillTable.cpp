@@ -27,6 +27,7 @@
 #include "ingame/tap/skills/TimeStopBomb/TapSkillTimeStopBombProcess.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
+#include "masterdata/tables/InGameConstantTables.h"
 #include "masterdata/tables/SkillTables.h"
 #include "multiplayer/slot/InitialPlayerParamNetworkObject.h"
 

@@ -14,22 +14,11 @@ using SoundKind = KorvoAudioDefinition::InGamePlayerSound::Kind;
 
 }  // namespace
 
-TapSkillHealingBombProcess::ExtraParam TapSkillHealingBombProcess::CreateExtraParam(
-    const Skill::LevelParams& levelParams) {
-    ExtraParam extra;
-    if (const auto* versatile = levelParams.VersatileParams()) {
-        extra.LimitDistance = versatile->RateOrZero(static_cast<int>(VersatileIndex::LimitDistance));
-        extra.NoSignDistance = versatile->RateOrZero(static_cast<int>(VersatileIndex::NoSignDistance));
-    }
-    return extra;
-}
-
 const Skill::LevelParams* TapSkillHealingBombProcess::ExplosionParams(const Skill::LevelParams& levelParams) {
     return SubEffect(levelParams, static_cast<int>(SubEffectIndex::Explosion));
 }
 
 TapSkillTable::Entry TapSkillHealingBombProcess::TableEntry() {
-    using Reader = TapSkillTable::Reader;
     constexpr SkillDefs::Kind kind = SkillDefs::Kind::TapSkillHealingBomb;
     return {
         "TapSkillHealingBombProcess",
@@ -38,8 +27,7 @@ TapSkillTable::Entry TapSkillHealingBombProcess::TableEntry() {
         Loaded::TapSkillHealingBombSign,
         TapSkillTable::SetupForm::BaseWithoutShield,
         TapSkillTable::RecordForm::CentreAngleAndSignPosition,
-        {{static_cast<int>(VersatileIndex::LimitDistance), "LimitDistance", Reader::Rate},
-         {static_cast<int>(VersatileIndex::NoSignDistance), "NoSignDistance", Reader::Rate}},
+        TapSkillAimedBlast::VersatilePositions(),
         {{"TapSkillHealingBombBullet",
           {"TapSkillLobbedBomb", "TapSkillAttackObject", "AttackSkillCommonBase", "AttackSkillObject",
            "ActionObject"},
@@ -77,7 +65,8 @@ TapSkillTable::Entry TapSkillHealingBombProcess::TableEntry() {
 void TapSkillHealingBombProcess::StartProcess() {
     if (levelParams) {
         HealSkillOwnerPlayer();
-        LobBomb(Loaded::TapSkillHealingBombBullet, CreateExtraParam(*levelParams).NoSignDistance, 0.0f);
+        LobBomb(Loaded::TapSkillHealingBombBullet,
+                TapSkillAimedBlast::CreateExtraParam(*levelParams).NoSignDistance, 0.0f);
         PlaySound(SoundKind::TapSkill_HealingBomb_ShootBom);
     }
     Disappear();

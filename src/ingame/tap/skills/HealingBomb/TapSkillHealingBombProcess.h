@@ -2,22 +2,15 @@
 // The healing bomb tap skill (150): the caster heals itself at the cast (on its own device: its
 // tap-skill heal rate x its maximum HP x EffectiveRate + the initial fixed value), and a bomb is
 // lobbed toward the point the sign aimed at (without a sign: NoSignDistance along the aim); where it
-// vanishes it bursts into the heal field of sub-effect 0. The process ends within its start.
+// vanishes it bursts into the heal field of sub-effect 0. The process ends within its start. Its
+// versatile positions are TapSkillAimedBlast's.
+#include "ingame/tap/framework/TapSkillAimedBlast.h"
 #include "ingame/tap/framework/TapSkillLobbingProcess.h"
 #include "ingame/tap/framework/TapSkillTable.h"
 
 class TapSkillHealingBombProcess final : public TapSkillLobbingProcess {
   public:
     enum class SubEffectIndex : int { Explosion = 0 };
-    enum class VersatileIndex : int { LimitDistance = 0, NoSignDistance = 1 };
-    struct ExtraParam {
-        // The reach of the sign at a full slide.
-        float LimitDistance = 0.0f;
-        // The throw without a sign.
-        float NoSignDistance = 0.0f;
-    };
-
-    static ExtraParam CreateExtraParam(const Skill::LevelParams& levelParams);
     // The heal field's row (sub-effect 0), or null.
     static const Skill::LevelParams* ExplosionParams(const Skill::LevelParams& levelParams);
     // The class's line of the tap-skill table.

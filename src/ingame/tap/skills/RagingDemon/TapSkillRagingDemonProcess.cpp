@@ -4,7 +4,6 @@
 #include "engine/object/Transform.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/catalogue/IngameManagerBase.h"
-#include "ingame/core/MathMisc.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerInvincibleController.h"
 #include "ingame/skills/framework/AttackObjectEntries.h"
@@ -19,18 +18,7 @@ using SoundKind = KorvoAudioDefinition::InGamePlayerSound::Kind;
 
 }  // namespace
 
-TapSkillRagingDemonProcess::ExtraParam TapSkillRagingDemonProcess::CreateExtraParam(
-    const Skill::LevelParams& levelParams) {
-    ExtraParam extra;
-    if (const auto* versatile = levelParams.VersatileParams()) {
-        extra.LimitDistance = versatile->RateOrZero(static_cast<int>(VersatileIndex::LimitDistance));
-        extra.NoSignDistance = versatile->RateOrZero(static_cast<int>(VersatileIndex::NoSignDistance));
-    }
-    return extra;
-}
-
 TapSkillTable::Entry TapSkillRagingDemonProcess::TableEntry() {
-    using Reader = TapSkillTable::Reader;
     constexpr SkillDefs::Kind kind = SkillDefs::Kind::TapSkillRagingDemon;
     return {"TapSkillRagingDemonProcess",
             kind,
@@ -38,8 +26,7 @@ TapSkillTable::Entry TapSkillRagingDemonProcess::TableEntry() {
             Loaded::TapSkillRagingDemonSign,
             TapSkillTable::SetupForm::Base,
             TapSkillTable::RecordForm::CentreAngleAndSignPosition,
-            {{static_cast<int>(VersatileIndex::LimitDistance), "LimitDistance", Reader::Rate},
-             {static_cast<int>(VersatileIndex::NoSignDistance), "NoSignDistance", Reader::Rate}},
+            TapSkillAimedBlast::VersatilePositions(),
             {{"TapSkillRagingDemonCharging",
               {"TapSkillAttackObject", "AttackSkillCommonBase", "AttackSkillObject", "ActionObject"},
               {{Loaded::TapSkillRagingDemonCharging, kind}},
@@ -70,13 +57,9 @@ void TapSkillRagingDemonProcess::StartProcess() {
         Disappear();
         return;
     }
-    const ExtraParam extra = CreateExtraParam(*levelParams);
     rushAttackLevelParams = SubEffect(*levelParams, static_cast<int>(SubEffectIndex::RushAttack));
     explosionAttackLevelParams = SubEffect(*levelParams, static_cast<int>(SubEffectIndex::Explosion));
-    centerPosition = signPosition;
-    // The engine's vector equality: a zero point means no sign was shown.
-    if (centerPosition.sqrMagnitude() < 9.9999994e-11f)
-        centerPosition = transform()->position() + MathMisc::AngleToDirection(angle) * extra.NoSignDistance;
+    centerPosition = AimedPosition(TapSkillAimedBlast::CreateExtraParam(*levelParams).NoSignDistance);
     MainSequenceAsync(CancelByDestroySelfOrPlayer()).Forget();
 }
 

@@ -3,8 +3,10 @@
 // charges toward the point the sign aimed at (without a sign: NoSignDistance along the aim); where
 // the charge ends the rush attack of sub-effect 0 rages for RushAttackDuration frames (a small
 // blast sound every 30 frames, four of them), then the explosion of sub-effect 1 goes off. The
-// process lives until the explosion's life has run and gives the caster back whenever it ends.
+// process lives until the explosion's life has run and gives the caster back whenever it ends. Its
+// versatile positions are TapSkillAimedBlast's.
 #include "engine/task/Task.h"
+#include "ingame/tap/framework/TapSkillAimedBlast.h"
 #include "ingame/tap/framework/TapSkillProcessBase.h"
 #include "ingame/tap/framework/TapSkillTable.h"
 
@@ -14,15 +16,6 @@ class TapSkillRagingDemonProcess final : public TapSkillProcessBase {
   public:
     static constexpr float RushAttackDuration = 162.0f;
     enum class SubEffectIndex : int { RushAttack = 0, Explosion = 1 };
-    enum class VersatileIndex : int { LimitDistance = 0, NoSignDistance = 1 };
-    struct ExtraParam {
-        // The reach of the sign at a full slide.
-        float LimitDistance = 0.0f;
-        // The charge without a sign.
-        float NoSignDistance = 0.0f;
-    };
-
-    static ExtraParam CreateExtraParam(const Skill::LevelParams& levelParams);
     // The class's line of the tap-skill table (its rows must carry sub-effects 0 and 1).
     static TapSkillTable::Entry TableEntry();
 

@@ -3,6 +3,7 @@
 #include "ingame/core/Coordinate.h"
 #include "ingame/core/InGameLayer.h"
 #include "ingame/skills/framework/PlayerSkillProcessBase.h"
+#include "ingame/tap/framework/TapSkillAimedBlast.h"
 #include "ingame/tap/skills/RagingDemon/TapSkillRagingDemonProcess.h"
 
 float TapSkillRagingDemonSign::CalcDistanceToWallOrDitch(engine::Vector3 startPosition, float angle) {
@@ -12,11 +13,10 @@ float TapSkillRagingDemonSign::CalcDistanceToWallOrDitch(engine::Vector3 startPo
 }
 
 TapSkillAimedCircleSign::AimValues TapSkillRagingDemonSign::Aim(const Skill::LevelParams& levelParams) const {
-    const Skill::LevelParams* explosion = PlayerSkillProcessBase::SubEffect(
-        levelParams, static_cast<int>(TapSkillRagingDemonProcess::SubEffectIndex::Explosion));
-    const float explosionRadius = explosion ? explosion->ScaleRate() * 0.5f : 0.0f;
-    return {levelParams.ForwardPositionOffset(), explosionRadius,
-            TapSkillRagingDemonProcess::CreateExtraParam(levelParams).LimitDistance, explosionRadius};
+    return TapSkillAimedBlast::SignAim(
+        levelParams,
+        PlayerSkillProcessBase::SubEffect(
+            levelParams, static_cast<int>(TapSkillRagingDemonProcess::SubEffectIndex::Explosion)));
 }
 
 float TapSkillRagingDemonSign::DistanceToObstacle(engine::Vector3 startPosition, float angle) const {
