@@ -1,10 +1,12 @@
 #include "outgame/party/PartyEditController.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "backend/cache/PlayerDataManager.h"
 #include "backend/facade/ServerAccessManager.h"
+#include "core/loading/LoadingHold.h"
 #include "core/save/LocalSaveManager.h"
 #include "core/sound/UiSound.h"
 #include "engine/log/Debug.h"
@@ -280,7 +282,11 @@ void PartyEditController::ShowDeckName(const std::string& name) {
 engine::Task<void> PartyEditController::OpenPartyDeckByNumber(int deckNum) {
     if (!editingDeckList || deckNum < 1 || deckNum > static_cast<int>(editingDeckList->size())) co_return;
     const bool switching = deckNum != selectedPartyNumber;
-    if (switching) co_await setPartyBlock(deckNum);
+    std::optional<LoadingHold> loading;
+    if (switching) {
+        loading.emplace(LoadingManager::LoadingType::AsnycLoadWait);
+        co_await setPartyBlock(deckNum);
+    }
     if (engine::GameObject* clear = clearPartyButton.Get()) clear->SetActive(deckNum != FirstDeckNumber);
     if (PartyEditPartyBlock* block = defaultPartyBlock.Get()) block->ResetAllPartyEditCharacterCell();
     ShowDeckName(DeckNameOf((*editingDeckList)[static_cast<std::size_t>(deckNum - 1)]));
@@ -288,6 +294,7 @@ engine::Task<void> PartyEditController::OpenPartyDeckByNumber(int deckNum) {
     if (switching) {
         selectedPartyNumber = deckNum;
         SetBattlePower();
+        loading.reset();
         if (LocalSaveManager* save = LocalSaveManager::Instance())
             save->SetInt(KorvoLocalSaveKey::PartyEditLastSelectPartyNumber, deckNum, true);
     }
