@@ -12,6 +12,7 @@
 #include "HomeServerFixture.h"
 #include "LogCapture.h"
 #include "OutGameFixture.h"
+#include "audio/AudioManager.h"
 #include "backend/cache/PlayerDataManager.h"
 #include "backend/records/CharacterRecords.h"
 #include "backend/records/DeckRecords.h"
@@ -284,6 +285,32 @@ TEST_F(PartyEditTest, TheCellsKeepTheStandingImagesTheyMade) {
         }
     }
     EXPECT_EQ(cell.characterStandSpineOffset->transform()->childCount(), 2);
+}
+
+// The deck-set voice table holds the shown deck's members with their voices, is kept on a deck
+// switch, rebuilt by a clear and emptied by the unload.
+TEST_F(PartyEditTest, TheVoiceTableFollowsTheShownDeck) {
+    auto* audio = KorvoAudioDefinition::AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    if (!audio->IsInitialized()) audio->Initialize();
+    PartyEditController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    const PartyEditController::VoiceTable deckOne = {{1, audio->GetOutGameDeckSetCharacterVoiceKind(1)},
+                                                     {2, audio->GetOutGameDeckSetCharacterVoiceKind(2)}};
+    EXPECT_NE(deckOne[0].second, KorvoAudioDefinition::OutGameCharacterVoice::Kind::None);
+    EXPECT_EQ(screen->DeckSetCharacterVoiceKindTable(), deckOne);
+    screen->arrowRightButton->CustomOnClickCallBack();
+    ASSERT_TRUE(FramesUntil([&] { return screen->SelectedPartyNumber() == 2; }));
+    EXPECT_EQ(screen->DeckSetCharacterVoiceKindTable(), deckOne) << "a switch keeps the table";
+    screen->OnClickClearParty();
+    EXPECT_TRUE(screen->DeckSetCharacterVoiceKindTable().empty()) << "deck 2 has no member";
+    screen->arrowLeftButton->CustomOnClickCallBack();
+    ASSERT_TRUE(FramesUntil([&] { return screen->SelectedPartyNumber() == 1; }));
+    screen->SetupDeckSetVoiceTable({2, 1, 2});
+    EXPECT_EQ(screen->DeckSetCharacterVoiceKindTable(),
+              (PartyEditController::VoiceTable{deckOne[1], deckOne[0]}));
+    EXPECT_TRUE(screen->UnloadAsync().IsCompleted());
+    EXPECT_TRUE(screen->DeckSetCharacterVoiceKindTable().empty());
 }
 
 // The name popup cleans what is typed: half-width katakana widened, symbols dropped, the width cut
