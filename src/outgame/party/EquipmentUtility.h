@@ -3,6 +3,7 @@
 #include <string>
 
 #include "backend/records/CharacterRecords.h"
+#include "backend/records/EquipmentRecords.h"
 #include "masterdata/definitions/EquipmentDefinitions.h"
 
 class EquipmentUtility {
@@ -13,4 +14,8 @@ class EquipmentUtility {
     // Some slot names another piece; a null record or id counts as empty.
     static bool IsDifferentFrom(const KorvoFunctionApp::CharaEquip* charaEquip1,
                                 const KorvoFunctionApp::CharaEquip* charaEquip2);
+    // Some category's slot set differs: a null record equals only a null one, a null slot set
+    // only a null one, and a null slot id differs from an empty one.
+    static bool IsDifferentFrom(const KorvoFunctionApp::EquipmentResonanceData* equip1,
+                                const KorvoFunctionApp::EquipmentResonanceData* equip2);
 };

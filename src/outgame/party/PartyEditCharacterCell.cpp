@@ -1,8 +1,16 @@
 #include "outgame/party/PartyEditCharacterCell.h"
 
+#include <exception>
+#include <memory>
 #include <string>
 
+#include "assets/AssetCrateManager.h"
+#include "assets/FetchablesKeys.h"
 #include "engine/object/GameObject.h"
+#include "engine/services/Installed.h"
+#include "engine/task/CancellationToken.h"
+#include "engine/templates/ComponentRegistry.h"
+#include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/Text.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
@@ -24,12 +32,13 @@ void SetActive(const engine::ObjectRef<engine::GameObject>& object, bool active)
 
 }  // namespace
 
-void PartyEditCharacterCell::Setup(int setSlotNumber, PartyEditButtonManager* manager,
-                                   const KorvoFunctionApp::ResDeckData& deck,
-                                   const KorvoFunctionApp::ResDeckCharacterData& member,
-                                   ChangeAction setOnClickCharacterChange,
-                                   CharacterAction setOnClickCharacterDetail,
-                                   CharacterAction setOnLongTapCharacter, IDeckReorder* deckReorder) {
+engine::Task<void> PartyEditCharacterCell::Setup(int setSlotNumber, PartyEditButtonManager* manager,
+                                                 KorvoFunctionApp::ResDeckData deck,
+                                                 KorvoFunctionApp::ResDeckCharacterData member,
+                                                 ChangeAction setOnClickCharacterChange,
+                                                 CharacterAction setOnClickCharacterDetail,
+                                                 CharacterAction setOnLongTapCharacter,
+                                                 IDeckReorder* deckReorder) {
     characterParameterPool.Clear();
     characterDeckData = member;
     SetSlotNumber(setSlotNumber);
@@ -46,16 +55,25 @@ void PartyEditCharacterCell::Setup(int setSlotNumber, PartyEditButtonManager* ma
         drag->Setup(slotNumber, manager, member.characterData != nullptr, deckReorder);
     if (ResDeckDataExtensions::IsEmpty(&member)) {
         SetEmpty(member, onClickCharacterChange);
-        return;
+        co_return;
     }
     const MasterDataManager* master = MasterDataManager::Instance();
     const KorvoMasterData::MasterCharacter* row =
         master ? master->GetCharacter(member.characterData->characterId) : nullptr;
     if (!row) {
         SetEmpty(member, onClickCharacterChange);
-        return;
+        co_return;
     }
+    if (engine::GameObject* shown = generatedSpineSd.Get()) shown->SetActive(false);
+    if (engine::GameObject* shown = generatedSpineStand.Get()) shown->SetActive(false);
+    PartiEditStandSpineOffset* standParent = characterStandSpineOffset.Get();
+    const SpinePair spines = co_await LoadSpineAssets(row->id, characterSdSpineParent.Get(),
+                                                      standParent ? standParent->transform() : nullptr);
+    generatedSpineSd = spines.first;
+    generatedSpineStand = spines.second;
     if (PartiEditStandSpineOffset* stand = characterStandSpineOffset.Get()) stand->SetCharaID(row->id);
+    if (engine::GameObject* sd = generatedSpineSd.Get()) sd->SetActive(true);
+    if (engine::GameObject* stand = generatedSpineStand.Get()) stand->SetActive(true);
     SetActive(awakenObject, true);
     SetText(awakenLevelText, std::to_string(member.characterData->awakened));
     for (std::size_t i = 0; i < classTypeObjects.size(); ++i)
@@ -133,4 +151,36 @@ void PartyEditCharacterCell::UpdateGradationAndTitle() {
         SetActive(gradations[i], i == shown);
     for (std::size_t i = 0; i < titleStringEvents.size(); ++i)
         SetActive(titleStringEvents[i], i == shown);
+}
+
+engine::Task<PartyEditCharacterCell::SpinePair> PartyEditCharacterCell::LoadSpineAssets(
+    int characterId, engine::Transform* sdParent, engine::Transform* standParent) {
+    engine::ObjectRef<engine::GameObject> sd = co_await LoadSpine(
+        _spineSDCache, characterId, FetchablesKeys::GetSpineSDAddress(characterId), sdParent);
+    engine::ObjectRef<engine::GameObject> stand = co_await LoadSpine(
+        _spineStandCache, characterId, FetchablesKeys::GetSpineStandAddress(characterId), standParent);
+    co_return SpinePair{sd, stand};
+}
+
+engine::Task<engine::ObjectRef<engine::GameObject>> PartyEditCharacterCell::LoadSpine(
+    SpineCache& cache, int characterId, std::string address, engine::Transform* parent) {
+    if (const auto made = cache.find(characterId); made != cache.end() && made->second)
+        co_return made->second;
+    engine::ObjectRef<engine::Transform> under = parent;
+    std::shared_ptr<engine::ObjectTemplate> loaded;
+    if (AssetCrateManager* assets = AssetCrateManager::Instance()) {
+        try {
+            loaded = co_await assets->LoadAssetAsync<engine::ObjectTemplate>(
+                std::move(address), AssetCrateReleaseLabel::Outgame, GetCancellationTokenOnDestroy());
+        } catch (const engine::OperationCanceledException&) {
+            throw;
+        } catch (const std::exception&) {
+            // A missing template leaves the image out; the next setup tries again.
+        }
+    }
+    const engine::ComponentRegistry* registry = engine::Installed<const engine::ComponentRegistry>::Get();
+    if (!loaded || !registry) co_return engine::ObjectRef<engine::GameObject>{};
+    engine::ObjectRef<engine::GameObject> made = loaded->Instantiate(*registry, under.Get());
+    cache[characterId] = made;
+    co_return made;
 }

@@ -4,17 +4,23 @@
 // Its banner taps to change the member and long-presses to open the detail, its detail button
 // opens the party-edit detail, and its drag button moves the member to another slot. Slot 1 has
 // a heading and gradation of its own. The template hides the occupied part at creation.
+// The standing image and SD figure of each character are loaded once and kept by the cell.
 #include <functional>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "backend/records/DeckRecords.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
+#include "engine/task/Task.h"
 #include "outgame/characters/CharacterParameterPool.h"
 
 namespace engine {
 class GameObject;
 class Text;
+class Transform;
 }  // namespace engine
 class AttributeIcon;
 class IDeckReorder;
@@ -38,6 +44,7 @@ class PartyEditCharacterCell : public engine::Behaviour {
     engine::ObjectRef<engine::Text> characterBattlePowerText;
     engine::ObjectRef<engine::GameObject> characterActiveCell;
     engine::ObjectRef<PartiEditStandSpineOffset> characterStandSpineOffset;
+    engine::ObjectRef<engine::Transform> characterSdSpineParent;
     engine::ObjectRef<KorvoButton> characterBannerButton;
     engine::ObjectRef<KorvoButton> characterDetailButton;
     engine::ObjectRef<engine::GameObject> awakenObject;
@@ -49,10 +56,14 @@ class PartyEditCharacterCell : public engine::Behaviour {
     std::vector<engine::ObjectRef<engine::GameObject>> gradations;
     std::vector<engine::ObjectRef<engine::GameObject>> titleStringEvents;
 
-    void Setup(int slotNumber, PartyEditButtonManager* manager, const KorvoFunctionApp::ResDeckData& deck,
-               const KorvoFunctionApp::ResDeckCharacterData& member, ChangeAction onClickCharacterChange,
-               CharacterAction onClickCharacterDetail, CharacterAction onLongTapCharacter,
-               IDeckReorder* deckReorder);
+    using SpinePair = std::pair<engine::ObjectRef<engine::GameObject>, engine::ObjectRef<engine::GameObject>>;
+
+    // Completes when the member (images included) is shown.
+    engine::Task<void> Setup(int slotNumber, PartyEditButtonManager* manager,
+                             KorvoFunctionApp::ResDeckData deck,
+                             KorvoFunctionApp::ResDeckCharacterData member,
+                             ChangeAction onClickCharacterChange, CharacterAction onClickCharacterDetail,
+                             CharacterAction onLongTapCharacter, IDeckReorder* deckReorder);
     void SetEmpty(const KorvoFunctionApp::ResDeckCharacterData& member, ChangeAction onClickCharacterChange);
     bool IsEmpty() const;
 
@@ -66,7 +77,19 @@ class PartyEditCharacterCell : public engine::Behaviour {
     void OnLongTapCharacter();
     void OnClickCharacterDetail();
 
+    // (SD figure, standing image), each from the cell's cache or loaded and created under its
+    // parent; either is absent when its template does not load.
+    engine::Task<SpinePair> LoadSpineAssets(int characterId, engine::Transform* characterSdSpineParent,
+                                            engine::Transform* characterStandSpineParent);
+    engine::GameObject* GeneratedSpineSd() const { return generatedSpineSd.Get(); }
+    engine::GameObject* GeneratedSpineStand() const { return generatedSpineStand.Get(); }
+
   private:
+    using SpineCache = std::map<int, engine::ObjectRef<engine::GameObject>>;
+
+    engine::Task<engine::ObjectRef<engine::GameObject>> LoadSpine(SpineCache& cache, int characterId,
+                                                                  std::string address,
+                                                                  engine::Transform* parent);
     int MemberCharacterId() const;
     void UpdateGradationAndTitle();
 
@@ -76,4 +99,8 @@ class PartyEditCharacterCell : public engine::Behaviour {
     CharacterAction onLongTapCharacter;
     CharacterParameterPool characterParameterPool;
     int slotNumber = 0;
+    SpineCache _spineSDCache;
+    SpineCache _spineStandCache;
+    engine::ObjectRef<engine::GameObject> generatedSpineSd;
+    engine::ObjectRef<engine::GameObject> generatedSpineStand;
 };

@@ -1,13 +1,17 @@
 #include "outgame/party/PartyEditController.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "audio/AudioManager.h"
 #include "backend/cache/PlayerDataManager.h"
 #include "backend/facade/ServerAccessManager.h"
+#include "core/loading/LoadingHold.h"
 #include "core/save/LocalSaveManager.h"
 #include "core/sound/UiSound.h"
 #include "engine/log/Debug.h"
+#include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -219,6 +223,8 @@ engine::Task<void> PartyEditController::SetupCache(OutGameMenuParam param) {
             editingDeckList = BuildWorkingList();
         }
         if (!editingDeckList || editingDeckList->size() != DeckCount) editingDeckList = BuildWorkingList();
+        const std::vector<int> usedIds = GetUsedCharacterIds(selectedPartyNumber);
+        if (isEditedParty) SetupDeckSetVoiceTable(usedIds);
         co_await setPartyBlock(selectedPartyNumber);
         SetDeckNameUI(selectedPartyNumber);
         co_await OpenPartyDeckByNumber(selectedPartyNumber);
@@ -242,6 +248,7 @@ void PartyEditController::Init() {
 }
 
 engine::Task<void> PartyEditController::InitAsync() {
+    SetupDeckSetVoiceTable(GetUsedCharacterIds(selectedPartyNumber));
     SetDeckNameUI(selectedPartyNumber);
     co_await setPartyBlock(selectedPartyNumber);
     co_await OpenPartyDeckByNumber(selectedPartyNumber);
@@ -280,7 +287,11 @@ void PartyEditController::ShowDeckName(const std::string& name) {
 engine::Task<void> PartyEditController::OpenPartyDeckByNumber(int deckNum) {
     if (!editingDeckList || deckNum < 1 || deckNum > static_cast<int>(editingDeckList->size())) co_return;
     const bool switching = deckNum != selectedPartyNumber;
-    if (switching) co_await setPartyBlock(deckNum);
+    std::optional<LoadingHold> loading;
+    if (switching) {
+        loading.emplace(LoadingManager::LoadingType::AsnycLoadWait);
+        co_await setPartyBlock(deckNum);
+    }
     if (engine::GameObject* clear = clearPartyButton.Get()) clear->SetActive(deckNum != FirstDeckNumber);
     if (PartyEditPartyBlock* block = defaultPartyBlock.Get()) block->ResetAllPartyEditCharacterCell();
     ShowDeckName(DeckNameOf((*editingDeckList)[static_cast<std::size_t>(deckNum - 1)]));
@@ -288,6 +299,7 @@ engine::Task<void> PartyEditController::OpenPartyDeckByNumber(int deckNum) {
     if (switching) {
         selectedPartyNumber = deckNum;
         SetBattlePower();
+        loading.reset();
         if (LocalSaveManager* save = LocalSaveManager::Instance())
             save->SetInt(KorvoLocalSaveKey::PartyEditLastSelectPartyNumber, deckNum, true);
     }
@@ -456,6 +468,13 @@ engine::Task<void> PartyEditController::PartyEditByAutoPopupAction(
     Init();
     UiSound::PlayOneShotOutGameSound(
         static_cast<int>(KorvoAudioDefinition::OutGameSoundDefs::Kind::EquipmentAttachOrRemove));
+    KorvoAudioDefinition::AudioManager* audio = KorvoAudioDefinition::AudioManager::Instance();
+    if (audio && !deckSetCharacterVoiceKindTable.empty()) {
+        const int picked = engine::Random::Range(0, static_cast<int>(deckSetCharacterVoiceKindTable.size()));
+        const auto voice = deckSetCharacterVoiceKindTable[static_cast<std::size_t>(picked)].second;
+        if (voice != KorvoAudioDefinition::OutGameCharacterVoice::Kind::None)
+            audio->LoadAndPlayOutGameVoiceAsync(voice, 0.0f, nullptr).Forget();
+    }
     co_await RequestSetDeckList();
 }
 
@@ -542,6 +561,31 @@ void PartyEditController::ShowErrorMessage(const AuthAccessErrorResponse* errorR
 void PartyEditController::OnClickFooterMenu() {
     if (!isEditedParty || !editingDeckList) return;
     SaveOnLeave(*editingDeckList, selectedPartyNumber).Forget();
+}
+
+void PartyEditController::SetupDeckSetVoiceTable(const std::vector<int>& characterIds) {
+    deckSetCharacterVoiceKindTable.clear();
+    const KorvoAudioDefinition::AudioManager* audio = KorvoAudioDefinition::AudioManager::Instance();
+    for (const int id : characterIds) {
+        if (std::ranges::any_of(deckSetCharacterVoiceKindTable,
+                                [id](const auto& entry) { return entry.first == id; }))
+            continue;
+        deckSetCharacterVoiceKindTable.emplace_back(
+            id, audio ? audio->GetOutGameDeckSetCharacterVoiceKind(id)
+                      : KorvoAudioDefinition::OutGameCharacterVoice::Kind::None);
+    }
+}
+
+engine::Task<void> PartyEditController::UnloadAsync() {
+    if (!deckSetCharacterVoiceKindTable.empty()) {
+        std::vector<KorvoAudioDefinition::OutGameCharacterVoice::Kind> kinds;
+        for (const auto& [id, kind] : deckSetCharacterVoiceKindTable)
+            kinds.push_back(kind);
+        if (KorvoAudioDefinition::AudioManager* audio = KorvoAudioDefinition::AudioManager::Instance())
+            audio->UnloadOutGameVoiceBatch(kinds);
+        deckSetCharacterVoiceKindTable.clear();
+    }
+    return engine::CompletedTask();
 }
 
 std::vector<int> PartyEditController::GetUsedCharacterIds(int deckNumber) const {

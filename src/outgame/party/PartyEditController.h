@@ -9,8 +9,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "audio/AudioKinds.h"
 #include "backend/core/IRequestAPI.h"
 #include "backend/records/DeckFunctionRecords.h"
 #include "backend/records/DeckRecords.h"
@@ -85,6 +87,12 @@ class PartyEditController : public OutGameControllerLoaderBase<PartyEditControll
     static void ShowErrorMessage(const AuthAccessErrorResponse* errorRsp);
     // The members' master ids of the deck (0: every deck), first of repeated ids kept.
     std::vector<int> GetUsedCharacterIds(int deckNumber) const;
+    using VoiceTable = std::vector<std::pair<int, KorvoAudioDefinition::OutGameCharacterVoice::Kind>>;
+    // Each character once with its deck-set voice (None without one), in the given order.
+    void SetupDeckSetVoiceTable(const std::vector<int>& characterIds);
+    const VoiceTable& DeckSetCharacterVoiceKindTable() const { return deckSetCharacterVoiceKindTable; }
+    // Unloads the voices of the table and clears it.
+    engine::Task<void> UnloadAsync() override;
     // The save record of each deck, in list order.
     static std::vector<KorvoFunctionApp::SetDeckInfo> ToSetDeckInfos(const DeckList& decks);
     // The cached decks by number, a number missing from the cache as an empty deck of that number.
@@ -118,4 +126,5 @@ class PartyEditController : public OutGameControllerLoaderBase<PartyEditControll
     std::shared_ptr<DeckList> editingDeckList;
     int selectedPartyNumber = FirstDeckNumber;
     bool isEditedParty = false;
+    VoiceTable deckSetCharacterVoiceKindTable;
 };

@@ -2,20 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/task/WhenAll.h"
+
 engine::Task<void> PartyEditPartyBlock::Setup(const KorvoFunctionApp::ResDeckData& deck,
                                               PartyEditCharacterCell::ChangeAction onClickCharacterChange,
                                               PartyEditCharacterCell::CharacterAction onClickCharacterDetail,
                                               PartyEditCharacterCell::CharacterAction onLongTapCharacter,
                                               IDeckReorder* deckReorder) {
-    // The cells hold no images yet, so every cell is set up at once.
+    // The cells load their images in parallel.
+    std::vector<engine::Task<void>> cells;
     if (deck.deckChara) {
         const std::vector<KorvoFunctionApp::ResDeckCharacterData>& members = *deck.deckChara;
         for (std::size_t i = 0; i < members.size() && i < characterCellList.size(); ++i)
             if (PartyEditCharacterCell* cell = characterCellList[i].Get())
-                cell->Setup(static_cast<int>(i) + 1, &partyEditButtonManager, deck, members[i],
-                            onClickCharacterChange, onClickCharacterDetail, onLongTapCharacter, deckReorder);
+                cells.push_back(cell->Setup(static_cast<int>(i) + 1, &partyEditButtonManager, deck,
+                                            members[i], onClickCharacterChange, onClickCharacterDetail,
+                                            onLongTapCharacter, deckReorder));
     }
-    return engine::CompletedTask();
+    return engine::WhenAll(std::move(cells));
 }
 
 void PartyEditPartyBlock::SetupAllEmpty(const KorvoFunctionApp::ResDeckData& deck,

@@ -35,6 +35,7 @@ void RegisterPartyComponents(engine::ComponentRegistry& registry) {
                                 .Field("characterBattlePowerText", &Cell::characterBattlePowerText)
                                 .Field("characterActiveCell", &Cell::characterActiveCell)
                                 .Field("characterStandSpineOffset", &Cell::characterStandSpineOffset)
+                                .Field("characterSdSpineParent", &Cell::characterSdSpineParent)
                                 .Field("characterBannerButton", &Cell::characterBannerButton)
                                 .Field("characterDetailButton", &Cell::characterDetailButton)
                                 .Field("awakenObject", &Cell::awakenObject)

@@ -12,9 +12,11 @@
 #include "HomeServerFixture.h"
 #include "LogCapture.h"
 #include "OutGameFixture.h"
+#include "audio/AudioManager.h"
 #include "backend/cache/PlayerDataManager.h"
 #include "backend/records/CharacterRecords.h"
 #include "backend/records/DeckRecords.h"
+#include "core/loading/LoadingManager.h"
 #include "core/save/LocalSaveManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectFind.h"
@@ -239,6 +241,78 @@ TEST_F(PartyEditTest, ADropInsertsTheMemberAndTheCellsFollow) {
     }
 }
 
+// A member's standing image is made under the cell's stand parent and shown; a character shown again
+// in the same cell takes the image made before and the other one is hidden; no SD template leaves
+// the figure out and the rest of the cell filled.
+TEST_F(PartyEditTest, TheCellsKeepTheStandingImagesTheyMade) {
+    PartyEditController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    PartyEditCharacterCell& cell = Cell(*screen, 1);
+    engine::GameObject* elsk = cell.GeneratedSpineStand();
+    ASSERT_NE(elsk, nullptr);
+    EXPECT_TRUE(elsk->activeSelf());
+    EXPECT_EQ(elsk->transform()->parent(), cell.characterStandSpineOffset->transform());
+    EXPECT_EQ(cell.GeneratedSpineSd(), nullptr);
+    EXPECT_EQ(cell.characterNameText->text(), "Elsk");
+    EXPECT_NE(cell.characterBattlePowerText->text(), "0");
+
+    const ResDeckData deck = Shown(*screen);
+    const struct {
+        std::size_t member;
+        const char* name;
+    } shows[] = {{1, "Gavro"}, {0, "Elsk"}, {1, "Gavro"}};
+    engine::GameObject* gavro = nullptr;
+    for (const auto& show : shows) {
+        SCOPED_TRACE(show.name);
+        engine::Task<void> setup =
+            cell.Setup(1, nullptr, deck, (*deck.deckChara)[show.member], {}, {}, {}, nullptr);
+        ASSERT_TRUE(FramesUntil([&] { return setup.IsCompleted(); }));
+        EXPECT_FALSE(setup.IsFaulted());
+        EXPECT_EQ(cell.characterNameText->text(), show.name);
+        engine::GameObject* shown = cell.GeneratedSpineStand();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->activeSelf());
+        if (show.member == 0) {
+            EXPECT_EQ(shown, elsk) << "made once per character";
+            EXPECT_FALSE(gavro->activeSelf());
+        } else {
+            EXPECT_NE(shown, elsk);
+            if (gavro) {
+                EXPECT_EQ(shown, gavro);
+            }
+            gavro = shown;
+            EXPECT_FALSE(elsk->activeSelf());
+        }
+    }
+    EXPECT_EQ(cell.characterStandSpineOffset->transform()->childCount(), 2);
+}
+
+// The deck-set voice table holds the shown deck's members with their voices, is kept on a deck
+// switch, rebuilt by a clear and emptied by the unload.
+TEST_F(PartyEditTest, TheVoiceTableFollowsTheShownDeck) {
+    auto* audio = KorvoAudioDefinition::AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    if (!audio->IsInitialized()) audio->Initialize();
+    PartyEditController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    const PartyEditController::VoiceTable deckOne = {{1, audio->GetOutGameDeckSetCharacterVoiceKind(1)},
+                                                     {2, audio->GetOutGameDeckSetCharacterVoiceKind(2)}};
+    EXPECT_NE(deckOne[0].second, KorvoAudioDefinition::OutGameCharacterVoice::Kind::None);
+    EXPECT_EQ(screen->DeckSetCharacterVoiceKindTable(), deckOne);
+    screen->arrowRightButton->CustomOnClickCallBack();
+    ASSERT_TRUE(FramesUntil([&] { return screen->SelectedPartyNumber() == 2; }));
+    EXPECT_EQ(screen->DeckSetCharacterVoiceKindTable(), deckOne) << "a switch keeps the table";
+    screen->OnClickClearParty();
+    EXPECT_TRUE(screen->DeckSetCharacterVoiceKindTable().empty()) << "deck 2 has no member";
+    screen->arrowLeftButton->CustomOnClickCallBack();
+    ASSERT_TRUE(FramesUntil([&] { return screen->SelectedPartyNumber() == 1; }));
+    screen->SetupDeckSetVoiceTable({2, 1, 2});
+    EXPECT_EQ(screen->DeckSetCharacterVoiceKindTable(),
+              (PartyEditController::VoiceTable{deckOne[1], deckOne[0]}));
+    EXPECT_TRUE(screen->UnloadAsync().IsCompleted());
+    EXPECT_TRUE(screen->DeckSetCharacterVoiceKindTable().empty());
+}
+
 // The name popup cleans what is typed: half-width katakana widened, symbols dropped, the width cut
 // at 16; the decide button only for a text left.
 TEST_F(PartyEditTest, TheNamePopupCleansTheTextAndGuardsTheDecideButton) {
@@ -426,4 +500,39 @@ TEST_F(PartyEditTest, TheClassAndElementDescriptionWaitsForTheForest) {
     for (int i = 0; i < 30; ++i)
         Frame();
     EXPECT_EQ(engine::FindFirstObjectByType<ClassAndElementDescriptionPopup>(), nullptr);
+}
+
+namespace {
+
+// The player of the screen's tests with Fennic alone in deck 2.
+class PartyEditTwoDecksTest : public PartyEditTest {
+  protected:
+    nlohmann::json SeedRecord() const override {
+        nlohmann::json seed = PartyEditTest::SeedRecord();
+        seed["decks"].push_back({{"deckNumber", 2}, {"characters", {3}}});
+        return seed;
+    }
+};
+
+}  // namespace
+
+// A switch to a deck whose images are still loading shows the loading indicator until its cells
+// are set up; a switch whose cells need no load leaves it off.
+TEST_F(PartyEditTwoDecksTest, ADeckSwitchShowsTheLoadingIndicatorWhileItsCellsLoad) {
+    PartyEditController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    LoadingManager* loading = LoadingManager::Instance();
+    ASSERT_NE(loading, nullptr);
+    const auto waiting = [loading] { return loading->IsActive(LoadingManager::LoadingType::AsnycLoadWait); };
+    EXPECT_FALSE(waiting());
+    screen->arrowRightButton->CustomOnClickCallBack();
+    EXPECT_TRUE(waiting()) << "Fennic's stand is not made yet";
+    EXPECT_EQ(screen->SelectedPartyNumber(), 1);
+    ASSERT_TRUE(FramesUntil([&] { return screen->SelectedPartyNumber() == 2; }));
+    EXPECT_FALSE(waiting());
+    EXPECT_EQ(CellNames(*screen), (std::vector<std::string>{"Fennic", "", "", ""}));
+    ASSERT_NE(Cell(*screen, 1).GeneratedSpineStand(), nullptr);
+    screen->arrowLeftButton->CustomOnClickCallBack();
+    EXPECT_FALSE(waiting()) << "deck 1's stands are made";
+    EXPECT_EQ(screen->SelectedPartyNumber(), 1);
 }

@@ -5,6 +5,7 @@
 
 #include "assets/AssetCrateManager.h"
 #include "core/device/AndroidBackKeyManager.h"
+#include "core/loading/LoadingHold.h"
 #include "core/loading/LoadingManager.h"
 #include "core/save/LocalSaveManager.h"
 #include "engine/log/Debug.h"
@@ -40,21 +41,6 @@ class PopupInitialiseHold {
     }
 };
 
-// The PopupLock indicator for the lifetime of the hold.
-class PopupLockHold {
-  public:
-    PopupLockHold() { Set(true); }
-    ~PopupLockHold() { Set(false); }
-    PopupLockHold(const PopupLockHold&) = delete;
-    PopupLockHold& operator=(const PopupLockHold&) = delete;
-
-  private:
-    static void Set(bool active) {
-        if (LoadingManager* loading = LoadingManager::Instance())
-            loading->SetActive(LoadingManager::LoadingType::PopupLock, active);
-    }
-};
-
 }  // namespace
 
 engine::Task<PopupControllerBase*> PopupManager::OpenPopupAsync(PopupCategory category, ParamPtr param,
@@ -78,7 +64,7 @@ void PopupManager::OpenPopupWithLockScreen(PopupCategory category, ParamPtr para
 
 engine::Task<PopupControllerBase*> PopupManager::OpenPopupWithLockScreenAsync(
     PopupCategory category, ParamPtr param, engine::CancellationToken token) {
-    const PopupLockHold lock;
+    const LoadingHold lock(LoadingManager::LoadingType::PopupLock);
     engine::CancellationTokenSource pending =
         engine::CancellationTokenSource::CreateLinkedTokenSource({token});
     engine::Task<PopupControllerBase*> open = CreatePopupAsync(category, std::move(param), pending.Token());
