@@ -70,6 +70,27 @@ TEST_F(FocusLaserTest, TheBallsWaitForGamingAndEachFormLendsItsOwnKinds) {
         EXPECT_EQ(laser->LoadedObjects(), Kind::AttackSkillEvolvedFocusLaser);
 }
 
+// The targets in range list the breakable objects before the enemies, whatever their distances;
+// one broken mid-beam counts as lost.
+TEST_F(FocusLaserTest, TheTargetsListBreakablesFirstAndABrokenOneIsLost) {
+    AddEnemyCentredAt(Vector3(1.0f, 0.0f, 0.0f));
+    AddEnemyCentredAt(Vector3(9.0f, 0.0f, 0.0f));
+    Start(SkillKind::FocusLaser);
+    ASSERT_TRUE(StepUntil([&] { return Laser() != nullptr; }, 5));
+    std::vector<std::shared_ptr<AttackSkillFocusLaser::TargetInfo>> targets;
+    ASSERT_TRUE(Laser()->GetTargetInfoList(Center(), 6.0f, targets));
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_EQ(targets[0]->Kind(), AttackSkillFocusLaser::TargetInfo::TargetKind::Enemy);
+    AddBreakable(Center() + Vector3(4.0f, 0.0f, 0.0f));
+    ASSERT_TRUE(Laser()->GetTargetInfoList(Center(), 6.0f, targets));
+    ASSERT_EQ(targets.size(), 2u);
+    EXPECT_EQ(targets[0]->Kind(), AttackSkillFocusLaser::TargetInfo::TargetKind::BreakableObject);
+    EXPECT_EQ(targets[1]->Kind(), AttackSkillFocusLaser::TargetInfo::TargetKind::Enemy);
+    EXPECT_FALSE(targets[0]->IsLost());
+    breakables.clear();
+    EXPECT_TRUE(targets[0]->IsLost());
+}
+
 // Three lasers and one target: all three aim at it, each from a launcher of its own.
 TEST_F(FocusLaserTest, ExtraLasersPileOntoTheNearestTargetFromLaunchersOfTheirOwn) {
     EnemyObject* enemy = AddEnemyCentredAt(Vector3(2.0f, 1.0f, 0.0f));
