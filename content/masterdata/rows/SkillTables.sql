@@ -733,3 +733,19 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (6653, 1, 'g1', 66, 4, 'Flash Lv4 blow-up', 'Flash Lv4 blow-up', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 2000, 15000, 1, 0, 0, 0, 1, 0, 35000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (6654, 1, 'g1', 66, 5, 'Flash Lv5 blow-up', 'Flash Lv5 blow-up', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 2000, 16000, 1, 0, 0, 0, 1, 0, 35000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (6750, 1, 'g1', 67, 1, 'Evolved Flash blow-up', 'Evolved Flash blow-up', 1, 0, 0, 1, '', 0, 10, 5, 1, 0, 1, 1, 10000, 0, 2000, 20000, 1, 0, 0, 0, 1, 0, 45000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');
+
+-- The focus laser 109 evolving into 110 with the attack-power skill 8.
+INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
+    (109, 1, 'g1', 1, 'Focus Laser', 'Light balls behind you beam lasers at the nearest enemies.', 5, 110, 8, 0),
+    (110, 1, 'g1', 5, 'Prism Laser', 'Three light balls beam a storm of lasers at the nearest enemies.', 1, 0, 0, 0);
+-- Their effects (10901 to 10905, 11001): SkillNum light balls behind the owner, each a volley of
+-- LaserCount lasers RepeatTime apart living LifeTime, then CoolTime; versatile: LightBallOffsetX,
+-- LightBallOffsetY, LightBallScaleRate (x 10000), LaserCount, LaserMaxRange, HitEffectScale,
+-- MinimumShotSec (x 10000).
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (10901, 1, 'g1', 109, 1, 'Focus Laser Lv1', 'A light ball beams 2 lasers at the nearest enemies.', 1, 0, 0, 0, '', 0, 10, 5, 1, 0, 1, 1, 2000, 0, 20000, 3000, 1, 0, 20000, 1000, 1, 0, 3000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:10000:8000:2:60000:10000:5000'),
+    (10902, 1, 'g1', 109, 2, 'Focus Laser Lv2', 'A light ball beams 3 lasers at the nearest enemies.', 1, 0, 0, 0, '', 0, 10, 5, 1, 0, 1, 1, 2000, 0, 20000, 3500, 1, 0, 20000, 1000, 1, 0, 3000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:10000:8000:3:60000:10000:5000'),
+    (10903, 1, 'g1', 109, 3, 'Focus Laser Lv3', 'Two light balls beam 3 lasers each at the nearest enemies.', 1, 0, 0, 0, '', 0, 10, 5, 2, 0, 1, 1, 2000, 0, 20000, 3500, 1, 0, 20000, 1000, 1, 0, 3000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:10000:8000:3:60000:10000:5000'),
+    (10904, 1, 'g1', 109, 4, 'Focus Laser Lv4', 'Two light balls beam 3 lasers each at the nearest enemies.', 1, 0, 0, 0, '', 0, 10, 5, 2, 0, 1, 1, 2000, 0, 20000, 4000, 1, 0, 20000, 1000, 1, 0, 3000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:10000:8000:3:70000:10000:5000'),
+    (10905, 1, 'g1', 109, 5, 'Focus Laser Lv5', 'Two light balls beam 4 lasers each at the nearest enemies.', 1, 0, 0, 0, '', 0, 10, 5, 2, 0, 1, 1, 2000, 0, 20000, 4500, 1, 0, 20000, 1000, 1, 0, 3000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:10000:8000:4:70000:10000:5000'),
+    (11001, 1, 'g1', 110, 1, 'Evolved Focus Laser', 'Three light balls beam 3 lasers each at the nearest enemies.', 1, 0, 0, 0, '', 0, 10, 5, 3, 0, 1, 1, 2000, 0, 20000, 5000, 1, 0, 15000, 1000, 1, 0, 4000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:10000:10000:3:80000:10000:5000');

@@ -20,6 +20,7 @@
 #include "ingame/skills/kinds/FireArrow/FireArrowAttackObjects.h"
 #include "ingame/skills/kinds/Firework/FireworkAttackObjects.h"
 #include "ingame/skills/kinds/Flash/FlashAttackObjects.h"
+#include "ingame/skills/kinds/FocusLaser/FocusLaserAttackObjects.h"
 #include "ingame/skills/kinds/ForceField/ForceFieldAttackObjects.h"
 #include "ingame/skills/kinds/GuillotineCutter/GuillotineCutterAttackObjects.h"
 #include "ingame/skills/kinds/Hadou/HadouAttackObjects.h"
@@ -148,7 +149,8 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
                         SalamanderAttackObjectEntries,
                         MagneticDeviceAttackObjectEntries,
                         LockonMissileAttackObjectEntries,
-                        FlashAttackObjectEntries})
+                        FlashAttackObjectEntries,
+                        FocusLaserAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
     entries.push_back(PlayerHealBullet::TableEntry());

@@ -83,6 +83,12 @@ bool PlayerSkillProcessBase::IsAreaCleared() const {
     return state == QuestStateEventId::AreaClear || state == QuestStateEventId::QuestClear;
 }
 
+bool PlayerSkillProcessBase::IsGaming() const {
+    const ManagerHolder managers;
+    const GameManager* game = managers.GameManager();
+    return game && game->battleContext.currentStateEventId.Value() == QuestStateEventId::Gaming;
+}
+
 void PlayerSkillProcessBase::PlaySound(SoundKind kind) {
     if (InGamePlayerSoundAccessHelper* sounds = SoundAccessHelper())
         sounds->RequestPlayInGamePlayerSound(kind);

@@ -90,6 +90,8 @@ class PlayerSkillProcessBase : public SkillProcessBase {
     engine::Task<const Skill::LevelParams*> BeginCycleAsync(engine::CancellationToken cancel);
     // The quest flow stands at an area or quest clear: objects that end then set nothing off.
     bool IsAreaCleared() const;
+    // The quest flow stands in its Gaming state.
+    bool IsGaming() const;
     // The sound through the sound access helper: for this device's player only.
     void PlaySound(SoundKind kind);
     // The T of an object lent (or made) from the pools at the position with no rotation, counted as

@@ -42,7 +42,7 @@ TEST_F(AttackObjectTableTest, TheGameTableAgreesWithTheRegistryTheCatalogueAndTh
     EXPECT_EQ(table.Find(Kind::ESEFireWandFireball)->className, "AttackSkillCommonBullet");
     ASSERT_NE(table.Find(Kind::ESFireWandBomb), nullptr);
     EXPECT_EQ(table.Find(Kind::ESFireWandBomb)->className, "AttackSkillCommonStational");
-    EXPECT_EQ(table.Find(Kind::AttackSkillFocusLaser), nullptr);
+    EXPECT_EQ(table.Find(Kind::AttackSkillFocusHeal), nullptr);
 }
 
 TEST_F(AttackObjectTableTest, AKindRegisteredTwiceIsRefusedNamingBothClasses) {
@@ -69,11 +69,11 @@ TEST_F(AttackObjectTableTest, AClassThatIsNoAttackSkillObjectIsRefusedNamingIt) 
 
 TEST_F(AttackObjectTableTest, AKindTheQuestLoadsWithoutATemplateIsRefusedNamingKindAndClass) {
     TableEntry laser = RockEntry();
-    laser.forms = {{Kind::AttackSkillFocusLaser, SkillDefs::Kind::Rock}};
+    laser.forms = {{Kind::AttackSkillFocusHeal, SkillDefs::Kind::Rock}};
     const AttackObjectTable table({laser});
-    const std::vector<Kind> kinds = {Kind::AttackSkillFocusLaser};
+    const std::vector<Kind> kinds = {Kind::AttackSkillFocusHeal};
     const std::string refusal = Refusal([&] { table.CheckPreload(*ingame, kinds); });
-    EXPECT_NE(refusal.find("AttackSkillFocusLaser of AttackSkillRock has no loaded template"),
+    EXPECT_NE(refusal.find("AttackSkillFocusHeal of AttackSkillRock has no loaded template"),
               std::string::npos)
         << refusal;
 }
@@ -128,6 +128,8 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
         Kind::AttackSkillLockonMissileTargetScope, Kind::AttackSkillEvolvedLockonMissileTargetScope,
         // ended by its charge
         Kind::AttackSkillFlashStartEffect, Kind::AttackSkillEvolvedFlashStartEffect,
+        // ended by its process
+        Kind::AttackSkillFocusLaserLightBall, Kind::AttackSkillEvolvedFocusLaserLightBall,
         Kind::ESEFlameScytheRotatingScythe};  // lives with its player
     testsupport::LogCapture log;
     int swept = 0;
@@ -172,7 +174,7 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
         }
     }
     EXPECT_EQ(swept,
-              157 + 10 + 4 + 21 + 6 + 19 + 20 + 13 + 6 + 6 + 9 + 12 + 31 + 2 + 12 + 7 + 9 + 25 + 28 + 23)
+              157 + 10 + 4 + 21 + 6 + 19 + 20 + 13 + 6 + 6 + 9 + 12 + 31 + 2 + 12 + 7 + 9 + 25 + 28 + 23 + 12)
         << "every form at every sample level: rock 6, fire wand 12, spear and thunder 24, "
            "the common skills' shots, fields, stones, whips, hammers, rings, breaths and "
            "stun bullets 74, shields 13, fire arrows 18, mines 9, heal bullet 1, the "
@@ -188,7 +190,8 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
            "rains 9, the magnetic devices with their currents, brinks and "
            "explosions at five levels and the evolved ones with the wave 25, the lock-on scopes, markers, "
            "missiles and explosions at five levels and the evolved ones in three colours 28, the flashes, "
-           "blow-ups, glows and sparks at five levels and the evolved ones 23";
+           "blow-ups, glows and sparks at five levels and the evolved ones 23, the focus lasers' balls and "
+           "lasers at five levels and the evolved ones 12";
     for (const testsupport::LogEntry& entry : log.Entries())
         EXPECT_NE(entry.type, engine::LogType::Warning) << entry.message;
 }

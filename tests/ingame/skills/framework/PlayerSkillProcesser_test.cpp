@@ -25,7 +25,7 @@ TEST_F(PlayerSkillProcesserTest, ProcessTypesByKindServesEveryFormOfAClassFromTh
     ASSERT_TRUE(types.contains(SkillKind::EvolvedBigRock));
     EXPECT_EQ(types.at(SkillKind::Rock), types.at(SkillKind::EvolvedBigRock));
     EXPECT_EQ(types.at(SkillKind::Rock)->className, "PlayerSkillProcessRock");
-    EXPECT_FALSE(types.contains(SkillKind::FocusLaser));
+    EXPECT_FALSE(types.contains(SkillKind::FocusHeal));
 }
 
 TEST_F(PlayerSkillProcesserTest, ASecondBeginCreatesNothing) {
@@ -150,17 +150,17 @@ class PlayerSkillProcesserUnservedKindTest : public PlayerSkillProcesserTest {
     std::string Patch() const override {
         return "INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, "
                "evolove_skill_id, evolution, assist_evolove_skill_id) VALUES "
-               "(109, 1, 'g1', 1, 'Focus Laser', 'Shoots lasers from a light ball.', 1, 0, 0, 0); "
+               "(133, 1, 'g1', 1, 'Focus Heal', 'Heals team-mates from a light ball.', 1, 0, 0, 0); "
                "CREATE TEMP TABLE device AS SELECT * FROM master_skill_effects WHERE id = 501; "
-               "UPDATE device SET id = 10901, skill_id = 109; "
+               "UPDATE device SET id = 13301, skill_id = 133; "
                "INSERT INTO master_skill_effects SELECT * FROM device; DROP TABLE device;";
     }
 };
 
 TEST_F(PlayerSkillProcesserUnservedKindTest, AKindWithoutClassLogsOneErrorNamingItAndRunsNothing) {
-    testsupport::LogCapture log({"FocusLaser"});
+    testsupport::LogCapture log({"FocusHeal"});
     Host()->BeginProcessorsSync();
-    Skills().SetAttackSkillLevel(SkillKind::FocusLaser, 1);
+    Skills().SetAttackSkillLevel(SkillKind::FocusHeal, 1);
     EXPECT_EQ(Host()->ProcessCount(), 0);
     EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "player 1"));

@@ -480,6 +480,15 @@ const std::vector<SweepKind> kSweepKinds = {
      .shots = {Kind::AttackSkillEvolvedFlash},
      .firstCycle = FlashCycle,
      .enemyOffset = kUp},
+    // Each ball's volley lends its first laser at once.
+    {.kind = SkillKind::FocusLaser,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillFocusLaserLightBall, Kind::AttackSkillFocusLaser},
+     .shots = {Kind::AttackSkillFocusLaser}},
+    {.kind = SkillKind::EvolvedFocusLaser,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedFocusLaserLightBall, Kind::AttackSkillEvolvedFocusLaser},
+     .shots = {Kind::AttackSkillEvolvedFocusLaser}},
 };
 
 // Registered kinds the sweep cannot run yet, each with the reason: none now. A kind leaves the

@@ -1,8 +1,6 @@
 #include "ingame/skills/kinds/MagneticDevice/PlayerSkillProcessMagneticDevice.h"
 
 #include "engine/object/GameObject.h"
-#include "ingame/core/GameManager.h"
-#include "ingame/core/ManagerHolder.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/player/Player.h"
 #include "ingame/skills/framework/PlayerSkillProcesser.h"
@@ -89,12 +87,6 @@ void PlayerSkillProcessMagneticDevice::OnDestroy() {
             device->RequestStartExplosionCountDown();
     activeDeviceUIdList.clear();
     PlayerSkillProcessBase::OnDestroy();
-}
-
-bool PlayerSkillProcessMagneticDevice::IsGaming() const {
-    const ManagerHolder managers;
-    const GameManager* game = managers.GameManager();
-    return game && game->battleContext.currentStateEventId.Value() == QuestStateEventId::Gaming;
 }
 
 bool PlayerSkillProcessMagneticDevice::IsPossibleSkillAttack() const {

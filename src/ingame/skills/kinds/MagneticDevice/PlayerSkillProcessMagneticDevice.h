@@ -57,7 +57,6 @@ class PlayerSkillProcessMagneticDevice final : public PlayerSkillProcessBase {
     engine::Task<void> StartGenerateMagneticDeviceAsync(engine::CancellationToken cancel);
     engine::Task<void> GenerateMagneticDeviceAsync(engine::CancellationToken cancel);
     engine::Task<void> MagneticCurrentAttackAsync(engine::CancellationToken cancel);
-    bool IsGaming() const;
     bool IsPossibleSkillAttack() const;
     void GenerateMagneticDevice(float explosionStartDelaySecond);
     AttackSkillMagneticDevice* GenerateMagneticDeviceCore(int magneticDeviceUId,

@@ -1,0 +1,126 @@
+#include "ingame/skills/kinds/FocusLaser/PlayerSkillProcessFocusLaser.h"
+
+#include "ingame/core/ManagerHolder.h"
+#include "ingame/field/BreakableObjectManager.h"
+#include "ingame/field/MapManager.h"
+#include "ingame/field/MapObject.h"
+#include "ingame/player/Player.h"
+#include "ingame/skills/framework/PlayerSkillProcesser.h"
+
+using FocusLaserLoaded = IngameManagerDefs::LoadedObjects;
+
+SkillProcessTable::Entry PlayerSkillProcessFocusLaser::TableEntry() {
+    using Reader = SkillProcessTable::Reader;
+    const auto at = [](VersatileIndex index) { return static_cast<int>(index); };
+    return {"PlayerSkillProcessFocusLaser",
+            {{SkillDefs::Kind::FocusLaser, {}}, {SkillDefs::Kind::EvolvedFocusLaser, {}}},
+            &SkillProcessTable::New<PlayerSkillProcessFocusLaser>,
+            {{at(VersatileIndex::LightBallOffsetX), "LightBallOffsetX", Reader::Rate},
+             {at(VersatileIndex::LightBallOffsetY), "LightBallOffsetY", Reader::Rate},
+             {at(VersatileIndex::LightBallScaleRate), "LightBallScaleRate", Reader::Rate},
+             {at(VersatileIndex::LaserCount), "LaserCount", Reader::Int},
+             {at(VersatileIndex::LaserMaxRange), "LaserMaxRange", Reader::Rate},
+             {at(VersatileIndex::HitEffectScale), "HitEffectScale", Reader::Rate},
+             {at(VersatileIndex::MinimumShotSec), "MinimumShotSec", Reader::RateFrames}}};
+}
+
+PlayerSkillProcessFocusLaser::ExtraParam PlayerSkillProcessFocusLaser::CreateExtraParam(
+    const Skill::LevelParams& levelParams) {
+    ExtraParam param;
+    const auto* versatile = levelParams.VersatileParams();
+    if (!versatile) return param;
+    const auto at = [](VersatileIndex index) { return static_cast<int>(index); };
+    param.LightBallOffset = engine::Vector2(versatile->RateOrZero(at(VersatileIndex::LightBallOffsetX)),
+                                            versatile->RateOrZero(at(VersatileIndex::LightBallOffsetY)));
+    param.LightBallScaleRate = versatile->RateOrZero(at(VersatileIndex::LightBallScaleRate));
+    param.LaserCount = versatile->IntOrZero(at(VersatileIndex::LaserCount));
+    param.LaserMaxRange = versatile->RateOrZero(at(VersatileIndex::LaserMaxRange));
+    param.HitEffectScale = versatile->RateOrZero(at(VersatileIndex::HitEffectScale));
+    param.MinimumShotFrame = versatile->RateOrZero(at(VersatileIndex::MinimumShotSec)) * 60.0f;
+    return param;
+}
+
+float PlayerSkillProcessFocusLaser::LightBallAngle(int index, int count) {
+    const float every = 180.0f / static_cast<float>(count);
+    return every * 0.5f + 90.0f + every * static_cast<float>(index);
+}
+
+bool PlayerSkillProcessFocusLaser::GetTargetInfoList(
+    engine::Vector3 centerPosition, float limitRadius,
+    std::vector<std::shared_ptr<TargetInfo>>& targetInfoList) const {
+    targetInfoList.clear();
+    const ManagerHolder managers;
+    if (const BreakableObjectManager* breakables = managers.Get<BreakableObjectManager>();
+        breakables && breakables->GetBreakableObjectCount() > 0)
+        for (const IBreakableObject* object : breakables->GetObjectInRange(centerPosition, limitRadius))
+            targetInfoList.push_back(std::make_shared<TargetInfo>(playerId, *object));
+    if (const MapManager* maps = managers.Get<MapManager>())
+        if (const MapObject* map = maps->GetCurrentMapObject())
+            for (EnemyObject* enemy : map->GetAliveEnemyList(centerPosition, limitRadius, nullptr))
+                targetInfoList.push_back(std::make_shared<TargetInfo>(playerId, *enemy));
+    return !targetInfoList.empty();
+}
+
+std::shared_ptr<PlayerSkillProcessFocusLaser::TargetInfo>
+PlayerSkillProcessFocusLaser::GetMostNearSkillTargetInfo(float limitRadius) const {
+    const PlayerSkillProcesser* host = SkillProcesser();
+    if (!host) return nullptr;
+    const PlayerSkillProcesser::TargetObject target = host->GetSkillTargetObject(limitRadius);
+    if (!target.found) return nullptr;
+    if (target.enemy) return std::make_shared<TargetInfo>(playerId, *target.enemy);
+    if (target.breakable) return std::make_shared<TargetInfo>(playerId, *target.breakable);
+    return nullptr;
+}
+
+AttackSkillFocusLaser* PlayerSkillProcessFocusLaser::GenerateLaserSingle(
+    std::shared_ptr<TargetInfo> targetInfo, float positionAngle, engine::CancellationToken cancellation) {
+    auto* laser = LendAttackObject<AttackSkillFocusLaser>(IsNormalEvolved()
+                                                              ? FocusLaserLoaded::AttackSkillEvolvedFocusLaser
+                                                              : FocusLaserLoaded::AttackSkillFocusLaser,
+                                                          engine::Vector3::zero);
+    if (!laser) return nullptr;
+    laser->Setup(playerId, levelParams, AttackPower(), ShieldDamageRate(), positionAngle, this,
+                 std::move(targetInfo), std::move(cancellation));
+    CountHits(*laser);
+    return laser;
+}
+
+bool PlayerSkillProcessFocusLaser::IsPossibleSkillAttack() const {
+    const PlayerSkillProcesser* host = SkillProcesser();
+    return host && host->IsPossibleSkillAttack();
+}
+
+void PlayerSkillProcessFocusLaser::Start() {
+    PlayerSkillProcessBase::Start();
+    GenerateLightBallAsync(CancelByDestroySelfOrPlayer()).Forget();
+}
+
+void PlayerSkillProcessFocusLaser::OnDestroy() {
+    DestroyLightBall();
+    PlayerSkillProcessBase::OnDestroy();
+}
+
+engine::Task<void> PlayerSkillProcessFocusLaser::GenerateLightBallAsync(engine::CancellationToken cancel) {
+    while (!IsGaming())
+        co_await NextUnpausedPass(engine::PlayerLoopTiming::FixedUpdate, cancel);
+    DestroyLightBall();
+    const int count = levelParams ? levelParams->SkillNum() : 0;
+    for (int i = 0; i < count; ++i)
+        if (AttackSkillFocusLaserLightBall* ball = GenerateLightBallSingle(LightBallAngle(i, count)))
+            generatedLightBallList.emplace_back(ball);
+}
+
+AttackSkillFocusLaserLightBall* PlayerSkillProcessFocusLaser::GenerateLightBallSingle(float positionAngle) {
+    auto* ball = LendAttackObject<AttackSkillFocusLaserLightBall>(
+        IsNormalEvolved() ? FocusLaserLoaded::AttackSkillEvolvedFocusLaserLightBall
+                          : FocusLaserLoaded::AttackSkillFocusLaserLightBall,
+        engine::Vector3::zero);
+    if (ball) ball->Setup(playerId, levelParams, this, positionAngle);
+    return ball;
+}
+
+void PlayerSkillProcessFocusLaser::DestroyLightBall() {
+    for (const engine::ObjectRef<AttackSkillFocusLaserLightBall>& ref : generatedLightBallList)
+        if (AttackSkillFocusLaserLightBall* ball = ref.Get(); ball && !ball->IsReleased()) ball->Disappear();
+    generatedLightBallList.clear();
+}
