@@ -749,3 +749,25 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (10904, 1, 'g1', 109, 4, 'Focus Laser Lv4', 'Two light balls beam 3 lasers each at the nearest enemies.', 1, 0, 0, 0, '', 0, 10, 5, 2, 0, 1, 1, 2000, 0, 20000, 4000, 1, 0, 20000, 1000, 1, 0, 3000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:10000:8000:3:70000:10000:5000'),
     (10905, 1, 'g1', 109, 5, 'Focus Laser Lv5', 'Two light balls beam 4 lasers each at the nearest enemies.', 1, 0, 0, 0, '', 0, 10, 5, 2, 0, 1, 1, 2000, 0, 20000, 4500, 1, 0, 20000, 1000, 1, 0, 3000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:10000:8000:4:70000:10000:5000'),
     (11001, 1, 'g1', 110, 1, 'Evolved Focus Laser', 'Three light balls beam 3 lasers each at the nearest enemies.', 1, 0, 0, 0, '', 0, 10, 5, 3, 0, 1, 1, 2000, 0, 20000, 5000, 1, 0, 15000, 1000, 1, 0, 4000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:10000:10000:3:80000:10000:5000');
+
+-- The water sword 72 evolving into 73 with the max-HP support skill 6. Its effects (7201 to 7205,
+-- 7301): SkillNum slashes on the wielder, versatile the slash's start delay (frames), its playback
+-- ratio (x 10000), the shockwaves' front distance (x 10000) and start delay (frames); level 5 and
+-- the evolved kind shoot shockwaves after each slash (7255, 7350: SkillNum RepeatTime apart at
+-- speed_rate). Sub-effects of 73: 7350 the shockwaves, 7351 the big slash, 7352 the big slashes under
+-- the legend-rare or gods-rare buff, 7353 the standing slash the gods-rare buff leaves.
+INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
+    (72, 1, 'g1', 3, 'Water Sword', 'Swings slashes of water around the wielder.', 5, 73, 6, 0),
+    (73, 1, 'g1', 4, 'Aqua Cyclone', 'Swings slashes with shockwaves and big circular slashes.', 1, 0, 0, 0);
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (7201, 1, 'g1', 72, 1, 'Water Sword Lv1', 'Swings 1 water slash.', 1, 0, 0, 0, '', 2, 10, 0, 1, 0, 1, 1, 2000, 0, 4000, 10000, 1, 0, 21500, 3000, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '6:12000:0:0'),
+    (7202, 1, 'g1', 72, 2, 'Water Sword Lv2', 'Swings 1 water slash.', 1, 0, 0, 0, '', 2, 10, 0, 1, 0, 1, 1, 2000, 0, 4000, 12000, 1, 0, 21000, 3000, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '6:12000:0:0'),
+    (7203, 1, 'g1', 72, 3, 'Water Sword Lv3', 'Swings 2 water slashes.', 1, 0, 0, 0, '', 2, 10, 0, 2, 0, 1, 1, 2000, 0, 4000, 13000, 1, 0, 20500, 3000, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '6:12000:0:0'),
+    (7204, 1, 'g1', 72, 4, 'Water Sword Lv4', 'Swings 2 water slashes.', 1, 0, 0, 0, '', 2, 10, 0, 2, 0, 1, 1, 2000, 0, 4000, 15000, 1, 0, 20000, 3000, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '6:12000:0:0'),
+    (7205, 1, 'g1', 72, 5, 'Water Sword Lv5', 'Swings 3 water slashes and a shockwave after each.', 1, 0, 0, 0, '7255', 2, 10, 0, 3, 0, 1, 1, 2000, 0, 4000, 16000, 1, 0, 19500, 3000, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '6:12000:0:0'),
+    (7301, 1, 'g1', 73, 1, 'Aqua Cyclone', 'Swings 3 slashes with shockwaves and a big circular slash.', 1, 0, 0, 0, '7350:7351:7352:7353', 2, 20, 0, 3, 0, 1, 1, 2000, 0, 4000, 22000, 1, 0, 18000, 3000, 1, 0, 12000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '6:15000:0:0'),
+    (7255, 1, 'g1', 72, 5, 'Water Sword Lv5 shockwave', 'A shockwave shot ahead of the slash.', 1, 0, 0, 1, '', 2, 10, 0, 1, 0, 1, 1, 5000, 0, 10000, 8000, 1, 0, 0, 1000, 0, 80000, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '0:0:15000:8'),
+    (7350, 1, 'g1', 73, 1, 'Aqua Cyclone shockwave', 'Shockwaves shot ahead of each slash.', 1, 0, 0, 1, '', 2, 10, 0, 2, 0, 1, 1, 5000, 0, 10000, 10000, 1, 0, 0, 1000, 0, 90000, 12000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '0:0:15000:8'),
+    (7351, 1, 'g1', 73, 1, 'Aqua Cyclone big slash', 'A big circular slash around the wielder.', 1, 0, 0, 1, '', 2, 20, 0, 1, 0, 1, 1, 3000, 0, 15000, 15000, 1, 0, 40000, 0, 0, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7352, 1, 'g1', 73, 1, 'Aqua Cyclone rolling slash', 'Two big circular slashes under the rarity buffs.', 1, 0, 0, 1, '', 2, 20, 0, 2, 0, 1, 1, 3000, 0, 20000, 18000, 1, 0, 40000, 10000, 0, 0, 12000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7353, 1, 'g1', 73, 1, 'Aqua Cyclone standing slash', 'A big slash left where the last one ended.', 1, 0, 0, 1, '', 2, 20, 0, 1, 0, 1, 1, 3000, 0, 20000, 15000, 1, 0, 0, 0, 0, 0, 12000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');

@@ -50,6 +50,7 @@
 #include "ingame/skills/weapons/FlameScythe/FlameScytheAttackObjects.h"
 #include "ingame/skills/weapons/PenetratingArrow/PenetratingArrowAttackObjects.h"
 #include "ingame/skills/weapons/Spear/SpearAttackObjects.h"
+#include "ingame/skills/weapons/WaterSword/WaterSwordAttackObjects.h"
 #include "masterdata/tables/SkillTables.h"
 
 namespace {
@@ -118,6 +119,7 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
     for (auto family : {FireWandAttackObjectEntries,
                         FlameScytheAttackObjectEntries,
                         PenetratingArrowAttackObjectEntries,
+                        WaterSwordAttackObjectEntries,
                         SpearAttackObjectEntries,
                         ThunderAttackObjectEntries,
                         ShotgunAttackObjectEntries,

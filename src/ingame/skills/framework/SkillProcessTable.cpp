@@ -45,6 +45,7 @@
 #include "ingame/skills/weapons/PenetratingArrow/PlayerSkillProcessPenetratingArrow.h"
 #include "ingame/skills/weapons/PineappleWand/PlayerSkillProcessPineappleWand.h"
 #include "ingame/skills/weapons/Spear/PlayerSkillProcessSpear.h"
+#include "ingame/skills/weapons/WaterSword/PlayerSkillProcessWaterSword.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/EquipmentTables.h"
@@ -62,6 +63,7 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessPineappleWand::TableEntry(),
         PlayerSkillProcessFlameScythe::TableEntry(),
         PlayerSkillProcessPenetratingArrow::TableEntry(),
+        PlayerSkillProcessWaterSword::TableEntry(),
         PlayerSkillProcessSpear::TableEntry(),
         PlayerSkillProcessThunder::TableEntry(),
         PlayerSkillProcessShotgun::TableEntry(),

@@ -89,7 +89,8 @@ TEST_F(SkillMasterData, LookupsWithADefaultAnswerIt) {
               (std::vector<Kind>{Kind::ExSpear, Kind::FireWand, Kind::ForceField, Kind::Whip, Kind::SpreadAim,
                                  Kind::ZenhouiKakusan, Kind::WaterBreath, Kind::MitigationShield, Kind::Blaze,
                                  Kind::Balloon, Kind::Firework, Kind::Cutter, Kind::Kamaitachi, Kind::Kettle,
-                                 Kind::PineappleWand, Kind::FlameScythe, Kind::ExPenetratingArrow}));
+                                 Kind::PineappleWand, Kind::FlameScythe, Kind::ExPenetratingArrow,
+                                 Kind::WaterSword}));
     EXPECT_TRUE(skills->GetEvolveAttackSkillListBySupportSkill(Kind::Thunder).empty());
     EXPECT_EQ(&skills->GetEvolveAttackSkillListBySupportSkill(Kind::Thunder),
               &skills->GetEvolveAttackSkillListBySupportSkill(Kind::Cutter))

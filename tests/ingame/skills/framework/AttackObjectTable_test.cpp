@@ -173,8 +173,8 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
             }
         }
     }
-    EXPECT_EQ(swept,
-              157 + 10 + 4 + 21 + 6 + 19 + 20 + 13 + 6 + 6 + 9 + 12 + 31 + 2 + 12 + 7 + 9 + 25 + 28 + 23 + 12)
+    EXPECT_EQ(swept, 157 + 10 + 4 + 21 + 6 + 19 + 20 + 13 + 6 + 6 + 9 + 12 + 31 + 2 + 12 + 7 + 9 + 25 + 28 +
+                         23 + 12 + 15)
         << "every form at every sample level: rock 6, fire wand 12, spear and thunder 24, "
            "the common skills' shots, fields, stones, whips, hammers, rings, breaths and "
            "stun bullets 74, shields 13, fire arrows 18, mines 9, heal bullet 1, the "
@@ -191,7 +191,8 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
            "explosions at five levels and the evolved ones with the wave 25, the lock-on scopes, markers, "
            "missiles and explosions at five levels and the evolved ones in three colours 28, the flashes, "
            "blow-ups, glows and sparks at five levels and the evolved ones 23, the focus lasers' balls and "
-           "lasers at five levels and the evolved ones 12";
+           "lasers at five levels and the evolved ones 12, the water sword's slashes and "
+           "shockwaves at five levels and the evolved ones with the three big slashes 15";
     for (const testsupport::LogEntry& entry : log.Entries())
         EXPECT_NE(entry.type, engine::LogType::Warning) << entry.message;
 }

@@ -133,6 +133,12 @@ const std::vector<SweepKind> kSweepKinds = {
     {SkillKind::EvolvedPineappleWand, 1, kPineappleWandObjects, kPineapples},
     {SkillKind::FlameScythe, 5, {Kind::ESFlameScythe}},
     {SkillKind::EvolvedFlameScythe, 1, {Kind::ESEFlameScythe}},
+    // The slashes sit on their owner.
+    {.kind = SkillKind::WaterSword,
+     .maxLevel = 5,
+     .objects = {Kind::ESWaterSwordSlash},
+     .enemyOffset = Vector3(1.0f, 0.0f, 0.0f)},
+    {SkillKind::EvolvedWaterSword, 1, {Kind::ESEWaterSwordSlash, Kind::ESEWaterSwordBigSlash}},
     {.kind = SkillKind::ExPenetratingArrow,
      .maxLevel = 5,
      .objects = {Kind::ESPenetratingArrow},

@@ -59,7 +59,7 @@ inline std::string BulletComponents(const std::string& attackType, const std::st
 }
 
 // The kinds these tests lend with the class their templates carry.
-inline constexpr Kind kBulletKind = Kind::ESWaterSwordShockwave;          // AttackSkillCommonBullet
+inline constexpr Kind kBulletKind = Kind::ESExWaterSpiritSacredStaffWaterBullet;  // AttackSkillCommonBullet
 inline constexpr Kind kStationalKind = Kind::TapSkillPoisonBogExplosion;  // AttackSkillCommonStational
 inline constexpr Kind kEffectKind = Kind::ESEWoodBattleAxeWind;           // AttackSkillCommonEffect
 inline constexpr Kind kDoubleKind = Kind::ESWoodBattleAxeShockwave;       // double collider
@@ -145,6 +145,13 @@ class AttackTest : public playertest::PlayerTest {
         {Kind::ESFlameScythe, 5},
         {Kind::ESEFlameScythe, 5},
         {Kind::ESEFlameScytheRotatingScythe, 5},
+        {Kind::ESWaterSwordSlash, 5},
+        {Kind::ESEWaterSwordSlash, 5},
+        {Kind::ESWaterSwordShockwave, 5},
+        {Kind::ESEWaterSwordShockwave, 5},
+        {Kind::ESEWaterSwordBigSlash, 5},
+        {Kind::ESEWaterSwordBigSlashEx, 5},
+        {Kind::ESEWaterSwordStationalBigSlash, 5},
         {Kind::ESPenetratingArrow, 5},
         {Kind::ESEPenetratingArrow, 5},
         {Kind::ESEPenetratingArrowBig, 5},
