@@ -20,9 +20,12 @@
 //   the attack objects in use at once at most.
 // - the same with the ten kinds of rows 125-134 (jackalope, minotaur, cactus, sphinx, seahorse,
 //   physalia, evil star, giant mummy, vicious pudding, anemone; 100 of each; the puddings' spawner
-//   row names a split spawner, so they throw, though none stands on the arena).
+//   row names a split spawner, so they throw, though none stands on the arena);
+// - the same with the six elites of rows 141-146 (merman, spider, scorpion, yeti, hammer,
+//   coelacanth; about 167 of each), timed once their fade-in entrance has ended.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -195,6 +198,8 @@ const std::string kCommonFolder =
 const std::string kSpriteFolder =
     std::string(KORVO_SOURCE_DIR) + "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/";
 constexpr int kAttackPoolDepth = 200;
+// More than the longest entrance (an elite's fade-in, 150 frames).
+constexpr int kEntranceFramesMost = 300;
 
 class BenchIngameManager final : public IngameManagerBase {};
 
@@ -346,6 +351,14 @@ void StepMonstersBesideChasers(benchmark::State& state, std::span<const SampleMo
             player->statuses.SetCurrentHp(player->statuses.MaxHp);
             benchbattle::RunFrame(clock);
         };
+        // Untimed: the elites' fade-in entrance (150 frames) ends before their behaviour starts.
+        auto appearing = [&] {
+            return std::any_of(monsters.begin(), monsters.end(), [](const ObjectRef<EnemyObject>& m) {
+                return m.Get() && m.Get()->GetIsAppearing();
+            });
+        };
+        for (int s = 0; s < kEntranceFramesMost && appearing(); ++s, ++step)
+            walk(step);
         for (auto _ : state) {
             BenchClock::time_point start = BenchClock::now();
             for (int s = 0; s < kSteps; ++s, ++step)
@@ -411,3 +424,13 @@ void BM_MonstersIIIStepBesideChasers(benchmark::State& state) {
     StepMonstersBesideChasers(state, kinds);
 }
 BENCHMARK(BM_MonstersIIIStepBesideChasers)->Unit(benchmark::kMillisecond);
+
+// The elites of the Elite Drill: thrusts, webs, needles that split, snowballs, thrown hammers and
+// volleys.
+void BM_ElitesStepBesideChasers(benchmark::State& state) {
+    const SampleMonster kinds[] = {{"WaterEliteMerman", 141},  {"WoodEliteSpider", 142},
+                                   {"FireEliteScorpion", 143}, {"WaterEliteYeti", 144},
+                                   {"FireEliteHammer", 145},   {"WaterEliteCoelacanth", 146}};
+    StepMonstersBesideChasers(state, kinds);
+}
+BENCHMARK(BM_ElitesStepBesideChasers)->Unit(benchmark::kMillisecond);
