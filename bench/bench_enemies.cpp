@@ -20,9 +20,13 @@
 //   the attack objects in use at once at most.
 // - the same with the ten kinds of rows 125-134 (jackalope, minotaur, cactus, sphinx, seahorse,
 //   physalia, evil star, giant mummy, vicious pudding, anemone; 100 of each; the puddings' spawner
-//   row names a split spawner, so they throw, though none stands on the arena).
+//   row names a split spawner, so they throw, though none stands on the arena);
+// - the same with the six elites of rows 141-146 (merman, spider, scorpion, yeti, hammer,
+//   coelacanth; about 167 of each), timed once their fade-in entrance has ended;
+// - 256 dog costumes following their enemies, beside the same enemies alone (see that case).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -51,11 +55,15 @@
 #include "ingame/core/InGameCoreComponents.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObject.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
+#include "ingame/enemies/core/EnemyDogifyBuffViewer.h"
+#include "ingame/enemies/core/EnemyDogifyVisualManager.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/player/PlayerComponents.h"
 #include "ingame/player/PlayerDamageCollisionObject.h"
 #include "ingame/player/PlayerManager.h"
+#include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/BuffTables.h"
 #include "masterdata/tables/SpawnerTables.h"
 
 using namespace engine;
@@ -73,13 +81,13 @@ Vector3 Target(int step) {
     return benchenemies::CirclePoint(step);
 }
 
-// The fire slime's template (the regular-monster body) set up kCount times as row 101 on the arena;
+// The fire slime's template (the regular-monster body) set up count times as row 101 on the arena;
 // played (appearance, then the behaviour) when asked.
 std::vector<EnemyObject*> MakeEnemies(const ComponentRegistry& registry, enemyarena::OpenArena& arena,
-                                      bool play) {
+                                      bool play, int count = kCount) {
     const ObjectTemplate shape = enemyarena::LoadFireSlimeTemplate();
     std::vector<EnemyObject*> enemies;
-    for (int i = 0; i < kCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         EnemyObject* enemy = enemyarena::SetUpSampleEnemy(shape, registry, arena, 101, Spot(i), 0,
                                                           static_cast<std::uint16_t>(i + 1));
         if (play) enemy->Play();
@@ -195,17 +203,22 @@ const std::string kCommonFolder =
 const std::string kSpriteFolder =
     std::string(KORVO_SOURCE_DIR) + "/content/assets/Assets/ProjectAssets/InGame/Enemy/Sprite/";
 constexpr int kAttackPoolDepth = 200;
+// More than the longest entrance (an elite's fade-in, 150 frames).
+constexpr int kEntranceFramesMost = 300;
 
 class BenchIngameManager final : public IngameManagerBase {};
 
 // The in-game manager with every attack object's template, the warning circle's and the boar's
-// dust's, the appear sign's and the disappear effect's, and a pool of each pooled attack object.
+// dust's, the appear sign's and the disappear effect's, the dog costume's and its smoke's, and a
+// pool of each pooled attack object.
 void MakeAttackPools(ComponentRegistry& registry) {
     RegisterInGameCatalogueComponents(registry);
     auto* ingame = GameObject::Create("IngameManager")->AddComponent<BenchIngameManager>();
     using Loaded = IngameManagerDefs::LoadedObjects;
-    std::vector<Loaded> kinds = {Loaded::EnemyAttackAreaCircle, Loaded::AttackingSignRect,
-                                 Loaded::EnemyBoarDashEffect, Loaded::EnemyDisappearEffect_GeneralPurpose};
+    std::vector<Loaded> kinds = {
+        Loaded::EnemyAttackAreaCircle,     Loaded::AttackingSignRect,
+        Loaded::EnemyBoarDashEffect,       Loaded::EnemyDisappearEffect_GeneralPurpose,
+        Loaded::TapSkillPetRifyDogCostume, Loaded::TapSkillPetRifySmokeEffect};
     for (const EnemyAttackObjectEntry& entry : EnemyAttackObjectTable::Entries())
         kinds.push_back(entry.kind);
     for (Loaded kind : kinds)
@@ -346,6 +359,14 @@ void StepMonstersBesideChasers(benchmark::State& state, std::span<const SampleMo
             player->statuses.SetCurrentHp(player->statuses.MaxHp);
             benchbattle::RunFrame(clock);
         };
+        // Untimed: the elites' fade-in entrance (150 frames) ends before their behaviour starts.
+        auto appearing = [&] {
+            return std::any_of(monsters.begin(), monsters.end(), [](const ObjectRef<EnemyObject>& m) {
+                return m.Get() && m.Get()->GetIsAppearing();
+            });
+        };
+        for (int s = 0; s < kEntranceFramesMost && appearing(); ++s, ++step)
+            walk(step);
         for (auto _ : state) {
             BenchClock::time_point start = BenchClock::now();
             for (int s = 0; s < kSteps; ++s, ++step)
@@ -411,3 +432,100 @@ void BM_MonstersIIIStepBesideChasers(benchmark::State& state) {
     StepMonstersBesideChasers(state, kinds);
 }
 BENCHMARK(BM_MonstersIIIStepBesideChasers)->Unit(benchmark::kMillisecond);
+
+// The elites of the Elite Drill: thrusts, webs, needles that split, snowballs, thrown hammers and
+// volleys.
+void BM_ElitesStepBesideChasers(benchmark::State& state) {
+    const SampleMonster kinds[] = {{"WaterEliteMerman", 141},  {"WoodEliteSpider", 142},
+                                   {"FireEliteScorpion", 143}, {"WaterEliteYeti", 144},
+                                   {"FireEliteHammer", 145},   {"WaterEliteCoelacanth", 146}};
+    StepMonstersBesideChasers(state, kinds);
+}
+BENCHMARK(BM_ElitesStepBesideChasers)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+constexpr int kCostumes = 256;
+constexpr auto kDogBuff = static_cast<InGameBuffDefs::Kind>(90);
+
+// Buff 90 (its Dogify effect) on the enemy; false without the rows.
+bool Dogify(EnemyObject& enemy) {
+    const MasterDataManager* master = MasterDataManager::Instance();
+    const KorvoMasterData::MasterInGameBuff* buff = nullptr;
+    if (const auto* buffs = master ? master->GetMasterInGameBuffs() : nullptr)
+        for (const KorvoMasterData::MasterInGameBuff& row : *buffs)
+            if (row.ID() == kDogBuff) buff = &row;
+    if (!buff) return false;
+    for (const KorvoMasterData::MasterInGameBuffEffectSet* effect :
+         master->GetMasterInGameBuffEffectSetsByBuffId(kDogBuff))
+        enemy.BuffProcesser().AddInGameBuffEffect(nullptr, *buff, *effect, false, nullptr);
+    return enemy.BuffProcesser().GetCalcParams().Dogify;
+}
+
+std::vector<EnemyDogifyBuffViewer*> LiveCostumes() {
+    std::vector<EnemyDogifyBuffViewer*> live;
+    for (EnemyDogifyBuffViewer* costume : FindObjectsByType<EnemyDogifyBuffViewer>())
+        if (!costume->IsReleased()) live.push_back(costume);
+    return live;
+}
+
+}  // namespace
+
+// 256 dogified kind-1 chasers (row 101) walking after the sample player, each under a dog costume
+// that follows it, walks or idles with it and faces its way; beside the same enemies without their
+// costumes in the same run (`ms_bare_step` and `x_of_bare` are against those). The costumes are put
+// on and taken off untimed. `costumes_following` counts the costumes on at the end.
+void BM_DogCostumesFollowBesideTheirEnemiesAlone(benchmark::State& state) {
+    ManualClock* clock = benchbattle::StartEmptyScene();
+    {
+        ArenaScene scene(clock);
+        benchplayers::StableMap map;
+        const Installed<IPlayerMapView>::Scope mapInstall(map);
+        MakeAttackPools(scene.components.registry);
+        Player* player = AddLonePlayer(scene, clock);
+        player->transform()->SetPosition(Target(0));
+        const std::vector<EnemyObject*> enemies =
+            MakeEnemies(scene.components.registry, scene.arena, true, kCostumes);
+        for (EnemyObject* enemy : enemies)
+            if (!Dogify(*enemy)) {
+                state.SkipWithError("buff 90 gives no Dogify flag");
+                break;
+            }
+        EnemyDogifyVisualManager costumes;
+        costumes.Initialize();
+        benchbattle::RunFrame(clock);
+        BenchClock::duration dressedTime{}, aloneTime{};
+        int step = 0, following = 0;
+        auto walk = [&](int at) {
+            player->transform()->SetPosition(Target(at));
+            benchbattle::RunFrame(clock);
+        };
+        for (auto _ : state) {
+            state.PauseTiming();
+            for (EnemyObject* enemy : enemies)
+                costumes.GenerateDogCostume(nullptr, *enemy);
+            state.ResumeTiming();
+            BenchClock::time_point start = BenchClock::now();
+            for (int s = 0; s < kSteps; ++s, ++step)
+                walk(step);
+            dressedTime += BenchClock::now() - start;
+            state.PauseTiming();
+            const std::vector<EnemyDogifyBuffViewer*> on = LiveCostumes();
+            following = static_cast<int>(on.size());
+            for (EnemyDogifyBuffViewer* costume : on)
+                costume->Disappear();
+            state.ResumeTiming();
+            start = BenchClock::now();
+            for (int s = 0; s < kSteps; ++s, ++step)
+                walk(step);
+            aloneTime += BenchClock::now() - start;
+        }
+        costumes.Dispose();
+        benchtiming::ReportStepsBesideBare(state, "ms_costumes_step", dressedTime, aloneTime, kSteps);
+        state.counters["costumes_following"] = following;
+        if (following != kCostumes && !state.error_occurred())
+            state.SkipWithError("not every enemy kept its costume through the steps");
+    }
+    PlayerLoop::ResetForTests();
+}
+BENCHMARK(BM_DogCostumesFollowBesideTheirEnemiesAlone)->Unit(benchmark::kMillisecond);

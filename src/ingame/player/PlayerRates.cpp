@@ -350,9 +350,7 @@ void Player::KilledEnemy(const IInGameBuffEnemy& enemy) {
     else if (category == Category::EliteZako || category == Category::MiddleBoss)
         buffParams->OnMiddleBossKillCount(GetEnemyKillCount(Category::MiddleBoss) +
                                           GetEnemyKillCount(Category::EliteZako));
-    if (category == Category::EliteZako || category == Category::MiddleBoss ||
-        category == Category::MapBoss || category == Category::SlaveBoss)
-        buffParams->OnKillEliteZakoOrHigher();
+    if (enemy.IsEliteZakoOrHigher()) buffParams->OnKillEliteZakoOrHigher();
 }
 
 int Player::GetEnemyKillCount(EnemyDefs::Category category) const {

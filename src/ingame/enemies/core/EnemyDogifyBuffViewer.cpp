@@ -202,6 +202,8 @@ bool EnemyDogifyBuffViewer::DoesTriggerExist(const engine::SpriteAnimator* anima
 }
 
 void EnemyDogifyBuffViewer::Disappear() {
+    // This use's tasks stop here: a costume back in its pool no longer follows its former enemy.
+    if (useCancellation) useCancellation->Cancel();
     if (savedVisible) {
         if (EnemyObject* target = enemy.Get()) {
             target->LockVisibleStateChange = false;

@@ -62,6 +62,13 @@ class IInGameBuffEnemy {
   public:
     virtual ~IInGameBuffEnemy() = default;
     virtual EnemyDefs::Category GetEnemyCategory() const = 0;
+    // An elite, a middle boss, a map boss or a slave boss.
+    bool IsEliteZakoOrHigher() const {
+        using Category = EnemyDefs::Category;
+        const Category category = GetEnemyCategory();
+        return category == Category::EliteZako || category == Category::MiddleBoss ||
+               category == Category::MapBoss || category == Category::SlaveBoss;
+    }
     // The enemy's kind; None for a target that is no enemy of the master table.
     virtual EnemyDefs::Kind GetEnemyKind() const { return EnemyDefs::Kind::None; }
     // The colour index of the enemy's HP gauge (0 green).

@@ -175,6 +175,23 @@ TEST_F(DogCostumeTest, TheBuffsEndSmokesAndGivesTheLookBack) {
     }
 }
 
+// A costume back in its pool stays where it was while its former enemy walks on.
+TEST_F(DogCostumeTest, ACostumeBackInItsPoolNoLongerFollowsItsFormerEnemy) {
+    EnemySpriteSmallObject* slime = Slime();
+    ASSERT_NE(slime, nullptr);
+    Dogify(*slime);
+    costumes.RequestCheckDogfiEnemy(player->PlayerId, *slime, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Costume() != nullptr; }, 5));
+    EnemyDogifyBuffViewer* costume = Costume();
+    EndDogify(*slime);
+    ASSERT_TRUE(StepUntil([&] { return costume->IsReleased(); }, 60));
+    const Vec parked = costume->transform()->position();
+    const Vec from = slime->GetCenterPosition();
+    Steps(20);
+    ASSERT_GT((slime->GetCenterPosition() - from).magnitude(), 0.05f) << "the slime walked on";
+    EXPECT_LT((costume->transform()->position() - parked).magnitude(), 1e-4f);
+}
+
 // An enemy dying dogified: the costume goes at the next step, without smoke.
 TEST_F(DogCostumeTest, ADeathEndsTheCostumeWithoutSmoke) {
     EnemySpriteSmallObject* slime = Slime();

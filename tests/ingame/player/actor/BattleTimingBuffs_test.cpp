@@ -422,6 +422,36 @@ TEST_F(BattleTimingBuffs, TheFieldIsKeptWhileAttachedAndDisablingReturnsEveryHea
     EXPECT_EQ(floors.returned, returned + 1) << "the field goes back with its player";
 }
 
+class EliteOrHigherKillBuffs : public BattleTimingBuffs {
+  protected:
+    // 1099: attack power at each kill of an elite or higher.
+    std::string Patch() const override {
+        return R"(
+INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode, type, description, sub_description, effect_mode, gain_type, value_format1, value_format2, value_format3, target, check_timing, battle_timing) VALUES
+    (1099, 1, 'g1', 0, 1, 3, 'Attack power +{0}% at each elite or boss kill', '', 1, 1, 1, 0, 0, 1, 3, 16);
+)";
+    }
+};
+
+// Elites, middle, map and slave bosses raise the buff at each kill; common monsters and the hidden
+// admin boss do not.
+TEST_F(EliteOrHigherKillBuffs, EveryKillOfAnEliteOrABossRaisesIt) {
+    struct Case {
+        Category category;
+        float rate;
+    };
+    for (const Case& c : {Case{Category::Common, 0.0f}, Case{Category::EliteZako, 0.01f},
+                          Case{Category::MiddleBoss, 0.01f}, Case{Category::MapBoss, 0.01f},
+                          Case{Category::SlaveBoss, 0.01f}, Case{Category::HiddenAdminBoss, 0.0f}}) {
+        SCOPED_TRACE(static_cast<int>(c.category));
+        user->enemyKillCountArray.fill(0);
+        Buffs(*user, {TimingBuff(1099, 100)});
+        Kill(*user, c.category);
+        Step();
+        EXPECT_NEAR(Rate(*user, Mode::AttackPowerUp), c.rate, 1e-6f);
+    }
+}
+
 class ReenteringFloorBuffs : public BattleTimingBuffs {
   protected:
     // 1098: a slow-down floor when a slow-down floor appears; 1097: one at the battle's start.
