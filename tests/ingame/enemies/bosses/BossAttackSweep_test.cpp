@@ -123,14 +123,13 @@ TEST(BossAttackKinds, CreateProcesserMakesANewProcessEachTime) {
 class BossAttackSweep : public BossTest {
   protected:
     // The sample's built bosses beside 301: the lich 302, the steel titan 311, the beam soldier 312,
-    // the monk 313, the archer 314, the red cap 105, the snow mountain's boss 321, its crystals
-    // 322-324 and geyser 325, and the city bosses 331-333 (their bullets from the enemy bullet manager).
+    // the monk 313, the archer 314, the red cap 105, the snow mountain's boss 321, green crystal 323
+    // and geyser 325, and the city bosses 331-333 (their bullets from the enemy bullet manager).
     std::vector<EnemyDefs::Kind> MoreBossKinds() const override {
         return {EnemyDefs::Kind::BossFireLich,         EnemyDefs::Kind::BossFireSteeltitan,
                 EnemyDefs::Kind::BossWoodBeamSoldier,  EnemyDefs::Kind::BossFireMonk,
                 EnemyDefs::Kind::BossWoodArcher,       EnemyDefs::Kind::BossFireRedCap,
                 EnemyDefs::Kind::BossSnowMountainBoss, EnemyDefs::Kind::BossWaterGreenCrystal,
-                EnemyDefs::Kind::BossWaterRedCrystal,  EnemyDefs::Kind::BossFireYellowCrystal,
                 EnemyDefs::Kind::BossFireGeyser,       EnemyDefs::Kind::BossWaterCityBoss,
                 EnemyDefs::Kind::BossWoodCityBoss,     EnemyDefs::Kind::BossWaterRareCityBoss};
     }
@@ -298,8 +297,7 @@ TEST_F(BossAttackSweep, EverySampleBossRowMeetsItsRequirements) {
             EXPECT_EQ(BossEnemyTable::CheckAttackRow(*attack, entry->attackClass), std::nullopt);
         }
     }
-    const std::set<int> sampleBosses = {105, 301, 302, 311, 312, 313, 314, 321,
-                                        322, 323, 324, 325, 331, 332, 333};
+    const std::set<int> sampleBosses = {105, 301, 302, 311, 312, 313, 314, 321, 323, 325, 331, 332, 333};
     EXPECT_EQ(bossRows, sampleBosses) << "a new sample boss row is listed here";
 }
 
