@@ -690,6 +690,7 @@ TEST_F(LocalBackendTest, ARegisteredPlayerGetsTheStarterSetAndHomeAnswersItInThe
                                                                 {90021, true},
                                                                 {90022, true},
                                                                 {90023, true},
+                                                                {90030, true},
                                                                 {90035, true}}));
     // Full stamina: the next step is held an interval (5 minutes) ahead.
     EXPECT_EQ(data.staminaRechargeData->ap, 60);

@@ -80,3 +80,8 @@ INSERT INTO master_quests (id, enable, generation, del_flg, name, open_quest_id,
 -- solo and free.
 INSERT INTO master_quests (id, enable, generation, del_flg, name, open_quest_id, quest_group, start_time, end_time, boost_id, double_ap_reward, exp_boost_ticket, cell_bg, element, difficult, recommend_force, require_force, auto_require_force, necessary_rank, quest_no, order_no, quest_type, join_type, cost, daily_try_count, get_limit_gold, get_player_exp, multi_point_item_id, multi_point_num, revival_count, drop_reward_unit_type1, drop_reward_item_id1, drop_reward_unit_type2, drop_reward_item_id2, drop_reward_unit_type3, drop_reward_item_id3) VALUES
     (90035, 1, 'g1', 0, 'City Drill', 0, 90035, 1704034800, 2524575600, '', 0, 0, 'quest_cell_tutorial', 1, 0, 0, 0, 0, 1, 97, 97, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+
+-- The developer quest of the snow mountain boss, 90030 (one area on map 1 with the boss 321, its
+-- crystals and geyser), solo and free.
+INSERT INTO master_quests (id, enable, generation, del_flg, name, open_quest_id, quest_group, start_time, end_time, boost_id, double_ap_reward, exp_boost_ticket, cell_bg, element, difficult, recommend_force, require_force, auto_require_force, necessary_rank, quest_no, order_no, quest_type, join_type, cost, daily_try_count, get_limit_gold, get_player_exp, multi_point_item_id, multi_point_num, revival_count, drop_reward_unit_type1, drop_reward_item_id1, drop_reward_unit_type2, drop_reward_item_id2, drop_reward_unit_type3, drop_reward_item_id3) VALUES
+    (90030, 1, 'g1', 0, 'Snow Summit Drill', 0, 90030, 1704034800, 2524575600, '', 0, 0, 'quest_cell_tutorial', 1, 0, 0, 0, 0, 1, 98, 98, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);

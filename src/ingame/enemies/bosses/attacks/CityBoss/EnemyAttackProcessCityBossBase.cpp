@@ -13,7 +13,6 @@
 
 namespace {
 using Loaded = IngameManagerDefs::LoadedObjects;
-constexpr float kVectorRateDivisor = 10000.0f;
 constexpr float kArrivalSquaredDistance = 0.01f;
 
 bool ParseInteger(const std::string& text, int& value) {
@@ -68,23 +67,13 @@ void EnemyAttackProcessCityBossBase::PreCreatePool(
     PreCreateBulletPool(enemyAttackData);
 }
 
-void EnemyAttackProcessCityBossBase::Enter() {
-    EnemyAttackProcessSpineBossBase::Enter();
-    EnemySpineMiddleBossObject* boss = Context();
-    if (!boss) return;
-    TakeBoss();
-    boss->SetEnableDamage(true);
-    const KorvoMasterData::MasterEnemyAttack* row = boss->GetEnemyAttackDataByActionId(boss->GetActionId());
-    if (!row) return;
+bool EnemyAttackProcessCityBossBase::BeginAttack(const KorvoMasterData::MasterEnemyAttack* row,
+                                                 bool asSubAttack) {
+    if (!row) return false;
+    if (asSubAttack) isSubAttackProcess = true;
     ReadRow(*row);
     OnInitializeParameter(*row);
-    boss->SetSpineAnimTrigger(IdleMotionName, 1.0f, true, false);
-    const engine::CancellationToken token = EnemyAttackProcessCancellationToken();
-    auto self = SharedThis<EnemyAttackProcessCityBossBase>();
-    // The boss's release ends the attack like its destruction.
-    ExitByCancelAsync(self, token).Forget();
-    AttackAsync(*boss, self, token).Forget();
-    if (!isSpecialAttackProcess) SyncPositionAsync(*boss, token).Forget();
+    return true;
 }
 
 void EnemyAttackProcessCityBossBase::Exit() {
@@ -97,57 +86,9 @@ void EnemyAttackProcessCityBossBase::Exit() {
         if (EnemyAttackPoolableBulletBase* held = ref.Get()) GiveBack(*held);
 }
 
-engine::Task<void> EnemyAttackProcessCityBossBase::RunAsSubProcessAsync(
-    const KorvoMasterData::MasterEnemyAttack& master, engine::CancellationToken outerCancellation) {
-    EnemySpineMiddleBossObject* boss = Context();
-    if (!boss) return {};
-    TakeBoss();
-    isSubAttackProcess = true;
-    ReadRow(master);
-    OnInitializeParameter(master);
-    auto self = SharedThis<EnemyAttackProcessCityBossBase>();
-    boss->WatchDestruction(self);
-    ExitByCancelAsync(self, EnemyAttackProcessCancellationToken()).Forget();
-    return AttackWithSelfExitAsync(*boss, self, outerCancellation);
-}
-
-engine::Task<void> EnemyAttackProcessCityBossBase::AttackAsync(
-    EnemySpineMiddleBossObject& boss, std::shared_ptr<EnemyAttackProcessCityBossBase> self,
-    engine::CancellationToken cancellation) {
-    try {
-        co_await self->AttackAsyncCore(boss, cancellation);
-    } catch (const engine::OperationCanceledException&) {
-        co_return;
-    }
-    if (!self->isSpecialAttackProcess) boss.ChangeToAIMoveState();
-}
-
-engine::Task<void> EnemyAttackProcessCityBossBase::AttackWithSelfExitAsync(
-    EnemySpineMiddleBossObject& boss, std::shared_ptr<EnemyAttackProcessCityBossBase> self,
-    engine::CancellationToken cancellation) {
-    co_await self->AttackAsyncCore(boss, cancellation);
-    self->Exit();
-}
-
-engine::Task<void> EnemyAttackProcessCityBossBase::ExitByCancelAsync(
-    std::shared_ptr<EnemyAttackProcessCityBossBase> self, engine::CancellationToken cancellation) {
-    co_await engine::WaitUntilCanceled(cancellation);
-    if (!self->isAlreadyExecuteExit) self->Exit();
-}
-
 std::unique_ptr<EnemyAttackProcessCityBossBase::GenericCommonParam>
 EnemyAttackProcessCityBossBase::CreateGenericParam(const KorvoMasterData::MasterEnemyAttack&) {
     return nullptr;
-}
-
-engine::Task<void> EnemyAttackProcessCityBossBase::AttackAsyncCore(EnemySpineMiddleBossObject& boss,
-                                                                   engine::CancellationToken cancellation) {
-    return NextFrame(boss, cancellation);
-}
-
-engine::Task<void> EnemyAttackProcessCityBossBase::NextFrame(EnemySpineMiddleBossObject& boss,
-                                                             engine::CancellationToken cancellation) {
-    co_await engine::Yield(engine::PlayerLoopTiming::Update, cancellation);
 }
 
 engine::Task<void> EnemyAttackProcessCityBossBase::MoveToStartLocationAsync(
@@ -202,22 +143,9 @@ void EnemyAttackProcessCityBossBase::LoopMotion(EnemySpineMiddleBossObject& boss
     boss.SetSpineAnimTrigger(motionName, 1.0f, true, false);
 }
 
-engine::Vector2 EnemyAttackProcessCityBossBase::ParseVector2(const std::string& inputString) {
-    const std::size_t slash = inputString.find('/');
-    if (slash == std::string::npos || inputString.find('/', slash + 1) != std::string::npos)
-        return engine::Vector2(0.0f, 0.0f);
-    int x = 0;
-    int y = 0;
-    if (!ParseInteger(inputString.substr(0, slash), x) || !ParseInteger(inputString.substr(slash + 1), y))
-        return engine::Vector2(0.0f, 0.0f);
-    return engine::Vector2(static_cast<float>(x) / kVectorRateDivisor,
-                           static_cast<float>(y) / kVectorRateDivisor);
-}
-
-bool EnemyAttackProcessCityBossBase::IsNearToTarget(engine::Vector3 targetPosition,
-                                                    engine::Vector3 currentPosition, float minimumDistance) {
-    const engine::Vector3 gap = targetPosition - currentPosition;
-    return gap.x * gap.x + gap.y * gap.y + gap.z * gap.z < minimumDistance * minimumDistance;
+EnemyAttackProcessCityBossBase::RingShots EnemyAttackProcessCityBossBase::ReadRingShots(
+    const KorvoMasterData::MasterEnemyAttack& row) {
+    return {row.Versatile1(), row.Versatile2(), row.VersatileRate3() * FramesPerSecond};
 }
 
 std::vector<int> EnemyAttackProcessCityBossBase::SlashIntegers(const std::string& text) {

@@ -1,13 +1,9 @@
 #pragma once
-// The base of the city bosses' attacks. One process runs one attack, in one of three entries:
-// - PreCreatePool: on an unbound process at the quest's preparation, with the kind's first row:
-//   the attack's shared bullet pools are created (PreCreateBulletPool);
-// - main: the boss's Attack state enters it; it takes the boss's row for its action id, builds the
-//   parameter record (CreateGenericParam), reads the rest and makes its pools
-//   (OnInitializeParameter), plays "idle", runs its body (AttackAsyncCore) and, unless it is the
-//   special attack, hands the boss back to AIMove; guests ease the boss toward the host meanwhile;
-// - sub: the special attack runs it through RunAsSubProcessAsync with a sub-attack row; the body
-//   runs on the caller's token and exits the process when it ends; it never hands the boss back.
+// The base of the city bosses' attacks. Beside the main and sub modes of its base (a main attack
+// without its row ends at once), PreCreatePool runs on an unbound process at the quest's
+// preparation with the kind's first row: the attack's shared bullet pools are created
+// (PreCreateBulletPool). In both modes the row builds the parameter record (CreateGenericParam),
+// then the rest is read and the pools made (OnInitializeParameter).
 //
 // Bullets come from pools the enemy bullet manager owns, keyed (boss kind, attack kind, bullet
 // kind): the colour's number for coloured bullets, 0 (or the attack's own numbers) otherwise. A
@@ -24,13 +20,12 @@
 #include "ingame/enemies/attacks/pooled/EnemyAttackPoolableBulletBase.h"
 #include "ingame/enemies/attacks/pooled/EnemyAttackPoolableBulletUpdateJob.h"
 #include "ingame/enemies/bosses/big/CityBoss/EnemySpineBigBossCityBossBase.h"
-#include "ingame/enemies/bosses/framework/EnemyAttackProcessSpineBossBase.h"
-#include "ingame/enemies/bosses/framework/IEnemyAttackSubProcess.h"
+#include "ingame/enemies/bosses/framework/EnemyAttackProcessSpineBossMainOrSubBase.h"
 #include "masterdata/definitions/IngameManagerDefs.h"
 
 class EnemyAttackPoolableBulletPool;
 
-class EnemyAttackProcessCityBossBase : public EnemyAttackProcessSpineBossBase, public IEnemyAttackSubProcess {
+class EnemyAttackProcessCityBossBase : public EnemyAttackProcessSpineBossMainOrSubBase {
   public:
     using BulletColor = EnemySpineBigBossCityBossBase::BulletColor;
     using BulletList = std::vector<EnemyAttackPoolableBulletBase*>;
@@ -51,13 +46,21 @@ class EnemyAttackProcessCityBossBase : public EnemyAttackProcessSpineBossBase, p
         float MoveSpeed = 0.0f;
     };
 
+    // A ring attack's shots: bullets a ring, rings, and frames between two rings (the row's
+    // versatile_value1, versatile_value2 and versatile_value3 in seconds).
+    struct RingShots {
+        int NumOfBulletsFire = 0;
+        int ShotCount = 0;
+        float ShotIntervalFrame = 0.0f;
+    };
+    struct ColoredRingShots : RingShots {
+        std::vector<BulletColor> BulletColorTypes;
+    };
+
     EnemyAttackProcessCityBossBase() = default;
 
     void PreCreatePool(const KorvoMasterData::MasterEnemyAttack& enemyAttackData) override;
-    void Enter() override;
     void Exit() override;
-    engine::Task<void> RunAsSubProcessAsync(const KorvoMasterData::MasterEnemyAttack& master,
-                                            engine::CancellationToken outerCancellation) final;
 
     std::string GetAttackStartMotionName() const { return MotionStem() + "_start"; }
     std::string GetAttackLoopMotionName() const { return MotionStem() + "_loop"; }
@@ -66,38 +69,30 @@ class EnemyAttackProcessCityBossBase : public EnemyAttackProcessSpineBossBase, p
         overriddenAttackMotionName = std::move(newAttackMotionName);
     }
 
-    // "x/y" of two 32-bit integers as (x / 10000, y / 10000); (0, 0) for anything else.
-    static engine::Vector2 ParseVector2(const std::string& inputString);
-    // The squared distance strictly below minimumDistance squared.
-    static bool IsNearToTarget(engine::Vector3 targetPosition, engine::Vector3 currentPosition,
-                               float minimumDistance);
     // The integers of a "/"-joined list, in order; other parts are skipped.
     static std::vector<int> SlashIntegers(const std::string& text);
     // The colours of a "/"-joined list that the table has for the boss kind, in order.
     static std::vector<BulletColor> ParseBulletColors(const std::string& text, const ColorAssetTable& table,
                                                       EnemyDefs::Kind enemyKind);
+    static RingShots ReadRingShots(const KorvoMasterData::MasterEnemyAttack& row);
     // The colour of shot n: the list's entry at n modulo its length; Red for an empty list.
     static BulletColor NextBulletColor(const std::vector<BulletColor>& colors, int shotCount);
     // The omni-direction bullets, also the simultaneous firing's small ones.
     static const ColorAssetTable& OmniDirectionBulletAssets();
 
     EnemySpineBigBossCityBossBase* EntityBoss() const { return entityBoss; }
-    const KorvoMasterData::MasterEnemyAttack* MasterEnemyAttack() const { return masterEnemyAttack; }
     const GenericCommonParam* CommonParam() const { return genericCommonParam.get(); }
     bool IsSubAttackProcess() const { return isSubAttackProcess; }
     bool IsAlreadyExecuteExit() const { return isAlreadyExecuteExit; }
 
   protected:
-    static constexpr float FramesPerSecond = 60.0f;
-
     virtual std::unique_ptr<GenericCommonParam> CreateGenericParam(
         const KorvoMasterData::MasterEnemyAttack& enemyAttackData);
     // Reads what the record does not hold and creates the pools; after CreateGenericParam.
     virtual void OnInitializeParameter(const KorvoMasterData::MasterEnemyAttack& enemyAttackData) {}
     virtual void PreCreateBulletPool(const KorvoMasterData::MasterEnemyAttack& enemyAttackData) {}
-    // The attack body; the base's waits one frame.
-    virtual engine::Task<void> AttackAsyncCore(EnemySpineMiddleBossObject& boss,
-                                               engine::CancellationToken cancellation);
+    void TakeBoss() override;
+    bool BeginAttack(const KorvoMasterData::MasterEnemyAttack* row, bool asSubAttack) override;
 
     // The walks to the record's start (playing "walk") and end positions, relative to the boss's
     // map; at once for a speed of 0. "idle" on arrival.
@@ -111,8 +106,6 @@ class EnemyAttackProcessCityBossBase : public EnemyAttackProcessSpineBossBase, p
     static engine::Task<void> PlayMotionAsync(EnemySpineMiddleBossObject& boss, std::string motionName,
                                               float motionSpeed, float timerAdjustFrame,
                                               engine::CancellationToken cancellation);
-    static engine::Task<void> NextFrame(EnemySpineMiddleBossObject& boss,
-                                        engine::CancellationToken cancellation);
     void LoopMotion(EnemySpineMiddleBossObject& boss, const std::string& motionName) const;
 
     // The pool under the row's boss and attack kinds and bulletKind; none when missing.
@@ -143,11 +136,9 @@ class EnemyAttackProcessCityBossBase : public EnemyAttackProcessSpineBossBase, p
     float StateAdjustTimeOf(const EnemySpineMiddleBossObject& boss) const;
 
     EnemySpineBigBossCityBossBase* entityBoss = nullptr;
-    bool isSpecialAttackProcess = false;
     bool isSubAttackProcess = false;
     std::string attackMotionName;
     std::string overriddenAttackMotionName;
-    const KorvoMasterData::MasterEnemyAttack* masterEnemyAttack = nullptr;
     std::unique_ptr<GenericCommonParam> genericCommonParam;
     bool isAlreadyExecuteExit = false;
 
@@ -155,20 +146,10 @@ class EnemyAttackProcessCityBossBase : public EnemyAttackProcessSpineBossBase, p
     std::string MotionStem() const {
         return overriddenAttackMotionName.empty() ? attackMotionName : overriddenAttackMotionName;
     }
-    void TakeBoss();
     void ReadRow(const KorvoMasterData::MasterEnemyAttack& row);
     static engine::Task<void> MoveToLocationAsync(EnemySpineMiddleBossObject& boss, engine::Vector2 offset,
                                                   float speed, bool walk,
                                                   engine::CancellationToken cancellation);
-    static engine::Task<void> AttackAsync(EnemySpineMiddleBossObject& boss,
-                                          std::shared_ptr<EnemyAttackProcessCityBossBase> self,
-                                          engine::CancellationToken cancellation);
-    static engine::Task<void> AttackWithSelfExitAsync(EnemySpineMiddleBossObject& boss,
-                                                      std::shared_ptr<EnemyAttackProcessCityBossBase> self,
-                                                      engine::CancellationToken cancellation);
-    // Not bound to the boss: it must resume at the boss's release too.
-    static engine::Task<void> ExitByCancelAsync(std::shared_ptr<EnemyAttackProcessCityBossBase> self,
-                                                engine::CancellationToken cancellation);
 
     // The bullets taken and not yet fired.
     std::unordered_map<EnemyAttackPoolableBulletBase*, engine::ObjectRef<EnemyAttackPoolableBulletBase>>

@@ -19,9 +19,7 @@ std::unique_ptr<EnemyAttackProcessCityBossBase::GenericCommonParam>
 EnemyAttackProcessCityBossOmniDirectionBullet::CreateGenericParam(
     const KorvoMasterData::MasterEnemyAttack& row) {
     auto param = std::make_unique<GenericParam>();
-    param->NumOfBulletsFire = row.Versatile1();
-    param->ShotCount = row.Versatile2();
-    param->ShotIntervalFrame = row.VersatileRate3() * FramesPerSecond;
+    static_cast<RingShots&>(*param) = ReadRingShots(row);
     if (const auto& parser = row.VersatileParser()) {
         const auto text = [&parser](OmniIndex index) {
             return OmniAt(index) < parser->Count ? parser->GetString(OmniAt(index)) : std::string();

@@ -19,13 +19,9 @@ class EnemyAttackProcessCityBossOmniDirectionBullet final : public EnemyAttackPr
         ShotOffset = 5,
         BulletColorTypes = 6,
     };
-    struct GenericParam final : GenericCommonParam {
-        int NumOfBulletsFire = 0;
-        int ShotCount = 0;
-        float ShotIntervalFrame = 0.0f;
+    struct GenericParam final : GenericCommonParam, ColoredRingShots {
         float AttackStartDelay = 0.0f;
         float ShotOffset = 0.0f;
-        std::vector<BulletColor> BulletColorTypes;
     };
 
     EnemyAttackProcessCityBossOmniDirectionBullet() { attackMotionName = "attack_raise"; }

@@ -54,9 +54,7 @@ void EnemyAttackProcessCityBossSimultaneousFiring::OnInitializeParameter(
     smallBulletGenericParam = {};
     if (const KorvoMasterData::MasterEnemyAttack* small = masterSmallBulletAttack) {
         SmallBulletGenericParam& param = smallBulletGenericParam;
-        param.NumOfBulletsFire = small->Versatile1();
-        param.ShotCount = small->Versatile2();
-        param.ShotIntervalFrame = small->VersatileRate3() * FramesPerSecond;
+        static_cast<RingShots&>(param) = ReadRingShots(*small);
         if (const auto& parser = small->VersatileParser()) {
             param.FirstAccelSpeed = parser->RateOrZero(SimultaneousAt(SmallIndex::FirstAccelSpeed));
             param.FirstAccelFrame =
@@ -75,8 +73,7 @@ void EnemyAttackProcessCityBossSimultaneousFiring::OnInitializeParameter(
     }
     largeBulletGenericParam = {};
     if (const KorvoMasterData::MasterEnemyAttack* large = masterLargeBulletAttack)
-        largeBulletGenericParam = {large->Versatile1(), large->Versatile2(),
-                                   large->VersatileRate3() * FramesPerSecond};
+        largeBulletGenericParam = ReadRingShots(*large);
     SetupSmallBulletPools();
     SetupLeargeBulletPool();
 }

@@ -41,23 +41,15 @@ class EnemyAttackProcessCityBossSimultaneousFiring final : public EnemyAttackPro
         float LargeBulletShotOffset = 0.0f;
         float LargeBulletShotDelay = 0.0f;
     };
-    struct SmallBulletGenericParam {
-        int NumOfBulletsFire = 0;
-        int ShotCount = 0;
-        float ShotIntervalFrame = 0.0f;
+    struct SmallBulletGenericParam : ColoredRingShots {
         float FirstAccelSpeed = 0.0f;
         float FirstAccelFrame = 0.0f;
         float DecelerationSpeed = 0.0f;
         float WaitTimeFrame = 0.0f;
         float SecondAccelSpeed = 0.0f;
         float SecondAccelFrame = 0.0f;
-        std::vector<BulletColor> BulletColorTypes;
     };
-    struct LargeBulletGenericParam {
-        int NumOfBulletsFire = 0;
-        int ShotCount = 0;
-        float ShotIntervalFrame = 0.0f;
-    };
+    using LargeBulletGenericParam = RingShots;
 
     EnemyAttackProcessCityBossSimultaneousFiring() { attackMotionName = "attack_book_read"; }
 
