@@ -596,8 +596,7 @@ TEST_F(CityBossAttackTest, ConvergingStarsTakeTheTurnedSpawnPointsGrowAndFlyIn) 
 }
 
 TEST_F(CityBossAttackTest, AStarBreaksIntoItsBossesBreakEffectOfItsColourWhichFlashesAndGoes) {
-    LoadEffectTemplates(
-        {Loaded::CityBossRandomRedBulletBreakEffect, Loaded::CityBossRandomBlueBulletBreakEffect});
+    // The attack objects' templates, loaded with the fixture's quest, carry the break effects.
     auto stars = Start<EnemyAttackProcessCityBossRandomBullet>(kConverging);
     ASSERT_NE(stars, nullptr);
     ASSERT_EQ(stars->RandomBulletList().size(), 4u);
