@@ -59,6 +59,7 @@
 #include "ingame/enemies/attacks/beams/EnemyAttackBeamSoldierBeam.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackMArcherArrow.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackWarpEffect.h"
+#include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossRandomBullet.h"
 
 namespace enemyattacks {
 namespace {
@@ -292,6 +293,10 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
         made.GetComponent<EnemyAttackMArcherArrow>()->Setup(90.0f, owner, ZakoAttack(4));
     });
     samples.emplace(Loaded::EnemyRedCrystalAttackFlash, [](engine::GameObject&) {});
+    // The city bosses' break effects are flashes of the same class.
+    for (const auto& line : EnemyAttackProcessCityBossRandomBullet::RandomBulletBreakEffectAssets())
+        for (const Loaded kind : line.byColor)
+            if (kind != Loaded::None) samples.emplace(kind, [](engine::GameObject&) {});
     // The bosses' bind area on the arrow's row (its life ends it) and the special shock waves.
     samples.emplace(Loaded::EnemyAttackBindArea, [&](engine::GameObject& made) {
         made.GetComponent<EnemyAttackBindArea>()->Setup(0.0f, owner, ZakoAttack(4));

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "BossFixture.h"
+#include "engine/object/Transform.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "ingame/core/MathMisc.h"
+#include "ingame/enemies/attacks/beams/EnemyRedCrystalAttackFlash.h"
 #include "ingame/enemies/attacks/framework/EnemyAttack.h"
+#include "ingame/enemies/attacks/pooled/EnemyAttackCityBossBullets.h"
 #include "ingame/enemies/attacks/pooled/EnemyAttackPoolableBulletPool.h"
 #include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossOmniDirectionBullet.h"
 #include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossRandomBullet.h"
@@ -23,6 +26,7 @@
 #include "ingame/enemies/bosses/framework/BossEnemyTable.h"
 #include "ingame/enemies/core/EnemyBulletManager.h"
 #include "ingame/enemies/core/EnemyObjectShieldState.h"
+#include "support/LogCapture.h"
 
 namespace bosstest {
 namespace cityattacks {
@@ -35,6 +39,7 @@ using Omni = EnemyAttackProcessCityBossOmniDirectionBullet;
 using Target = EnemyAttackProcessCityBossTargetBullet;
 using Attack = KorvoMasterData::MasterEnemyAttack;
 using Vec = engine::Vector3;
+using Loaded = IngameManagerDefs::LoadedObjects;
 
 // --- The base's helpers.
 
@@ -262,7 +267,7 @@ class CityBossAttackTest : public BossTest {
             bit.versatile_string_value = "80000/80000:180000/80000:5000:10000";
             attacks.push_back(bit);
             // Converging stars: four, Red and Blue, grown 1 s in, flying 0.5 s later; none erased near
-            // the boss (their break effects have no templates yet).
+            // the boss.
             Attack converging = attack(971, kConverging, AttackKind::CityBossRandomBullet);
             converging.versatile_value3 = 4;
             converging.scale = 5000;
@@ -588,6 +593,42 @@ TEST_F(CityBossAttackTest, ConvergingStarsTakeTheTurnedSpawnPointsGrowAndFlyIn) 
     EXPECT_NEAR(first->transform()->localScale().x, 1.0f, 1e-4f) << "grown to the star row's scale";
     EXPECT_TRUE(StepUntilEvent(*boss, Event::Move, 400)) << "over once no star is lent";
     EXPECT_EQ(red->GetActiveBulletCount() + blue->GetActiveBulletCount(), 0);
+}
+
+TEST_F(CityBossAttackTest, AStarBreaksIntoItsBossesBreakEffectOfItsColourWhichFlashesAndGoes) {
+    // The attack objects' templates, loaded with the fixture's quest, carry the break effects.
+    auto stars = Start<EnemyAttackProcessCityBossRandomBullet>(kConverging);
+    ASSERT_NE(stars, nullptr);
+    ASSERT_EQ(stars->RandomBulletList().size(), 4u);
+    auto* red = dynamic_cast<EnemyAttackCityBossRandomBullet*>(stars->RandomBulletList()[0].Get());
+    auto* blue = dynamic_cast<EnemyAttackCityBossRandomBullet*>(stars->RandomBulletList()[1].Get());
+    ASSERT_NE(red, nullptr);
+    ASSERT_NE(blue, nullptr);
+    StepUntilPlaced(stars->RandomBulletList()[1], 80);
+    EXPECT_EQ(red->BreakEffectAssetId(), Loaded::CityBossRandomRedBulletBreakEffect);
+    EXPECT_EQ(blue->BreakEffectAssetId(), Loaded::CityBossRandomBlueBulletBreakEffect);
+
+    const auto effects = [] {
+        std::vector<engine::Transform*> found;
+        for (engine::Transform* placed : engine::FindObjectsByType<engine::Transform>())
+            if (placed->gameObject()->activeInHierarchy() &&
+                placed->gameObject()->name().find("CityBossRandomRedBulletBreakEffect") != std::string::npos)
+                found.push_back(placed);
+        return found;
+    };
+    testsupport::LogCapture log;
+    red->GenerateBreakEeffect();
+    EXPECT_FALSE(log.Contains(engine::LogType::Warning, "No template"));
+    const auto shown = effects();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NEAR((shown[0]->position() - red->transform()->position()).magnitude(), 0.0f, 1e-4f);
+    EXPECT_EQ(shown[0]->localScale(), red->transform()->localScale());
+    for (int i = 0; i < static_cast<int>(EnemyRedCrystalAttackFlash::kLifeFrames) - 2; ++i)
+        Step();
+    EXPECT_EQ(effects().size(), 1u) << "shown for its life";
+    for (int i = 0; i < 4; ++i)
+        Step();
+    EXPECT_TRUE(effects().empty()) << "then gone";
 }
 
 TEST_F(CityBossAttackTest, TheSpecialUnbrokenRunsRingsThenBarrageWithVolleyThenStars) {
