@@ -82,6 +82,14 @@ class DogCostumeTest : public ZakoKindTest {
         return costume.costumeSpriteAnimator->GetCurrentAnimatorStateInfo(0).name;
     }
 
+    // Dogifies the enemy and asks for its costume: the costume once it is on, null if none came.
+    EnemyDogifyBuffViewer* Dress(EnemyObject& enemy) {
+        Dogify(enemy);
+        if (HasFatalFailure()) return nullptr;
+        costumes.RequestCheckDogfiEnemy(player->PlayerId, enemy, nullptr);
+        return StepUntil([&] { return Costume() != nullptr; }, 5) ? Costume() : nullptr;
+    }
+
     // A slime 3 units right of the player.
     EnemySpriteSmallObject* Slime() {
         PlacePlayer(player, start() + Vec(4, 5, 0));
@@ -179,10 +187,8 @@ TEST_F(DogCostumeTest, TheBuffsEndSmokesAndGivesTheLookBack) {
 TEST_F(DogCostumeTest, ACostumeBackInItsPoolNoLongerFollowsItsFormerEnemy) {
     EnemySpriteSmallObject* slime = Slime();
     ASSERT_NE(slime, nullptr);
-    Dogify(*slime);
-    costumes.RequestCheckDogfiEnemy(player->PlayerId, *slime, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return Costume() != nullptr; }, 5));
-    EnemyDogifyBuffViewer* costume = Costume();
+    EnemyDogifyBuffViewer* costume = Dress(*slime);
+    ASSERT_NE(costume, nullptr);
     EndDogify(*slime);
     ASSERT_TRUE(StepUntil([&] { return costume->IsReleased(); }, 60));
     const Vec parked = costume->transform()->position();
@@ -196,10 +202,8 @@ TEST_F(DogCostumeTest, ACostumeBackInItsPoolNoLongerFollowsItsFormerEnemy) {
 TEST_F(DogCostumeTest, ADeathEndsTheCostumeWithoutSmoke) {
     EnemySpriteSmallObject* slime = Slime();
     ASSERT_NE(slime, nullptr);
-    Dogify(*slime);
-    costumes.RequestCheckDogfiEnemy(player->PlayerId, *slime, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return Costume() != nullptr; }, 5));
-    EnemyDogifyBuffViewer* costume = Costume();
+    EnemyDogifyBuffViewer* costume = Dress(*slime);
+    ASSERT_NE(costume, nullptr);
     const int smokes = Smokes();
     slime->KillWithoutCount();
     Step();
@@ -235,10 +239,8 @@ TEST_F(DogCostumeTest, RequestsAfterDisposeAreNeverHandled) {
 TEST_F(DogCostumeTest, TheCostumeFollowsAndAnimatesAsItsEnemyMoves) {
     EnemySpriteSmallObject* slime = Slime();
     ASSERT_NE(slime, nullptr);
-    Dogify(*slime);
-    costumes.RequestCheckDogfiEnemy(player->PlayerId, *slime, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return Costume() != nullptr; }, 5));
-    EnemyDogifyBuffViewer* costume = Costume();
+    EnemyDogifyBuffViewer* costume = Dress(*slime);
+    ASSERT_NE(costume, nullptr);
     Steps(20);
     EXPECT_LT((costume->transform()->position() - slime->GetCenterPosition()).magnitude(), 0.1f);
     EXPECT_EQ(costume->LastAnimation(), EnemyDogifyBuffViewer::EnemyAnimationKind::Walk)
@@ -259,10 +261,8 @@ TEST_F(DogCostumeTest, TheCostumeFollowsAndAnimatesAsItsEnemyMoves) {
     Step();
     EnemySpriteSmallObject* lucky = Spawn(147, player->GetCenterPosition() + Vec(-3, 0, 0), 1, 2);
     ASSERT_NE(lucky, nullptr);
-    Dogify(*lucky);
-    costumes.RequestCheckDogfiEnemy(player->PlayerId, *lucky, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return Costume() != nullptr; }, 5));
-    costume = Costume();
+    costume = Dress(*lucky);
+    ASSERT_NE(costume, nullptr);
     Pause(true);
     Steps(5);
     EXPECT_EQ(costume->LastAnimation(), EnemyDogifyBuffViewer::EnemyAnimationKind::Idle);
