@@ -528,8 +528,7 @@ bool BackendServer::Start(std::string* error) {
     }
     if (!impl.masterData.Open(impl.options.masterDataPath, impl.options.masterDataPassword, error))
         return false;
-    if (!impl.deckPower.Open(impl.options.masterDataPath, impl.options.masterDataPassword, error))
-        return false;
+    impl.deckPower.Open(impl.options.masterDataPath, impl.options.masterDataPassword);
     const StaminaSettings& stamina = impl.masterData.Stamina();
     char line[96];
     std::snprintf(line, sizeof line, "master data: %d stamina every %g minutes", stamina.rechargeValue,

@@ -1,6 +1,8 @@
 #include "DeckPower.h"
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "backend/cache/PlayerDataManager.h"
 #include "engine/object/DestroyQueue.h"
@@ -24,6 +26,9 @@ void DestroyHost(engine::GameObject* host) {
 struct DeckPower::Master {
     engine::ObjectRef<engine::GameObject> host;
     MasterDataManager* manager = nullptr;
+    std::string path;
+    std::string password;
+    bool loaded = false;
 };
 
 DeckPower::DeckPower() = default;
@@ -32,22 +37,16 @@ DeckPower::~DeckPower() {
     if (master_) DestroyHost(master_->host.Get());
 }
 
-bool DeckPower::Open(const std::string& path, const std::string& password, std::string* error) {
+void DeckPower::Open(const std::string& path, const std::string& password) {
     // The master data's holder lives in a scene of its own when the process has none.
     if (!engine::SceneManager::GetActiveScene())
         engine::SceneManager::LoadScene("DeckPower", [](engine::Scene&) {});
     auto master = std::make_unique<Master>();
     master->host = engine::GameObject::Create("DeckPowerMasterData");
     master->manager = master->host->AddComponent<MasterDataManager>();
-    try {
-        master->manager->LoadDatabaseFile(path, password);
-    } catch (const std::exception& failure) {
-        if (error) *error = "the deck power's master data (" + path + "): " + failure.what();
-        DestroyHost(master->host.Get());
-        return false;
-    }
+    master->path = path;
+    master->password = password;
     master_ = std::move(master);
-    return true;
 }
 
 void DeckPower::Fill(KorvoFunctionApp::ResDeckList& decks,
@@ -55,6 +54,15 @@ void DeckPower::Fill(KorvoFunctionApp::ResDeckList& decks,
                      std::shared_ptr<KorvoFunctionApp::EquipmentList> pieces,
                      std::shared_ptr<KorvoFunctionApp::AssistCharacterListData> assists) const {
     if (!master_ || !decks.deckList) return;
+    if (!master_->loaded) {
+        try {
+            master_->manager->LoadDatabaseFile(master_->path, master_->password);
+        } catch (const std::exception& failure) {
+            throw std::runtime_error("the deck power's master data (" + master_->path +
+                                     "): " + failure.what());
+        }
+        master_->loaded = true;
+    }
     struct Emptied {
         ~Emptied() { PlayerDataManager::Destroy(); }
     } emptied;

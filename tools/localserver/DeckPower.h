@@ -22,9 +22,11 @@ class DeckPower {
     DeckPower(const DeckPower&) = delete;
     DeckPower& operator=(const DeckPower&) = delete;
 
-    // Reads the master data; false, and why in one line, when it cannot be read.
-    bool Open(const std::string& path, const std::string& password, std::string* error);
-    // Sets every deck's totalPower for the player owning these records.
+    // The master data of the file, read at the first Fill (most runs of the back end never
+    // answer a deck); the back end has already opened the same file for its rules.
+    void Open(const std::string& path, const std::string& password);
+    // Sets every deck's totalPower for the player owning these records. Throws std::runtime_error
+    // naming the file when its master data cannot be read.
     void Fill(KorvoFunctionApp::ResDeckList& decks,
               std::shared_ptr<KorvoFunctionApp::CharacterListData> characters,
               std::shared_ptr<KorvoFunctionApp::EquipmentList> pieces,
