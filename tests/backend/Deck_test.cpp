@@ -1,7 +1,8 @@
 // The deck functions from the client's facade to the real korvo-server, on the sample rows: a
 // valid save lands in the cache and in the server's state; every broken rule is a 400 naming the
 // deck, the slot and the piece or character, and stores no deck at all; a forbidden word in a
-// name is code 840, handed to the caller's failed action without an exception.
+// name is code 840, handed to the caller's failed action without an exception; every answered deck
+// carries its totalPower as the stat engine sums it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,10 @@
 
 #include "BackendTestSupport.h"
 #include "backend/cache/PlayerDataManager.h"
+#include "engine/object/DestroyQueue.h"
+#include "engine/object/GameObject.h"
+#include "masterdata/MasterDataManager.h"
+#include "stats/SharedUtility.h"
 
 using namespace KorvoFunctionApp;
 using nlohmann::json;
@@ -117,6 +122,43 @@ TEST_F(DeckTest, AValidSaveIsStoredAnsweredAndCachedWithItsPiecesResonanceAndAss
     EXPECT_EQ((*cached.deckAssistChara)[0].position, 1);
     EXPECT_EQ((*cached.deckAssistChara)[0].assistCharaData->assistCharacterId, 2);
     EXPECT_EQ(Cache().DeckList->size(), 5u) << "the answer's decks merged by number";
+}
+
+// The server's totalPower of each deck equals the stat engine's sum on the client over the same
+// holdings (the home answer's characters, pieces and assists), for SetDeck and GetDeckList alike.
+TEST_F(DeckTest, EveryAnsweredDeckCarriesTheStatEnginesPower) {
+    auto save = facade_->SetDeckListAsync(ValidSave(), false);
+    ASSERT_TRUE(Finish(save));
+    ASSERT_TRUE(save.GetResult());
+    std::vector<int> saved;
+    for (const ResDeckData& deck : *Cache().DeckList)
+        saved.push_back(deck.totalPower);
+    ASSERT_EQ(saved.size(), 5u);
+    EXPECT_GT(saved[0], saved[1]) << "three members with pieces, resonance and an assist against one";
+    EXPECT_GT(saved[1], 0);
+    EXPECT_EQ(saved[2], 0) << "an empty deck";
+
+    auto fetch = facade_->GetDeckListAsync();
+    ASSERT_TRUE(Finish(fetch));
+    std::vector<int> fetched;
+    for (const ResDeckData& deck : *Cache().DeckList)
+        fetched.push_back(deck.totalPower);
+    EXPECT_EQ(fetched, saved);
+
+    auto home = facade_->HomeAsync();
+    ASSERT_TRUE(Finish(home));
+    ASSERT_TRUE(Cache().CharacterListData && Cache().GetEquipmentListData && Cache().AssistCharacterListData);
+    engine::GameObject* host = engine::GameObject::Create("Master");
+    host->AddComponent<MasterDataManager>()->LoadDatabaseFile(KORVO_MASTERDATA_DATABASE,
+                                                              KORVO_MASTERDATA_PASSWORD);
+    std::vector<int> summed;
+    for (ResDeckData deck : *Cache().DeckList) {
+        deck.totalPower = 0;
+        summed.push_back(SharedUtility::GetClientDeckBattlePower(deck));
+    }
+    engine::Object::Destroy(host);
+    engine::DestroyQueue::Flush();
+    EXPECT_EQ(summed, saved);
 }
 
 TEST_F(DeckTest, EveryBrokenRuleIsRefusedNamingDeckSlotAndPieceAndStoresNoDeck) {

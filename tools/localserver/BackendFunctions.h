@@ -59,10 +59,13 @@ struct StageData;
 struct PlayerData;
 struct PlayerStaminaRecoverData;
 struct QuestContinueData;
+struct ResDeckList;
 struct StaminaRechargeData;
 }  // namespace KorvoFunctionApp
 
 namespace localserver {
+
+class DeckPower;
 
 // Unix seconds as "YYYY-MM-DDTHH:MM:SSZ".
 std::string UtcIso(std::int64_t unixSeconds);
@@ -121,6 +124,10 @@ class BackendFunctions {
     BackendFunctions(BackendStore& store, LoginTokenDecoder decoder, std::chrono::seconds tokenMaxAge,
                      const ServerMasterData& master, const PlayerForm& starter, std::uint64_t lotterySeed);
 
+    // The decks' answers carry their totalPower by this (which outlives the functions); without
+    // one they carry 0 and the client sums the powers itself.
+    void SetDeckPower(const DeckPower* deckPower) { deckPower_ = deckPower; }
+
     static std::span<const Entry> Table();
     // The function of that name (case-sensitive), or null.
     static const Entry* Find(std::string_view name);
@@ -159,6 +166,8 @@ class BackendFunctions {
     // The decks (DeckFunctions.cpp).
     FunctionAnswer GetDeckList(const FunctionCall& call);
     FunctionAnswer SetDeck(const FunctionCall& call);
+    // The holdings' decks, each with its totalPower.
+    std::shared_ptr<KorvoFunctionApp::ResDeckList> DecksWithPower(const PlayerHoldings& holdings) const;
     // The seen-flag function of kSeenFlags[Index] (FunctionSupport.h): the player's flag is set
     // (again: it stays set).
     template <std::size_t Index>
@@ -224,6 +233,7 @@ class BackendFunctions {
     std::chrono::seconds tokenMaxAge_;
     const ServerMasterData& master_;
     const PlayerForm& starter_;
+    const DeckPower* deckPower_ = nullptr;
     // The one generator every lottery draws from (seeded by --backend-seed).
     std::mt19937_64 lottery_;
     // Large answers are written here first, then copied out at their size: kept between calls,

@@ -29,6 +29,7 @@
 #include "BackendStore.h"
 #include "BoundedHttpServer.h"
 #include "ContentServer.h"
+#include "DeckPower.h"
 #include "LoginTokenDecoder.h"
 #include "RoomServiceSession.h"
 #include "ServerMasterData.h"
@@ -131,6 +132,7 @@ struct BackendServer::Impl {
     BackendServerOptions options;
     BackendStore store;
     ServerMasterData masterData;
+    DeckPower deckPower;
     PlayerForm starterSet;
     std::optional<BackendFunctions> functions;
     BoundedHttpServer server{ContentServer::kMaxHeaderCount, ContentServer::kMaxHeadBytes, kMaxBodyBytes};
@@ -526,6 +528,7 @@ bool BackendServer::Start(std::string* error) {
     }
     if (!impl.masterData.Open(impl.options.masterDataPath, impl.options.masterDataPassword, error))
         return false;
+    impl.deckPower.Open(impl.options.masterDataPath, impl.options.masterDataPassword);
     const StaminaSettings& stamina = impl.masterData.Stamina();
     char line[96];
     std::snprintf(line, sizeof line, "master data: %d stamina every %g minutes", stamina.rechargeValue,
@@ -540,6 +543,7 @@ bool BackendServer::Start(std::string* error) {
     if (!impl.store.Open(impl.options.dataDirectory, error)) return false;
     impl.functions.emplace(impl.store, std::move(*decoder), impl.options.tokenMaxAge, impl.masterData,
                            impl.starterSet, seed);
+    impl.functions->SetDeckPower(&impl.deckPower);
 
     impl.server.Post(
         impl.options.basePath + "([A-Za-z0-9]+)",

@@ -11,6 +11,7 @@
 //                the name popup cleans it and refused with code 840 when it holds a word of
 //                content/localserver/ng_words.txt. A refusal names the deck, the slot and the
 //                piece or character.
+// Both answer every deck with its totalPower by the stat engine's rules (DeckPower.h).
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "BackendFunctions.h"
+#include "DeckPower.h"
 #include "FunctionSupport.h"
 #include "PlayerSections.h"
 #include "backend/records/DeckFunctionRecords.h"
@@ -248,11 +250,20 @@ std::optional<std::string>* ResonanceSlotOf(records::ResonanceSlotData& slots, i
     return slot == 1 ? &slots.slot1 : slot == 2 ? &slots.slot2 : slot == 3 ? &slots.slot3 : nullptr;
 }
 
+std::shared_ptr<records::ResDeckList> BackendFunctions::DecksWithPower(const PlayerHoldings& holdings) const {
+    const std::shared_ptr<records::CharacterListData> characters = CharacterListOf(holdings.characters);
+    std::shared_ptr<records::ResDeckList> decks = DeckList(holdings, *characters);
+    if (deckPower_)
+        deckPower_->Fill(*decks, characters, EquipmentListOf(holdings.equipment),
+                         AssistCharacterListOf(holdings.assists));
+    return decks;
+}
+
 FunctionAnswer BackendFunctions::GetDeckList(const FunctionCall& call) {
     if (!store_.Player(call.userId)) return UnknownAccount();
     const PlayerHoldings holdings = store_.Holdings(call.userId);
     records::GetDeckInfo data;
-    data.deckData = DeckList(holdings, *CharacterListOf(holdings.characters));
+    data.deckData = DecksWithPower(holdings);
     return FunctionAnswer::Success(records::WriteRecord(data));
 }
 
@@ -288,7 +299,7 @@ FunctionAnswer BackendFunctions::SetDeck(const FunctionCall& call) {
     store_.SetHoldings(call.userId, holdings, call.now);
 
     records::ResDeckListWithBadge data;
-    data.deckData = DeckList(holdings, *CharacterListOf(holdings.characters));
+    data.deckData = DecksWithPower(holdings);
     data.badgeData = std::make_shared<records::BadgeData>();
     return FunctionAnswer::Success(records::WriteRecord(data));
 }

@@ -88,19 +88,26 @@ std::optional<ResDeckData> AutoPartyGenerator::Generate(
         leave(*sub);
     }
 
-    std::vector<AutoPartyEquipmentData> pieces = CreateAutoPartyEquipmentData();
+    EquipmentBySlot pieces = CreateAutoPartyEquipmentData();
     const auto give = [&pieces](AutoPartyCharacterData& member, std::optional<std::size_t> index,
                                 EquipmentType slot) {
         if (!index) return;
+        std::vector<AutoPartyEquipmentData>& left = pieces[static_cast<std::size_t>(slot)];
         EquipmentUtility::SetCharaEquipInstanceId(*member.CharaEquip, slot,
-                                                  pieces[*index].EquipmentData->itemInstanceId.value_or(""));
-        pieces.erase(pieces.begin() + static_cast<std::ptrdiff_t>(*index));
+                                                  left[*index].EquipmentData->itemInstanceId.value_or(""));
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(*index));
     };
     for (AutoPartyCharacterData& member : selected)
-        give(member, SelectWeaponEquipment(member, pieces, priorityWeaponParameter), EquipmentType::Weapon);
+        member.CharaEquip = std::make_shared<KorvoFunctionApp::CharaEquip>();
+    for (AutoPartyCharacterData& member : selected)
+        give(member, SelectWeaponEquipment(member, pieces[kWeapon], priorityWeaponParameter),
+             EquipmentType::Weapon);
     for (AutoPartyCharacterData& member : selected)
         for (EquipmentType slot : kProtections)
-            give(member, SelectProtectionEquipment(member, pieces, static_cast<int>(slot)), slot);
+            give(member,
+                 SelectProtectionEquipment(member, pieces[static_cast<std::size_t>(slot)],
+                                           static_cast<int>(slot)),
+                 slot);
     return CreateDeckData(selected, deckNumber, deckName);
 }
 
@@ -116,7 +123,7 @@ std::vector<AutoPartyGenerator::AutoPartyCharacterData> AutoPartyGenerator::Crea
                           CharacterUtility::GetCharacterParameters(*character, nullptr, nullptr, nullptr,
                                                                    nullptr, std::nullopt, nullptr)
                               .BattlePower,
-                          std::make_shared<KorvoFunctionApp::CharaEquip>()});
+                          nullptr});
     }
     return result;
 }
@@ -154,24 +161,27 @@ std::optional<AutoPartyGenerator::AutoPartyCharacterData> AutoPartyGenerator::Se
     return Strongest(left);
 }
 
-std::vector<AutoPartyGenerator::AutoPartyEquipmentData> AutoPartyGenerator::CreateAutoPartyEquipmentData()
-    const {
-    std::vector<AutoPartyEquipmentData> result;
+AutoPartyGenerator::EquipmentBySlot AutoPartyGenerator::CreateAutoPartyEquipmentData() const {
+    EquipmentBySlot result;
     for (const KorvoFunctionApp::EquipmentData& piece : equipment_) {
         const auto found = masterEquipment_.find(piece.equipmentId);
         if (found == masterEquipment_.end() || found->second->is_synthetic_material == 1) continue;
         const KorvoMasterData::MasterEquipment* master = found->second;
+        if (master->equipment_type < kWeapon || master->equipment_type >= static_cast<int>(result.size()))
+            continue;
         const auto type = static_cast<EquipmentType>(master->equipment_type);
         const bool attackPiece =
             type == EquipmentType::Weapon || type == EquipmentType::Necklace || type == EquipmentType::Arm;
-        result.push_back({master->equipment_type, &piece, static_cast<ClassType>(master->class_type),
-                          master->element,
-                          attackPiece ? CharacterUtility::CalcAttackPowerByEquipment(piece)
-                                      : CharacterUtility::CalcHpByEquipment(piece)});
+        result[static_cast<std::size_t>(master->equipment_type)].push_back(
+            {master->equipment_type, &piece, static_cast<ClassType>(master->class_type), master->element,
+             attackPiece ? CharacterUtility::CalcAttackPowerByEquipment(piece)
+                         : CharacterUtility::CalcHpByEquipment(piece)});
     }
-    std::stable_sort(
-        result.begin(), result.end(),
-        [](const AutoPartyEquipmentData& a, const AutoPartyEquipmentData& b) { return a.Power > b.Power; });
+    for (std::vector<AutoPartyEquipmentData>& slot : result)
+        std::stable_sort(slot.begin(), slot.end(),
+                         [](const AutoPartyEquipmentData& a, const AutoPartyEquipmentData& b) {
+                             return a.Power > b.Power;
+                         });
     return result;
 }
 

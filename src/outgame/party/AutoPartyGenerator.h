@@ -2,6 +2,7 @@
 // The automatic party: a main member by the preferred class and element, up to three sub members
 // filling the least-used classes, the strongest fitting piece per slot (weapons for all members
 // before any protection, no piece twice), and the strongest open assists for the open slots.
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -58,7 +59,9 @@ class AutoPartyGenerator {
     static std::optional<AutoPartyCharacterData> SelectSubCharacter(
         const std::vector<AutoPartyCharacterData>& characters,
         const std::vector<AutoPartyCharacterData>& selected, ElementDefs::Type elementType);
-    std::vector<AutoPartyEquipmentData> CreateAutoPartyEquipmentData() const;
+    // The pieces of each slot (index: equipment type 1-6), strongest first, equals in list order.
+    using EquipmentBySlot = std::array<std::vector<AutoPartyEquipmentData>, 7>;
+    EquipmentBySlot CreateAutoPartyEquipmentData() const;
     static std::optional<std::size_t> SelectWeaponEquipment(
         const AutoPartyCharacterData& member, const std::vector<AutoPartyEquipmentData>& candidates,
         PriorityWeaponParameter priority);

@@ -15,6 +15,7 @@
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "outgame/characters/ResDeckDataExtensions.h"
+#include "outgame/characterscreens/CharacterEquipmentSlotPanel.h"
 #include "outgame/party/PartiEditStandSpineOffset.h"
 #include "outgame/party/PartyEditButton.h"
 #include "outgame/ui/buttons/KorvoButton.h"
@@ -90,6 +91,8 @@ engine::Task<void> PartyEditCharacterCell::Setup(int setSlotNumber, PartyEditBut
     SetText(characterAttackText, std::to_string(parameter.Attack));
     SetText(characterBattlePowerText, std::to_string(parameter.BattlePower));
     SetActive(characterActiveCell, true);
+    if (CharacterEquipmentSlotPanel* panel = equipmentSlotPanel.Get())
+        panel->Setup(static_cast<ClassType>(row->class_type), member.charaEquip.get(), row->id, {}, {}, {});
 }
 
 void PartyEditCharacterCell::SetEmpty(const KorvoFunctionApp::ResDeckCharacterData& member,

@@ -1,10 +1,10 @@
 #pragma once
 // One member cell of the party block: for a member, its name, level, awakening, class mark,
-// element, HP, attack and battle power; for a free slot an empty frame (the occupied part hidden).
-// Its banner taps to change the member and long-presses to open the detail, its detail button
-// opens the party-edit detail, and its drag button moves the member to another slot. Slot 1 has
-// a heading and gradation of its own. The template hides the occupied part at creation.
-// The standing image and SD figure of each character are loaded once and kept by the cell.
+// element, HP, attack, battle power and worn pieces; for a free slot an empty frame (the occupied part
+// hidden). Its banner taps to change the member and long-presses to open the detail, its detail button opens
+// the party-edit detail, and its drag button moves the member to another slot. Slot 1 has a heading and
+// gradation of its own. The template hides the occupied part at creation. The standing image and SD figure of
+// each character are loaded once and kept by the cell.
 #include <functional>
 #include <map>
 #include <string>
@@ -23,6 +23,7 @@ class Text;
 class Transform;
 }  // namespace engine
 class AttributeIcon;
+class CharacterEquipmentSlotPanel;
 class IDeckReorder;
 class KorvoButton;
 class PartiEditStandSpineOffset;
@@ -51,6 +52,7 @@ class PartyEditCharacterCell : public engine::Behaviour {
     engine::ObjectRef<engine::Text> awakenLevelText;
     // Index i: class type i + 1 (Tank, Support, Attacker).
     std::vector<engine::ObjectRef<engine::GameObject>> classTypeObjects;
+    engine::ObjectRef<CharacterEquipmentSlotPanel> equipmentSlotPanel;
     engine::ObjectRef<PartyEditButton> partyEditButton;
     // Index 0 for slot 1, index 1 for slots 2 to 4.
     std::vector<engine::ObjectRef<engine::GameObject>> gradations;

@@ -3,6 +3,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "outgame/characterscreens/CharacterEquipmentSlotPanel.h"
 #include "outgame/core/OutGameCoreComponents.h"
 #include "outgame/core/OutGameScreenTable.h"
 #include "outgame/party/AutoPartyEditPopup.h"
@@ -41,6 +42,7 @@ void RegisterPartyComponents(engine::ComponentRegistry& registry) {
                                 .Field("awakenObject", &Cell::awakenObject)
                                 .Field("awakenLevelText", &Cell::awakenLevelText)
                                 .Field("classTypeObjects", &Cell::classTypeObjects)
+                                .Field("equipmentSlotPanel", &Cell::equipmentSlotPanel)
                                 .Field("partyEditButton", &Cell::partyEditButton)
                                 .Field("gradations", &Cell::gradations)
                                 .Field("titleStringEvents", &Cell::titleStringEvents));

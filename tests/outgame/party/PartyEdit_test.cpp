@@ -25,6 +25,7 @@
 #include "outgame/characters/CharacterPopups.h"
 #include "outgame/characters/ClassAndElementDescriptionPopup.h"
 #include "outgame/characters/ResDeckDataExtensions.h"
+#include "outgame/characterscreens/CharacterEquipmentSlotPanel.h"
 #include "outgame/characterscreens/CharacterListTab.h"
 #include "outgame/characterscreens/CharacterScreens.h"
 #include "outgame/common/CommonPopupComponents.h"
@@ -40,6 +41,8 @@
 #include "outgame/ui/popups/MessagePopup.h"
 #include "outgame/ui/popups/PopupManager.h"
 #include "outgame/ui/toggles/ToggleGroupController.h"
+#include "outgame/ui/widgets/EmptyEquipmentIcon.h"
+#include "outgame/ui/widgets/EquipmentIcon.h"
 #include "stats/SharedUtility.h"
 #include "stats/StatEngineDeckBattlePower.h"
 
@@ -285,6 +288,62 @@ TEST_F(PartyEditTest, TheCellsKeepTheStandingImagesTheyMade) {
         }
     }
     EXPECT_EQ(cell.characterStandSpineOffset->transform()->childCount(), 2);
+}
+
+// A member's cell shows each worn piece in its type's slot and the empty icon in the others; the
+// panel sits in the occupied part, so a free slot shows no slot at all.
+TEST_F(PartyEditTest, TheCellsEquipmentSlotsShowTheWornPieces) {
+    PartyEditController* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    KorvoFunctionApp::EquipmentData spear, armour;
+    spear.itemInstanceId = "7";
+    spear.equipmentId = 10000;
+    armour.itemInstanceId = "8";
+    armour.equipmentId = 20001;
+    for (KorvoFunctionApp::EquipmentData* piece : {&spear, &armour}) {
+        piece->status = std::make_shared<KorvoFunctionApp::EquipmentCustomData>();
+        piece->status->rarity = 1;
+        piece->status->level = 1;
+    }
+    PlayerDataManager::Instance()->GetEquipmentListData =
+        std::vector<KorvoFunctionApp::EquipmentData>{spear, armour};
+    ResDeckData deck = Shown(*screen);
+    KorvoFunctionApp::ResDeckCharacterData elsk = (*deck.deckChara)[0];
+    elsk.charaEquip = std::make_shared<KorvoFunctionApp::CharaEquip>();
+    elsk.charaEquip->weapon = "7";
+    elsk.charaEquip->armor = "8";
+    elsk.charaEquip->boots = "99";  // not owned: shown empty
+
+    PartyEditCharacterCell& cell = Cell(*screen, 1);
+    engine::Task<void> setup = cell.Setup(1, nullptr, deck, elsk, {}, {}, {}, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return setup.IsCompleted(); }));
+    ASSERT_FALSE(setup.IsFaulted());
+    CharacterEquipmentSlotPanel* panel = cell.equipmentSlotPanel.Get();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->slots.size(), 6u);
+    const struct {
+        EquipmentType type;
+        const char* shown;  // the worn piece's id, or null for the empty icon
+    } expected[] = {{EquipmentType::Weapon, "10000"},   {EquipmentType::Armor, "20001"},
+                    {EquipmentType::Necklace, nullptr}, {EquipmentType::Earrings, nullptr},
+                    {EquipmentType::Arm, nullptr},      {EquipmentType::Shoes, nullptr}};
+    for (std::size_t i = 0; i < 6; ++i) {
+        const CharacterEquipmentSlot& slot = *panel->slots[i];
+        SCOPED_TRACE(static_cast<int>(expected[i].type));
+        EXPECT_EQ(slot.equipmentType, expected[i].type);
+        EXPECT_TRUE(slot.gameObject()->activeInHierarchy());
+        EquipmentIcon& icon = *slot.equipmentIcon;
+        EXPECT_EQ(icon.gameObject()->activeSelf(), expected[i].shown != nullptr);
+        EXPECT_EQ(slot.emptyEquipmentIcon->gameObject()->activeSelf(), expected[i].shown == nullptr);
+        if (expected[i].shown) {
+            EXPECT_EQ(icon.idText->text(), expected[i].shown);
+            EXPECT_EQ(icon.EquippedCharacterId(), 1);
+        }
+    }
+
+    engine::Task<void> free = cell.Setup(1, nullptr, deck, (*deck.deckChara)[3], {}, {}, {}, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return free.IsCompleted(); }));
+    EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
 }
 
 // The deck-set voice table holds the shown deck's members with their voices, is kept on a deck

@@ -7,16 +7,65 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "masterdata/tables/EquipmentTables.h"
+#include "outgame/ui/buttons/KorvoButton.h"
 
 void EquipmentIconBase::ShowEquipment(const KorvoMasterData::MasterEquipment& equipInfo, int count,
                                       int rarity, bool isAmountRed) {
+    ShowFace(equipInfo, rarity);
+    SetAmount(count, isAmountRed);
+}
+
+void EquipmentIconBase::ShowFace(const KorvoMasterData::MasterEquipment& equipInfo, int rarity) {
     equipmentId_ = equipInfo.id;
     rarity_ = rarity;
     const float shade = 0.4f + 0.1f * static_cast<float>(std::clamp(rarity, 0, 5));
     if (engine::Image* image = iconImage.Get())
         image->SetColor(engine::Color(shade, shade * 0.8f, 0.3f, 1.0f));
     if (engine::Text* text = idText.Get()) text->SetText(std::to_string(equipInfo.id));
-    SetAmount(count, isAmountRed);
+}
+
+void EquipmentIconBase::ShowLevel(const KorvoMasterData::MasterEquipment& equipInfo, int level) {
+    engine::Text* text = levelText.Get();
+    if (!text) return;
+    const bool shown = level >= 1 && equipInfo.is_synthetic_material == 0;
+    text->gameObject()->SetActive(shown);
+    if (shown) text->SetText("LV." + std::to_string(level));
+}
+
+void EquipmentIconBase::Setup(const KorvoFunctionApp::EquipmentData& equipmentData,
+                              const KorvoMasterData::MasterEquipment& equipInfo, bool isSelected, bool isGray,
+                              EquipmentAction onClickAction,
+                              std::function<void()> onCloseEquipmentSkillCheckPopupAction) {
+    equipmentData_ = equipmentData;
+    equipInfo_ = &equipInfo;
+    onClickAction_ = std::move(onClickAction);
+    onCloseEquipmentSkillCheckPopupAction_ = std::move(onCloseEquipmentSkillCheckPopupAction);
+    if (KorvoButton* button = iconButton.Get()) {
+        button->CustomOnClickCallBack = [this] {
+            if (onClickAction_ && equipmentData_ && equipInfo_) onClickAction_(*equipmentData_, *equipInfo_);
+        };
+    }
+    UpdateSelectedCheckMark(isSelected);
+    if (isGray)
+        if (KorvoButton* button = iconButton.Get()) button->SetButtonEnableColor(false);
+    const KorvoFunctionApp::EquipmentCustomData* status = equipmentData.status.get();
+    ShowFace(equipInfo, status ? status->rarity : 0);
+    ShowLevel(equipInfo, status ? status->level : 0);
+    SetLockMark(status && status->isLocked);
+}
+
+void EquipmentIconBase::SetLongTapAction(EquipmentAction onLongTapAction) {
+    onLongTapAction_ = std::move(onLongTapAction);
+    if (KorvoButton* button = iconButton.Get())
+        button->CustomOnLongTapCallBack = [this] {
+            if (onLongTapAction_ && equipmentData_ && equipInfo_)
+                onLongTapAction_(*equipmentData_, *equipInfo_);
+        };
+}
+
+void EquipmentIconBase::UpdateSelectedCheckMark(bool selected) {
+    if (engine::GameObject* mark = selectedCheckMark.Get()) mark->SetActive(selected);
+    if (KorvoButton* button = iconButton.Get()) button->SetButtonEnableColor(!selected);
 }
 
 void EquipmentIconBase::SetupOnlyElementAndEquipmentType(const KorvoMasterData::MasterEquipment& equipInfo,

@@ -8,6 +8,7 @@
 #include "outgame/ui/widgets/AnimationGauge.h"
 #include "outgame/ui/widgets/AttributeIcon.h"
 #include "outgame/ui/widgets/CharacterIcon.h"
+#include "outgame/ui/widgets/EmptyEquipmentIcon.h"
 #include "outgame/ui/widgets/EquipmentIcon.h"
 #include "outgame/ui/widgets/ItemIcon.h"
 #include "outgame/ui/widgets/ProfileIcon.h"
@@ -23,11 +24,24 @@ void RegisterOutGameWidgetComponents(engine::ComponentRegistry& registry) {
                                                 .Field("countText", &ItemIcon::countText)
                                                 .Field("iconImage", &ItemIcon::iconImage)
                                                 .Field("idText", &ItemIcon::idText));
-    registry.Register<EquipmentIcon>("EquipmentIcon", ComponentFields<EquipmentIcon>()
-                                                          .Field("countText", &EquipmentIcon::countText)
-                                                          .Field("iconImage", &EquipmentIcon::iconImage)
-                                                          .Field("idText", &EquipmentIcon::idText)
-                                                          .Field("lockMark", &EquipmentIcon::lockMark));
+    registry.Register<EquipmentIcon>("EquipmentIcon",
+                                     ComponentFields<EquipmentIcon>()
+                                         .Field("countText", &EquipmentIcon::countText)
+                                         .Field("iconImage", &EquipmentIcon::iconImage)
+                                         .Field("idText", &EquipmentIcon::idText)
+                                         .Field("lockMark", &EquipmentIcon::lockMark)
+                                         .Field("levelText", &EquipmentIcon::levelText)
+                                         .Field("selectedCheckMark", &EquipmentIcon::selectedCheckMark)
+                                         .Field("iconButton", &EquipmentIcon::iconButton));
+    registry.Register<EmptyEquipmentIcon>(
+        "EmptyEquipmentIcon",
+        ComponentFields<EmptyEquipmentIcon>()
+            .Field("image", &EmptyEquipmentIcon::image)
+            .Field("button", &EmptyEquipmentIcon::button)
+            .Copied([](const EmptyEquipmentIcon& icon) { return icon.spriteInfos; },
+                    [](EmptyEquipmentIcon& icon, std::vector<EmptyEquipmentIcon::SpriteInfo> v) {
+                        icon.spriteInfos = std::move(v);
+                    }));
     registry.Register<ProfileIcon>("ProfileIcon", ComponentFields<ProfileIcon>()
                                                       .Field("iconImage", &ProfileIcon::iconImage)
                                                       .Field("iconText", &ProfileIcon::iconText)

@@ -1,5 +1,6 @@
 // The small shared widgets: the element icon, the character icon's tint and faces, the gauge, the
-// sub-window manager and the render-texture figure's controller.
+// sub-window manager, the render-texture figure's controller, and the equipment icons of a slot
+// (an owned piece with its actions, the empty slot's picture by type and class).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,13 +12,19 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/anim/SkeletonGraphicRenderTexture.h"
 #include "engine/assets/AssetSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "masterdata/tables/CharacterTables.h"
+#include "masterdata/tables/EquipmentTables.h"
 #include "outgame/ui/KitFixture.h"
+#include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/widgets/AnimationGauge.h"
 #include "outgame/ui/widgets/AttributeIcon.h"
 #include "outgame/ui/widgets/CharacterIcon.h"
+#include "outgame/ui/widgets/EmptyEquipmentIcon.h"
+#include "outgame/ui/widgets/EquipmentIcon.h"
 #include "outgame/ui/widgets/SkeletonGraphicRenderTextureController.h"
 #include "outgame/ui/widgets/SubWindowManager.h"
 
@@ -44,6 +51,76 @@ TEST_F(SmallWidgetsTest, TheElementIconShowsOnlyItsElementAndNoneForNoneOrAll) {
         EXPECT_EQ(icon->attributeIconWater->activeSelf(), c.water) << c.type;
         EXPECT_EQ(icon->attributeIconTree->activeSelf(), c.tree) << c.type;
     }
+}
+
+// An owned piece shows its id, its level (none for a synthesis material), its lock and selection;
+// its tap and long tap hand back the piece and its row.
+TEST_F(SmallWidgetsTest, AnOwnedPieceIconShowsThePieceAndHandsItToItsActions) {
+    auto* icon = UiObject("Icon", canvas_)->AddComponent<EquipmentIcon>();
+    icon->idText = UiObject("Id", icon->gameObject())->AddComponent<engine::Text>();
+    icon->levelText = UiObject("Level", icon->gameObject())->AddComponent<engine::Text>();
+    icon->lockMark = UiObject("Lock", icon->gameObject());
+    icon->selectedCheckMark = UiObject("Check", icon->gameObject());
+    icon->iconButton = icon->gameObject()->AddComponent<KorvoButton>();
+    KorvoMasterData::MasterEquipment row;
+    row.id = 10000;
+    KorvoFunctionApp::EquipmentData piece;
+    piece.itemInstanceId = "7";
+    piece.equipmentId = 10000;
+    piece.status = std::make_shared<KorvoFunctionApp::EquipmentCustomData>();
+    piece.status->level = 12;
+    piece.status->isLocked = true;
+    std::string tapped, held;
+    icon->Setup(
+        piece, row, true, false,
+        [&](const KorvoFunctionApp::EquipmentData& p, const KorvoMasterData::MasterEquipment& r) {
+            tapped = *p.itemInstanceId + "/" + std::to_string(r.id);
+        },
+        nullptr);
+    EXPECT_EQ(icon->idText->text(), "10000");
+    EXPECT_EQ(icon->levelText->text(), "LV.12");
+    EXPECT_TRUE(icon->lockMark->activeSelf());
+    EXPECT_TRUE(icon->selectedCheckMark->activeSelf());
+    ASSERT_TRUE(icon->EquipmentData());
+    EXPECT_EQ(icon->EquipmentData()->itemInstanceId, "7");
+    icon->iconButton->CustomOnClickCallBack();
+    EXPECT_EQ(tapped, "7/10000");
+    EXPECT_FALSE(icon->iconButton->CustomOnLongTapCallBack);
+    icon->SetLongTapAction([&](const KorvoFunctionApp::EquipmentData& p,
+                               const KorvoMasterData::MasterEquipment&) { held = *p.itemInstanceId; });
+    icon->iconButton->CustomOnLongTapCallBack();
+    EXPECT_EQ(held, "7");
+
+    row.is_synthetic_material = 1;
+    piece.status->isLocked = false;
+    tapped.clear();
+    icon->Setup(piece, row, false, false, nullptr, nullptr);
+    EXPECT_FALSE(icon->levelText->gameObject()->activeSelf());
+    EXPECT_FALSE(icon->lockMark->activeSelf());
+    EXPECT_FALSE(icon->selectedCheckMark->activeSelf());
+    icon->iconButton->CustomOnClickCallBack();
+    EXPECT_TRUE(tapped.empty()) << "no tap action given";
+}
+
+// The first picture of the type whose class fits (99 fits all); without one the picture stays.
+TEST_F(SmallWidgetsTest, TheEmptySlotIconPicksThePictureOfItsTypeAndClass) {
+    auto* icon = UiObject("Empty", canvas_)->AddComponent<EmptyEquipmentIcon>();
+    icon->image = icon->gameObject()->AddComponent<engine::Image>();
+    icon->button = icon->gameObject()->AddComponent<KorvoButton>();
+    const auto sprite = [] { return std::make_shared<engine::Sprite>(); };
+    const auto tankWeapon = sprite(), anyWeapon = sprite(), attackerWeapon = sprite(), armour = sprite();
+    icon->spriteInfos = {{1, 1, tankWeapon}, {1, 99, anyWeapon}, {1, 3, attackerWeapon}, {2, 99, armour}};
+    const struct {
+        int type, classType;
+        std::shared_ptr<const engine::Sprite> shown;
+    } cases[] = {{1, 1, tankWeapon}, {1, 3, anyWeapon}, {2, 1, armour}, {6, 1, armour}, {1, 2, anyWeapon}};
+    int taps = 0;
+    for (const auto& c : cases) {
+        icon->Setup(c.type, c.classType, [&] { ++taps; });
+        EXPECT_EQ(icon->image->sprite(), c.shown) << c.type << "/" << c.classType;
+    }
+    icon->button->CustomOnClickCallBack();
+    EXPECT_EQ(taps, 1);
 }
 
 // The faces come from the large-icon atlas by "character_icon_L_" and the record's character when
