@@ -1,15 +1,20 @@
-// The sample tap skills of 4 players in the skill benches' arena (1 000 enemies of row 101 on quest
-// 10002's first map): player 1 the Shout (its character's), player 2 the laser, player 3 the heal
-// circle, player 4 the diffusion heal (its row put on the player before the tap-skill manager
-// starts). Each player casts whenever it holds a stock and no cast of its own runs, aimed a
-// quarter turn further each cast, its stock refilled as it is spent: ms per fixed step of the
-// battle (`ms_battle_step`) beside the physics-only step of the same bodies in the same run
-// (`ms_physics_step`), their ratio `x_of_physics`, beside the arena's step before the casts
-// (`x_of_arena`); the casts started per step (`casts_per_step`), the heap allocations per battle
-// step (`allocations_per_step`) and per cast (`allocations_per_cast`: the cast's own objects).
+// The tap skills of 4 players in the skill benches' arena (1 000 enemies of row 101 on quest 10002's
+// first map), one run per group of kTapSkillGroups, each player's row put on it before the tap-skill
+// manager starts: group 0 the Shout, laser and heal circle of the sample characters with the
+// diffusion heal, then the other kinds, the raging demon's four casters last. Each player casts
+// whenever it holds a stock and no cast of its own runs, aimed a quarter turn further each cast, its
+// stock refilled as it is spent: ms per fixed step of the battle (`ms_battle_step`) beside the
+// physics-only step of the same bodies in the same run (`ms_physics_step`), their ratio
+// `x_of_physics`, beside the arena's step before the casts (`x_of_arena`); the casts started per
+// step (`casts_per_step`), the heap allocations per battle step (`allocations_per_step`) and per
+// cast (`allocations_per_cast`: the cast's own objects).
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <string>
 #include <vector>
+
+#include "core/utility/EnumExtensions.h"
 
 #include "BenchSkillScene.h"
 #include "ingame/core/ChargeStocker.h"
@@ -22,7 +27,20 @@ using namespace benchskills;
 
 namespace {
 
-constexpr int kDiffusionHealRow = 87;
+using TapKind = SkillDefs::Kind;
+// The kinds of players 1 to 4 in each run: every tap-skill kind.
+constexpr std::array<std::array<TapKind, kPlayers>, 5> kTapSkillGroups = {{
+    {TapKind::TapSkillShout, TapKind::TapSkillLaser, TapKind::TapSkillHealCircle,
+     TapKind::TapSkillDiffusionHeal},
+    {TapKind::TapSkillSpredSake, TapKind::TapSkillHammerShockwave, TapKind::TapSkillPoisonBogBullet,
+     TapKind::TapSkillBuffForIvret},
+    {TapKind::TapSkillDecoy, TapKind::TapSkillTimeStopBomb, TapKind::TapSkillRegenerateRain,
+     TapKind::TapSkillPetRify},
+    {TapKind::TapSkillRevolvingSlash, TapKind::TapSkillHealingFollowBarrier, TapKind::TapSkillChargingHorse,
+     TapKind::TapSkillHealingBomb},
+    {TapKind::TapSkillRagingDemon, TapKind::TapSkillRagingDemon, TapKind::TapSkillRagingDemon,
+     TapKind::TapSkillRagingDemon},
+}};
 // The diffusion heal's pool of heal bullets: five a cast.
 constexpr int kHealBullets = 20;
 
@@ -88,7 +106,18 @@ void BM_TapSkillsBesideThePhysicsStep(benchmark::State& state) {
         }
         RegisterTapComponents(scene.registry());
         RegisterTapSkillObjects(*scene.ingame);
-        scene.party[3]->masterTapSkill = PlayerManager::Instance()->GetMasterTapSkill(kDiffusionHealRow);
+        const auto& group = kTapSkillGroups[static_cast<std::size_t>(state.range(0))];
+        std::string label;
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            scene.party[i]->masterTapSkill =
+                PlayerManager::Instance()->GetMasterTapSkill(static_cast<int>(group[i]));
+            if (!scene.party[i]->masterTapSkill) {
+                state.SkipWithError(("no master_tap_skills row for " + NameOf(group[i])).c_str());
+                return;
+            }
+            label += (label.empty() ? "" : ", ") + NameOf(group[i]);
+        }
+        state.SetLabel(label);
         auto* tapSkills = GameObject::Create("TapSkillManager")->AddComponent<TapSkillManager>();
         if (!RunUntil(
                 clock, [&] { return tapSkills->IsStable(); }, 10)) {
@@ -105,4 +134,7 @@ void BM_TapSkillsBesideThePhysicsStep(benchmark::State& state) {
     }
     PlayerLoop::ResetForTests();
 }
-BENCHMARK(BM_TapSkillsBesideThePhysicsStep)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TapSkillsBesideThePhysicsStep)
+    ->DenseRange(0, static_cast<int>(kTapSkillGroups.size()) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);

@@ -49,8 +49,8 @@ std::string AppUsage() {
            "                    SoundBanks, CatalogueSweep, SupportObjects, QuestPreload, QuestMaps,\n"
            "                    PlayerWalk, EnemyGallery, EnemyHits, EnemyReactions, PlayerDamage,\n"
            "                    SpawnerField, SkillArena, SpearArena, LevelUpArena, BattleHud,\n"
-           "                    TapItems, QuestEndPanels, ResultPanel, ResultPanelLose, BossArena,\n"
-           "                    BuffFloors, FieldObjects, RewardWidgets, SoundTest)\n"
+           "                    TapItems, TapSkillArena, QuestEndPanels, ResultPanel, ResultPanelLose,\n"
+           "                    BossArena, BuffFloors, FieldObjects, RewardWidgets, SoundTest)\n"
            "  --dev-quest ID    the quest of QuestPreload and QuestMaps (default 10002), of\n"
            "                    BossArena (default 90010), of FieldObjects (default 90020) and\n"
            "                    of EnemyGallery (its own monsters without one);\n"
@@ -68,6 +68,10 @@ std::string AppUsage() {
            "  --dev-tap-item K  with --dev-scene TapItems, slot 1 gets tap item K (a kind number of\n"
            "                    content/masterdata/kinds.enums) with its roulette instead of the\n"
            "                    box's lottery; a kind that is no tap item exits with 2\n"
+           "  --dev-tap-skill KIND\n"
+           "                    with --dev-scene TapSkillArena, the caster holds tap skill KIND (a\n"
+           "                    kind name of content/masterdata/kinds.enums) instead of its own; a\n"
+           "                    kind that is no tap skill exits with 2\n"
            "  --dev-boss-attacks all\n"
            "                    with --dev-scene BossArena, every boss runs each of its attack\n"
            "                    kinds in turn (one line each) instead of its lottery\n"
@@ -211,6 +215,13 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.devTapItem = static_cast<int>(kind);
+        } else if (name == "--dev-tap-skill") {
+            std::string_view value;
+            if (!takeValue(value) || value.empty()) {
+                result.error = "korvo: option '--dev-tap-skill' needs a tap-skill kind name";
+                return result;
+            }
+            options.devTapSkill = std::string(value);
         } else if (name == "--dev-boss-attacks") {
             std::string_view value;
             if (!takeValue(value) || value != "all") {
@@ -338,6 +349,9 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
         result.error = "korvo: option '--dev-arena-skills' needs '--dev-scene SkillArena'";
     if (options.devTapItem && options.devScene != "TapItems" && result.error.empty() && !options.help)
         result.error = "korvo: option '--dev-tap-item' needs '--dev-scene TapItems'";
+    if (!options.devTapSkill.empty() && options.devScene != "TapSkillArena" && result.error.empty() &&
+        !options.help)
+        result.error = "korvo: option '--dev-tap-skill' needs '--dev-scene TapSkillArena'";
     if (options.devBossAttacksAll && options.devScene != "BossArena" && result.error.empty() && !options.help)
         result.error = "korvo: option '--dev-boss-attacks' needs '--dev-scene BossArena'";
     if (options.renderDevice == AppOptions::RenderDevice::Null && result.error.empty() && !options.help) {

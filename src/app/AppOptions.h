@@ -42,6 +42,9 @@ struct AppOptions {
     // Developer option: the tap item (its kind number) the developer scene TapItems puts into slot
     // 1 instead of dropping a box; none: the box.
     std::optional<int> devTapItem;
+    // Developer option: the tap skill (a kind name, main checks it) the developer scene
+    // TapSkillArena gives its caster; empty: the character's own.
+    std::string devTapSkill;
     // Developer option: --dev-boss-attacks all, every boss of BossArena runs each of its attack
     // kinds in turn instead of its lottery.
     bool devBossAttacksAll = false;

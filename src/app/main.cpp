@@ -54,6 +54,7 @@
 #include "devtools/SpawnerField.h"
 #include "devtools/SupportObjects.h"
 #include "devtools/TapItems.h"
+#include "devtools/TapSkillArena.h"
 #include "devtools/WelcomeScreen.h"
 #include "devtools/soundtest/SoundTestScene.h"
 #include "engine/assets/AssetSystem.h"
@@ -245,6 +246,7 @@ constexpr DevScene kDevScenes[] = {
     {"SpearArena", BuildSpearArena},
     {"LevelUpArena", BuildLevelUpArena},
     {"TapItems", BuildTapItems},
+    {"TapSkillArena", BuildTapSkillArena},
     {"BattleHud", BuildBattleHud},
     {"QuestEndPanels", BuildQuestEndPanels},
     {"ResultPanel", BuildResultPanel},
@@ -369,6 +371,11 @@ int main(int argc, char** argv) {
     if (options.devTapItem)
         if (const std::string fault = SetTapItemsItem(*options.devTapItem); !fault.empty()) {
             std::fprintf(stderr, "korvo: option '--dev-tap-item': %s\n", fault.c_str());
+            return 2;
+        }
+    if (!options.devTapSkill.empty())
+        if (const std::string fault = SetTapSkillArenaSkill(options.devTapSkill); !fault.empty()) {
+            std::fprintf(stderr, "korvo: option '--dev-tap-skill': %s\n", fault.c_str());
             return 2;
         }
     if (options.devQuest) DevQuest() = *options.devQuest;

@@ -13,6 +13,7 @@
 #include "core/utility/EnumExtensions.h"
 #include "devtools/LevelUpArena.h"
 #include "devtools/PlayerMapScene.h"
+#include "devtools/TapSkillArena.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Time.h"
 #include "engine/math/Mathf.h"
@@ -144,10 +145,14 @@ class SkillArenaFlow final : public Behaviour {
     std::uint16_t lastEnemyId_ = 0;
     LoadedSkillResources resources_;
     Installed<IMitigationShieldGenerator>::Installation shieldGenerator_;
+    // The tap-skill arena's side; null in the other arenas.
+    TapSkillArenaWatch* TapArena() const { return gameObject()->GetComponent<TapSkillArenaWatch>(); }
+    const char* Tag() const { return TapArena() ? "[TapSkillArena] " : kSkillArenaTag; }
+
     bool started_ = false;
     int clearStep_ = -1;
     ArenaSetup setup_{kArenaSkills, kRingRadius, kArenaWeaponId, kClearFrame, false};
-    std::vector<SkillDefs::Kind> pooledKinds_;
+    std::vector<LoadingTarget::Pair> pools_;
 };
 
 // The attack kinds the arena may run: its skills, or for the level-up arena the weapon's skill and
@@ -223,6 +228,7 @@ Task<void> SkillArenaFlow::RunAsync() {
     const CancellationToken token = GetCancellationTokenOnDestroy();
     try {
         Installed<ISkillCommonResources>::Set(resources_);
+        TapSkillArenaWatch* tapArena = TapArena();
         PlayerSkillProcesser::InstallAsHostFactory();
         shieldGenerator_.Install(PlayerSkillProcessMitigationShield::ShieldGenerator());
         LoadSampleMasterData();
@@ -235,10 +241,15 @@ Task<void> SkillArenaFlow::RunAsync() {
             // The hurt box, which the monsters and the friendly fire touch.
             Loaded::PlayerDamageCollision};
         if (setup_.levelUp) pieces.push_back(Loaded::SkillSelectorV2401);
-        pooledKinds_ = ArenaKinds(setup_);
-        const std::vector<LoadingTarget::Pair> pools = ArenaPools(pooledKinds_);
-        for (const LoadingTarget::Pair& pair : pools)
+        pools_ = ArenaPools(ArenaKinds(setup_));
+        for (const LoadingTarget::Pair& pair : pools_)
             pieces.push_back(pair.kind);
+        if (tapArena) {
+            const std::vector<LoadingTarget::Pair> tapPools = tapArena->Pools();
+            pools_.insert(pools_.end(), tapPools.begin(), tapPools.end());
+            const std::vector<Loaded> tapPieces = tapArena->Pieces();
+            pieces.insert(pieces.end(), tapPieces.begin(), tapPieces.end());
+        }
         co_await LoadPlayerPiecesAsync(*catalogue, pieces);
         EnemyManager* enemies = EnemyManager::Instance();
         SkillManager* skills = SkillManager::Instance();
@@ -253,11 +264,13 @@ Task<void> SkillArenaFlow::RunAsync() {
         enemies->CollectEnemyObjectInfomations();
         SkillProcessTable::Default().CheckAtStart();
         SkillProcessTable::Default().CheckMasterRows(*skills);
+        if (tapArena) tapArena->CheckRows(*skills);
         catalogue->CreatePoolSet(8);
-        for (const LoadingTarget::Pair& pair : pools)
+        for (const LoadingTarget::Pair& pair : pools_)
             catalogue->Pool()->RegisterAttackPool(pair.kind, pair.count);
-        const bool started =
-            co_await StartSampleDeckOnMapAsync(1, token, kPlayerWalkQuest, false, setup_.weaponId);
+        // The tap-skill arena's caster has its partner.
+        const bool started = co_await StartSampleDeckOnMapAsync(tapArena ? 2 : 1, token, kPlayerWalkQuest,
+                                                                false, setup_.weaponId);
         if (!started) co_return;
         PlayerManager* players = PlayerManager::Instance();
         players->SetPlayerSate(false, Player::StateEventId::Control);
@@ -275,6 +288,7 @@ Task<void> SkillArenaFlow::RunAsync() {
             setup_.ringRadius = std::min(setup_.ringRadius, kCloseRingRadius);
         for (int slot = 0; slot < static_cast<int>(ring_.size()); ++slot)
             Respawn(slot);
+        if (tapArena) tapArena->Prepare(*catalogue, *player);
         enemies->StartIngame();
         DrawPlayerStandIns();
         if (auto* game = GameManager::Instance())
@@ -283,7 +297,7 @@ Task<void> SkillArenaFlow::RunAsync() {
     } catch (const OperationCanceledException&) {
         throw;
     } catch (const std::exception& error) {
-        Debug::LogError(std::string(kSkillArenaTag) + error.what());
+        Debug::LogError(std::string(Tag()) + error.what());
     }
 }
 
@@ -321,7 +335,9 @@ void SkillArenaFlow::FixedUpdate() {
     if (clearStep_ >= 0 && clearStep_ < kClearSteps) {
         if (++clearStep_ < kClearSteps) return;
         CheckPools();
-        // The battle runs on for the picture: the fresh processes raise their first rocks at once.
+        // The battle runs on for the picture: the fresh processes raise their first rocks at once,
+        // the tap-skill arena's caster casts again.
+        if (TapSkillArenaWatch* tapArena = TapArena()) tapArena->FillStock();
         if (game) game->battleContext.currentStateEventId = QuestStateEventId::Gaming;
     }
     for (int slot = 0; slot < static_cast<int>(ring_.size()); ++slot) {
@@ -344,13 +360,12 @@ void SkillArenaFlow::ClearRing() {
 void SkillArenaFlow::CheckPools() {
     ObjectPools* pool = gameObject()->GetComponent<SkillArenaIngameManager>()->Pool();
     int lent = 0;
-    for (const LoadingTarget::Pair& pair : ArenaPools(pooledKinds_))
+    for (const LoadingTarget::Pair& pair : pools_)
         lent += pair.count - pool->attackSkillPools().CountInactive(pair.kind);
     if (lent == 0)
-        Debug::Log(std::string(kSkillArenaTag) + "Pools balanced");
+        Debug::Log(std::string(Tag()) + "Pools balanced");
     else
-        Debug::LogError(std::string(kSkillArenaTag) + "Pools unbalanced: " + std::to_string(lent) +
-                        " objects lent");
+        Debug::LogError(std::string(Tag()) + "Pools unbalanced: " + std::to_string(lent) + " objects lent");
 }
 
 }  // namespace
@@ -427,4 +442,9 @@ void BuildSpearArena(Scene&) {
 void BuildLevelUpArena(Scene&) {
     BuildArena({{}, kRingRadius, kLevelUpWeaponId, kLevelUpClearFrame, true})
         ->AddComponent<LevelUpArenaWatch>();
+}
+
+void BuildTapSkillArena(Scene&) {
+    BuildArena({{}, kRingRadius, kArenaWeaponId, TapSkillArenaWatch::ClearFrame, false})
+        ->AddComponent<TapSkillArenaWatch>();
 }

@@ -27,6 +27,9 @@
 // paused)"; the script taps its left button, and "[SkillArena] Player 1 took <kind> <value>
 // (level L) at frame N" follows. At frame 2300 the area clears with the tally line of every attack
 // skill the character holds and the pools' line.
+//
+// "TapSkillArena": the ring around sample character 1 and its partner with a tap skill
+// (devtools/TapSkillArena.h).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,3 +58,4 @@ void SetSkillArenaSkills(std::vector<ArenaSkill> skills);
 void BuildSkillArena(engine::Scene& scene);
 void BuildSpearArena(engine::Scene& scene);
 void BuildLevelUpArena(engine::Scene& scene);
+void BuildTapSkillArena(engine::Scene& scene);

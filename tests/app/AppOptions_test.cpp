@@ -194,6 +194,25 @@ TEST(AppOptionsTest, DevTapItemTakesAKindNumberAndNeedsTheTapItemsScene) {
               std::string::npos);
 }
 
+TEST(AppOptionsTest, DevTapSkillTakesAKindNameAndNeedsTheTapSkillArena) {
+    EXPECT_EQ(ParseAppOptions({"--dev-scene", "TapSkillArena", "--dev-tap-skill", "TapSkillDecoy"})
+                  .options.devTapSkill,
+              "TapSkillDecoy");
+    EXPECT_EQ(
+        ParseAppOptions({"--dev-tap-skill=TapSkillPetRify", "--dev-scene=TapSkillArena"}).options.devTapSkill,
+        "TapSkillPetRify");
+    EXPECT_TRUE(ParseAppOptions({"--dev-scene", "TapSkillArena"}).options.devTapSkill.empty());
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"--dev-scene", "TapSkillArena", "--dev-tap-skill"},
+          std::vector<std::string>{"--dev-scene", "TapSkillArena", "--dev-tap-skill="}})
+        EXPECT_NE(ParseAppOptions(bad).error.find("'--dev-tap-skill' needs a tap-skill kind name"),
+                  std::string::npos)
+            << Joined(bad);
+    EXPECT_NE(ParseAppOptions({"--dev-scene", "SkillArena", "--dev-tap-skill", "TapSkillDecoy"})
+                  .error.find("'--dev-tap-skill' needs '--dev-scene TapSkillArena'"),
+              std::string::npos);
+}
+
 TEST(AppOptionsTest, DevArenaSkillsTakesItsListAsGivenAndNeedsTheSkillArena) {
     EXPECT_EQ(ParseAppOptions({"--dev-scene", "SkillArena", "--dev-arena-skills", "Rock:3,Thunder:1"})
                   .options.devArenaSkills,

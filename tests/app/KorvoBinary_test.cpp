@@ -864,7 +864,7 @@ TEST(KorvoBinaryTest, HelpListsEveryOption) {
     const std::vector<std::string> scenes = apptest::RegisteredDevScenes();
     for (const std::string& scene : scenes)
         EXPECT_NE(run.out.find(scene), std::string::npos) << scene;
-    EXPECT_EQ(scenes.size(), 27u);
+    EXPECT_EQ(scenes.size(), 28u);
 }
 
 TEST(KorvoBinaryTest, TheDeviceIdOfTheDataFolderIsSetAndPrinted) {

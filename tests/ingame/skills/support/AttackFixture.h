@@ -366,10 +366,10 @@ class AttackTest : public playertest::PlayerTest {
     }
 
     // An enemy of row 101 from the fire slime's template at the position, set up on the arena.
-    EnemyObject* MakeEnemy(engine::Vector3 position, std::uint16_t id) {
+    EnemyObject* MakeEnemy(engine::Vector3 position, std::uint16_t id, int row = 101) {
         static const engine::ObjectTemplate shape = enemyarena::LoadFireSlimeTemplate();
-        EnemyObject* enemy = enemyarena::SetUpSampleEnemy(shape, registry_, *arena, 101, position, 4, id);
-        EXPECT_NE(enemy, nullptr) << "enemy row 101 refused its set-up";
+        EnemyObject* enemy = enemyarena::SetUpSampleEnemy(shape, registry_, *arena, row, position, 4, id);
+        EXPECT_NE(enemy, nullptr) << "enemy row " << row << " refused its set-up";
         return enemy;
     }
 

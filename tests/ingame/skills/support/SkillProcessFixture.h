@@ -130,10 +130,10 @@ class SkillProcessTest : public attacktest::AttackTest {
     PlayerSkillProcessBase* Process(SkillKind kind, int id = 1) const { return Host(id)->GetProcess(kind); }
     Vector3 Center(int id = 1) const { return PlayerOf(id)->GetCenterPosition(); }
 
-    // An enemy of row 101 standing at the position with HP enough for every test, registered on
-    // the map.
-    EnemyObject* AddEnemy(Vector3 position) {
-        EnemyObject* enemy = MakeEnemy(position, ++lastEnemyId);
+    // An enemy of the row (101, or 105 for a boss) standing at the position with HP enough for every
+    // test, registered on the map.
+    EnemyObject* AddEnemy(Vector3 position, int row = 101) {
+        EnemyObject* enemy = MakeEnemy(position, ++lastEnemyId, row);
         stand->Hold(*enemy, position);
         enemy->Hp = kEnemyHp;
         map->GetEnemyDictionary().GetOrAdd(4).Set(lastEnemyId, enemy);

@@ -8,6 +8,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "ingame/tap/skills/HealingBomb/TapSkillHealingBomb.h"
 #include "ingame/tap/skills/HealingBomb/TapSkillHealingBombBullet.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -117,6 +118,26 @@ TEST_F(HealingBombTest, ABombAimedAcrossAWallBurstsThereAndItsFieldStandsThere) 
     const float reached = Vector3::Dot(fields.front()->transform()->position() - Center(), direction);
     EXPECT_GT(reached, 2.3f);
     EXPECT_LT(reached, 3.0f) << "at the wall's near face";
+}
+
+// The bomb's row names a damage type of master_enemy_damage_types, so that an enemy in its way takes
+// the hit without a missing-row error.
+TEST_F(HealingBombTest, ABombHittingAnEnemyBurstsThereWithoutAMissingDamageType) {
+    const float angle = OpenAngle(8.0f);
+    const Vector3 direction = MathMisc::AngleToDirection(angle);
+    EnemyObject* enemy = AddEnemy(Center() + direction * 3.0f);
+    ASSERT_NE(enemy, nullptr);
+    testsupport::LogCapture log;
+    TapSkillHealingBombBullet* bomb = CastBomb(angle);
+    ASSERT_NE(bomb, nullptr);
+    const int gone = FramesUntilGone(*bomb, 120);
+    ASSERT_GT(gone, 0);
+    EXPECT_LT(gone, 60) << "short of its landing at 80 frames";
+    Step();
+    const std::vector<TapSkillHealingBomb*> fields = Active<TapSkillHealingBomb>();
+    ASSERT_EQ(fields.size(), 1u);
+    EXPECT_LT(Vector3::Dot(fields.front()->transform()->position() - Center(), direction), 3.0f)
+        << "at the enemy, not 5 ahead";
 }
 
 TEST_F(HealingBombTest, TheSignsCircleIsTheFieldsAndKeepsItsRadiusOffAWall) {

@@ -111,6 +111,41 @@ TEST_F(RagingDemonTest, AnAreaClearMidRushGivesTheCasterBackWithNoExplosion) {
     EXPECT_EQ(audio_->PlayingSounds(SoundKind::TapSkill_RagingDemon_BigExplosion), 0);
 }
 
+// A monster on the way is charged through; a boss stops the charge at its first hit, and the rush
+// and the explosion follow.
+TEST_F(RagingDemonTest, ABossOnTheWayStopsTheChargeAtItsFirstHitAndAMonsterDoesNot) {
+    struct Case {
+        int row;
+        bool boss;
+    };
+    for (const Case& standing : {Case{101, false}, Case{105, true}}) {
+        SCOPED_TRACE(standing.row);
+        const float angle = OpenAngle(8.0f);
+        const Vector3 direction = MathMisc::AngleToDirection(angle);
+        const Vector3 start = Center();
+        EnemyObject* enemy = AddEnemy(start + direction * 2.5f, standing.row);
+        ASSERT_NE(enemy, nullptr);
+        ASSERT_EQ(enemy->GetIsBossKind(), standing.boss);
+        TapSkillRagingDemonCharging* charge = CastCharge(angle);
+        ASSERT_NE(charge, nullptr);
+        ASSERT_GT(FramesUntilGone(*charge, 120), 0);
+        EXPECT_LT(enemy->GetHp(), kEnemyHp) << "the charge hits it";
+        const float reached = Vector3::Dot(Caster().GetCenterPosition() - start, direction);
+        if (standing.boss) {
+            EXPECT_LT(reached, 2.5f) << "stopped at the boss";
+        } else {
+            EXPECT_GT(reached, 5.0f - TapSkillRagingDemonCharging::ReachRadius - 0.1f) << "on to its goal";
+        }
+        ASSERT_TRUE(StepUntil([&] { return Lent(Kind::TapSkillRagingDemonRushAttack) == 1; }, 3));
+        ASSERT_TRUE(StepUntil([&] { return Lent(Kind::TapSkillRagingDemonExplosion) == 1; }, 200))
+            << "the rush and the explosion follow";
+        ASSERT_TRUE(StepUntil([&] { return Restored(); }, 60));
+        ASSERT_TRUE(StepUntil([&] { return Lent(Kind::TapSkillRagingDemonExplosion) == 0; }, 60));
+        enemy->KillWithoutCount();
+        Steps(2);
+    }
+}
+
 TEST_F(RagingDemonTest, AGoalWithinReachEndsTheChargeAtItsFirstStep) {
     const Skill::LevelParams& params = Params(SkillKind::TapSkillRagingDemon, 1);
     auto* charge = Lend<TapSkillRagingDemonCharging>(Kind::TapSkillRagingDemonCharging, Center());
