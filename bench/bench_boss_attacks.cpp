@@ -6,12 +6,18 @@
 //   arrows): ms per fixed step beside the physics-only step of the same bodies (the bosses' bare
 //   twins among them), their ratio `x_of_physics`, the step against the 2 ms goal `of_goal` and as a
 //   share of a 60 Hz frame;
+// - the snow mountain boss 321 by each of the 4 players in the same battle at the peak of its
+//   snowfall (row 172: falling, then rolling balls) and its ice guns (row 173, firing until their
+//   exit): ms per fixed step beside the physics-only step (`x_of_physics`), with the balls and
+//   bullets out when the timing starts;
 // - 64 mowing-down beams sweeping at 2 degrees a frame from owners near the arena's wall, each cut
 //   at the wall every step: ms per step of the beams (the step with them less the same step
 //   without them) beside the same 64 raycasts a step in a plain loop (`x_of_plain`).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -57,22 +63,35 @@ const std::vector<Loaded> kMadeEffects = {
     Loaded::EnemyMiddleBossMonkMagicCastEffect, Loaded::EnemyRedCrystalAttackFlash,
     Loaded::EnemyAttackMArcherArrowEffect};
 
-// What the bosses' attack rows lend, with the most any row asks for.
+// The snow mountain boss: its row, its snowfall's and its ice guns' actions, and the break effect
+// of its balls.
+constexpr int kSnowBossRow = 321;
+constexpr std::int16_t kSnowfallAction = 5;
+constexpr std::int16_t kIceGunsAction = 6;
+const std::vector<Loaded> kSnowMadeEffects = {Loaded::EnemySnowBallBreakeEffect};
+
+// What an attack row lends, kept at the most any row asks for.
+void AddLentKinds(std::map<Loaded, int>& kinds, const KorvoMasterData::MasterEnemyAttack& attack) {
+    for (const EnemyZakoLentKind& lent : EnemyAttack::LentKinds(attack))
+        kinds[lent.kind] = std::max(kinds[lent.kind], lent.defaultCount);
+}
+
+// What the bosses' attack rows lend.
 std::map<Loaded, int> DrillLentKinds(const EnemyManager& enemies) {
     std::map<Loaded, int> kinds;
     for (const auto& [row, kind] : kDrillBosses)
         if (const EnemyManager::BossAttackTable* attacks = enemies.GetEnemyAttackDictionaryByKind(kind))
             for (const auto& [actionId, attack] : *attacks)
-                for (const EnemyZakoLentKind& lent : EnemyAttack::LentKinds(*attack))
-                    kinds[lent.kind] = std::max(kinds[lent.kind], lent.defaultCount);
+                AddLentKinds(kinds, *attack);
     return kinds;
 }
 
 // The lent kinds' and the effects' templates, registered before the pools are made.
-void RegisterAttackTemplates(BattleArena& battle, const std::map<Loaded, int>& lent) {
+void RegisterAttackTemplates(BattleArena& battle, const std::map<Loaded, int>& lent,
+                             const std::vector<Loaded>& madeEffects) {
     for (const auto& [kind, count] : lent)
         benchcatalogue::RegisterContentTemplate(*battle.ingame, kind);
-    for (Loaded kind : kMadeEffects)
+    for (Loaded kind : madeEffects)
         benchcatalogue::RegisterContentTemplate(*battle.ingame, kind);
 }
 
@@ -83,10 +102,14 @@ void RegisterAttackPools(BattleArena& battle, const std::map<Loaded, int>& lent)
             battle.ingame->Pool()->RegisterAttackPool(kind, count * BattleArena::kPlayers);
 }
 
+int LentOf(const BattleArena& battle, Loaded kind, int count) {
+    return count * BattleArena::kPlayers - battle.ingame->Pool()->attackSkillPools().CountInactive(kind);
+}
+
 int Lent(const BattleArena& battle, const std::map<Loaded, int>& lent) {
     int out = 0;
     for (const auto& [kind, count] : lent)
-        out += count * BattleArena::kPlayers - battle.ingame->Pool()->attackSkillPools().CountInactive(kind);
+        out += LentOf(battle, kind, count);
     return out;
 }
 
@@ -120,7 +143,7 @@ void BM_DrillBossesInTheBattleStep(benchmark::State& state) {
     {
         BattleArena battle(clock);
         const std::map<Loaded, int> lent = DrillLentKinds(*battle.enemyManager);
-        RegisterAttackTemplates(battle, lent);
+        RegisterAttackTemplates(battle, lent, kMadeEffects);
         battle.Populate();
         RegisterAttackPools(battle, lent);
         for (int i = 0; i < BattleArena::kPlayers; ++i)
@@ -157,6 +180,75 @@ void BM_DrillBossesInTheBattleStep(benchmark::State& state) {
     PlayerLoop::ResetForTests();
 }
 BENCHMARK(BM_DrillBossesInTheBattleStep)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SnowMountainBossSnowfallAndIceGunsInTheBattleStep(benchmark::State& state) {
+    ManualClock* clock = benchbattle::StartEmptyScene();
+    {
+        BattleArena battle(clock);
+        const KorvoMasterData::MasterEnemyAttack& snowfall =
+            battle.enemyManager->GetEnemyAttack(EnemyDefs::Kind::BossSnowMountainBoss, kSnowfallAction);
+        const KorvoMasterData::MasterEnemyAttack& iceGuns =
+            battle.enemyManager->GetEnemyAttack(EnemyDefs::Kind::BossSnowMountainBoss, kIceGunsAction);
+        std::map<Loaded, int> lent;
+        AddLentKinds(lent, snowfall);
+        AddLentKinds(lent, iceGuns);
+        RegisterAttackTemplates(battle, lent, kSnowMadeEffects);
+        battle.Populate();
+        RegisterAttackPools(battle, lent);
+        for (int i = 0; i < BattleArena::kPlayers; ++i)
+            battle.owners[static_cast<std::size_t>(i)]->transform()->SetPosition(QuarterMiddle(i));
+        // The bosses on a spawner map of the arena's ground, whose walkable cells the snowfall reads.
+        benchbosses::SpawnerMapArena map(BattleArena::kPlayers);
+        const ObjectTemplate shape = ObjectTemplate::LoadFile(
+            kAssets + "InGame/Enemy/" +
+            BossEnemyTable::Find(EnemyDefs::Kind::BossSnowMountainBoss)->templateAddress + ".prefab");
+        std::vector<EnemySpineMiddleBossObject*> bosses;
+        for (int i = 0; i < BattleArena::kPlayers; ++i) {
+            EnemyObject* made = enemyarena::SetUpSampleEnemy(shape, battle.scene.registry, map, kSnowBossRow,
+                                                             QuarterMiddle(i) + Vector3(0.0f, 5.0f, 0.0f), 1,
+                                                             static_cast<std::uint16_t>(i + 1));
+            if (auto* boss = dynamic_cast<EnemySpineMiddleBossObject*>(made)) {
+                map.Add(*boss);
+                bosses.push_back(boss);
+            }
+        }
+        if (bosses.size() != BattleArena::kPlayers || !StepUntilMoving(battle, bosses)) {
+            state.SkipWithError("the bosses did not come to AIMove");
+        } else {
+            // The snowfall, which goes on after its motion; then the guns, until their first shots.
+            for (EnemySpineMiddleBossObject* boss : bosses) {
+                boss->coolTime = 100000.0f;
+                boss->ChangeAttackState(kSnowfallAction);
+            }
+            battle.BattleStep();
+            const bool handedBack = StepUntilMoving(battle, bosses);
+            for (EnemySpineMiddleBossObject* boss : bosses)
+                boss->ChangeAttackState(kIceGunsAction);
+            const Loaded ball = snowfall.AttackAssetId();
+            const Loaded bullet = iceGuns.AttackAssetId();
+            for (int s = 0; s < 600 && LentOf(battle, bullet, lent.at(bullet)) == 0; ++s)
+                battle.BattleStep();
+            const int balls = LentOf(battle, ball, lent.at(ball));
+            const int bullets = LentOf(battle, bullet, lent.at(bullet));
+            const auto firing = std::count_if(
+                bosses.begin(), bosses.end(),
+                [](EnemySpineMiddleBossObject* boss) { return boss->ActionProcesser() != nullptr; });
+            for (EnemySpineMiddleBossObject* boss : bosses)
+                battle.twins.emplace_back(*boss->gameObject());
+            BenchClock::duration battleTime{}, physicsTime{};
+            battle.TimeAgainstPhysics(state, battleTime, physicsTime);
+            BattleArena::Report(state, battleTime, physicsTime);
+            state.counters["snowballs_at_start"] = balls;
+            state.counters["ice_bullets_at_start"] = bullets;
+            state.counters["ice_bullets_at_the_end"] = LentOf(battle, bullet, lent.at(bullet));
+            state.counters["bosses_firing_at_start"] = static_cast<double>(firing);
+            if (!handedBack || balls == 0 || bullets == 0 || firing != BattleArena::kPlayers)
+                state.SkipWithError("the snowfall and the guns were not both at work");
+        }
+    }
+    PlayerLoop::ResetForTests();
+}
+BENCHMARK(BM_SnowMountainBossSnowfallAndIceGunsInTheBattleStep)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_SweepingBeamWallCutsAgainstPlainRaycasts(benchmark::State& state) {
     constexpr int kBeams = 64;

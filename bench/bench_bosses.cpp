@@ -40,7 +40,6 @@
 #include "ingame/core/CanvasManager.h"
 #include "ingame/core/InGameDataAssets.h"
 #include "ingame/enemies/bosses/framework/EnemySpineMiddleBossObject.h"
-#include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/enemies/core/marks/EnemyHPGauge.h"
 #include "masterdata/MasterDataFile.h"
 #include "masterdata/MasterDataManager.h"
@@ -111,60 +110,6 @@ constexpr int kElites = 200;
 constexpr int kEliteRow = 9101;
 constexpr int kEliteHitsPerStep = 5000;
 constexpr int kEliteSteps = 30;
-
-// The elites' map: the open arena's ground, its enemies found by id (the gauges look them up), five
-// bars a gauge; no spawners.
-class GaugeArena final : public IEnemySpawnerMapHost {
-  public:
-    GaugeArena()
-        : open_(BattleArena::kSide), host_(GameObject::Create("GaugeArena")->AddComponent<ActionObject>()) {}
-    void Add(EnemyObject& enemy) { enemies_.emplace_back(&enemy); }
-
-    int GetMapId() const override { return open_.GetMapId(); }
-    Vector3 GetPosition() const override { return open_.GetPosition(); }
-    int GetCurrentWave() const override { return open_.GetCurrentWave(); }
-    float GetMapHpAddjustRate(int wave) const override { return open_.GetMapHpAddjustRate(wave); }
-    float GetMapAttackAddjustRate(int wave) const override { return open_.GetMapAttackAddjustRate(wave); }
-    std::int64_t CalcMaxHPInArea(int quest, float rate, bool mapBoss) const override {
-        return open_.CalcMaxHPInArea(quest, rate, mapBoss);
-    }
-    int GetMiddleBossMaxHpGaugeType() const override { return 5; }
-    const MapAnalyzer* GetMapAnalyzer() const override { return open_.GetMapAnalyzer(); }
-    Vector3 GetEnemyMapStartPosition() const override { return open_.GetEnemyMapStartPosition(); }
-    Vector3 GetBossSpecialPosition() const override { return open_.GetBossSpecialPosition(); }
-    bool DisappearEnemy(int, std::uint16_t) override { return false; }
-    ActionObject& HostObject() override { return *host_; }
-    bool IsContainsWaveTime(int) const override { return true; }
-    bool EnableSpawnerProgress() const override { return false; }
-    bool IsNowWaveBattle() const override { return true; }
-    void SetCameraZoomTargetSize(float) override {}
-    EnemyDefs::GroundKind GetGroundKind() const override { return EnemyDefs::GroundKind{}; }
-    int GetMaxInGameMapEnemies() const override { return kElites; }
-    EnemyObject* InstanceMapEnemy(const EnemySetupParam&) override { return nullptr; }
-    EnemyObject* GetEnemyObjectById(int spawnerId, std::uint16_t enemyId) const override {
-        if (spawnerId != 1 || enemyId < 1 || enemyId > enemies_.size()) return nullptr;
-        return enemies_[enemyId - 1u].Get();
-    }
-    int GetEnemyCount() const override { return static_cast<int>(enemies_.size()); }
-    int GetEnemyCountBySpawnerId(int spawnerId) const override {
-        return spawnerId == 1 ? GetEnemyCount() : 0;
-    }
-    EnemySpawnProcesser* GetEnemySpanwerProcesserByQuestAreaUID(int) const override { return nullptr; }
-    bool IsSpawnerAllKill(int) const override { return false; }
-    bool IsSpawnerAllClear(int) const override { return false; }
-    EnemyObject* AppearEnemyFromSpecifiedSpawnerByHost(int, Vector3) override { return nullptr; }
-    int GetAliveEnemyCountByQuestAreaUid(int) const override { return 0; }
-    std::vector<Vector3> GetAliveEnemyPositiosByQuestAreaUid(int) const override { return {}; }
-    std::vector<EnemyObject*> GetAliveEnemyObjectsByQuestAreaUid(int) const override { return {}; }
-    void KillEnemyByQuestAreaUid(int) override {}
-    void NoticeActivateEnemySpawnerForOtherDevice(int, std::int32_t) override {}
-    bool CheckActivateEnemySpawnOtherDevice(int, std::int32_t&) const override { return false; }
-
-  private:
-    enemyarena::OpenArena open_;
-    ActionObject* host_;
-    std::vector<ObjectRef<EnemyObject>> enemies_;
-};
 
 // The sample's enemy tables with row 101 copied as the elite row: EliteZako, 1 000 000 HP.
 void AddEliteRow(KorvoMasterData::MasterDataWrittenTables& tables) {
@@ -349,7 +294,7 @@ void BM_GaugedEliteMonstersTakingHits(benchmark::State& state) {
             battle.RunStep();
         colours.GetResult();
 
-        GaugeArena arena;
+        benchbosses::SpawnerMapArena arena(kElites);
         const ObjectTemplate shape = enemyarena::LoadFireSlimeTemplate();
         std::vector<EnemyObject*> elites;
         std::vector<ObjectRef<EnemyHPGauge>> gauges;

@@ -20,6 +20,7 @@
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/attacks/straight/EnemyAttackStraightBullet.h"
 #include "ingame/enemies/bosses/attacks/StraightBullet/EnemyAttackProcessStraightBullet.h"
+#include "ingame/enemies/bosses/big/SnowMountainBoss/EnemySpineBigBossSnowMountainBoss.h"
 #include "ingame/enemies/bosses/framework/EnemySpineMiddleBossObject.h"
 #include "ingame/enemies/core/EnemyBulletManager.h"
 #include "ingame/enemies/core/EnemyManager.h"
@@ -45,6 +46,8 @@ constexpr long kDeveloperKillFrame = 3600;
 // at the next, so that their last objects are back in their pools at 7200.
 constexpr long kAllAttacksLastStartFrame = 6000;
 constexpr long kAllAttacksCallOffFrame = 6600;
+// With every attack kind, a run of 9000 frames: the map boss is killed with the summons it links.
+constexpr long kAllAttacksDeveloperKillFrame = 8400;
 
 bool& AllAttacks() {
     static bool all = false;
@@ -115,6 +118,9 @@ class BossArenaFlow final : public Behaviour {
     int LentNow() const;
     // The map's cut-in statuses of the boss's entrance, each with the frame it was first seen in.
     void FollowEntrance(const MapObject& map);
+    // A developer hit to 0 HP; its death line gives the end of its explosion, or for the snow
+    // mountain boss the crystals and geysers its death killed.
+    void DeveloperKill(EnemySpineMiddleBossObject& boss);
 
     int questId_;
     ObjectRef<MapObject> map_;
@@ -324,6 +330,7 @@ void BossArenaFlow::FixedUpdate() {
         if (AllAttacks()) {
             FollowBullets(*boss);
             if (frame == kAllAttacksCallOffFrame) boss->ChangeToIdleState();
+            if (frame == kAllAttacksDeveloperKillFrame && boss->IsMapBoss()) DeveloperKill(*boss);
         }
     }
     if (AllAttacks()) return;
@@ -341,16 +348,37 @@ void BossArenaFlow::FixedUpdate() {
         boss->ReduceHpByDamage(static_cast<int>(boss->GetHp() - target), 0.0f, false);
     }
     if (frame == kCallOffFrame) boss->ChangeToIdleState();
-    if (frame == kDeveloperKillFrame) {
-        const long died = frame;
-        const int row = boss->EnemyData()->id;
-        boss->OnDeadAnimationComplete = [died, row] {
-            Debug::Log(std::string(kBossArenaTag) + "Boss " + std::to_string(row) + " died at frame " +
-                       std::to_string(died) + ": explosion ended at frame " +
-                       std::to_string(Time::frameCount()));
+    if (frame == kDeveloperKillFrame) DeveloperKill(*boss);
+}
+
+// The living enemies of the snow mountain boss's crystal and geyser spawners.
+std::pair<int, int> AliveCrystalsAndGeysers(const MapObject* map,
+                                            const EnemySpineBigBossSnowMountainBoss& boss) {
+    if (!map) return {0, 0};
+    const auto alive = [map](int uid) { return uid > 0 ? map->GetAliveEnemyCountByQuestAreaUid(uid) : 0; };
+    return {alive(boss.RedCrystalQuestAreaUID()) + alive(boss.GreenCrystalQuestAreaUID()) +
+                alive(boss.YellowCrystalQuestAreaUID()),
+            alive(boss.GeyserQuestAreaUID())};
+}
+
+void BossArenaFlow::DeveloperKill(EnemySpineMiddleBossObject& boss) {
+    const std::string died = std::string(kBossArenaTag) + "Boss " + std::to_string(boss.EnemyData()->id) +
+                             " died at frame " + std::to_string(Time::frameCount()) + ": ";
+    const auto* snow = dynamic_cast<const EnemySpineBigBossSnowMountainBoss*>(&boss);
+    if (snow) {
+        const ObjectRef<MapObject> map = map_;
+        const std::pair<int, int> before = AliveCrystalsAndGeysers(map.Get(), *snow);
+        boss.OnDeadAnimationComplete = [died, before, map, snow] {
+            const std::pair<int, int> after = AliveCrystalsAndGeysers(map.Get(), *snow);
+            Debug::Log(died + "crystals killed " + std::to_string(before.first - after.first) +
+                       ", geysers killed " + std::to_string(before.second - after.second));
         };
-        boss->ReduceHpByDamage(static_cast<int>(boss->GetHp()), 0.0f, false);
+    } else {
+        boss.OnDeadAnimationComplete = [died] {
+            Debug::Log(died + "explosion ended at frame " + std::to_string(Time::frameCount()));
+        };
     }
+    boss.ReduceHpByDamage(static_cast<int>(boss.GetHp()), 0.0f, false);
 }
 
 void BossArenaFlow::FollowEntrance(const MapObject& map) {

@@ -21,7 +21,10 @@
 // With --dev-boss-attacks all (SetBossArenaAllAttacks) every boss of the quest is followed: when it
 // moves it starts the first row of the next of its attack kinds (one attack line each) and, once
 // every kind ran, stands in Idle; no attack starts from frame 6000; nothing is burst, hit or killed, and all
-// are called off to Idle at frame 6600 (a run of 7200 frames, for 90011 Middle Boss Drill).
+// are called off to Idle at frame 6600 (a run of 7200 frames, for 90011 Middle Boss Drill). A run of
+// 9000 frames kills the map boss at frame 8400; the snow mountain boss's line (90030 Snow Summit
+// Drill, whose crystals and geysers it summons are followed too) is
+//   "[BossArena] Boss 321 died at frame F: crystals killed C, geysers killed G".
 namespace engine {
 class Scene;
 }

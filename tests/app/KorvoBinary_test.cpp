@@ -1773,6 +1773,70 @@ TEST(KorvoBinaryTest, TheMiddleBossDrillRunsEveryAttackKindOnceAndGivesEverythin
     EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
 }
 
+// Quest 90030 with --dev-boss-attacks all for 9000 frames: the snow mountain boss 321 runs each of
+// its eight kinds once, the crystals and geysers it summons run theirs (the yellow crystal has
+// none), a geyser dies after its eruption, and the developer kill at 8400 kills every crystal that
+// came and every geyser still standing; every object is back in its pool at the end.
+TEST(KorvoBinaryTest, TheSnowSummitDrillRunsEveryKindAndTheBossesDeathKillsItsSummons) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "snow.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "BossArena", "--dev-quest", "90030",
+                                    "--dev-boss-attacks", "all", "--frames", "9000", "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::set<std::string> bossKinds = {"SnowMtBossSummonCrystal", "SnowMtBossTimeStop",
+                                             "SnowMtBossSummonGeyser",  "SnowMtBossCrystalBomb",
+                                             "SnowMtBossSnowBall",      "SnowMtBossIceMachinegun",
+                                             "SnowMtBossSpecialAttack", "SnowMtBossFlyingRush"};
+    const std::map<int, std::string> summonKinds = {
+        {322, "StraightBeam"}, {323, "HealMagic"}, {325, "GeyserEruption"}};
+    std::map<int, std::vector<std::string>> ran;
+    const std::regex line(
+        R"(\[BossArena\] Boss (\d+) attack (\w+) \(row \d+, action \d+\) from frame (\d+) to (\d+))");
+    int lines = 0;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it) {
+        ran[std::stoi((*it)[1])].push_back((*it)[2]);
+        EXPECT_LT(std::stoi((*it)[3]), 6000) << it->str();
+        ++lines;
+    }
+    const std::vector<std::string>& boss = ran[321];
+    EXPECT_EQ(std::set<std::string>(boss.begin(), boss.end()), bossKinds);
+    EXPECT_EQ(boss.size(), bossKinds.size()) << "one line per kind";
+    for (const auto& [row, kind] : summonKinds) {
+        SCOPED_TRACE(row);
+        const std::vector<std::string>& seen = ran[row];
+        EXPECT_FALSE(seen.empty()) << log;
+        EXPECT_EQ(std::set<std::string>(seen.begin(), seen.end()), std::set<std::string>{kind});
+    }
+    EXPECT_FALSE(ran.contains(324)) << "the yellow crystal has no attack rows";
+    const auto found = [&log](int row) {
+        const std::regex came("\\[BossArena\\] Boss " + std::to_string(row) +
+                              " \\w+ \\(MiddleBoss\\) on map 1");
+        return static_cast<int>(
+            std::distance(std::sregex_iterator(log.begin(), log.end(), came), std::sregex_iterator()));
+    };
+    const int crystals = found(322) + found(323) + found(324);
+    const int geysers = found(325);
+    ASSERT_GT(crystals, 0) << log;
+    ASSERT_GT(geysers, 0) << log;
+    const int erupted = static_cast<int>(ran[325].size());
+    std::smatch died;
+    ASSERT_TRUE(std::regex_search(
+        log, died,
+        std::regex(
+            R"(\[BossArena\] Boss 321 died at frame 8400: crystals killed (\d+), geysers killed (\d+))")))
+        << log;
+    EXPECT_EQ(std::stoi(died[1]), crystals);
+    EXPECT_EQ(std::stoi(died[2]), geysers - erupted) << "each geyser that erupted is gone already";
+    const std::size_t end = log.find("[BossArena] Frame 9000: attacks " + std::to_string(lines) + ", ");
+    ASSERT_NE(end, std::string::npos) << log;
+    EXPECT_GT(static_cast<std::size_t>(end), static_cast<std::size_t>(died.position(0)));
+    EXPECT_NE(log.find("; pools balanced", end), std::string::npos) << log.substr(end);
+    EXPECT_GT(std::filesystem::file_size(path), 0u);
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+}
+
 // The boss arena: quest 90010's map boss enters, draws its straight-bullet attacks one after the
 // other, runs its special attack after the developer hit of frame 1800 and gives every bullet back;
 // its entrance walks the cut-in statuses in order (1 s of warning, 1 s and its 1.5 s "entry", the

@@ -268,3 +268,8 @@ INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_ki
     (187, 1, 'g1', 1, 164, 0, 37, 1, '181', 0, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 0, 5000, 10000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 0, 0, 12, '0:0:0:1/2/3/4:0'),
     (188, 1, 'g1', 1, 314, 0, 36, 0, '', 1, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 50000, 10000, 20000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 15000, 10000, 1, '3:1000:5000:5000:0'),
     (189, 1, 'g1', 1, 334, 0, 33, 0, '', 1, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 40000, 10000, 20000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 8, 3, 5000, '0/0:0/0:0:0:0:10000:1/2/3');
+
+-- The snow mountain's red crystal 322 (kind 170): 210 its straight beams to the walls from 1 out,
+-- warned 1 s, for 2 s.
+INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
+    (210, 1, 'g1', 1, 170, 0, 46, 0, '', 1, 0, 3, '', 1, 10, 10000, 2, 80000, 12000, 0, 0, 1, 0, 10000, 20000, 20000, 40000, 0, 1, 0, 0, 5000, 0, 'attack', 'EnemyAttackRedCrystalStraightBeam', '', 10000, 5000, 10000, '');

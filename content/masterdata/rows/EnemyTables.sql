@@ -192,20 +192,28 @@ INSERT INTO master_boss_enemies (id, enable, generation, kind, face_icon_name, d
 
 -- The snow mountain: its map boss 321 "Snow Mountain Boss" (Enemy.Kind 169, race 55; its crystal
 -- summon, time stop and geyser summon, rows 150-152; its special, row 174, at 60 % and 30 % of its
--- HP), its green crystal 323 (kind 171, race 57; its heal of the boss and the crystals, 153)
+-- HP), its red crystal 322 (kind 170, race 56; its straight beams, 210), its yellow crystal 324
+-- (kind 325, race 58), which only stands, its green crystal 323 (kind 171, race 57; its heal of the
+-- boss and the crystals, 153)
 -- and its geyser 325 (kind 326, race 107; its eruption, 154).
 INSERT INTO master_enemy_races (id, enable, generation, movement_kind, appear_kind) VALUES
     (55, 1, 'g1', 1, 2),
+    (56, 1, 'g1', 1, 2),
     (57, 1, 'g1', 1, 2),
+    (58, 1, 'g1', 1, 2),
     (107, 1, 'g1', 1, 2);
 INSERT INTO master_enemies (id, enable, generation, kind, name, element, category, zako_ai_kind, zako_action_id, race_id, disappearing_effect_type, disappearing_effect_delay_sec, mass, linear_drag, hp, attack, touching_damage_rate_to_npc, touching_damage_rate_to_autoplaying_npc, player_barrier_reduce_rate, scale, zako_enemy_collider_radius, level_growth_hp, level_growth_attack, shot_damage_reduce_rate, direct_damage_reduce_rate, move_speed, hard_mode_speed_rate, hard_mode_cool_time_rate, life_time, min_chase_time, max_chase_time, blow_up_by_bomb, knockback_by_bomb, burn_by_torch, tatsumaki_action, blow_up_by_burst, blow_up_by_flash, blow_up_by_revolving_slash, blowup_setting_flags, enable_hit_stop, enable_fear, enable_skill_damage_action, versatile_value1, versatile_value2, versatile_value3, versatile_string_value, boss_special_attack_hp, boss_attack_order, boss_special_attack, ignore_in_game_buff_ids, disable_damage_action) VALUES
     (321, 1, 'g1', 169, 'Snow Mountain Boss', 2, 3, 0, 0, 55, 1, 5000, 100000, 50000, 120000, 40, 5000, 7000, 1000, 20000, 0, 0, 0, 0, 0, 12000, 15000, 5000, 0, 30000, 60000, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 1, 0, 0, 0, '', '6000:3000', '1/2/3', 7, '', 0),
+    (322, 1, 'g1', 170, 'Red Crystal', 2, 2, 0, 0, 56, 1, 5000, 100000, 50000, 20000, 40, 5000, 7000, 1000, 10000, 0, 0, 0, 0, 0, 12000, 15000, 5000, 0, 30000, 60000, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 1, 0, 0, 0, '', '', '1', 0, '', 0),
     (323, 1, 'g1', 171, 'Green Crystal', 2, 2, 0, 0, 57, 1, 5000, 100000, 50000, 20000, 40, 5000, 7000, 1000, 10000, 0, 0, 0, 0, 0, 12000, 15000, 5000, 0, 30000, 60000, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 1, 0, 0, 0, '', '', '1', 0, '', 0),
+    (324, 1, 'g1', 325, 'Yellow Crystal', 1, 2, 0, 0, 58, 1, 5000, 100000, 50000, 20000, 40, 5000, 7000, 1000, 10000, 0, 0, 0, 0, 0, 12000, 15000, 5000, 0, 30000, 60000, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 1, 0, 0, 0, '', '', '', 0, '', 0),
     (325, 1, 'g1', 326, 'Geyser', 2, 2, 0, 0, 107, 1, 5000, 100000, 50000, 20000, 40, 5000, 7000, 1000, 10000, 0, 0, 0, 0, 0, 12000, 15000, 5000, 0, 30000, 60000, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 1, 0, 0, 0, '', '', '1', 0, '', 0);
 INSERT INTO master_boss_enemies (id, enable, generation, kind, face_icon_name, damage_ranking_face_icon_name, cutin_image_name, using_bullet_pool) VALUES
     (15, 1, 'g1', 169, 'FaceIcon_BossSnowMountainBoss', 'DamageRankingFaceIcon_BossSnowMountainBoss', '', 0),
     (16, 1, 'g1', 171, 'FaceIcon_BossWaterGreenCrystal', 'DamageRankingFaceIcon_BossWaterGreenCrystal', '', 0),
-    (17, 1, 'g1', 326, 'FaceIcon_BossFireGeyser', 'DamageRankingFaceIcon_BossFireGeyser', '', 0);
+    (17, 1, 'g1', 326, 'FaceIcon_BossFireGeyser', 'DamageRankingFaceIcon_BossFireGeyser', '', 0),
+    (21, 1, 'g1', 170, 'FaceIcon_BossWaterRedCrystal', 'DamageRankingFaceIcon_BossWaterRedCrystal', '', 0),
+    (22, 1, 'g1', 325, 'FaceIcon_BossFireYellowCrystal', 'DamageRankingFaceIcon_BossFireYellowCrystal', '', 0);
 
 -- The city drill's map bosses, pooling their bullets: 331 "Water City Boss" (Enemy.Kind 164; its
 -- rings, barrage, star bits, aimed bursts, converging stars and volley at every player, rows 161-177,

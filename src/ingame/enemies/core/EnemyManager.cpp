@@ -496,6 +496,13 @@ void EnemyManager::ValidateBossRows(const AreaRows& areas, const IEnemyMapDirect
         engine::Debug::LogError(kEnemyManagerTag + *unmet);
         throw std::runtime_error(*unmet);
     }
+    for (const KorvoMasterData::MasterQuestAreaResource* area : areas) {
+        const std::optional<std::string> unmet =
+            BossEnemyTable::CheckSpawners(maps.GetEnemySpawnRows(area->quest_id, area->area), *this);
+        if (!unmet) continue;
+        engine::Debug::LogError(kEnemyManagerTag + *unmet);
+        throw std::runtime_error(*unmet);
+    }
 }
 
 std::vector<EnemyZakoLentKind> EnemyManager::GetBossLentKinds(const AreaRows& areas,

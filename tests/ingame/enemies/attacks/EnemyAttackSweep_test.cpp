@@ -293,6 +293,9 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
         made.GetComponent<EnemyAttackMArcherArrow>()->Setup(90.0f, owner, ZakoAttack(4));
     });
     samples.emplace(Loaded::EnemyRedCrystalAttackFlash, [](engine::GameObject&) {});
+    // The snowball's break and the green crystal's heal are flashes of the same class.
+    samples.emplace(Loaded::EnemySnowBallBreakeEffect, [](engine::GameObject&) {});
+    samples.emplace(Loaded::EnemyGreenCrystalAttackFlash, [](engine::GameObject&) {});
     // The city bosses' break effects are flashes of the same class.
     for (const auto& line : EnemyAttackProcessCityBossRandomBullet::RandomBulletBreakEffectAssets())
         for (const Loaded kind : line.byColor)

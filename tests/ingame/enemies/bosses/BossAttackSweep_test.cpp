@@ -1,7 +1,7 @@
 // The boss attack family against the rows: every attack kind has its process or waits in the list
 // of kinds not built yet, which only shrinks; every built kind attacks on each sample boss row that
 // names it; every sample boss row and its attack rows meet their requirements, but for the bosses
-// not built yet.
+// not built yet; a boss whose attack's kind is not built yet has no attack rows.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -89,6 +89,9 @@ const std::set<AttackKind> kEndTheirBoss = {AttackKind::GeyserEruption};
 // The sample bosses without their class yet, with their attack rows: a boss leaves the list when its
 // class lands.
 const std::map<int, std::set<int>> kBossesNotBuiltYet = {};
+// The sample bosses of a built class whose attack's kind is not built yet: they stand without
+// attack rows. A boss leaves the list when its kind lands with its row (the yellow crystal's bars).
+const std::map<int, AttackKind> kBossesAwaitingTheirAttack = {{324, AttackKind::RollingCrossBar}};
 
 TEST(BossAttackKinds, EveryKindHasItsProcessOrIsListedAsNotBuiltYet) {
     int built = 0;
@@ -123,13 +126,14 @@ TEST(BossAttackKinds, CreateProcesserMakesANewProcessEachTime) {
 class BossAttackSweep : public BossTest {
   protected:
     // The sample's built bosses beside 301: the lich 302, the steel titan 311, the beam soldier 312,
-    // the monk 313, the archer 314, the red cap 105, the snow mountain's boss 321, green crystal 323
-    // and geyser 325, and the city bosses 331-333 (their bullets from the enemy bullet manager).
+    // the monk 313, the archer 314, the red cap 105, the snow mountain's boss 321, its crystals
+    // 322-324 and geyser 325, and the city bosses 331-333 (their bullets from the enemy bullet manager).
     std::vector<EnemyDefs::Kind> MoreBossKinds() const override {
         return {EnemyDefs::Kind::BossFireLich,         EnemyDefs::Kind::BossFireSteeltitan,
                 EnemyDefs::Kind::BossWoodBeamSoldier,  EnemyDefs::Kind::BossFireMonk,
                 EnemyDefs::Kind::BossWoodArcher,       EnemyDefs::Kind::BossFireRedCap,
                 EnemyDefs::Kind::BossSnowMountainBoss, EnemyDefs::Kind::BossWaterGreenCrystal,
+                EnemyDefs::Kind::BossWaterRedCrystal,  EnemyDefs::Kind::BossFireYellowCrystal,
                 EnemyDefs::Kind::BossFireGeyser,       EnemyDefs::Kind::BossWaterCityBoss,
                 EnemyDefs::Kind::BossWoodCityBoss,     EnemyDefs::Kind::BossWaterRareCityBoss};
     }
@@ -173,6 +177,10 @@ TEST_F(BossAttackSweep, EveryBuiltKindAttacksOnItsSampleRows) {
     for (const KorvoMasterData::MasterEnemy* bossRow : BuiltBossRows()) {
         const EnemyManager::BossAttackTable* attacks =
             enemies->GetEnemyAttackDictionaryByKind(bossRow->EnemyKind());
+        if (kBossesAwaitingTheirAttack.contains(bossRow->id)) {
+            EXPECT_EQ(attacks, nullptr) << "boss " << bossRow->id << " has attack rows: take it off the list";
+            continue;
+        }
         ASSERT_NE(attacks, nullptr);
         for (const auto& [actionId, attack] : *attacks) {
             if (!SampleAttack(attack->id)) continue;
@@ -289,7 +297,14 @@ TEST_F(BossAttackSweep, EverySampleBossRowMeetsItsRequirements) {
         } else {
             EXPECT_EQ(unmet, std::nullopt);
         }
-        EXPECT_FALSE(attackRows.empty());
+        if (const auto awaiting = kBossesAwaitingTheirAttack.find(row.id);
+            awaiting != kBossesAwaitingTheirAttack.end()) {
+            EXPECT_TRUE(attackRows.empty()) << "it has attack rows: take it off the list";
+            EXPECT_TRUE(kNotBuiltYet.contains(awaiting->second))
+                << NameOf(awaiting->second) << " is built: give the boss its row";
+        } else {
+            EXPECT_FALSE(attackRows.empty());
+        }
         for (int id : attackRows) {
             SCOPED_TRACE(id);
             const KorvoMasterData::MasterEnemyAttack* attack = SampleAttack(id);
@@ -297,7 +312,8 @@ TEST_F(BossAttackSweep, EverySampleBossRowMeetsItsRequirements) {
             EXPECT_EQ(BossEnemyTable::CheckAttackRow(*attack, entry->attackClass), std::nullopt);
         }
     }
-    const std::set<int> sampleBosses = {105, 301, 302, 311, 312, 313, 314, 321, 323, 325, 331, 332, 333};
+    const std::set<int> sampleBosses = {105, 301, 302, 311, 312, 313, 314, 321,
+                                        322, 323, 324, 325, 331, 332, 333};
     EXPECT_EQ(bossRows, sampleBosses) << "a new sample boss row is listed here";
 }
 

@@ -15,6 +15,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/object/ObjectFind.h"
 #include "ingame/enemies/bosses/framework/EnemySpineMiddleBossStates.h"
+#include "ingame/enemies/core/EnemyDeathExplosionEffect.h"
 #include "ingame/enemies/core/EnemyShield.h"
 #include "ingame/enemies/core/EnemyShieldEffect.h"
 #include "ingame/enemies/core/EnemyStatusEffects.h"
@@ -229,6 +230,24 @@ TEST_F(BossDownTest, AMiddleBossWithoutDead2VanishesAfter180Frames) {
     }
     EXPECT_NEAR(frames, 180, 2);
     EXPECT_TRUE(completed);
+}
+
+// A middle boss destroyed during its death explosion (as a pool past its capacity destroys what
+// comes back): the explosion plays out its own life and ends.
+TEST_F(BossDownTest, AMiddleBossDestroyedInItsExplosionLeavesTheExplosionToEnd) {
+    LoadEffectTemplates({IngameManagerDefs::LoadedObjects::MiddleBossDeathExplosionEffect});
+    if (HasFatalFailure()) return;
+    EnemySpineMiddleBossObject* boss = BossInAIMove(Above(9.0f), kDownMiddleBossRow);
+    ASSERT_NE(boss, nullptr);
+    boss->ReduceHpByDamage(static_cast<int>(boss->GetHp()), 0.0f, false);
+    ASSERT_TRUE(StepUntilEvent(*boss, Event::Dead, 5));
+    Step();
+    const auto explosions = [] { return engine::FindObjectsByType<EnemyDeathExplosionEffect>().size(); };
+    ASSERT_EQ(explosions(), 1u);
+    engine::Destroy(boss->gameObject());
+    Step();
+    EXPECT_EQ(explosions(), 1u) << "it goes on without the boss";
+    EXPECT_TRUE(StepUntil([&] { return explosions() == 0; }, 600));
 }
 
 // A slave boss's fake death: 392 with the slave's side set by hand, "dead" 1.2 s, a 1 s

@@ -1,8 +1,9 @@
 // What the quest's preload refuses of the bosses and their attack rows: a boss kind without a
 // line of the boss table or with a template of another class, an attack order id or a special
 // attack without its row, and attack rows whose kind has no process, that lack what their kind
-// reads, or whose move AI, its parameters or cool times are out of shape. Each refusal is one
-// error naming table, row, kind, class and field; quest 90010 (the sample boss 301) passes.
+// reads, or whose move AI, its parameters or cool times are out of shape, and a boss spawner naming
+// a spawner its map has not. Each refusal is one error naming table, row, kind, class and field;
+// quest 90010 (the sample boss 301) passes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -193,11 +194,12 @@ TEST(BossEnemyTableLines, EachLineNamesItsKindsTemplateAddressAndARegisteredClas
 
 class BossPreload : public enemytest::EnemyTest {
   protected:
-    // Quest 90010's enemies loaded on the tables: the refusal's text, none when the load passes.
-    std::optional<std::string> Preload(const KorvoMasterData::MasterDataListLookups& tables) {
+    // The quest's enemies loaded on the tables: the refusal's text, none when the load passes.
+    std::optional<std::string> Preload(const KorvoMasterData::MasterDataListLookups& tables,
+                                       int questId = 90010) {
         enemies->SetupMasterTables(tables);
         maps = Manager(tables);
-        if (!StartQuest(maps, 90010)) return "quest 90010 did not start";
+        if (!StartQuest(maps, questId)) return "quest " + std::to_string(questId) + " did not start";
         return FailureOf(enemies->LoadEnemyObjectsAsync(maps->GetSelectedQuestAreaResourceList(), *maps));
     }
 };
@@ -227,6 +229,48 @@ TEST_F(BossPreload, ABossWithoutItsSpecialAttacksRowIsRefusedWithOneError) {
     const auto errors = log.OfType(engine::LogType::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors.front().message.find(*refused), std::string::npos);
+}
+
+// Quest 90030's snow mountain boss (spawner 211) names its crystals' and geyser's spawners by
+// quest-area uid: a uid of no spawner of its map is refused with one error naming the spawner row,
+// the entry and its colour; uids of 0 name none, and a list that is not four long links none.
+TEST_F(BossPreload, ASnowMountainBossNamingNoSpawnerOfItsMapIsRefusedWithOneError) {
+    struct Case {
+        const char* uids;
+        std::optional<std::string> refusal;
+    };
+    const Case cases[] = {
+        {"2:3:4:5", std::nullopt},
+        {"0:3:0:0", std::nullopt},
+        {"2:3:9", std::nullopt},
+        {"2:3:4:9",
+         "master_enemy_spawners row 211 (BossSnowMountainBoss, EnemySpineBigBossSnowMountainBoss): "
+         "spawn_target_quest_area_uids entry 3 (GeyserQuestAreaUID) 9 names no spawner of quest 90030 "
+         "area 1"},
+        {"6:3:4:5", "entry 0 (RedCrystalQuestAreaUID) 6 names no spawner"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uids);
+        KorvoMasterData::MasterDataWrittenTables spoiled;
+        spoiled.lists = Sample().Tables();
+        for (auto& row : *spoiled.lists.masterDataEnemySpawners)
+            if (row.id == 211) {
+                row.spawn_target_quest_area_uids = c.uids;
+                row.Initialize();
+            }
+        testsupport::LogCapture log({"names no spawner of quest 90030"});
+        const std::optional<std::string> refused = Preload(spoiled, 90030);
+        if (!c.refusal) {
+            EXPECT_EQ(refused, std::nullopt);
+            EXPECT_TRUE(log.OfType(engine::LogType::Error).empty());
+            continue;
+        }
+        ASSERT_TRUE(refused.has_value()) << "loaded";
+        EXPECT_NE(refused->find(*c.refusal), std::string::npos) << *refused;
+        const auto errors = log.OfType(engine::LogType::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors.front().message.find(*refused), std::string::npos);
+    }
 }
 
 }  // namespace

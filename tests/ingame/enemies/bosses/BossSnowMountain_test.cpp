@@ -20,6 +20,7 @@
 #include "ingame/enemies/attacks/areas/EnemyAttackSnowMtFlyingRushAttack.h"
 #include "ingame/enemies/attacks/beams/EnemyRedCrystalAttackFlash.h"
 #include "ingame/enemies/attacks/framework/EnemyAttack.h"
+#include "ingame/enemies/attacks/rolling/EnemyAttackCrossBullet.h"
 #include "ingame/enemies/attacks/rolling/EnemyAttackFreeFallBullet.h"
 #include "ingame/enemies/bosses/attacks/GeyserEruption/EnemyAttackProcessGeyserEruption.h"
 #include "ingame/enemies/bosses/attacks/HealMagic/EnemyAttackProcessHealMagic.h"
@@ -35,6 +36,7 @@
 #include "ingame/enemies/bosses/big/FireLastBoss/EnemySpineBigBossFireLastBoss.h"
 #include "ingame/enemies/bosses/big/SnowMountainBoss/EnemySpineBigBossSnowMountainBoss.h"
 #include "ingame/enemies/bosses/framework/BossEnemyTable.h"
+#include "ingame/enemies/core/EnemyLending.h"
 #include "ingame/enemies/core/EnemyObjectShieldState.h"
 #include "ingame/enemies/core/EnemyShield.h"
 #include "ingame/player/Player.h"
@@ -538,6 +540,63 @@ TEST_F(SnowMountainBossTest, ASnowballRollsThroughWallsUntilItsSixtiethFrameOfRo
     EXPECT_TRUE(ball->IsReleased()) << "broken on the second";
     EXPECT_GT(rolled, 60.0f);
     EXPECT_LT(rolled, 95.0f) << "not at its life";
+    EXPECT_EQ(engine::FindObjectsByType<EnemyRedCrystalAttackFlash>().size(), flashes + 1);
+    boss->Disappear();
+    Step();
+}
+
+// A tire (the cross bullet, kind 676) waiting 60 frames on the snowfall's row: its picture slides
+// in from 10 units to the right, 5 at frame 30, and lands at 60; it rolls left at 3 a second
+// through a wall met early and breaks on one met after its 60th frame of rolling, leaving its
+// break effect.
+TEST_F(SnowMountainBossTest, ATireSlidesInFromTheRightLandsAtItsWaitAndBreaksOnALateWall) {
+    EnemySpineMiddleBossObject* boss = SpawnFrom(kSnowBoss, nullptr, Above(4.0f));
+    ASSERT_NE(boss, nullptr);
+    engine::GameObject* made = EnemyLending::Lend(Loaded::EnemyAttackPandaBossCrossTire);
+    ASSERT_NE(made, nullptr);
+    auto* tire = made->GetComponent<EnemyAttackCrossBullet>();
+    ASSERT_NE(tire, nullptr);
+    tire->transform()->SetPosition(Above(12.0f));
+    tire->Setup(60.0f, Loaded::EnemySnowBallBreakeEffect, 600.0f, boss,
+                enemies->GetEnemyAttack(Kind::BossSnowMountainBoss, 5), 1, true, {});
+    const auto imageX = [&] { return tire->imageObject->transform()->localPosition().x; };
+    Step();
+    EXPECT_NEAR(imageX(), 10.0f, 0.4f);
+    EXPECT_NEAR(tire->imageObject->transform()->localPosition().y, 0.0f, 1e-4f);
+    Steps(29);
+    EXPECT_NEAR(imageX(), 5.0f, 0.4f);
+    EXPECT_FALSE(tire->IsPossibleMove());
+    Steps(32);
+    ASSERT_TRUE(tire->IsPossibleMove()) << "landed at 60";
+    EXPECT_FLOAT_EQ(imageX(), 0.0f);
+    const engine::Vector3 landed = tire->transform()->position();
+    const auto wallAt = [](engine::Vector3 centre) {
+        engine::GameObject* wall = engine::GameObject::Create("TestWall");
+        wall->SetTag("Wall");
+        wall->SetLayer(static_cast<int>(InGameLayer::Value::Wall));
+        wall->transform()->SetPosition(centre);
+        wall->AddComponent<engine::BoxCollider2D>()->SetSize(engine::Vector2(0.5f, 4.0f));
+    };
+    // Met at about rolling frame 20, then at about 90.
+    wallAt(landed - engine::Vector3(1.5f, 0.0f, 0.0f));
+    wallAt(landed - engine::Vector3(5.0f, 0.0f, 0.0f));
+    // Made from its template (no pool here): its end destroys it.
+    const engine::ObjectRef<EnemyAttackCrossBullet> ref(tire);
+    const auto ended = [&ref] { return !ref.Get() || ref.Get()->IsReleased(); };
+    for (int i = 0; i < 200 && tire->ElapsedFrameSinceStartMove() < 55.0f; ++i)
+        Step();
+    ASSERT_FALSE(ended()) << "through the first wall";
+    EXPECT_LT(tire->transform()->position().x, landed.x - 2.5f) << "rolling left";
+    EXPECT_NEAR(tire->transform()->position().y, landed.y, 1e-3f);
+    const std::size_t flashes = engine::FindObjectsByType<EnemyRedCrystalAttackFlash>().size();
+    float rolled = 0.0f;
+    for (int i = 0; i < 100 && !ended(); ++i) {
+        rolled = ref.Get()->ElapsedFrameSinceStartMove();
+        Step();
+    }
+    EXPECT_TRUE(ended()) << "broken on the second";
+    EXPECT_GT(rolled, 60.0f);
+    EXPECT_LT(rolled, 110.0f) << "not at its life";
     EXPECT_EQ(engine::FindObjectsByType<EnemyRedCrystalAttackFlash>().size(), flashes + 1);
     boss->Disappear();
     Step();

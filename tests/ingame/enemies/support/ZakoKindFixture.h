@@ -289,9 +289,6 @@ inline std::vector<IngameManagerDefs::LoadedObjects> WithAttackObjects(
     kinds.push_back(IngameManagerDefs::LoadedObjects::EnemySteeltitanDashEffect);
     kinds.push_back(IngameManagerDefs::LoadedObjects::EnemyMiddleBossMonkMagicCastEffect);
     kinds.push_back(IngameManagerDefs::LoadedObjects::EnemyMiddleBossMonkHealMagicEffect);
-    // The green crystal's heal flash, the snowball's break.
-    kinds.push_back(IngameManagerDefs::LoadedObjects::EnemyGreenCrystalAttackFlash);
-    kinds.push_back(IngameManagerDefs::LoadedObjects::EnemySnowBallBreakeEffect);
     // The archer's arrows' launch effect.
     kinds.push_back(IngameManagerDefs::LoadedObjects::EnemyAttackMArcherArrowEffect);
     // The lucky monster's aura, the dog costume and its smoke.

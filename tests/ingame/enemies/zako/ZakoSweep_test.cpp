@@ -372,9 +372,11 @@ TEST_F(ZakoSweep, EverySampleRowMeetsItsKindsRequirements) {
                                           {312, 0},
                                           {313, 0},
                                           {314, 0},
-                                          // The snow mountain's boss, green crystal and geyser.
+                                          // The snow mountain's boss, crystals and geyser.
                                           {321, 0},
+                                          {322, 0},
                                           {323, 0},
+                                          {324, 0},
                                           {325, 0},
                                           // The city bosses.
                                           {331, 0},

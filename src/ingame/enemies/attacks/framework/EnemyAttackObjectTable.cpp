@@ -889,6 +889,19 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          &RegisterPlain<EnemyRedCrystalAttackFlash>,
          false,
          {}},
+        // The snow mountain's flashes: a broken snowball and the green crystal's heal.
+        {Loaded::EnemySnowBallBreakeEffect,
+         EnemyRedCrystalAttackFlash::kTypeName,
+         "Enemy/EnemySnowBallBreakeEffect.prefab",
+         &RegisterPlain<EnemyRedCrystalAttackFlash>,
+         false,
+         {}},
+        {Loaded::EnemyGreenCrystalAttackFlash,
+         EnemyRedCrystalAttackFlash::kTypeName,
+         "Enemy/EnemyGreenCrystalAttackFlash.prefab",
+         &RegisterPlain<EnemyRedCrystalAttackFlash>,
+         false,
+         {}},
     };
     return entries;
 }

@@ -32,6 +32,7 @@
 #include "masterdata/MasterDataParamReaders.h"
 #include "masterdata/tables/EnemyAttackTables.h"
 #include "masterdata/tables/EnemyTables.h"
+#include "masterdata/tables/SpawnerTables.h"
 
 namespace {
 
@@ -51,6 +52,15 @@ void RegisterCityBoss(engine::ComponentRegistry& registry) {
                                                                           &T::randomBuleltSpawnDataFile));
 }
 
+// A class that reads other spawners of its map checks its spawner row against them.
+template <class T>
+constexpr BossEnemyEntry::CheckSpawner SpawnerCheckOf() {
+    if constexpr (requires { &T::CheckSpawner; })
+        return &T::CheckSpawner;
+    else
+        return nullptr;
+}
+
 template <class T>
 BossEnemyEntry Line(Kind kind, const char* templateAddress) {
     if constexpr (std::is_base_of_v<EnemySpineBigBossCityBossBase, T>)
@@ -61,7 +71,8 @@ BossEnemyEntry Line(Kind kind, const char* templateAddress) {
                 typeid(T),
                 EnemySpineBigBossCityBossBase::kTypeName};
     else
-        return {kind, T::kTypeName, templateAddress, &RegisterBoss<T>, typeid(T), T::kTypeName};
+        return {kind,      T::kTypeName, templateAddress,    &RegisterBoss<T>,
+                typeid(T), T::kTypeName, SpawnerCheckOf<T>()};
 }
 
 std::string EnemyWhere(const KorvoMasterData::MasterEnemy& row, const char* className) {
@@ -198,6 +209,18 @@ std::optional<std::string> BossEnemyTable::Check(const KorvoMasterData::MasterEn
     const bool usesBulletPool = bossRow && bossRow->using_bullet_pool == 1;
     for (const auto& [actionId, attack] : *attacks)
         if (auto unmet = CheckAttackRow(*attack, entry->attackClass, usesBulletPool)) return unmet;
+    return std::nullopt;
+}
+
+std::optional<std::string> BossEnemyTable::CheckSpawners(const BossSpawnerRows& mapSpawners,
+                                                         const EnemyManager& tables) {
+    for (const KorvoMasterData::MasterEnemySpawner* spawner : mapSpawners) {
+        const KorvoMasterData::MasterEnemy& row = tables.GetEnemyData(spawner->enemy_id);
+        if (!IsBossRow(row)) continue;
+        const BossEnemyEntry* entry = Find(row.EnemyKind());
+        if (!entry || !entry->checkSpawner) continue;
+        if (auto unmet = entry->checkSpawner(*spawner, mapSpawners)) return unmet;
+    }
     return std::nullopt;
 }
 

@@ -367,7 +367,11 @@ engine::Task<void> Boss::DeadState::PlayExplosionDeadAsync(Boss& boss, bool mapB
                 else
                     alive->Disappear();
             },
-            [&boss, mapId] { return boss.CurrentMapId() != mapId; });
+            // A boss destroyed in the explosion leaves it to its own life.
+            [ref = engine::ObjectRef<Boss>(&boss), mapId] {
+                const Boss* alive = ref.Get();
+                return alive && alive->CurrentMapId() != mapId;
+            });
         const engine::ObjectRef<EnemyDeathExplosionEffect> ref(effect);
         const engine::WaitResult waited =
             co_await engine::WaitUntil([ref] { return !ref.Get(); }, engine::PlayerLoopTiming::Update,

@@ -2,7 +2,11 @@
 // The snow-mountain map boss: the motion names of its attacks, and the quest-area uids of the
 // spawners of its red, green and yellow crystals and its geysers, read at set-up from its spawner
 // row when that lists exactly four uids (all 0 otherwise). Its death kills every living enemy of
-// those spawners.
+// those spawners. The preload refuses a uid above 0 that names no spawner of the boss's map.
+#include <optional>
+#include <string>
+
+#include "ingame/enemies/bosses/framework/BossEnemyTable.h"
 #include "ingame/enemies/bosses/framework/EnemySpineBigBossBase.h"
 
 class EnemySpineBigBossSnowMountainBoss final : public EnemySpineBigBossBase {
@@ -18,6 +22,9 @@ class EnemySpineBigBossSnowMountainBoss final : public EnemySpineBigBossBase {
     static constexpr const char* SpAttackChargeEndMotionName = "07HISSATU03";
 
     bool Setup(const SetupParam& param) override;
+    // Each of the four uids above 0 is the quest_area_uid of one of the map's spawner rows.
+    static std::optional<std::string> CheckSpawner(const KorvoMasterData::MasterEnemySpawner& spawner,
+                                                   const BossSpawnerRows& mapSpawners);
 
     int RedCrystalQuestAreaUID() const { return redCrystalQuestAreaUID; }
     int GreenCrystalQuestAreaUID() const { return greenCrystalQuestAreaUID; }
