@@ -15,6 +15,7 @@
 #include "SpawnerFixture.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "ingame/core/InGameLayer.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/enemies/attacks/areas/EnemyAttackSnowMtFlyingRushAttack.h"
@@ -40,6 +41,7 @@
 #include "ingame/enemies/core/EnemyObjectShieldState.h"
 #include "ingame/enemies/core/EnemyShield.h"
 #include "ingame/player/Player.h"
+#include "ingame/player/PlayerCamera.h"
 #include "masterdata/tables/SpawnerTables.h"
 
 namespace bosstest {
@@ -552,6 +554,10 @@ TEST_F(SnowMountainBossTest, ASnowballRollsThroughWallsUntilItsSixtiethFrameOfRo
 TEST_F(SnowMountainBossTest, ATireSlidesInFromTheRightLandsAtItsWaitAndBreaksOnALateWall) {
     EnemySpineMiddleBossObject* boss = SpawnFrom(kSnowBoss, nullptr, Above(4.0f));
     ASSERT_NE(boss, nullptr);
+    engine::GameObject* view = engine::GameObject::Create("MainCamera");
+    view->SetTag(engine::Camera::kMainCameraTag);
+    view->AddComponent<engine::Camera>();
+    auto* camera = view->AddComponent<PlayerCamera>();
     engine::GameObject* made = EnemyLending::Lend(Loaded::EnemyAttackPandaBossCrossTire);
     ASSERT_NE(made, nullptr);
     auto* tire = made->GetComponent<EnemyAttackCrossBullet>();
@@ -566,10 +572,16 @@ TEST_F(SnowMountainBossTest, ATireSlidesInFromTheRightLandsAtItsWaitAndBreaksOnA
     Steps(29);
     EXPECT_NEAR(imageX(), 5.0f, 0.4f);
     EXPECT_FALSE(tire->IsPossibleMove());
-    Steps(32);
+    Steps(28);
+    EXPECT_FLOAT_EQ(camera->ShakePowerNow(), 0.0f) << "no shake before the landing";
+    Steps(4);
     ASSERT_TRUE(tire->IsPossibleMove()) << "landed at 60";
     EXPECT_FLOAT_EQ(imageX(), 0.0f);
     const engine::Vector3 landed = tire->transform()->position();
+    const float shaken = camera->ShakePowerNow();
+    EXPECT_GT(shaken, 0.1f) << "the landing shakes the camera";
+    Step();
+    EXPECT_LT(camera->ShakePowerNow(), shaken) << "one shake, dying away";
     const auto wallAt = [](engine::Vector3 centre) {
         engine::GameObject* wall = engine::GameObject::Create("TestWall");
         wall->SetTag("Wall");
