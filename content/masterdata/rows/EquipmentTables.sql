@@ -1,6 +1,7 @@
 -- Equipment: the default weapons of the three classes (10000 tank, 10001 support, 10002
--- attacker), the fire wand 10003 of a supporter, an armour and a synthesis material, with their
--- type names, costs, curves and buffs.
+-- attacker), the fire wand 10003 of a supporter, armours, a piece of each accessory category
+-- (necklace, earrings, arm, shoes) for every class and a synthesis material, with their type
+-- names, costs, curves and buffs.
 
 -- Type names by EquipmentType.
 INSERT INTO master_equipment_types (id, key, name, localize_key) VALUES
@@ -32,7 +33,11 @@ INSERT INTO master_equipments (id, enable, generation, del_flg, name, is_lock, e
     (10007, 1, 'g1', 0, 'Water Sword', 0, 1, 2, 1, 0, 0, 0, 0, 'A sword that swings slashes of water.', 72, 0, 1, 0, 10000, 'weapon_sword_01', 8, 1),
     (20001, 1, 'g1', 0, 'Leather Armor', 0, 2, 0, 99, 0, 0, 0, 0, 'Light armor for every class.', 0, 161, 0, 0, 10000, '', 10, 1),
     (20003, 1, 'g1', 0, 'Wind Cloak', 0, 2, 3, 99, 0, 0, 0, 0, 'A cloak the wind blows through.', 0, 162, 0, 0, 10000, '', 11, 1),
-    (20002, 1, 'g1', 0, 'Training Stone', 0, 3, 0, 99, 0, 1, 0, 0, 'Material for synthesis only.', 0, 0, 0, 0, 10000, '', 20, 0);
+    (20002, 1, 'g1', 0, 'Training Stone', 0, 3, 0, 99, 0, 1, 0, 0, 'Material for synthesis only.', 0, 0, 0, 0, 10000, '', 20, 0),
+    (30001, 1, 'g1', 0, 'Guard Necklace', 0, 3, 1, 99, 0, 0, 0, 0, 'A necklace that hardens its wearer.', 0, 0, 0, 0, 10000, '', 12, 1),
+    (40001, 1, 'g1', 0, 'Spark Earrings', 0, 4, 2, 99, 0, 0, 0, 0, 'Earrings that sharpen the eye.', 0, 0, 0, 0, 10000, '', 13, 1),
+    (50001, 1, 'g1', 0, 'Iron Bracer', 0, 5, 3, 99, 0, 0, 0, 0, 'A bracer for a steady arm.', 0, 0, 0, 0, 10000, '', 14, 1),
+    (60001, 1, 'g1', 0, 'Trail Boots', 0, 6, 0, 99, 0, 0, 0, 0, 'Boots for the long road.', 0, 0, 0, 0, 10000, '', 15, 1);
 
 -- Level-up steps to levels 2 to 5 of the weapons and the armour.
 INSERT INTO master_equipment_levels (id, enable, generation, del_flg, level, equipment_type, class_type, coin, item_id, num) VALUES
@@ -51,7 +56,23 @@ INSERT INTO master_equipment_levels (id, enable, generation, del_flg, level, equ
     (13, 1, 'g1', 0, 2, 2, 99, 80, 430001, 1),
     (14, 1, 'g1', 0, 3, 2, 99, 160, 430001, 2),
     (15, 1, 'g1', 0, 4, 2, 99, 240, 430001, 3),
-    (16, 1, 'g1', 0, 5, 2, 99, 320, 430001, 4);
+    (16, 1, 'g1', 0, 5, 2, 99, 320, 430001, 4),
+    (17, 1, 'g1', 0, 2, 3, 99, 80, 430001, 1),
+    (18, 1, 'g1', 0, 3, 3, 99, 160, 430001, 2),
+    (19, 1, 'g1', 0, 4, 3, 99, 240, 430001, 3),
+    (20, 1, 'g1', 0, 5, 3, 99, 320, 430001, 4),
+    (21, 1, 'g1', 0, 2, 4, 99, 80, 430001, 1),
+    (22, 1, 'g1', 0, 3, 4, 99, 160, 430001, 2),
+    (23, 1, 'g1', 0, 4, 4, 99, 240, 430001, 3),
+    (24, 1, 'g1', 0, 5, 4, 99, 320, 430001, 4),
+    (25, 1, 'g1', 0, 2, 5, 99, 80, 430001, 1),
+    (26, 1, 'g1', 0, 3, 5, 99, 160, 430001, 2),
+    (27, 1, 'g1', 0, 4, 5, 99, 240, 430001, 3),
+    (28, 1, 'g1', 0, 5, 5, 99, 320, 430001, 4),
+    (29, 1, 'g1', 0, 2, 6, 99, 80, 430001, 1),
+    (30, 1, 'g1', 0, 3, 6, 99, 160, 430001, 2),
+    (31, 1, 'g1', 0, 4, 6, 99, 240, 430001, 3),
+    (32, 1, 'g1', 0, 5, 6, 99, 320, 430001, 4);
 
 -- HP and attack at level 1 and per level above it, by rarity 1 to 5.
 INSERT INTO master_equipment_level_statuses (id, enable, generation, del_flg, rarity, awakened, equipment_type, class_type, init_hp, init_attack, hp, attack) VALUES
@@ -74,7 +95,27 @@ INSERT INTO master_equipment_level_statuses (id, enable, generation, del_flg, ra
     (17, 1, 'g1', 0, 4, 0, 1, 3, 80, 120, 20, 8),
     (18, 1, 'g1', 0, 5, 0, 1, 3, 100, 150, 25, 10),
     (19, 1, 'g1', 0, 4, 0, 2, 99, 400, 0, 20, 0),
-    (20, 1, 'g1', 0, 5, 0, 2, 99, 500, 0, 25, 0);
+    (20, 1, 'g1', 0, 5, 0, 2, 99, 500, 0, 25, 0),
+    (21, 1, 'g1', 0, 1, 0, 3, 99, 60, 10, 3, 1),
+    (22, 1, 'g1', 0, 2, 0, 3, 99, 120, 20, 6, 2),
+    (23, 1, 'g1', 0, 3, 0, 3, 99, 180, 30, 9, 3),
+    (24, 1, 'g1', 0, 4, 0, 3, 99, 240, 40, 12, 4),
+    (25, 1, 'g1', 0, 5, 0, 3, 99, 300, 50, 15, 5),
+    (26, 1, 'g1', 0, 1, 0, 4, 99, 20, 25, 1, 3),
+    (27, 1, 'g1', 0, 2, 0, 4, 99, 40, 50, 2, 6),
+    (28, 1, 'g1', 0, 3, 0, 4, 99, 60, 75, 3, 9),
+    (29, 1, 'g1', 0, 4, 0, 4, 99, 80, 100, 4, 12),
+    (30, 1, 'g1', 0, 5, 0, 4, 99, 100, 125, 5, 15),
+    (31, 1, 'g1', 0, 1, 0, 5, 99, 40, 15, 2, 2),
+    (32, 1, 'g1', 0, 2, 0, 5, 99, 80, 30, 4, 4),
+    (33, 1, 'g1', 0, 3, 0, 5, 99, 120, 45, 6, 6),
+    (34, 1, 'g1', 0, 4, 0, 5, 99, 160, 60, 8, 8),
+    (35, 1, 'g1', 0, 5, 0, 5, 99, 200, 75, 10, 10),
+    (36, 1, 'g1', 0, 1, 0, 6, 99, 50, 5, 3, 1),
+    (37, 1, 'g1', 0, 2, 0, 6, 99, 100, 10, 6, 2),
+    (38, 1, 'g1', 0, 3, 0, 6, 99, 150, 15, 9, 3),
+    (39, 1, 'g1', 0, 4, 0, 6, 99, 200, 20, 12, 4),
+    (40, 1, 'g1', 0, 5, 0, 6, 99, 250, 25, 15, 5);
 
 -- Level caps by rarity and awakening.
 INSERT INTO master_equipment_rarity_limits (id, enable, generation, del_flg, rarity, awakened, limit_level) VALUES
