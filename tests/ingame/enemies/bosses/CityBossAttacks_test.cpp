@@ -391,6 +391,10 @@ TEST_F(CityBossAttackTest, RingsOfEightSpreadEvenlyInTheirColoursAndTheirPoolsEm
         Step();
     EXPECT_EQ(red->GetActiveBulletCount(), 0);
     EXPECT_EQ(blue->GetActiveBulletCount(), 0);
+    const EnemyBulletManager::BulletTotals totals = bullets->GetBulletTotals();
+    EXPECT_EQ(totals.taken, 24) << "the prefill is not counted";
+    EXPECT_EQ(totals.returned, 24);
+    EXPECT_EQ(totals.jobs, 1) << "one job moves the three rings";
 }
 
 TEST_F(CityBossAttackTest, ACancelledRingAttackGivesBackTheBulletsItNeverFired) {
