@@ -115,9 +115,15 @@ class EnemyAttackProcessCityBossBase : public EnemyAttackProcessSpineBossMainOrS
     // kind).
     static void EnsurePool(const KorvoMasterData::MasterEnemyAttack& row, int bulletKind,
                            IngameManagerDefs::LoadedObjects kind, int size);
+    // The row's bullet object; fallback when the row names none.
+    static IngameManagerDefs::LoadedObjects BulletAssetOf(const KorvoMasterData::MasterEnemyAttack& row,
+                                                          IngameManagerDefs::LoadedObjects fallback);
     // count bullets of the pool (fewer when it makes none); with returnAtExit, remembered until
     // fired and given back at Exit when they never were.
     BulletList TakeBullets(EnemyAttackPoolableBulletPool* pool, int count, bool returnAtExit = true);
+    // lists lists of count bullets each into table (emptied first); all of them, joined.
+    BulletList TakeBulletTable(EnemyAttackPoolableBulletPool* pool, std::size_t lists, int count,
+                               std::vector<BulletRefs>& table);
     // The bullet's set-up from the row, owned by the boss; it is no longer returned at Exit.
     void Fire(EnemyAttackPoolableBulletBase& bullet, EnemySpineMiddleBossObject& boss, engine::Vector3 at,
               float angle, const KorvoMasterData::MasterEnemyAttack& row, bool lifeTimeAutoUpdate = true,
@@ -128,6 +134,10 @@ class EnemyAttackProcessCityBossBase : public EnemyAttackProcessSpineBossMainOrS
     template <class Job>
     static std::unique_ptr<Job> StartJob(EnemySpineMiddleBossObject& boss, BulletList bullets);
     static BulletRefs RefsOf(const BulletList& bullets);
+    // A firing point: a child of the boss, turned +90 degrees about the view axis, at scale 1; the
+    // caller places it.
+    static engine::GameObject* CreateFiringPoint(EnemySpineMiddleBossObject& boss, const std::string& name);
+    static void DestroyFiringPoint(engine::ObjectRef<engine::GameObject>& point);
     // The bullets still there.
     static BulletList Held(const BulletRefs& bullets);
     // Any of the bullets active in the scene.
