@@ -1773,6 +1773,53 @@ TEST(KorvoBinaryTest, TheMiddleBossDrillRunsEveryAttackKindOnceAndGivesEverythin
     EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
 }
 
+// Quest 90035's water city boss 331 with --dev-boss-attacks all: each of its seven attack kinds
+// once, one line each; its pools lend and get back the same number of bullets over the jobs that
+// moved them, and nothing is left out at the end. Frame 3000 shows the boss's bones in its blue.
+TEST(KorvoBinaryTest, TheCityDrillRunsTheSevenPooledAttacksAndGetsEveryBulletBack) {
+    testsupport::TempDirectory folder;
+    const std::string during = folder / "city-3000.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "BossArena", "--dev-quest", "90035",
+                                    "--dev-boss-attacks", "all", "--frames", "9000", "--screenshot-at",
+                                    "3000:" + during, "--screenshot", folder / "city.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::set<std::string> kinds = {"CityBossOmniDirectionBullet", "CityBossSimultaneousFiring",
+                                         "CityBossStarBitAttack",       "CityBossTargetBullet",
+                                         "CityBossRandomBullet",        "CityBossSpTargetBullet",
+                                         "CityBossSpecialAttack"};
+    std::vector<std::string> ran;
+    const std::regex line(
+        R"(\[BossArena\] Boss 331 attack (\w+) \(row \d+, action \d+\) from frame \d+ to \d+)");
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it)
+        ran.push_back((*it)[1]);
+    EXPECT_EQ(std::set<std::string>(ran.begin(), ran.end()), kinds) << log;
+    EXPECT_EQ(ran.size(), kinds.size()) << "one line per kind";
+    const std::size_t pooled = log.find("[BossArena] Pooled bullets: taken ");
+    ASSERT_NE(pooled, std::string::npos) << log;
+    int taken = 0, returned = 0, jobs = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + pooled, "[BossArena] Pooled bullets: taken %d, returned %d, jobs %d",
+                          &taken, &returned, &jobs),
+              3);
+    EXPECT_GT(taken, 100) << "rings, barrages, stars, bursts and volleys";
+    EXPECT_EQ(returned, taken);
+    EXPECT_GE(jobs, static_cast<int>(kinds.size()) - 1) << "every attack but the special moves its own";
+    const std::size_t end = log.find("[BossArena] Frame 9000: attacks " + std::to_string(ran.size()) + ", ");
+    ASSERT_NE(end, std::string::npos) << log;
+    EXPECT_LT(pooled, end);
+    EXPECT_NE(log.find("; pools balanced", end), std::string::npos) << log.substr(end);
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("[Warning]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(during);
+    ASSERT_TRUE(image.has_value());
+    int bones = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x)
+            bones += NearColour(image->pixel(x, y), 89, 153, 255) ? 1 : 0;
+    EXPECT_GT(bones, 1000) << "the boss";
+}
+
 // The boss arena: quest 90010's map boss enters, draws its straight-bullet attacks one after the
 // other, runs its special attack after the developer hit of frame 1800 and gives every bullet back;
 // its entrance walks the cut-in statuses in order (1 s of warning, 1 s and its 1.5 s "entry", the
