@@ -416,6 +416,34 @@ TEST_F(CityBossAttackTest, ACancelledRingAttackGivesBackTheBulletsItNeverFired) 
     EXPECT_EQ(red->GetActiveBulletCount(), 0) << "the first ring ended its life";
 }
 
+// Called off after its last ring, when nothing but the process's job ages the rings any more: once
+// the boss and the test have let go of the process, the rings still age and end their lives.
+TEST_F(CityBossAttackTest, RingsCalledOffAfterTheLastShotAgeAndGoBackWithoutTheirProcess) {
+    auto omni = Start<Omni>(kRings);
+    ASSERT_NE(omni, nullptr);
+    EnemyAttackPoolableBulletPool* red = Pool(AttackKind::CityBossOmniDirectionBullet, 1);
+    EnemyAttackPoolableBulletPool* blue = Pool(AttackKind::CityBossOmniDirectionBullet, 2);
+    ASSERT_NE(red, nullptr);
+    ASSERT_NE(blue, nullptr);
+    const engine::ObjectRef<EnemyAttackPoolableBulletBase> last = omni->BulletListTable()[2][0];
+    StepUntilPlaced(last, 150);
+    ASSERT_GE(red->GetActiveBulletCount(), 8) << "the last ring is out";
+    boss->ChangeToIdleState();
+    Step();
+    EXPECT_TRUE(omni->IsAlreadyExecuteExit());
+    EXPECT_EQ(boss->ActionProcesser(), nullptr);
+    omni.reset();
+    ASSERT_TRUE(last);
+    const float life = last->RemainLifeTime();
+    Steps(5);
+    ASSERT_TRUE(last);
+    EXPECT_LT(last->RemainLifeTime(), life) << "still aged by the job";
+    for (int i = 0; i < 240 && red->GetActiveBulletCount() + blue->GetActiveBulletCount() > 0; ++i)
+        Step();
+    EXPECT_EQ(red->GetActiveBulletCount(), 0) << "the rings ended their lives";
+    EXPECT_EQ(blue->GetActiveBulletCount(), 0);
+}
+
 TEST_F(CityBossAttackTest, Pattern2BurstsFromTheCentreLeftAndRightPointsAtThePlayer) {
     auto target = Start<Target>(kBursts);
     ASSERT_NE(target, nullptr);

@@ -86,6 +86,18 @@ void EnemyAttackProcessCityBossBase::Exit() {
     unfired.swap(unfiredBullets_);
     for (auto& [bullet, ref] : unfired)
         if (EnemyAttackPoolableBulletBase* held = ref.Get()) GiveBack(*held);
+    EnemySpineMiddleBossObject* boss = Context();
+    if (boss && AnyActive(takenBullets_))
+        KeepUntilBulletsHomeAsync(SharedThis<EnemyAttackProcessCityBossBase>(),
+                                  boss->CancelByReleaseOrDestroy())
+            .Forget();
+}
+
+// Holds the process (and so its jobs) until its bullets are home; ends with the boss.
+engine::Task<void> EnemyAttackProcessCityBossBase::KeepUntilBulletsHomeAsync(
+    std::shared_ptr<EnemyAttackProcessCityBossBase> self, engine::CancellationToken cancellation) {
+    co_await engine::WaitUntil([&self] { return !AnyActive(self->takenBullets_); },
+                               engine::PlayerLoopTiming::Update, cancellation);
 }
 
 std::unique_ptr<EnemyAttackProcessCityBossBase::GenericCommonParam>
@@ -208,6 +220,7 @@ EnemyAttackProcessCityBossBase::BulletList EnemyAttackProcessCityBossBase::TakeB
         EnemyAttackPoolableBulletBase* bullet = pool->GetPoolableBullet();
         if (!bullet) break;
         taken.push_back(bullet);
+        takenBullets_.emplace_back(bullet);
         if (returnAtExit)
             unfiredBullets_.emplace(bullet, engine::ObjectRef<EnemyAttackPoolableBulletBase>(bullet));
     }

@@ -8,7 +8,9 @@
 // Bullets come from pools the enemy bullet manager owns, keyed (boss kind, attack kind, bullet
 // kind): the colour's number for coloured bullets, 0 (or the attack's own numbers) otherwise. A
 // process takes them through TakeBullets; those it never set up go back to their pools at Exit, so
-// that a pool's lent count (and every wait on it) stays true after a cancelled attack.
+// that a pool's lent count (and every wait on it) stays true after a cancelled attack. Its jobs move
+// the bullets it fired, so from Exit on the process keeps itself until none of the bullets it took
+// is out (or the boss goes): a called-off attack's bullets fly on and end their lives.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -160,10 +162,14 @@ class EnemyAttackProcessCityBossBase : public EnemyAttackProcessSpineBossMainOrS
     static engine::Task<void> MoveToLocationAsync(EnemySpineMiddleBossObject& boss, engine::Vector2 offset,
                                                   float speed, bool walk,
                                                   engine::CancellationToken cancellation);
+    static engine::Task<void> KeepUntilBulletsHomeAsync(std::shared_ptr<EnemyAttackProcessCityBossBase> self,
+                                                        engine::CancellationToken cancellation);
 
     // The bullets taken and not yet fired.
     std::unordered_map<EnemyAttackPoolableBulletBase*, engine::ObjectRef<EnemyAttackPoolableBulletBase>>
         unfiredBullets_;
+    // Every bullet taken.
+    BulletRefs takenBullets_;
 };
 
 template <class Job>
