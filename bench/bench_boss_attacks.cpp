@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,44 +50,18 @@ const std::vector<std::pair<int, EnemyDefs::Kind>> kDrillBosses = {
     {313, EnemyDefs::Kind::BossFireMonk},
     {314, EnemyDefs::Kind::BossWoodArcher},
     {302, EnemyDefs::Kind::BossFireLich}};
+// The drill's boss kinds.
+std::vector<EnemyDefs::Kind> DrillKinds() {
+    std::vector<EnemyDefs::Kind> kinds;
+    for (const auto& [row, kind] : kDrillBosses)
+        kinds.push_back(kind);
+    return kinds;
+}
 // The effects the attacks make and destroy (no pool of their own).
 const std::vector<Loaded> kMadeEffects = {
     Loaded::EnemySteeltitanDashEffect, Loaded::EnemyMiddleBossMonkHealMagicEffect,
     Loaded::EnemyMiddleBossMonkMagicCastEffect, Loaded::EnemyRedCrystalAttackFlash,
     Loaded::EnemyAttackMArcherArrowEffect};
-
-// What the bosses' attack rows lend, with the most any row asks for.
-std::map<Loaded, int> DrillLentKinds(const EnemyManager& enemies) {
-    std::map<Loaded, int> kinds;
-    for (const auto& [row, kind] : kDrillBosses)
-        if (const EnemyManager::BossAttackTable* attacks = enemies.GetEnemyAttackDictionaryByKind(kind))
-            for (const auto& [actionId, attack] : *attacks)
-                for (const EnemyZakoLentKind& lent : EnemyAttack::LentKinds(*attack))
-                    kinds[lent.kind] = std::max(kinds[lent.kind], lent.defaultCount);
-    return kinds;
-}
-
-// The lent kinds' and the effects' templates, registered before the pools are made.
-void RegisterAttackTemplates(BattleArena& battle, const std::map<Loaded, int>& lent) {
-    for (const auto& [kind, count] : lent)
-        benchcatalogue::RegisterContentTemplate(*battle.ingame, kind);
-    for (Loaded kind : kMadeEffects)
-        benchcatalogue::RegisterContentTemplate(*battle.ingame, kind);
-}
-
-// The lent kinds' pools, four players' worth each (once the pools are made).
-void RegisterAttackPools(BattleArena& battle, const std::map<Loaded, int>& lent) {
-    for (const auto& [kind, count] : lent)
-        if (!battle.ingame->Pool()->IsRegisterAttackPool(kind))
-            battle.ingame->Pool()->RegisterAttackPool(kind, count * BattleArena::kPlayers);
-}
-
-int Lent(const BattleArena& battle, const std::map<Loaded, int>& lent) {
-    int out = 0;
-    for (const auto& [kind, count] : lent)
-        out += count * BattleArena::kPlayers - battle.ingame->Pool()->attackSkillPools().CountInactive(kind);
-    return out;
-}
 
 // The five bosses 5 units around each player.
 Vector3 AroundThePlayers(int i) {
@@ -119,10 +92,10 @@ void BM_DrillBossesInTheBattleStep(benchmark::State& state) {
     ManualClock* clock = benchbattle::StartEmptyScene();
     {
         BattleArena battle(clock);
-        const std::map<Loaded, int> lent = DrillLentKinds(*battle.enemyManager);
-        RegisterAttackTemplates(battle, lent);
+        const benchbosses::LentKinds lent = benchbosses::BossLentKinds(*battle.enemyManager, DrillKinds());
+        benchbosses::RegisterAttackTemplates(battle, lent, kMadeEffects);
         battle.Populate();
-        RegisterAttackPools(battle, lent);
+        benchbosses::RegisterAttackPools(battle, lent);
         for (int i = 0; i < BattleArena::kPlayers; ++i)
             battle.owners[static_cast<std::size_t>(i)]->transform()->SetPosition(QuarterMiddle(i));
         const std::vector<EnemySpineMiddleBossObject*> bosses = MakeDrillBosses(battle);
@@ -145,7 +118,7 @@ void BM_DrillBossesInTheBattleStep(benchmark::State& state) {
                     if (const auto* row = boss->GetEnemyAttackDataByActionId(boss->GetActionId()))
                         kinds.insert(row->AttackKind());
                 }
-                mostLent = std::max(mostLent, Lent(battle, lent));
+                mostLent = std::max(mostLent, benchbosses::LentNow(battle, lent));
             }
             BattleArena::Report(state, battleTime, physicsTime);
             state.counters["attack_kinds_seen"] = static_cast<double>(kinds.size());
