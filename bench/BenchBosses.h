@@ -1,15 +1,22 @@
 #pragma once
 // What the boss benches share on the battle arena: where its 4 players stand, the wait for bosses
-// to come out of their entrance, and a spawner map on its ground.
+// to come out of their entrance, a spawner map on its ground, and the templates and pools of what
+// their attacks lend.
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "BenchBattleArena.h"
+#include "BenchCatalogue.h"
 #include "EnemyArena.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectRef.h"
+#include "ingame/catalogue/pools/AttackSkillPools.h"
 #include "ingame/core/ActionObject.h"
+#include "ingame/enemies/attacks/framework/EnemyAttack.h"
 #include "ingame/enemies/bosses/framework/EnemySpineMiddleBossObject.h"
+#include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
 
 namespace benchbosses {
@@ -90,5 +97,53 @@ class SpawnerMapArena final : public IEnemySpawnerMapHost {
     int maxEnemies_;
     std::vector<engine::ObjectRef<EnemyObject>> enemies_;
 };
+using LentKinds = std::map<IngameManagerDefs::LoadedObjects, int>;
+
+// What an attack row lends, kept at the most any row asks for.
+inline void AddLentKinds(LentKinds& lent, const KorvoMasterData::MasterEnemyAttack& attack) {
+    for (const EnemyZakoLentKind& entry : EnemyAttack::LentKinds(attack))
+        lent[entry.kind] = std::max(lent[entry.kind], entry.defaultCount);
+}
+
+// What the attack rows of the boss kinds lend.
+inline LentKinds BossLentKinds(const EnemyManager& enemies, const std::vector<EnemyDefs::Kind>& kinds) {
+    LentKinds lent;
+    for (EnemyDefs::Kind kind : kinds)
+        if (const EnemyManager::BossAttackTable* attacks = enemies.GetEnemyAttackDictionaryByKind(kind))
+            for (const auto& [actionId, attack] : *attacks)
+                AddLentKinds(lent, *attack);
+    return lent;
+}
+
+// The lent kinds' and the other kinds' templates, registered before the pools are made.
+inline void RegisterAttackTemplates(benchbattlearena::BattleArena& battle, const LentKinds& lent,
+                                    const std::vector<IngameManagerDefs::LoadedObjects>& others) {
+    for (const auto& [kind, count] : lent)
+        benchcatalogue::RegisterContentTemplate(*battle.ingame, kind);
+    for (IngameManagerDefs::LoadedObjects kind : others)
+        benchcatalogue::RegisterContentTemplate(*battle.ingame, kind);
+}
+
+// The lent kinds' pools, four players' worth each (once the pools are made).
+inline void RegisterAttackPools(benchbattlearena::BattleArena& battle, const LentKinds& lent) {
+    for (const auto& [kind, count] : lent)
+        if (!battle.ingame->Pool()->IsRegisterAttackPool(kind))
+            battle.ingame->Pool()->RegisterAttackPool(kind, count * benchbattlearena::BattleArena::kPlayers);
+}
+
+// A lent kind's objects out of its pool (of four players' worth) now.
+inline int LentOf(const benchbattlearena::BattleArena& battle, IngameManagerDefs::LoadedObjects kind,
+                  int count) {
+    return count * benchbattlearena::BattleArena::kPlayers -
+           battle.ingame->Pool()->attackSkillPools().CountInactive(kind);
+}
+
+// The lent kinds' objects out of their pools now.
+inline int LentNow(const benchbattlearena::BattleArena& battle, const LentKinds& lent) {
+    int out = 0;
+    for (const auto& [kind, count] : lent)
+        out += LentOf(battle, kind, count);
+    return out;
+}
 
 }  // namespace benchbosses

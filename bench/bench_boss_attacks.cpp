@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,6 +56,13 @@ const std::vector<std::pair<int, EnemyDefs::Kind>> kDrillBosses = {
     {313, EnemyDefs::Kind::BossFireMonk},
     {314, EnemyDefs::Kind::BossWoodArcher},
     {302, EnemyDefs::Kind::BossFireLich}};
+// The drill's boss kinds.
+std::vector<EnemyDefs::Kind> DrillKinds() {
+    std::vector<EnemyDefs::Kind> kinds;
+    for (const auto& [row, kind] : kDrillBosses)
+        kinds.push_back(kind);
+    return kinds;
+}
 // The effects the attacks make and destroy (no pool of their own).
 const std::vector<Loaded> kMadeEffects = {
     Loaded::EnemySteeltitanDashEffect, Loaded::EnemyMiddleBossMonkHealMagicEffect,
@@ -69,49 +75,6 @@ constexpr int kSnowBossRow = 321;
 constexpr std::int16_t kSnowfallAction = 5;
 constexpr std::int16_t kIceGunsAction = 6;
 const std::vector<Loaded> kSnowMadeEffects = {Loaded::EnemySnowBallBreakeEffect};
-
-// What an attack row lends, kept at the most any row asks for.
-void AddLentKinds(std::map<Loaded, int>& kinds, const KorvoMasterData::MasterEnemyAttack& attack) {
-    for (const EnemyZakoLentKind& lent : EnemyAttack::LentKinds(attack))
-        kinds[lent.kind] = std::max(kinds[lent.kind], lent.defaultCount);
-}
-
-// What the bosses' attack rows lend.
-std::map<Loaded, int> DrillLentKinds(const EnemyManager& enemies) {
-    std::map<Loaded, int> kinds;
-    for (const auto& [row, kind] : kDrillBosses)
-        if (const EnemyManager::BossAttackTable* attacks = enemies.GetEnemyAttackDictionaryByKind(kind))
-            for (const auto& [actionId, attack] : *attacks)
-                AddLentKinds(kinds, *attack);
-    return kinds;
-}
-
-// The lent kinds' and the effects' templates, registered before the pools are made.
-void RegisterAttackTemplates(BattleArena& battle, const std::map<Loaded, int>& lent,
-                             const std::vector<Loaded>& madeEffects) {
-    for (const auto& [kind, count] : lent)
-        benchcatalogue::RegisterContentTemplate(*battle.ingame, kind);
-    for (Loaded kind : madeEffects)
-        benchcatalogue::RegisterContentTemplate(*battle.ingame, kind);
-}
-
-// The lent kinds' pools, four players' worth each (once the pools are made).
-void RegisterAttackPools(BattleArena& battle, const std::map<Loaded, int>& lent) {
-    for (const auto& [kind, count] : lent)
-        if (!battle.ingame->Pool()->IsRegisterAttackPool(kind))
-            battle.ingame->Pool()->RegisterAttackPool(kind, count * BattleArena::kPlayers);
-}
-
-int LentOf(const BattleArena& battle, Loaded kind, int count) {
-    return count * BattleArena::kPlayers - battle.ingame->Pool()->attackSkillPools().CountInactive(kind);
-}
-
-int Lent(const BattleArena& battle, const std::map<Loaded, int>& lent) {
-    int out = 0;
-    for (const auto& [kind, count] : lent)
-        out += LentOf(battle, kind, count);
-    return out;
-}
 
 // The five bosses 5 units around each player.
 Vector3 AroundThePlayers(int i) {
@@ -142,10 +105,10 @@ void BM_DrillBossesInTheBattleStep(benchmark::State& state) {
     ManualClock* clock = benchbattle::StartEmptyScene();
     {
         BattleArena battle(clock);
-        const std::map<Loaded, int> lent = DrillLentKinds(*battle.enemyManager);
-        RegisterAttackTemplates(battle, lent, kMadeEffects);
+        const benchbosses::LentKinds lent = benchbosses::BossLentKinds(*battle.enemyManager, DrillKinds());
+        benchbosses::RegisterAttackTemplates(battle, lent, kMadeEffects);
         battle.Populate();
-        RegisterAttackPools(battle, lent);
+        benchbosses::RegisterAttackPools(battle, lent);
         for (int i = 0; i < BattleArena::kPlayers; ++i)
             battle.owners[static_cast<std::size_t>(i)]->transform()->SetPosition(QuarterMiddle(i));
         const std::vector<EnemySpineMiddleBossObject*> bosses = MakeDrillBosses(battle);
@@ -168,7 +131,7 @@ void BM_DrillBossesInTheBattleStep(benchmark::State& state) {
                     if (const auto* row = boss->GetEnemyAttackDataByActionId(boss->GetActionId()))
                         kinds.insert(row->AttackKind());
                 }
-                mostLent = std::max(mostLent, Lent(battle, lent));
+                mostLent = std::max(mostLent, benchbosses::LentNow(battle, lent));
             }
             BattleArena::Report(state, battleTime, physicsTime);
             state.counters["attack_kinds_seen"] = static_cast<double>(kinds.size());
@@ -189,12 +152,12 @@ void BM_SnowMountainBossSnowfallAndIceGunsInTheBattleStep(benchmark::State& stat
             battle.enemyManager->GetEnemyAttack(EnemyDefs::Kind::BossSnowMountainBoss, kSnowfallAction);
         const KorvoMasterData::MasterEnemyAttack& iceGuns =
             battle.enemyManager->GetEnemyAttack(EnemyDefs::Kind::BossSnowMountainBoss, kIceGunsAction);
-        std::map<Loaded, int> lent;
-        AddLentKinds(lent, snowfall);
-        AddLentKinds(lent, iceGuns);
-        RegisterAttackTemplates(battle, lent, kSnowMadeEffects);
+        benchbosses::LentKinds lent;
+        benchbosses::AddLentKinds(lent, snowfall);
+        benchbosses::AddLentKinds(lent, iceGuns);
+        benchbosses::RegisterAttackTemplates(battle, lent, kSnowMadeEffects);
         battle.Populate();
-        RegisterAttackPools(battle, lent);
+        benchbosses::RegisterAttackPools(battle, lent);
         for (int i = 0; i < BattleArena::kPlayers; ++i)
             battle.owners[static_cast<std::size_t>(i)]->transform()->SetPosition(QuarterMiddle(i));
         // The bosses on a spawner map of the arena's ground, whose walkable cells the snowfall reads.
@@ -226,10 +189,10 @@ void BM_SnowMountainBossSnowfallAndIceGunsInTheBattleStep(benchmark::State& stat
                 boss->ChangeAttackState(kIceGunsAction);
             const Loaded ball = snowfall.AttackAssetId();
             const Loaded bullet = iceGuns.AttackAssetId();
-            for (int s = 0; s < 600 && LentOf(battle, bullet, lent.at(bullet)) == 0; ++s)
+            for (int s = 0; s < 600 && benchbosses::LentOf(battle, bullet, lent.at(bullet)) == 0; ++s)
                 battle.BattleStep();
-            const int balls = LentOf(battle, ball, lent.at(ball));
-            const int bullets = LentOf(battle, bullet, lent.at(bullet));
+            const int balls = benchbosses::LentOf(battle, ball, lent.at(ball));
+            const int bullets = benchbosses::LentOf(battle, bullet, lent.at(bullet));
             const auto firing = std::count_if(
                 bosses.begin(), bosses.end(),
                 [](EnemySpineMiddleBossObject* boss) { return boss->ActionProcesser() != nullptr; });
@@ -240,7 +203,7 @@ void BM_SnowMountainBossSnowfallAndIceGunsInTheBattleStep(benchmark::State& stat
             BattleArena::Report(state, battleTime, physicsTime);
             state.counters["snowballs_at_start"] = balls;
             state.counters["ice_bullets_at_start"] = bullets;
-            state.counters["ice_bullets_at_the_end"] = LentOf(battle, bullet, lent.at(bullet));
+            state.counters["ice_bullets_at_the_end"] = benchbosses::LentOf(battle, bullet, lent.at(bullet));
             state.counters["bosses_firing_at_start"] = static_cast<double>(firing);
             if (!handedBack || balls == 0 || bullets == 0 || firing != BattleArena::kPlayers)
                 state.SkipWithError("the snowfall and the guns were not both at work");

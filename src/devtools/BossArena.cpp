@@ -134,6 +134,7 @@ class BossArenaFlow final : public Behaviour {
     std::vector<ObjectRef<EnemyAttackStraightBullet>> bullets_;
     std::vector<std::pair<Loaded, int>> pools_;
     std::string endLine_;
+    std::string pooledLine_;
     std::vector<std::pair<MapBossCutInStatus, long>> entrance_;
     bool entranceLogged_ = false;
 };
@@ -405,19 +406,25 @@ void BossArenaFlow::LateUpdate() {
     const int returned = static_cast<int>(
         std::count_if(bullets_.begin(), bullets_.end(),
                       [](const ObjectRef<EnemyAttackStraightBullet>& ref) { return !ref.Get(); }));
-    const int inPools = LentNow();
+    // The pooled bullets still out count as lent too.
+    const EnemyBulletManager* pooled = EnemyBulletManager::Instance();
+    const int inPools = LentNow() + (pooled ? pooled->GetActiveBulletCount() : 0);
     endLine_ = std::string(kBossArenaTag) + "Frame " + std::to_string(Time::frameCount()) + ": attacks " +
                std::to_string(attacks_) + ", lent " + std::to_string(lent) + ", returned " +
                std::to_string(returned) +
                (inPools == 0 ? "; pools balanced" : "; " + std::to_string(inPools) + " still lent");
+    if (!pooled || !pooled->HasBulletPools()) return;
+    const EnemyBulletManager::BulletTotals totals = pooled->GetBulletTotals();
+    pooledLine_ = std::string(kBossArenaTag) + "Pooled bullets: taken " + std::to_string(totals.taken) +
+                  ", returned " + std::to_string(totals.returned) + ", jobs " + std::to_string(totals.jobs);
 }
 
 void BossArenaFlow::OnDestroy() {
     if (endLine_.empty())
         Debug::LogError(std::string(kBossArenaTag) + "The wave never started on map 1 of quest " +
                         std::to_string(questId_));
-    else
-        Debug::Log(endLine_);
+    if (!pooledLine_.empty()) Debug::Log(pooledLine_);
+    if (!endLine_.empty()) Debug::Log(endLine_);
 }
 
 }  // namespace

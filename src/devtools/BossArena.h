@@ -17,7 +17,10 @@
 //   "[BossArena] Boss 301 attack StraightBullet (row R, action A) from frame F to G" per attack
 //   ("special attack" for a special),
 //   "[BossArena] Boss 301 died at frame F: explosion ended at frame G", and when the scene ends
-//   "[BossArena] Frame 4800: attacks N, lent L, returned L; pools balanced".
+//   "[BossArena] Pooled bullets: taken T, returned T, jobs J" when the bosses have bullet pools
+//   (bullets lent and given back, update jobs started), and
+//   "[BossArena] Frame 4800: attacks N, lent L, returned L; pools balanced" (pooled bullets still
+//   out count as lent).
 // With --dev-boss-attacks all (SetBossArenaAllAttacks) every boss of the quest is followed: when it
 // moves it starts the first row of the next of its attack kinds (one attack line each) and, once
 // every kind ran, stands in Idle; no attack starts from frame 6000; nothing is burst, hit or killed, and all

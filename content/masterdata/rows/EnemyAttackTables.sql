@@ -243,10 +243,10 @@ INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_ki
 -- red and blue), fans of 4 large bullets twice 1 s apart from 1 s on (164); 165 two star bits
 -- across the map (166 the small stars spinning clockwise 5 degrees a frame; 167 and 168 the large
 -- stars, two rings of 8 each); 169 three aimed bursts of 3 in a random order; 180 twelve
--- converging stars (181: grow 1 s in, fly 0.5 s later; none breaks near the boss, erase radius 0); 182 three
--- bursts of 5 at every player; 183 the special: 1 s charge, a circle of 10 warned 1 s, then 184
--- (rings), 185 (barrage) with 186 (volley), 187 (stars). 332's (kind 314): 188 bursts in
--- order; 333's (kind 334): 189 rings. The bullet rows (163, 164, 166-168, 181) are sub rows
+-- converging stars (181: grow 1 s in, fly 0.5 s later; each breaks into its colour's effect
+-- within 0.5 of the boss's centre); 182 three bursts of 5 at every player; 183 the special: 1 s
+-- charge, a circle of 10 warned 1 s, then 184 (rings), 185 (barrage) with 186 (volley), 187
+-- (stars). 332's (kind 314): 188 bursts in order; 333's (kind 334): 189 rings. The bullet rows (163, 164, 166-168, 181) are sub rows
 -- only (process type 0).
 INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
     (161, 1, 'g1', 1, 164, 0, 33, 0, '', 1, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 40000, 10000, 20000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 8, 3, 5000, '0/0:0/0:0:0:0:10000:1/2/3'),
@@ -258,14 +258,14 @@ INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_ki
     (167, 1, 'g1', 0, 164, 0, 0, 1, '', 0, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 40000, 10000, 40000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 8, 2, 5000, '0/60000:100000/60000:5000:10000'),
     (168, 1, 'g1', 0, 164, 0, 0, 1, '', 0, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 40000, 10000, 40000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 8, 2, 5000, '100000/20000:0/20000:5000:10000'),
     (169, 1, 'g1', 1, 164, 0, 36, 0, '', 4, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 50000, 10000, 20000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 15000, 10000, 4, '3:1000:5000:5000:0'),
-    (180, 1, 'g1', 1, 164, 0, 37, 0, '181', 5, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 0, 5000, 10000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 0, 0, 12, '0:0:0:1/2/3/4:0'),
+    (180, 1, 'g1', 1, 164, 0, 37, 0, '181', 5, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 0, 5000, 10000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 0, 0, 12, '0:0:0:1/2/3/4:5000'),
     (181, 1, 'g1', 0, 164, 0, 0, 1, '', 0, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 30000, 10000, 30000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 10000, 5000, 100, '1:30000'),
     (182, 1, 'g1', 1, 164, 0, 73, 0, '', 6, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 3, 50000, 10000, 20000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 15000, 5, 1000, '5000'),
     (183, 1, 'g1', 1, 164, 0, 38, 0, '184:185:184:184:186:187', 7, 0, 3, '', 1, 10, 10000, 2, 60000, 10000, 0, 0, 1, 0, 100000, 10000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 10000, 0, 0, ''),
     (184, 1, 'g1', 1, 164, 0, 33, 1, '', 0, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 40000, 10000, 20000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 8, 3, 5000, '0/0:0/0:0:0:0:10000:1/2/3'),
     (185, 1, 'g1', 1, 164, 0, 34, 1, '163:164', 0, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 0, 10000, 10000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 0, 0, 0, '0:0:3:0/5000/10000:15000:10000:10000'),
     (186, 1, 'g1', 1, 164, 0, 73, 1, '', 0, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 3, 50000, 10000, 20000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 15000, 5, 1000, '5000'),
-    (187, 1, 'g1', 1, 164, 0, 37, 1, '181', 0, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 0, 5000, 10000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 0, 0, 12, '0:0:0:1/2/3/4:0'),
+    (187, 1, 'g1', 1, 164, 0, 37, 1, '181', 0, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 0, 5000, 10000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 0, 0, 12, '0:0:0:1/2/3/4:5000'),
     (188, 1, 'g1', 1, 314, 0, 36, 0, '', 1, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 50000, 10000, 20000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 15000, 10000, 1, '3:1000:5000:5000:0'),
     (189, 1, 'g1', 1, 334, 0, 33, 0, '', 1, 0, 3, '', 1, 10, 0, 2, 60000, 10000, 0, 0, 1, 40000, 10000, 20000, 20000, 40000, 0, 0, 0, 0, 5000, 0, '', '', '', 8, 3, 5000, '0/0:0/0:0:0:0:10000:1/2/3');
 

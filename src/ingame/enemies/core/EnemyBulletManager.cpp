@@ -80,6 +80,18 @@ int EnemyBulletManager::GetActiveBulletCount() const {
     return lent;
 }
 
+EnemyBulletManager::BulletTotals EnemyBulletManager::GetBulletTotals() const {
+    BulletTotals totals;
+    totals.jobs = bulletUpdateJobCount_;
+    for (const auto& [enemyKind, attacks] : pools_)
+        for (const auto& [attackKind, bullets] : attacks)
+            for (const auto& [bulletKind, pool] : bullets) {
+                totals.taken += pool->GetTakenBulletCount();
+                totals.returned += pool->GetReturnedBulletCount();
+            }
+    return totals;
+}
+
 void EnemyBulletManager::UnlaodEnemyBulletPool(EnemyDefs::Kind enemyKind, EnemyAttackDefs::Kind attackKind,
                                                int bulletKind) {
     AttackPools* attacks = Find(pools_, enemyKind);

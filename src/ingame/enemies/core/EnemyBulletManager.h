@@ -30,6 +30,16 @@ class EnemyBulletManager : public SingletonScenode<EnemyBulletManager>, public E
     void ReleseAllBullets(EnemyDefs::Kind enemyKind);
     // The bullets lent by every pool.
     int GetActiveBulletCount() const;
+    // What the pools lent and got back since they were made, and the update jobs that moved them.
+    struct BulletTotals {
+        int taken = 0;
+        int returned = 0;
+        int jobs = 0;
+    };
+    BulletTotals GetBulletTotals() const;
+    bool HasBulletPools() const { return !pools_.empty(); }
+    // An update job started over pooled bullets.
+    void CountBulletUpdateJob() { ++bulletUpdateJobCount_; }
     // Destroys the pool and forgets it; the empty levels stay.
     void UnlaodEnemyBulletPool(EnemyDefs::Kind enemyKind, EnemyAttackDefs::Kind attackKind, int bulletKind);
     // Destroys every pool.
@@ -55,6 +65,7 @@ class EnemyBulletManager : public SingletonScenode<EnemyBulletManager>, public E
     static const Value* Find(const Level<Key, Value>& level, Key key);
 
     Level<EnemyDefs::Kind, AttackPools> pools_;
+    int bulletUpdateJobCount_ = 0;
 };
 
 template <>

@@ -535,6 +535,10 @@ void EnemyManager::InitializeEnemyBulletPool(const AreaRows& areas, const IEnemy
             std::find(kinds.begin(), kinds.end(), row->EnemyKind()) == kinds.end())
             kinds.push_back(row->EnemyKind());
     }
+    InitializeEnemyBulletPoolOfKinds(kinds);
+}
+
+void EnemyManager::InitializeEnemyBulletPoolOfKinds(const std::vector<EnemyDefs::Kind>& kinds) const {
     for (EnemyDefs::Kind kind : kinds) {
         const BossAttackTable* attacks = GetEnemyAttackDictionaryByKind(kind);
         if (!attacks) continue;

@@ -334,6 +334,8 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     // for the first row of each attack kind of such a boss, an unbound process of the kind pre-creates
     // its pools; a kind without a process is skipped.
     void InitializeEnemyBulletPool(const AreaRows& areas, const IEnemyMapDirectory& maps) const;
+    // The same for the boss kinds given (each kind's first row of each attack kind).
+    void InitializeEnemyBulletPoolOfKinds(const std::vector<EnemyDefs::Kind>& kinds) const;
 
   protected:
     void Awake() override;

@@ -12,4 +12,7 @@ class IEnemyBulletPool {
     // Every bullet lent goes back.
     virtual void ReleseAllBullets() = 0;
     virtual int GetActiveBulletCount() const = 0;
+    // Bullets lent, and given back, since the pool was made.
+    virtual int GetTakenBulletCount() const = 0;
+    virtual int GetReturnedBulletCount() const = 0;
 };

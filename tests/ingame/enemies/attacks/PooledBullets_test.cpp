@@ -85,6 +85,8 @@ TEST_F(PooledBulletTest, APoolNumbersItsBulletsCountsThoseOutAndStartsAfreshWhen
     }
     EXPECT_EQ(ids, (std::set<int>{1, 2, 3, 4, 5})) << "four prefilled, the fifth made";
     EXPECT_EQ(pool.GetActiveBulletCount(), 5);
+    EXPECT_EQ(pool.GetTakenBulletCount(), 5) << "the prefill is not counted";
+    EXPECT_EQ(pool.GetReturnedBulletCount(), 0);
 
     Fire(*taken[0], field, 0.0f, 0.0f, 600.0f);
     Fire(*taken[1], field, 0.0f, 0.0f, 600.0f);
@@ -94,6 +96,8 @@ TEST_F(PooledBulletTest, APoolNumbersItsBulletsCountsThoseOutAndStartsAfreshWhen
     EXPECT_EQ(pool.GetActiveBulletCount(), 3) << "only the active ones return";
     EXPECT_FALSE(taken[0]->gameObject()->activeSelf());
     EXPECT_EQ(taken[0]->transform()->localScale(), Vec()) << "reset";
+    pool.ReturnBullet(taken[0]);
+    EXPECT_EQ(pool.GetReturnedBulletCount(), 2) << "a second return is not counted";
 
     std::vector<engine::ObjectRef<engine::GameObject>> old;
     for (EnemyAttackPoolableBulletBase* bullet : taken)
@@ -105,6 +109,8 @@ TEST_F(PooledBulletTest, APoolNumbersItsBulletsCountsThoseOutAndStartsAfreshWhen
         EXPECT_FALSE(ref) << "the old pool's bullets are destroyed";
     std::set<int> fresh = {pool.GetPoolableBullet()->BulletID(), pool.GetPoolableBullet()->BulletID()};
     EXPECT_EQ(fresh, (std::set<int>{1, 2}));
+    EXPECT_EQ(pool.GetTakenBulletCount(), 7) << "the totals outlast a new set-up";
+    EXPECT_EQ(pool.GetReturnedBulletCount(), 2);
 
     pool.Dispose();
     EXPECT_FALSE(pool.IsInitialized());

@@ -391,6 +391,10 @@ TEST_F(CityBossAttackTest, RingsOfEightSpreadEvenlyInTheirColoursAndTheirPoolsEm
         Step();
     EXPECT_EQ(red->GetActiveBulletCount(), 0);
     EXPECT_EQ(blue->GetActiveBulletCount(), 0);
+    const EnemyBulletManager::BulletTotals totals = bullets->GetBulletTotals();
+    EXPECT_EQ(totals.taken, 24) << "the prefill is not counted";
+    EXPECT_EQ(totals.returned, 24);
+    EXPECT_EQ(totals.jobs, 1) << "one job moves the three rings";
 }
 
 TEST_F(CityBossAttackTest, ACancelledRingAttackGivesBackTheBulletsItNeverFired) {
@@ -410,6 +414,34 @@ TEST_F(CityBossAttackTest, ACancelledRingAttackGivesBackTheBulletsItNeverFired) 
     for (int i = 0; i < 90 && red->GetActiveBulletCount() > 0; ++i)
         Step();
     EXPECT_EQ(red->GetActiveBulletCount(), 0) << "the first ring ended its life";
+}
+
+// Called off after its last ring, when nothing but the process's job ages the rings any more: once
+// the boss and the test have let go of the process, the rings still age and end their lives.
+TEST_F(CityBossAttackTest, RingsCalledOffAfterTheLastShotAgeAndGoBackWithoutTheirProcess) {
+    auto omni = Start<Omni>(kRings);
+    ASSERT_NE(omni, nullptr);
+    EnemyAttackPoolableBulletPool* red = Pool(AttackKind::CityBossOmniDirectionBullet, 1);
+    EnemyAttackPoolableBulletPool* blue = Pool(AttackKind::CityBossOmniDirectionBullet, 2);
+    ASSERT_NE(red, nullptr);
+    ASSERT_NE(blue, nullptr);
+    const engine::ObjectRef<EnemyAttackPoolableBulletBase> last = omni->BulletListTable()[2][0];
+    StepUntilPlaced(last, 150);
+    ASSERT_GE(red->GetActiveBulletCount(), 8) << "the last ring is out";
+    boss->ChangeToIdleState();
+    Step();
+    EXPECT_TRUE(omni->IsAlreadyExecuteExit());
+    EXPECT_EQ(boss->ActionProcesser(), nullptr);
+    omni.reset();
+    ASSERT_TRUE(last);
+    const float life = last->RemainLifeTime();
+    Steps(5);
+    ASSERT_TRUE(last);
+    EXPECT_LT(last->RemainLifeTime(), life) << "still aged by the job";
+    for (int i = 0; i < 240 && red->GetActiveBulletCount() + blue->GetActiveBulletCount() > 0; ++i)
+        Step();
+    EXPECT_EQ(red->GetActiveBulletCount(), 0) << "the rings ended their lives";
+    EXPECT_EQ(blue->GetActiveBulletCount(), 0);
 }
 
 TEST_F(CityBossAttackTest, Pattern2BurstsFromTheCentreLeftAndRightPointsAtThePlayer) {

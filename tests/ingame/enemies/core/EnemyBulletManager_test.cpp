@@ -27,6 +27,8 @@ class JournalPool final : public IEnemyBulletPool {
     engine::GameObject* GetBullet() override { return nullptr; }
     void ReleseAllBullets() override { journal_.push_back(name_ + " released"); }
     int GetActiveBulletCount() const override { return 0; }
+    int GetTakenBulletCount() const override { return 0; }
+    int GetReturnedBulletCount() const override { return 0; }
 
   private:
     std::string name_;

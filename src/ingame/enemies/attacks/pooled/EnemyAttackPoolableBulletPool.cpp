@@ -45,7 +45,9 @@ engine::GameObject* EnemyAttackPoolableBulletPool::GetBullet() {
 }
 
 EnemyAttackPoolableBulletBase* EnemyAttackPoolableBulletPool::GetPoolableBullet() {
-    return bulletPool ? bulletPool->Get() : nullptr;
+    EnemyAttackPoolableBulletBase* bullet = bulletPool ? bulletPool->Get() : nullptr;
+    if (bullet) ++takenBulletCount;
+    return bullet;
 }
 
 void EnemyAttackPoolableBulletPool::ReleseAllBullets() {
@@ -57,7 +59,9 @@ void EnemyAttackPoolableBulletPool::ReleseAllBullets() {
 }
 
 void EnemyAttackPoolableBulletPool::ReturnBullet(EnemyAttackPoolableBulletBase* bullet) {
-    if (bulletPool && activeBulletIds.contains(bullet->BulletID())) bulletPool->Release(bullet);
+    if (!bulletPool || !activeBulletIds.contains(bullet->BulletID())) return;
+    ++returnedBulletCount;
+    bulletPool->Release(bullet);
 }
 
 void EnemyAttackPoolableBulletPool::Dispose() {

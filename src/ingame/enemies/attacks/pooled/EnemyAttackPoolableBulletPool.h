@@ -28,6 +28,9 @@ class EnemyAttackPoolableBulletPool final : public IEnemyBulletPool {
     EnemyAttackPoolableBulletBase* GetPoolableBullet();
     void ReleseAllBullets() override;
     int GetActiveBulletCount() const override { return static_cast<int>(activeBulletIds.size()); }
+    // Kept across Setup and Dispose; the prefill counts in neither.
+    int GetTakenBulletCount() const override { return takenBulletCount; }
+    int GetReturnedBulletCount() const override { return returnedBulletCount; }
     bool IsInitialized() const { return isInitialized; }
     IngameManagerDefs::LoadedObjects AttackObjectID() const { return attackObjectID; }
     // Every bullet the pool holds is destroyed; ids restart.
@@ -51,4 +54,6 @@ class EnemyAttackPoolableBulletPool final : public IEnemyBulletPool {
     std::map<int, engine::ObjectRef<engine::GameObject>> bulletObjectRefCopyies;
     int defaultPoolSize = 0;
     bool isInitialized = false;
+    int takenBulletCount = 0;
+    int returnedBulletCount = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/task/Waits.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/enemies/bosses/framework/EnemySpineMiddleBossObject.h"
+#include "ingame/enemies/core/EnemyBulletManager.h"
 
 namespace {
 // Degrees about the view axis in [0, 360).
@@ -118,6 +119,7 @@ void EnemyAttackPoolableBulletUpdateJob::Start(EnemySpineMiddleBossObject& conte
     jobCancellationToken = jobCancellation->Token();
     BulletUpdateLoopAsync(context, std::move(bulletList), jobCancellationToken).Forget();
     isInitialized = true;
+    if (EnemyBulletManager* manager = EnemyBulletManager::Instance()) manager->CountBulletUpdateJob();
 }
 
 void EnemyAttackPoolableBulletUpdateJob::Dispose() {

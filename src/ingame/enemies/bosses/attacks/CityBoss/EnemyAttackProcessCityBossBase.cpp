@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/task/Waits.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/enemies/attacks/pooled/EnemyAttackPoolableBulletPool.h"
@@ -84,6 +86,18 @@ void EnemyAttackProcessCityBossBase::Exit() {
     unfired.swap(unfiredBullets_);
     for (auto& [bullet, ref] : unfired)
         if (EnemyAttackPoolableBulletBase* held = ref.Get()) GiveBack(*held);
+    EnemySpineMiddleBossObject* boss = Context();
+    if (boss && AnyActive(takenBullets_))
+        KeepUntilBulletsHomeAsync(SharedThis<EnemyAttackProcessCityBossBase>(),
+                                  boss->CancelByReleaseOrDestroy())
+            .Forget();
+}
+
+// Holds the process (and so its jobs) until its bullets are home; ends with the boss.
+engine::Task<void> EnemyAttackProcessCityBossBase::KeepUntilBulletsHomeAsync(
+    std::shared_ptr<EnemyAttackProcessCityBossBase> self, engine::CancellationToken cancellation) {
+    co_await engine::WaitUntil([&self] { return !AnyActive(self->takenBullets_); },
+                               engine::PlayerLoopTiming::Update, cancellation);
 }
 
 std::unique_ptr<EnemyAttackProcessCityBossBase::GenericCommonParam>
@@ -206,6 +220,7 @@ EnemyAttackProcessCityBossBase::BulletList EnemyAttackProcessCityBossBase::TakeB
         EnemyAttackPoolableBulletBase* bullet = pool->GetPoolableBullet();
         if (!bullet) break;
         taken.push_back(bullet);
+        takenBullets_.emplace_back(bullet);
         if (returnAtExit)
             unfiredBullets_.emplace(bullet, engine::ObjectRef<EnemyAttackPoolableBulletBase>(bullet));
     }
@@ -219,6 +234,37 @@ void EnemyAttackProcessCityBossBase::Fire(EnemyAttackPoolableBulletBase& bullet,
     unfiredBullets_.erase(&bullet);
     bullet.Setup(at, angle, &boss, EnemyAttackSimpleBulletBaseObject::AttackParam(row), lifeTimeAutoUpdate,
                  initialScaleOverride);
+}
+
+Loaded EnemyAttackProcessCityBossBase::BulletAssetOf(const KorvoMasterData::MasterEnemyAttack& row,
+                                                     Loaded fallback) {
+    return row.AttackAssetId() == Loaded::None ? fallback : row.AttackAssetId();
+}
+
+EnemyAttackProcessCityBossBase::BulletList EnemyAttackProcessCityBossBase::TakeBulletTable(
+    EnemyAttackPoolableBulletPool* pool, std::size_t lists, int count, std::vector<BulletRefs>& table) {
+    table.clear();
+    BulletList all;
+    for (std::size_t i = 0; i < lists; ++i) {
+        BulletList list = TakeBullets(pool, count);
+        all.insert(all.end(), list.begin(), list.end());
+        table.push_back(RefsOf(list));
+    }
+    return all;
+}
+
+engine::GameObject* EnemyAttackProcessCityBossBase::CreateFiringPoint(EnemySpineMiddleBossObject& boss,
+                                                                      const std::string& name) {
+    engine::GameObject* point = engine::GameObject::Create(name);
+    point->transform()->SetParent(boss.transform(), false);
+    point->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 90.0f));
+    point->transform()->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
+    return point;
+}
+
+void EnemyAttackProcessCityBossBase::DestroyFiringPoint(engine::ObjectRef<engine::GameObject>& point) {
+    if (engine::GameObject* object = point.Get()) engine::Destroy(object);
+    point = nullptr;
 }
 
 EnemyAttackProcessCityBossBase::BulletRefs EnemyAttackProcessCityBossBase::RefsOf(const BulletList& bullets) {

@@ -8,7 +8,9 @@
 // Bullets come from pools the enemy bullet manager owns, keyed (boss kind, attack kind, bullet
 // kind): the colour's number for coloured bullets, 0 (or the attack's own numbers) otherwise. A
 // process takes them through TakeBullets; those it never set up go back to their pools at Exit, so
-// that a pool's lent count (and every wait on it) stays true after a cancelled attack.
+// that a pool's lent count (and every wait on it) stays true after a cancelled attack. Its jobs move
+// the bullets it fired, so from Exit on the process keeps itself until none of the bullets it took
+// is out (or the boss goes): a called-off attack's bullets fly on and end their lives.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -115,9 +117,15 @@ class EnemyAttackProcessCityBossBase : public EnemyAttackProcessSpineBossMainOrS
     // kind).
     static void EnsurePool(const KorvoMasterData::MasterEnemyAttack& row, int bulletKind,
                            IngameManagerDefs::LoadedObjects kind, int size);
+    // The row's bullet object; fallback when the row names none.
+    static IngameManagerDefs::LoadedObjects BulletAssetOf(const KorvoMasterData::MasterEnemyAttack& row,
+                                                          IngameManagerDefs::LoadedObjects fallback);
     // count bullets of the pool (fewer when it makes none); with returnAtExit, remembered until
     // fired and given back at Exit when they never were.
     BulletList TakeBullets(EnemyAttackPoolableBulletPool* pool, int count, bool returnAtExit = true);
+    // lists lists of count bullets each into table (emptied first); all of them, joined.
+    BulletList TakeBulletTable(EnemyAttackPoolableBulletPool* pool, std::size_t lists, int count,
+                               std::vector<BulletRefs>& table);
     // The bullet's set-up from the row, owned by the boss; it is no longer returned at Exit.
     void Fire(EnemyAttackPoolableBulletBase& bullet, EnemySpineMiddleBossObject& boss, engine::Vector3 at,
               float angle, const KorvoMasterData::MasterEnemyAttack& row, bool lifeTimeAutoUpdate = true,
@@ -128,6 +136,10 @@ class EnemyAttackProcessCityBossBase : public EnemyAttackProcessSpineBossMainOrS
     template <class Job>
     static std::unique_ptr<Job> StartJob(EnemySpineMiddleBossObject& boss, BulletList bullets);
     static BulletRefs RefsOf(const BulletList& bullets);
+    // A firing point: a child of the boss, turned +90 degrees about the view axis, at scale 1; the
+    // caller places it.
+    static engine::GameObject* CreateFiringPoint(EnemySpineMiddleBossObject& boss, const std::string& name);
+    static void DestroyFiringPoint(engine::ObjectRef<engine::GameObject>& point);
     // The bullets still there.
     static BulletList Held(const BulletRefs& bullets);
     // Any of the bullets active in the scene.
@@ -150,10 +162,14 @@ class EnemyAttackProcessCityBossBase : public EnemyAttackProcessSpineBossMainOrS
     static engine::Task<void> MoveToLocationAsync(EnemySpineMiddleBossObject& boss, engine::Vector2 offset,
                                                   float speed, bool walk,
                                                   engine::CancellationToken cancellation);
+    static engine::Task<void> KeepUntilBulletsHomeAsync(std::shared_ptr<EnemyAttackProcessCityBossBase> self,
+                                                        engine::CancellationToken cancellation);
 
     // The bullets taken and not yet fired.
     std::unordered_map<EnemyAttackPoolableBulletBase*, engine::ObjectRef<EnemyAttackPoolableBulletBase>>
         unfiredBullets_;
+    // Every bullet taken.
+    BulletRefs takenBullets_;
 };
 
 template <class Job>

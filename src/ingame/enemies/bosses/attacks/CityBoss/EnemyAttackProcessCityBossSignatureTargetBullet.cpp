@@ -11,12 +11,6 @@
 
 namespace {
 constexpr int kSpTargetBulletKind = 0;
-
-IngameManagerDefs::LoadedObjects SpTargetBulletKindOf(const KorvoMasterData::MasterEnemyAttack& row) {
-    return row.AttackAssetId() == IngameManagerDefs::LoadedObjects::None
-               ? IngameManagerDefs::LoadedObjects::EnemyAttackCityBossTargetBullet
-               : row.AttackAssetId();
-}
 }  // namespace
 
 std::unique_ptr<EnemyAttackProcessCityBossBase::GenericCommonParam>
@@ -47,18 +41,17 @@ void EnemyAttackProcessCityBossSpecialTargetBullet::OnInitializeParameter(
 
 void EnemyAttackProcessCityBossSpecialTargetBullet::SetupBulletPool() {
     if (!genericParam || !masterEnemyAttack) return;
-    EnsurePool(*masterEnemyAttack, kSpTargetBulletKind, SpTargetBulletKindOf(*masterEnemyAttack),
-               genericParam->BurstBulletCount * burstCount * PlayerCount());
+    EnsurePool(
+        *masterEnemyAttack, kSpTargetBulletKind,
+        BulletAssetOf(*masterEnemyAttack, IngameManagerDefs::LoadedObjects::EnemyAttackCityBossTargetBullet),
+        genericParam->BurstBulletCount * burstCount * PlayerCount());
 }
 
 void EnemyAttackProcessCityBossSpecialTargetBullet::CreateFiringPositionObject(
     EnemySpineMiddleBossObject& boss) {
-    engine::GameObject* point = engine::GameObject::Create("firingPosition");
-    point->transform()->SetParent(boss.transform(), false);
+    engine::GameObject* point = CreateFiringPoint(boss, "firingPosition");
     point->transform()->SetLocalPosition(
         engine::Vector3(0.0f, -genericParam->ShotSpawnerFrontDistance * masterEnemyAttack->Scale(), 0.0f));
-    point->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 90.0f));
-    point->transform()->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
     firingPositionObject = point;
 }
 
@@ -78,14 +71,9 @@ engine::Task<void> EnemyAttackProcessCityBossSpecialTargetBullet::BodyAsync(
     std::vector<engine::ObjectRef<Player>> targets;
     for (const auto& [id, player] : players->Players())
         targets.push_back(player);
-    self->bulletListTable.clear();
-    BulletList all;
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        BulletList volley = self->TakeBullets(pool, self->burstCount * param->BurstBulletCount);
-        all.insert(all.end(), volley.begin(), volley.end());
-        self->bulletListTable.push_back(RefsOf(volley));
-    }
-    self->bulletUpdateJob = StartJob<EnemyAttackPoolableBulletUpdateJob>(boss, std::move(all));
+    self->bulletUpdateJob = StartJob<EnemyAttackPoolableBulletUpdateJob>(
+        boss, self->TakeBulletTable(pool, targets.size(), self->burstCount * param->BurstBulletCount,
+                                    self->bulletListTable));
     if (!self->bulletUpdateJob) co_return;
     if (!self->isSubAttackProcess) {
         co_await PlayMotionAsync(boss, self->GetAttackStartMotionName(), 1.0f, timerAdjustFrame,
@@ -137,6 +125,5 @@ engine::Task<void> EnemyAttackProcessCityBossSpecialTargetBullet::AttackComplete
         },
         engine::PlayerLoopTiming::Update, cancellation);
     if (self->bulletUpdateJob) self->bulletUpdateJob->Dispose();
-    if (engine::GameObject* point = self->firingPositionObject.Get()) engine::Destroy(point);
-    self->firingPositionObject = nullptr;
+    DestroyFiringPoint(self->firingPositionObject);
 }

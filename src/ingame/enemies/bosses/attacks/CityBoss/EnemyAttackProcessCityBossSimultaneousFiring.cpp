@@ -99,9 +99,8 @@ void EnemyAttackProcessCityBossSimultaneousFiring::SetupSmallBulletPools() {
 void EnemyAttackProcessCityBossSimultaneousFiring::SetupLeargeBulletPool() {
     if (!masterEnemyAttack || !masterLargeBulletAttack) return;
     const IngameManagerDefs::LoadedObjects kind =
-        masterLargeBulletAttack->AttackAssetId() == IngameManagerDefs::LoadedObjects::None
-            ? IngameManagerDefs::LoadedObjects::EnemyAttackCityBossSimultaneousLargeBullet
-            : masterLargeBulletAttack->AttackAssetId();
+        BulletAssetOf(*masterLargeBulletAttack,
+                      IngameManagerDefs::LoadedObjects::EnemyAttackCityBossSimultaneousLargeBullet);
     EnsurePool(*masterEnemyAttack, kLargeBulletKind, kind,
                largeBulletGenericParam.NumOfBulletsFire * largeBulletGenericParam.ShotCount);
 }

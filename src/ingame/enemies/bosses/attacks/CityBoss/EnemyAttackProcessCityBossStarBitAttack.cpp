@@ -76,19 +76,15 @@ void EnemyAttackProcessCityBossStarBitAttack::SetupSmallStarBulletPools() {
     int size = 0;
     for (const StarBitParam& bit : startBitParams)
         size += bit.genericParam.NumOfBulletsFire * bit.genericParam.ShotCount;
-    const IngameManagerDefs::LoadedObjects kind =
-        smallStarAtackParam->AttackAssetId() == IngameManagerDefs::LoadedObjects::None
-            ? IngameManagerDefs::LoadedObjects::EnemyAttackCityBossStarBitSmallStar
-            : smallStarAtackParam->AttackAssetId();
+    const IngameManagerDefs::LoadedObjects kind = BulletAssetOf(
+        *smallStarAtackParam, IngameManagerDefs::LoadedObjects::EnemyAttackCityBossStarBitSmallStar);
     EnsurePool(*masterEnemyAttack, StarKind(StarBulletKind::SmallBullet), kind, size);
 }
 
 void EnemyAttackProcessCityBossStarBitAttack::SetupLeargeStarBulletPool() {
     if (!masterEnemyAttack) return;
-    const IngameManagerDefs::LoadedObjects kind =
-        masterEnemyAttack->AttackAssetId() == IngameManagerDefs::LoadedObjects::None
-            ? IngameManagerDefs::LoadedObjects::EnemyAttackCityBossStarBitLargeStar
-            : masterEnemyAttack->AttackAssetId();
+    const IngameManagerDefs::LoadedObjects kind = BulletAssetOf(
+        *masterEnemyAttack, IngameManagerDefs::LoadedObjects::EnemyAttackCityBossStarBitLargeStar);
     EnsurePool(*masterEnemyAttack, StarKind(StarBulletKind::LargeBullet), kind,
                static_cast<int>(startBitParams.size()));
 }

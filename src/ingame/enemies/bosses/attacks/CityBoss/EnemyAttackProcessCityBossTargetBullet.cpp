@@ -12,14 +12,8 @@
 #include "masterdata/tables/EnemyAttackTables.h"
 
 namespace {
-using Loaded = IngameManagerDefs::LoadedObjects;
 using TargetIndex = EnemyAttackProcessCityBossTargetBullet::VersatileIndex;
 constexpr int kTargetBulletKind = 0;
-
-Loaded TargetBulletKindOf(const KorvoMasterData::MasterEnemyAttack& row) {
-    return row.AttackAssetId() == Loaded::None ? Loaded::EnemyAttackCityBossTargetBullet
-                                               : row.AttackAssetId();
-}
 }  // namespace
 
 const std::map<EnemyAttackProcessCityBossTargetBullet::ShotPattern, std::vector<int>>&
@@ -68,7 +62,10 @@ void EnemyAttackProcessCityBossTargetBullet::SetupBulletPool() {
     int size = genericParam->ShotCount * FiringPositionCount;
     const EnemySpineMiddleBossObject* boss = Context();
     if (boss && boss->IsNetworkPlay()) size *= PlayerCount();
-    EnsurePool(*masterEnemyAttack, kTargetBulletKind, TargetBulletKindOf(*masterEnemyAttack), size);
+    EnsurePool(
+        *masterEnemyAttack, kTargetBulletKind,
+        BulletAssetOf(*masterEnemyAttack, IngameManagerDefs::LoadedObjects::EnemyAttackCityBossTargetBullet),
+        size);
 }
 
 void EnemyAttackProcessCityBossTargetBullet::CreateFiringPositionObject(EnemySpineMiddleBossObject& boss) {
@@ -79,11 +76,8 @@ void EnemyAttackProcessCityBossTargetBullet::CreateFiringPositionObject(EnemySpi
     const engine::Vector3 offsets[FiringPositionCount] = {
         {-wide, -front, 0.0f}, {0.0f, -front, 0.0f}, {wide, -front, 0.0f}};
     for (int k = 0; k < FiringPositionCount; ++k) {
-        engine::GameObject* point = engine::GameObject::Create("firingPosition" + std::to_string(k + 1));
-        point->transform()->SetParent(boss.transform());
+        engine::GameObject* point = CreateFiringPoint(boss, "firingPosition" + std::to_string(k + 1));
         point->transform()->SetPosition(centre + offsets[k]);
-        point->transform()->SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, 90.0f));
-        point->transform()->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
         firingPositionObjects[k] = point;
     }
 }
@@ -127,14 +121,9 @@ engine::Task<void> EnemyAttackProcessCityBossTargetBullet::BodyAsync(EnemySpineM
     EnemyAttackPoolableBulletPool* pool = FindPool(*self->masterEnemyAttack, kTargetBulletKind);
     // No pool, no target or no firing order: the attack ends at once.
     if (!pool || order.empty()) co_return;
-    self->bulletListTable.clear();
-    BulletList all;
-    for (std::size_t t = 0; t < targets.size() * FiringPositionCount; ++t) {
-        BulletList burst = self->TakeBullets(pool, param->ShotCount);
-        all.insert(all.end(), burst.begin(), burst.end());
-        self->bulletListTable.push_back(RefsOf(burst));
-    }
-    self->bulletUpdateJob = StartJob<EnemyAttackPoolableBulletUpdateJob>(boss, std::move(all));
+    self->bulletUpdateJob = StartJob<EnemyAttackPoolableBulletUpdateJob>(
+        boss, self->TakeBulletTable(pool, targets.size() * FiringPositionCount, param->ShotCount,
+                                    self->bulletListTable));
     if (!self->bulletUpdateJob) co_return;
     if (!self->isSubAttackProcess) {
         co_await PlayMotionAsync(boss, self->GetAttackStartMotionName(), 1.0f, timerAdjustFrame,
@@ -184,8 +173,6 @@ engine::Task<void> EnemyAttackProcessCityBossTargetBullet::AttackCompleteCheckAs
         },
         engine::PlayerLoopTiming::Update, cancellation);
     if (self->bulletUpdateJob) self->bulletUpdateJob->Dispose();
-    for (auto& point : self->firingPositionObjects) {
-        if (engine::GameObject* object = point.Get()) engine::Destroy(object);
-        point = nullptr;
-    }
+    for (auto& point : self->firingPositionObjects)
+        DestroyFiringPoint(point);
 }
