@@ -42,11 +42,11 @@ constexpr long kDeveloperHitFrame = 1800;
 constexpr float kDeveloperHitHpRate = 0.4f;
 constexpr long kCallOffFrame = 3300;
 constexpr long kDeveloperKillFrame = 3600;
-// With every attack kind: the bosses start no attack from this frame on and are called off to Idle
+// With every action: the bosses start no attack from this frame on and are called off to Idle
 // at the next, so that their last objects are back in their pools at 7200.
 constexpr long kAllAttacksLastStartFrame = 6000;
 constexpr long kAllAttacksCallOffFrame = 6600;
-// With every attack kind, a run of 9000 frames: the map boss is killed with the summons it links.
+// With every action, a run of 9000 frames: the map boss is killed with the summons it links.
 constexpr long kAllAttacksDeveloperKillFrame = 8400;
 
 bool& AllAttacks() {
@@ -94,7 +94,7 @@ class BossArenaFlow final : public Behaviour {
         bool special = false;
     };
 
-    // A boss whose attacks are logged, and in the every-kind run the action ids still to run.
+    // A boss whose attacks are logged, and in the every-action run the action ids still to run.
     struct Followed {
         ObjectRef<EnemySpineMiddleBossObject> boss;
         std::optional<Attack> attack;
@@ -111,8 +111,8 @@ class BossArenaFlow final : public Behaviour {
     // The middle boss's gauge once it shows, its developer burst and its down.
     void FollowMiddleBoss(EnemySpineMiddleBossObject& boss);
     void FollowAttack(Followed& followed);
-    // The every-kind run: a moving boss starts its next kind, or stands once every kind ran.
-    static void StartNextKind(Followed& followed);
+    // The every-action run: a moving boss starts its next action, or stands once every one ran.
+    static void StartNextAction(Followed& followed);
     // Straight bullets lent by the attacks, and how many of them are back.
     void FollowBullets(EnemySpineMiddleBossObject& boss);
     int LentNow() const;
@@ -126,7 +126,7 @@ class BossArenaFlow final : public Behaviour {
     ObjectRef<MapObject> map_;
     ObjectRef<EnemySpineMiddleBossObject> boss_;
     ObjectRef<EnemySpineMiddleBossObject> middle_;
-    // The map boss (the every-kind run: every boss).
+    // The map boss (the every-action run: every boss).
     std::vector<Followed> followed_;
     bool gaugeLogged_ = false;
     std::optional<long> burstFrom_;
@@ -203,8 +203,8 @@ Task<void> BossArenaFlow::LoadQuestEnemiesAsync(MapManager& maps, CancellationTo
     if (EnemyBulletManager* bullets = EnemyBulletManager::Instance()) bullets->StartIngame();
 }
 
-// The map boss and the first middle boss, each logged once when it comes (the every-kind run:
-// every boss, with the first row of each of its attack kinds queued).
+// The map boss and the first middle boss, each logged once when it comes (the every-action run:
+// every boss, with each of its actions queued in action order).
 void BossArenaFlow::FindBosses() {
     MapObject* map = map_.Get();
     if (!map || (!AllAttacks() && boss_.Get() && middle_.Get())) return;
@@ -217,15 +217,9 @@ void BossArenaFlow::FindBosses() {
                                                [boss](const Followed& f) { return f.boss.Get() == boss; });
                 if (known) continue;
                 Followed followed{boss, std::nullopt, 0, {}};
-                std::vector<EnemyAttackDefs::Kind> kinds;
                 if (const auto* attacks = boss->AttackDictionary())
-                    for (const auto& [actionId, row] : *attacks) {
-                        if (actionId == 0 ||
-                            std::find(kinds.begin(), kinds.end(), row->AttackKind()) != kinds.end())
-                            continue;
-                        kinds.push_back(row->AttackKind());
-                        followed.queue.push_back(actionId);
-                    }
+                    for (const auto& [actionId, row] : *attacks)
+                        if (actionId != 0) followed.queue.push_back(actionId);
                 followed_.push_back(std::move(followed));
                 LogFound(*boss);
                 continue;
@@ -290,10 +284,10 @@ void BossArenaFlow::FollowAttack(Followed& followed) {
     }
 }
 
-void BossArenaFlow::StartNextKind(Followed& followed) {
+void BossArenaFlow::StartNextAction(Followed& followed) {
     EnemySpineMiddleBossObject* boss = followed.boss.Get();
     if (!boss || followed.attack || !boss->IsMoving()) return;
-    // Every kind ran: the boss stands, so that each kind has one line.
+    // Every action ran: the boss stands, so that each action has one line.
     if (followed.queue.empty()) {
         boss->ChangeToIdleState();
         return;
@@ -326,7 +320,7 @@ void BossArenaFlow::FixedUpdate() {
     for (Followed& followed : followed_) {
         EnemySpineMiddleBossObject* boss = followed.boss.Get();
         if (!boss) continue;
-        if (AllAttacks() && frame < kAllAttacksLastStartFrame) StartNextKind(followed);
+        if (AllAttacks() && frame < kAllAttacksLastStartFrame) StartNextAction(followed);
         FollowAttack(followed);
         if (AllAttacks()) {
             FollowBullets(*boss);

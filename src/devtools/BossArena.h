@@ -22,8 +22,8 @@
 //   "[BossArena] Frame 4800: attacks N, lent L, returned L; pools balanced" (pooled bullets still
 //   out count as lent).
 // With --dev-boss-attacks all (SetBossArenaAllAttacks) every boss of the quest is followed: when it
-// moves it starts the first row of the next of its attack kinds (one attack line each) and, once
-// every kind ran, stands in Idle; no attack starts from frame 6000; nothing is burst, hit or killed, and all
+// moves it starts its next action, in action order (one attack line each), and, once every
+// action ran, stands in Idle; no attack starts from frame 6000; nothing is burst, hit or killed, and all
 // are called off to Idle at frame 6600 (a run of 7200 frames, for 90011 Middle Boss Drill). A run of
 // 9000 frames kills the map boss at frame 8400; the snow mountain boss's line (90030 Snow Summit
 // Drill, whose crystals and geysers it summons are followed too) is

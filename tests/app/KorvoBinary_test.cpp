@@ -1737,33 +1737,34 @@ TEST(KorvoBinaryTest, TheSpearArenaCirclesFireBallsStrikesThunderAndGivesEveryOb
     EXPECT_GT(strikes, 1000) << "a thunder strike";
 }
 
-// Quest 90011's five middle bosses with --dev-boss-attacks all: each runs every attack kind of its
-// rows once, one line each, and stands; every object is back in its pool at the end.
-TEST(KorvoBinaryTest, TheMiddleBossDrillRunsEveryAttackKindOnceAndGivesEverythingBack) {
+// Quest 90011's five middle bosses with --dev-boss-attacks all: each runs every action of its rows
+// once, in action order, one line each (the lich's two straight-bullet rows both), and stands;
+// every object is back in its pool at the end.
+TEST(KorvoBinaryTest, TheMiddleBossDrillRunsEveryActionOnceAndGivesEverythingBack) {
     const RunResult run = RunKorvo({"--headless", "--dev-scene", "BossArena", "--dev-quest", "90011",
                                     "--dev-boss-attacks", "all", "--frames", "7200"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string log = run.out + run.err;
-    const std::map<int, std::set<std::string>> kinds = {
+    const std::map<int, std::vector<std::string>> kinds = {
         {311, {"SwordSlash", "SwordCircleSlash", "DashAttack"}},
         {312, {"MowingDownBeam", "StraightBeam", "WarpAndBeam"}},
         {313, {"TargetHealMagic", "SurroundArea"}},
         {314, {"MultiArrows", "RapidArrows"}},
-        {302, {"StraightBullet", "LichSickleSlash", "WarpToMapCorner"}}};
+        {302, {"StraightBullet", "StraightBullet", "LichSickleSlash", "WarpToMapCorner"}}};
     std::map<int, std::vector<std::string>> ran;
     const std::regex line(
-        R"(\[BossArena\] Boss (\d+) attack (\w+) \(row \d+, action \d+\) from frame (\d+) to (\d+))");
+        R"(\[BossArena\] Boss (\d+) attack (\w+) \(row \d+, action (\d+)\) from frame (\d+) to (\d+))");
     int lines = 0;
     for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it) {
-        ran[std::stoi((*it)[1])].push_back((*it)[2]);
-        EXPECT_LT(std::stoi((*it)[3]), 6000) << it->str();
+        std::vector<std::string>& seen = ran[std::stoi((*it)[1])];
+        seen.push_back((*it)[2]);
+        EXPECT_EQ(std::stoi((*it)[3]), static_cast<int>(seen.size())) << "in action order: " << it->str();
+        EXPECT_LT(std::stoi((*it)[4]), 6000) << it->str();
         ++lines;
     }
     for (const auto& [boss, expected] : kinds) {
         SCOPED_TRACE(boss);
-        const std::vector<std::string>& seen = ran[boss];
-        EXPECT_EQ(std::set<std::string>(seen.begin(), seen.end()), expected);
-        EXPECT_EQ(seen.size(), expected.size()) << "one line per kind";
+        EXPECT_EQ(ran[boss], expected);
     }
     EXPECT_EQ(ran.size(), kinds.size()) << log;
     const std::size_t end = log.find("[BossArena] Frame 7200: attacks " + std::to_string(lines) + ", ");
@@ -1835,620 +1836,614 @@ TEST(KorvoBinaryTest, TheSnowSummitDrillRunsEveryKindAndTheBossesDeathKillsItsSu
     EXPECT_GT(std::filesystem::file_size(path), 0u);
     EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
     EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
-    // Quest 90035's water city boss 331 with --dev-boss-attacks all: each of its seven attack kinds
-    // once, one line each; its pools lend and get back the same number of bullets over the jobs that
-    // moved them, and nothing is left out at the end. Frame 3000 shows the boss's bones in its blue.
-    TEST(KorvoBinaryTest, TheCityDrillRunsTheSevenPooledAttacksAndGetsEveryBulletBack) {
-        testsupport::TempDirectory folder;
-        const std::string during = folder / "city-3000.png";
-        const RunResult run = RunKorvo({"--headless", "--dev-scene", "BossArena", "--dev-quest", "90035",
-                                        "--dev-boss-attacks", "all", "--frames", "9000", "--screenshot-at",
-                                        "3000:" + during, "--screenshot", folder / "city.png"});
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        const std::string log = run.out + run.err;
-        const std::set<std::string> kinds = {"CityBossOmniDirectionBullet", "CityBossSimultaneousFiring",
-                                             "CityBossStarBitAttack",       "CityBossTargetBullet",
-                                             "CityBossRandomBullet",        "CityBossSpTargetBullet",
-                                             "CityBossSpecialAttack"};
-        std::vector<std::string> ran;
-        const std::regex line(
-            R"(\[BossArena\] Boss 331 attack (\w+) \(row \d+, action \d+\) from frame \d+ to \d+)");
-        for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it)
-            ran.push_back((*it)[1]);
-        EXPECT_EQ(std::set<std::string>(ran.begin(), ran.end()), kinds) << log;
-        EXPECT_EQ(ran.size(), kinds.size()) << "one line per kind";
-        const std::size_t pooled = log.find("[BossArena] Pooled bullets: taken ");
-        ASSERT_NE(pooled, std::string::npos) << log;
-        int taken = 0, returned = 0, jobs = 0;
-        ASSERT_EQ(
-            std::sscanf(log.c_str() + pooled, "[BossArena] Pooled bullets: taken %d, returned %d, jobs %d",
-                        &taken, &returned, &jobs),
-            3);
-        EXPECT_GT(taken, 100) << "rings, barrages, stars, bursts and volleys";
-        EXPECT_EQ(returned, taken);
-        EXPECT_GE(jobs, static_cast<int>(kinds.size()) - 1) << "every attack but the special moves its own";
-        const std::size_t end =
-            log.find("[BossArena] Frame 9000: attacks " + std::to_string(ran.size()) + ", ");
-        ASSERT_NE(end, std::string::npos) << log;
-        EXPECT_LT(pooled, end);
-        EXPECT_NE(log.find("; pools balanced", end), std::string::npos) << log.substr(end);
-        EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
-        EXPECT_EQ(run.err.find("[Warning]"), std::string::npos) << run.err;
-        EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
-        const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(during);
-        ASSERT_TRUE(image.has_value());
-        int bones = 0;
-        for (int y = 0; y < image->height; ++y)
-            for (int x = 0; x < image->width; ++x)
-                bones += NearColour(image->pixel(x, y), 89, 153, 255) ? 1 : 0;
-        EXPECT_GT(bones, 1000) << "the boss";
-    }
+}
 
-    // The boss arena: quest 90010's map boss enters, draws its straight-bullet attacks one after the
-    // other, runs its special attack after the developer hit of frame 1800 and gives every bullet back;
-    // its entrance walks the cut-in statuses in order (1 s of warning, 1 s and its 1.5 s "entry", the
-    // cut-in a frame later for 1 s); frame 1020 shows its rectangle sign across the player, frame
-    // 3500 no sign. The middle boss 302 shows the lich's five bars and lies down after the developer
-    // burst of frame 1200 for its burst row's times; the map boss killed at frame 3600 ends its
-    // explosion before the run does.
-    TEST(KorvoBinaryTest, TheBossArenaAttacksWithSignsRunsItsSpecialAndGivesEveryBulletBack) {
-        testsupport::TempDirectory folder;
-        const std::string path = folder / "boss.png";
-        const std::string sign = folder / "boss-1020.png";
-        const std::string calledOff = folder / "boss-3500.png";
-        const RunResult run = RunKorvo({"--headless", "--dev-scene", "BossArena", "--dev-quest", "90010",
-                                        "--frames", "4800", "--screenshot-at", "1020:" + sign,
-                                        "--screenshot-at", "3500:" + calledOff, "--screenshot", path});
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        const std::string log = run.out + run.err;
-        const std::size_t boss = log.find("[BossArena] Boss 301 BossFireGunner (MapBoss) on map 1: HP 60000");
-        ASSERT_NE(boss, std::string::npos) << log;
-        std::smatch entrance;
-        ASSERT_TRUE(std::regex_search(
-            log, entrance,
-            std::regex(R"(\[BossArena\] Boss 301 entrance: Danger (\d+), BossAppear (\d+), )"
-                       R"(FinishedBossAppear (\d+), CutIn (\d+), FinishedCutIn (\d+))")))
-            << log;
-        const int danger = std::stoi(entrance[1]), appear = std::stoi(entrance[2]),
-                  finished = std::stoi(entrance[3]), cutIn = std::stoi(entrance[4]),
-                  cutInEnd = std::stoi(entrance[5]);
-        EXPECT_EQ(appear - danger, 60);
-        EXPECT_NEAR(finished - appear, 150, 1);
-        EXPECT_EQ(cutIn - finished, 1);
-        EXPECT_EQ(cutInEnd - cutIn, 60);
-        const std::regex attackLine(
-            R"(\[BossArena\] Boss 301 (special )?attack StraightBullet \(row (\d+), action (\d+)\) from frame (\d+) to (\d+))");
-        int attacks = 0, specials = 0, lastEnd = 0;
-        for (auto it = std::sregex_iterator(log.begin(), log.end(), attackLine); it != std::sregex_iterator();
-             ++it) {
-            const std::smatch& m = *it;
-            const int row = std::stoi(m[2]), action = std::stoi(m[3]), from = std::stoi(m[4]),
-                      to = std::stoi(m[5]);
-            EXPECT_EQ(row, 100 + action) << m.str();
-            EXPECT_GE(from, lastEnd) << "one attack after the other: " << m.str();
-            EXPECT_GT(to, from) << m.str();
-            EXPECT_GT(static_cast<std::size_t>(m.position()), boss);
-            if (m[1].matched) {
-                ++specials;
-                EXPECT_EQ(action, 5) << m.str();
-                EXPECT_GE(from, 1800) << "after the developer hit";
-            } else {
-                EXPECT_NE(action, 2) << "action 2 weighs 0";
-            }
-            lastEnd = to;
-            ++attacks;
+// Quest 90035's water city boss 331 with --dev-boss-attacks all: each of its seven attack kinds
+// once, one line each; its pools lend and get back the same number of bullets over the jobs that
+// moved them, and nothing is left out at the end. Frame 3000 shows the boss's bones in its blue.
+TEST(KorvoBinaryTest, TheCityDrillRunsTheSevenPooledAttacksAndGetsEveryBulletBack) {
+    testsupport::TempDirectory folder;
+    const std::string during = folder / "city-3000.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "BossArena", "--dev-quest", "90035",
+                                    "--dev-boss-attacks", "all", "--frames", "9000", "--screenshot-at",
+                                    "3000:" + during, "--screenshot", folder / "city.png"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::set<std::string> kinds = {"CityBossOmniDirectionBullet", "CityBossSimultaneousFiring",
+                                         "CityBossStarBitAttack",       "CityBossTargetBullet",
+                                         "CityBossRandomBullet",        "CityBossSpTargetBullet",
+                                         "CityBossSpecialAttack"};
+    std::vector<std::string> ran;
+    const std::regex line(
+        R"(\[BossArena\] Boss 331 attack (\w+) \(row \d+, action \d+\) from frame \d+ to \d+)");
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), line); it != std::sregex_iterator(); ++it)
+        ran.push_back((*it)[1]);
+    EXPECT_EQ(std::set<std::string>(ran.begin(), ran.end()), kinds) << log;
+    EXPECT_EQ(ran.size(), kinds.size()) << "one line per kind";
+    const std::size_t pooled = log.find("[BossArena] Pooled bullets: taken ");
+    ASSERT_NE(pooled, std::string::npos) << log;
+    int taken = 0, returned = 0, jobs = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + pooled, "[BossArena] Pooled bullets: taken %d, returned %d, jobs %d",
+                          &taken, &returned, &jobs),
+              3);
+    EXPECT_GT(taken, 100) << "rings, barrages, stars, bursts and volleys";
+    EXPECT_EQ(returned, taken);
+    EXPECT_GE(jobs, static_cast<int>(kinds.size()) - 1) << "every attack but the special moves its own";
+    const std::size_t end = log.find("[BossArena] Frame 9000: attacks " + std::to_string(ran.size()) + ", ");
+    ASSERT_NE(end, std::string::npos) << log;
+    EXPECT_LT(pooled, end);
+    EXPECT_NE(log.find("; pools balanced", end), std::string::npos) << log.substr(end);
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("[Warning]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(during);
+    ASSERT_TRUE(image.has_value());
+    int bones = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x)
+            bones += NearColour(image->pixel(x, y), 89, 153, 255) ? 1 : 0;
+    EXPECT_GT(bones, 1000) << "the boss";
+}
+
+// The boss arena: quest 90010's map boss enters, draws its straight-bullet attacks one after the
+// other, runs its special attack after the developer hit of frame 1800 and gives every bullet back;
+// its entrance walks the cut-in statuses in order (1 s of warning, 1 s and its 1.5 s "entry", the
+// cut-in a frame later for 1 s); frame 1020 shows its rectangle sign across the player, frame
+// 3500 no sign. The middle boss 302 shows the lich's five bars and lies down after the developer
+// burst of frame 1200 for its burst row's times; the map boss killed at frame 3600 ends its
+// explosion before the run does.
+TEST(KorvoBinaryTest, TheBossArenaAttacksWithSignsRunsItsSpecialAndGivesEveryBulletBack) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "boss.png";
+    const std::string sign = folder / "boss-1020.png";
+    const std::string calledOff = folder / "boss-3500.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "BossArena", "--dev-quest", "90010",
+                                    "--frames", "4800", "--screenshot-at", "1020:" + sign, "--screenshot-at",
+                                    "3500:" + calledOff, "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::size_t boss = log.find("[BossArena] Boss 301 BossFireGunner (MapBoss) on map 1: HP 60000");
+    ASSERT_NE(boss, std::string::npos) << log;
+    std::smatch entrance;
+    ASSERT_TRUE(
+        std::regex_search(log, entrance,
+                          std::regex(R"(\[BossArena\] Boss 301 entrance: Danger (\d+), BossAppear (\d+), )"
+                                     R"(FinishedBossAppear (\d+), CutIn (\d+), FinishedCutIn (\d+))")))
+        << log;
+    const int danger = std::stoi(entrance[1]), appear = std::stoi(entrance[2]),
+              finished = std::stoi(entrance[3]), cutIn = std::stoi(entrance[4]),
+              cutInEnd = std::stoi(entrance[5]);
+    EXPECT_EQ(appear - danger, 60);
+    EXPECT_NEAR(finished - appear, 150, 1);
+    EXPECT_EQ(cutIn - finished, 1);
+    EXPECT_EQ(cutInEnd - cutIn, 60);
+    const std::regex attackLine(
+        R"(\[BossArena\] Boss 301 (special )?attack StraightBullet \(row (\d+), action (\d+)\) from frame (\d+) to (\d+))");
+    int attacks = 0, specials = 0, lastEnd = 0;
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), attackLine); it != std::sregex_iterator();
+         ++it) {
+        const std::smatch& m = *it;
+        const int row = std::stoi(m[2]), action = std::stoi(m[3]), from = std::stoi(m[4]),
+                  to = std::stoi(m[5]);
+        EXPECT_EQ(row, 100 + action) << m.str();
+        EXPECT_GE(from, lastEnd) << "one attack after the other: " << m.str();
+        EXPECT_GT(to, from) << m.str();
+        EXPECT_GT(static_cast<std::size_t>(m.position()), boss);
+        if (m[1].matched) {
+            ++specials;
+            EXPECT_EQ(action, 5) << m.str();
+            EXPECT_GE(from, 1800) << "after the developer hit";
+        } else {
+            EXPECT_NE(action, 2) << "action 2 weighs 0";
         }
-        EXPECT_GE(attacks, 5);
-        EXPECT_EQ(specials, 1) << "40 % of its HP passes the first threshold (70 %) only";
-        EXPECT_NE(log.find("[BossArena] Boss 302 BossFireLich (MiddleBoss) on map 1: HP 20000"),
-                  std::string::npos)
-            << log;
-        EXPECT_NE(log.find("[BossArena] Boss 302 BossFireLich (MiddleBoss) gauge: 5 bars"), std::string::npos)
-            << log;
-        std::smatch down;
-        ASSERT_TRUE(std::regex_search(
-            log, down, std::regex(R"(\[BossArena\] Boss 302 burst down from frame (\d+) to (\d+))")))
-            << log;
-        const int downFrom = std::stoi(down[1]), downTo = std::stoi(down[2]);
-        EXPECT_GE(downFrom, 1200);
-        EXPECT_LE(downFrom, 1202);
-        // The sample deck's first player is a tank (burst row 1): its 0.2 s hit stop (12 frames), the
-        // rest of the 0.5 s "down_start" (30), then boss_down_second 3 s: "down_loop" for all of it but
-        // the 1 s "down_end" (120) and "down_end" (60).
-        EXPECT_NEAR(downTo - downFrom, 12 + 30 + 120 + 60, 2) << down.str();
-        std::smatch died;
-        ASSERT_TRUE(std::regex_search(
-            log, died,
-            std::regex(R"(\[BossArena\] Boss 301 died at frame (\d+): explosion ended at frame (\d+))")))
-            << log;
-        EXPECT_EQ(std::stoi(died[1]), 3600);
-        EXPECT_GT(std::stoi(died[2]), 3600);
-        EXPECT_LT(std::stoi(died[2]), 4800);
-        int counted = 0, lent = 0, returned = 0;
-        const std::size_t end = log.find("[BossArena] Frame 4800: attacks ");
-        ASSERT_NE(end, std::string::npos) << log;
-        ASSERT_EQ(std::sscanf(log.c_str() + end, "[BossArena] Frame 4800: attacks %d, lent %d, returned %d",
-                              &counted, &lent, &returned),
-                  3);
-        EXPECT_EQ(counted, attacks);
-        EXPECT_GE(lent, attacks - 1) << "each attack but one called off in its sign lends a bullet";
-        EXPECT_EQ(returned, lent);
-        EXPECT_NE(log.find("; pools balanced", end), std::string::npos) << log.substr(end);
-        EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
-        EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
-        // The sign's fill over the two greens of the ground, and the boss's bones.
-        const auto count = [](const engine::PixelBuffer& image, auto match) {
-            int n = 0;
-            for (int y = 0; y < image.height; ++y)
-                for (int x = 0; x < image.width; ++x)
-                    n += match(image.pixel(x, y)) ? 1 : 0;
-            return n;
-        };
-        const auto signFill = [](const std::uint8_t* p) {
-            return NearColour(p, 183, 74, 56) || NearColour(p, 186, 80, 58);
-        };
-        const auto bone = [](const std::uint8_t* p) { return NearColour(p, 255, 115, 51); };
-        const std::optional<engine::PixelBuffer> during = engine::PngFile::Read(sign);
-        ASSERT_TRUE(during.has_value());
-        EXPECT_GT(count(*during, signFill), 5000) << "the rectangle sign";
-        EXPECT_GT(count(*during, bone), 500) << "the boss";
-        const std::optional<engine::PixelBuffer> off = engine::PngFile::Read(calledOff);
-        ASSERT_TRUE(off.has_value());
-        EXPECT_LT(count(*off, signFill), 100) << "no sign once the boss is called off";
-        EXPECT_TRUE(std::filesystem::exists(path));
+        lastEnd = to;
+        ++attacks;
     }
+    EXPECT_GE(attacks, 5);
+    EXPECT_EQ(specials, 1) << "40 % of its HP passes the first threshold (70 %) only";
+    EXPECT_NE(log.find("[BossArena] Boss 302 BossFireLich (MiddleBoss) on map 1: HP 20000"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("[BossArena] Boss 302 BossFireLich (MiddleBoss) gauge: 5 bars"), std::string::npos)
+        << log;
+    std::smatch down;
+    ASSERT_TRUE(std::regex_search(
+        log, down, std::regex(R"(\[BossArena\] Boss 302 burst down from frame (\d+) to (\d+))")))
+        << log;
+    const int downFrom = std::stoi(down[1]), downTo = std::stoi(down[2]);
+    EXPECT_GE(downFrom, 1200);
+    EXPECT_LE(downFrom, 1202);
+    // The sample deck's first player is a tank (burst row 1): its 0.2 s hit stop (12 frames), the
+    // rest of the 0.5 s "down_start" (30), then boss_down_second 3 s: "down_loop" for all of it but
+    // the 1 s "down_end" (120) and "down_end" (60).
+    EXPECT_NEAR(downTo - downFrom, 12 + 30 + 120 + 60, 2) << down.str();
+    std::smatch died;
+    ASSERT_TRUE(std::regex_search(
+        log, died,
+        std::regex(R"(\[BossArena\] Boss 301 died at frame (\d+): explosion ended at frame (\d+))")))
+        << log;
+    EXPECT_EQ(std::stoi(died[1]), 3600);
+    EXPECT_GT(std::stoi(died[2]), 3600);
+    EXPECT_LT(std::stoi(died[2]), 4800);
+    int counted = 0, lent = 0, returned = 0;
+    const std::size_t end = log.find("[BossArena] Frame 4800: attacks ");
+    ASSERT_NE(end, std::string::npos) << log;
+    ASSERT_EQ(std::sscanf(log.c_str() + end, "[BossArena] Frame 4800: attacks %d, lent %d, returned %d",
+                          &counted, &lent, &returned),
+              3);
+    EXPECT_EQ(counted, attacks);
+    EXPECT_GE(lent, attacks - 1) << "each attack but one called off in its sign lends a bullet";
+    EXPECT_EQ(returned, lent);
+    EXPECT_NE(log.find("; pools balanced", end), std::string::npos) << log.substr(end);
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    // The sign's fill over the two greens of the ground, and the boss's bones.
+    const auto count = [](const engine::PixelBuffer& image, auto match) {
+        int n = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                n += match(image.pixel(x, y)) ? 1 : 0;
+        return n;
+    };
+    const auto signFill = [](const std::uint8_t* p) {
+        return NearColour(p, 183, 74, 56) || NearColour(p, 186, 80, 58);
+    };
+    const auto bone = [](const std::uint8_t* p) { return NearColour(p, 255, 115, 51); };
+    const std::optional<engine::PixelBuffer> during = engine::PngFile::Read(sign);
+    ASSERT_TRUE(during.has_value());
+    EXPECT_GT(count(*during, signFill), 5000) << "the rectangle sign";
+    EXPECT_GT(count(*during, bone), 500) << "the boss";
+    const std::optional<engine::PixelBuffer> off = engine::PngFile::Read(calledOff);
+    ASSERT_TRUE(off.has_value());
+    EXPECT_LT(count(*off, signFill), 100) << "no sign once the boss is called off";
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
 
-    namespace {
+namespace {
 
-    // The log's "[ItemSkillProcesser] Player 1 used <Kind> K at frame N" from `from`: K and N, or
-    // none.
-    std::optional<std::pair<int, int>> UsedTapItem(const std::string& log, std::size_t from) {
-        const std::size_t used = log.find("[ItemSkillProcesser] Player 1 used ", from);
-        if (used == std::string::npos) return std::nullopt;
-        char name[64] = {};
-        int kind = 0, frame = 0;
-        if (std::sscanf(log.c_str() + used, "[ItemSkillProcesser] Player 1 used %63s %d at frame %d", name,
-                        &kind, &frame) != 3)
-            return std::nullopt;
-        return std::pair(kind, frame);
-    }
+// The log's "[ItemSkillProcesser] Player 1 used <Kind> K at frame N" from `from`: K and N, or
+// none.
+std::optional<std::pair<int, int>> UsedTapItem(const std::string& log, std::size_t from) {
+    const std::size_t used = log.find("[ItemSkillProcesser] Player 1 used ", from);
+    if (used == std::string::npos) return std::nullopt;
+    char name[64] = {};
+    int kind = 0, frame = 0;
+    if (std::sscanf(log.c_str() + used, "[ItemSkillProcesser] Player 1 used %63s %d at frame %d", name, &kind,
+                    &frame) != 3)
+        return std::nullopt;
+    return std::pair(kind, frame);
+}
 
-    }  // namespace
+}  // namespace
 
-    // The tap items' scene: the box beside the player flies in, slot 1 settles after its roulette, the
-    // script's press and drag on it uses the item, and the area clear takes its objects back.
-    TEST(KorvoBinaryTest, TheTapItemsSceneFillsSlotOneAndTheScriptUsesIt) {
-        testsupport::TempDirectory folder;
-        const std::string path = folder / "tap-items.png";
-        const RunResult run = RunKorvo({"--headless", "--dev-scene", "TapItems", "--frames", "600", "--input",
-                                        KORVO_TAP_ITEMS_INPUT, "--screenshot", path});
+// The tap items' scene: the box beside the player flies in, slot 1 settles after its roulette, the
+// script's press and drag on it uses the item, and the area clear takes its objects back.
+TEST(KorvoBinaryTest, TheTapItemsSceneFillsSlotOneAndTheScriptUsesIt) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "tap-items.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "TapItems", "--frames", "600", "--input",
+                                    KORVO_TAP_ITEMS_INPUT, "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::size_t dropped = log.find("[TapItems] A box dropped beside player 1");
+    ASSERT_NE(dropped, std::string::npos) << log;
+    const std::size_t settled = log.find("[TapItemButton] Slot 1 settled: kind ", dropped);
+    ASSERT_NE(settled, std::string::npos) << log;
+    int kind = 0, count = 0;
+    ASSERT_EQ(
+        std::sscanf(log.c_str() + settled, "[TapItemButton] Slot 1 settled: kind %d x %d", &kind, &count), 2);
+    EXPECT_GE(kind, 93);
+    EXPECT_LE(kind, 97);
+    EXPECT_GE(count, 1);
+    const std::optional<std::pair<int, int>> used = UsedTapItem(log, settled);
+    ASSERT_TRUE(used.has_value()) << log;
+    EXPECT_EQ(used->first, kind);
+    EXPECT_NE(log.find("[TapItems] Pools balanced", settled), std::string::npos) << log;
+    EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+namespace {
+
+// Pixels of the field (above the item buttons) that differ between two pictures of a scene.
+int ChangedFieldPixels(const engine::PixelBuffer& before, const engine::PixelBuffer& after) {
+    int changed = 0;
+    for (int y = 0; y < std::min(before.height, 900); ++y)
+        for (int x = 0; x < before.width; ++x) {
+            const std::uint8_t* p = after.pixel(x, y);
+            changed += !NearColour(before.pixel(x, y), p[0], p[1], p[2], 8);
+        }
+    return changed;
+}
+
+}  // namespace
+
+// Every tap item put into slot 1 by --dev-tap-item: it settles after its roulette, the script uses
+// it, the picture 70 frames after the use shows its object on the field (the drink only buffs its
+// player), and the area clear takes every object back.
+TEST(KorvoBinaryTest, EachTapItemGivenToSlotOneIsUsedShownAndTakenBack) {
+    testsupport::TempDirectory folder;
+    for (const int kind : {93, 94, 95, 96, 97, 154}) {
+        SCOPED_TRACE(kind);
+        const std::string before = folder / ("before-" + std::to_string(kind) + ".png");
+        const std::string after = folder / ("after-" + std::to_string(kind) + ".png");
+        const std::string last = folder / ("last-" + std::to_string(kind) + ".png");
+        const RunResult run =
+            RunKorvo({"--headless", "--dev-scene", "TapItems", "--dev-tap-item", std::to_string(kind),
+                      "--frames", "600", "--input", KORVO_TAP_ITEMS_INPUT, "--screenshot-at", "240:" + before,
+                      "--screenshot-at", "330:" + after, "--screenshot", last});
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const std::string log = run.out + run.err;
-        const std::size_t dropped = log.find("[TapItems] A box dropped beside player 1");
-        ASSERT_NE(dropped, std::string::npos) << log;
-        const std::size_t settled = log.find("[TapItemButton] Slot 1 settled: kind ", dropped);
+        const std::size_t given = log.find("[TapItems] Slot 1 given ");
+        ASSERT_NE(given, std::string::npos) << log;
+        EXPECT_EQ(log.find("[TapItems] A box dropped"), std::string::npos);
+        const std::size_t settled =
+            log.find("[TapItemButton] Slot 1 settled: kind " + std::to_string(kind) + " x 1", given);
         ASSERT_NE(settled, std::string::npos) << log;
-        int kind = 0, count = 0;
-        ASSERT_EQ(
-            std::sscanf(log.c_str() + settled, "[TapItemButton] Slot 1 settled: kind %d x %d", &kind, &count),
-            2);
-        EXPECT_GE(kind, 93);
-        EXPECT_LE(kind, 97);
-        EXPECT_GE(count, 1);
         const std::optional<std::pair<int, int>> used = UsedTapItem(log, settled);
         ASSERT_TRUE(used.has_value()) << log;
         EXPECT_EQ(used->first, kind);
+        EXPECT_GE(used->second, 250);
+        EXPECT_LE(used->second, 270);
         EXPECT_NE(log.find("[TapItems] Pools balanced", settled), std::string::npos) << log;
         EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
-        EXPECT_TRUE(std::filesystem::exists(path));
-    }
-
-    namespace {
-
-    // Pixels of the field (above the item buttons) that differ between two pictures of a scene.
-    int ChangedFieldPixels(const engine::PixelBuffer& before, const engine::PixelBuffer& after) {
-        int changed = 0;
-        for (int y = 0; y < std::min(before.height, 900); ++y)
-            for (int x = 0; x < before.width; ++x) {
-                const std::uint8_t* p = after.pixel(x, y);
-                changed += !NearColour(before.pixel(x, y), p[0], p[1], p[2], 8);
-            }
-        return changed;
-    }
-
-    }  // namespace
-
-    // Every tap item put into slot 1 by --dev-tap-item: it settles after its roulette, the script uses
-    // it, the picture 70 frames after the use shows its object on the field (the drink only buffs its
-    // player), and the area clear takes every object back.
-    TEST(KorvoBinaryTest, EachTapItemGivenToSlotOneIsUsedShownAndTakenBack) {
-        testsupport::TempDirectory folder;
-        for (const int kind : {93, 94, 95, 96, 97, 154}) {
-            SCOPED_TRACE(kind);
-            const std::string before = folder / ("before-" + std::to_string(kind) + ".png");
-            const std::string after = folder / ("after-" + std::to_string(kind) + ".png");
-            const std::string last = folder / ("last-" + std::to_string(kind) + ".png");
-            const RunResult run =
-                RunKorvo({"--headless", "--dev-scene", "TapItems", "--dev-tap-item", std::to_string(kind),
-                          "--frames", "600", "--input", KORVO_TAP_ITEMS_INPUT, "--screenshot-at",
-                          "240:" + before, "--screenshot-at", "330:" + after, "--screenshot", last});
-            ASSERT_EQ(run.exitCode, 0) << run.err;
-            const std::string log = run.out + run.err;
-            const std::size_t given = log.find("[TapItems] Slot 1 given ");
-            ASSERT_NE(given, std::string::npos) << log;
-            EXPECT_EQ(log.find("[TapItems] A box dropped"), std::string::npos);
-            const std::size_t settled =
-                log.find("[TapItemButton] Slot 1 settled: kind " + std::to_string(kind) + " x 1", given);
-            ASSERT_NE(settled, std::string::npos) << log;
-            const std::optional<std::pair<int, int>> used = UsedTapItem(log, settled);
-            ASSERT_TRUE(used.has_value()) << log;
-            EXPECT_EQ(used->first, kind);
-            EXPECT_GE(used->second, 250);
-            EXPECT_LE(used->second, 270);
-            EXPECT_NE(log.find("[TapItems] Pools balanced", settled), std::string::npos) << log;
-            EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
-            const std::optional<engine::PixelBuffer> still = engine::PngFile::Read(before);
-            const std::optional<engine::PixelBuffer> shown = engine::PngFile::Read(after);
-            ASSERT_TRUE(still.has_value() && shown.has_value());
-            if (kind != 154) {
-                EXPECT_GT(ChangedFieldPixels(*still, *shown), 1000) << "the object shows";
-            }
-            EXPECT_TRUE(std::filesystem::exists(last));
+        const std::optional<engine::PixelBuffer> still = engine::PngFile::Read(before);
+        const std::optional<engine::PixelBuffer> shown = engine::PngFile::Read(after);
+        ASSERT_TRUE(still.has_value() && shown.has_value());
+        if (kind != 154) {
+            EXPECT_GT(ChangedFieldPixels(*still, *shown), 1000) << "the object shows";
         }
+        EXPECT_TRUE(std::filesystem::exists(last));
     }
+}
 
-    TEST(KorvoBinaryTest, ATapItemThatIsNoItemStopsTheTapItemsScene) {
-        const RunResult run =
-            RunKorvo({"--headless", "--dev-scene", "TapItems", "--dev-tap-item", "30", "--frames", "3"});
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_NE(run.err.find("korvo: option '--dev-tap-item': 30 is no tap item (known: 93"),
-                  std::string::npos)
-            << run.err;
+TEST(KorvoBinaryTest, ATapItemThatIsNoItemStopsTheTapItemsScene) {
+    const RunResult run =
+        RunKorvo({"--headless", "--dev-scene", "TapItems", "--dev-tap-item", "30", "--frames", "3"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("korvo: option '--dev-tap-item': 30 is no tap item (known: 93"), std::string::npos)
+        << run.err;
+}
+
+// The level-up arena: the team's level 2 opens the selector panel with the action held, the
+// script's tap on the left button takes its skill, which then runs on the ring until the area
+// clears with its tally and the pools' balance.
+TEST(KorvoBinaryTest, TheLevelUpArenaOpensThePanelAndTheTappedSkillRunsOnTheRing) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "level-up.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "LevelUpArena", "--frames", "2400",
+                                    "--input", KORVO_LEVEL_UP_INPUT, "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::size_t opened = log.find("[SkillArena] Selector opened for player 1 at frame ");
+    ASSERT_NE(opened, std::string::npos) << log;
+    int openFrame = 0;
+    ASSERT_EQ(
+        std::sscanf(log.c_str() + opened,
+                    "[SkillArena] Selector opened for player 1 at frame %d (action paused)", &openFrame),
+        1);
+    EXPECT_NE(log.find(" (action paused)", opened), std::string::npos);
+    EXPECT_GE(openFrame, 300);
+    const std::size_t took = log.find("[SkillArena] Player 1 took ", opened);
+    ASSERT_NE(took, std::string::npos) << log;
+    char name[64] = {};
+    int kind = 0, level = 0, tookFrame = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + took, "[SkillArena] Player 1 took %63s %d (level %d) at frame %d",
+                          name, &kind, &level, &tookFrame),
+              4);
+    EXPECT_EQ(level, 1);
+    EXPECT_GT(tookFrame, openFrame + 36) << "after the panel's input lock";
+    EXPECT_EQ(log.find("[SkillArena] Player 1 took ", took + 1), std::string::npos) << "one skill taken";
+    const std::string tally = "[SkillArena] " + std::string(name) + " " + std::to_string(kind) + ": lent ";
+    const std::size_t tallied = log.find(tally, took);
+    ASSERT_NE(tallied, std::string::npos) << tally << "\n" << log;
+    int lent = 0, hits = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + tallied + tally.size(), "%d, hits %d", &lent, &hits), 2);
+    EXPECT_GT(lent, 0);
+    EXPECT_GT(hits, 0);
+    const std::size_t balanced = log.find("[SkillArena] Pools balanced", tallied);
+    EXPECT_NE(balanced, std::string::npos) << log;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_GT(GaugeGreenAroundTheMiddle(*image), 1000) << "the HP gauge's bar over the player";
+}
+
+// The quest end's panels: the clear panel over its dark back until its 3.2 s timeline counts as
+// finished, then the continue popup offering the revival item (two held), its yellow pay button
+// below the screen's middle over the grey fader.
+TEST(KorvoBinaryTest, TheQuestEndPanelsShowTheClearThenOfferTheContinue) {
+    testsupport::TempDirectory folder;
+    const std::string early = folder / "clear.png";
+    const std::string path = folder / "continue.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "QuestEndPanels", "--frames", "300",
+                                    "--screenshot-at", "120:" + early, "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::size_t finished = log.find("[QuestEndPanels] Clear finished");
+    ASSERT_NE(finished, std::string::npos) << log;
+    EXPECT_NE(log.find("[QuestEndPanels] Continue offered", finished), std::string::npos) << log;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    const std::optional<engine::PixelBuffer> clear = engine::PngFile::Read(early);
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(clear.has_value() && image.has_value());
+    const auto yellow = [](const engine::PixelBuffer& picture, double fx, double fy) {
+        const std::uint8_t* p =
+            picture.pixel(static_cast<int>(picture.width * fx), static_cast<int>(picture.height * fy));
+        return p[0] > 200 && p[1] > 180 && p[2] < 140;
+    };
+    // The caption's letters near the top; the pay button at 63 % of the height, the fader's grey
+    // at the top.
+    bool caption = false;
+    for (int x = 0; x < clear->width && !caption; ++x)
+        caption = yellow(*clear, static_cast<double>(x) / clear->width, 0.23);
+    EXPECT_TRUE(caption);
+    EXPECT_TRUE(yellow(*image, 0.3, 0.63));
+    const std::uint8_t* grey = image->pixel(image->width / 2, image->height / 10);
+    EXPECT_NEAR(grey[0], 69, 12);
+}
+
+// The battle HUD over map 1 of quest 10003: the header shows level 1, wave 1 of 2 and the wave's
+// time from its start, the scripted finger pushes the HUD's stick full right (its head drawn 70
+// canvas units, 35 pixels at the half-size window, right of the base at the finger's first point)
+// and the header's dark strip tops the picture.
+TEST(KorvoBinaryTest, TheBattleHudShowsTheHeaderAndTheStickSteersUnderTheScriptedFinger) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "hud.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "BattleHud", "--frames", "240", "--input",
+                                    KORVO_HUD_STICK_INPUT, "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    EXPECT_NE(log.find("[BattleHud] Header LV.1 :1/2 01'29\""), std::string::npos) << log;
+    EXPECT_NE(log.find("[BattleHud] Stick h 1.00 v 0.00"), std::string::npos) << log;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    auto brightness = [&](int x, int y) {
+        const std::uint8_t* p = image->pixel(x, y);
+        return p[0] + p[1] + p[2];
+    };
+    // The head (white at 0.6) over the base where the finger went down, brighter than the map above.
+    EXPECT_GT(brightness(235, 860), brightness(235, 700) + 150);
+    // The header's strip: dark.
+    EXPECT_LT(brightness(450, 125), 150);
+}
+
+// The battle HUD's pause menu under the scripted finger: the menu button opens it with the
+// action paused, the sound settings mute the BGM, the back key closes only them and the menu's
+// close button ends the menu, in that order and without an error; the dimmed backdrop is gone
+// from the last picture.
+TEST(KorvoBinaryTest, TheBattleHudMenuPausesMutesTheBgmAndClosesUnderTheScriptedFinger) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "menu.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "BattleHud", "--frames", "600", "--input",
+                                    KORVO_HUD_MENU_INPUT, "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::size_t opened = log.find("[BattleHud] Menu opened (action paused)");
+    const std::size_t muted = log.find("[BattleHud] BGM muted");
+    const std::size_t closed = log.find("[BattleHud] Menu closed");
+    ASSERT_NE(opened, std::string::npos) << log;
+    ASSERT_NE(muted, std::string::npos) << log;
+    ASSERT_NE(closed, std::string::npos) << log;
+    EXPECT_LT(opened, muted);
+    EXPECT_LT(muted, closed);
+    EXPECT_EQ(log.find("[BattleHud] Menu opened", opened + 1), std::string::npos) << "one opening";
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    // The map's green at the middle, no longer under the grey backdrop.
+    const std::uint8_t* map = image->pixel(image->width / 2, image->height / 4);
+    EXPECT_GT(map[1], map[0] + 40);
+}
+
+// The test source's spear hits on the gallery's monsters: the slime, the bird and the rabbit die,
+// one line each naming what their death dropped: a blue piece and a tap-item box. The boxes
+// (yellow discs) fly to the player (outside a wave battle they do not wait) and are gone by the
+// last frame; the three pieces (blue discs) still lie where the monsters died; the cobra lives.
+TEST(KorvoBinaryTest, TheEnemyHitsSceneKillsThreeMonstersThatLeaveTheirDrops) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "hits.png";
+    const std::string flying = folder / "hits-234.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "EnemyHits", "--frames", "600",
+                                    "--screenshot-at", "234:" + flying, "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    // Every line of the scene, whole: the bird and the rabbit after 7 hits, the slime after 8.
+    const std::regex death(
+        R"((?:\[Log\] )?\[EnemyHits\] Enemy (\d+) #(\d+) died at frame (\d+) after (\d+) hits: drops Blue, tap item box)");
+    std::map<std::string, int> hitsOf;
+    std::istringstream lines(log);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("[EnemyHits] Enemy ") == std::string::npos) continue;
+        ++count;
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(line, match, death)) << line;
+        EXPECT_GT(std::stoi(match[3]), 0) << line;
+        hitsOf[match[1].str() + " #" + match[2].str()] = std::stoi(match[4]);
     }
-
-    // The level-up arena: the team's level 2 opens the selector panel with the action held, the
-    // script's tap on the left button takes its skill, which then runs on the ring until the area
-    // clears with its tally and the pools' balance.
-    TEST(KorvoBinaryTest, TheLevelUpArenaOpensThePanelAndTheTappedSkillRunsOnTheRing) {
-        testsupport::TempDirectory folder;
-        const std::string path = folder / "level-up.png";
-        const RunResult run = RunKorvo({"--headless", "--dev-scene", "LevelUpArena", "--frames", "2400",
-                                        "--input", KORVO_LEVEL_UP_INPUT, "--screenshot", path});
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        const std::string log = run.out + run.err;
-        const std::size_t opened = log.find("[SkillArena] Selector opened for player 1 at frame ");
-        ASSERT_NE(opened, std::string::npos) << log;
-        int openFrame = 0;
-        ASSERT_EQ(
-            std::sscanf(log.c_str() + opened,
-                        "[SkillArena] Selector opened for player 1 at frame %d (action paused)", &openFrame),
-            1);
-        EXPECT_NE(log.find(" (action paused)", opened), std::string::npos);
-        EXPECT_GE(openFrame, 300);
-        const std::size_t took = log.find("[SkillArena] Player 1 took ", opened);
-        ASSERT_NE(took, std::string::npos) << log;
-        char name[64] = {};
-        int kind = 0, level = 0, tookFrame = 0;
-        ASSERT_EQ(std::sscanf(log.c_str() + took, "[SkillArena] Player 1 took %63s %d (level %d) at frame %d",
-                              name, &kind, &level, &tookFrame),
-                  4);
-        EXPECT_EQ(level, 1);
-        EXPECT_GT(tookFrame, openFrame + 36) << "after the panel's input lock";
-        EXPECT_EQ(log.find("[SkillArena] Player 1 took ", took + 1), std::string::npos) << "one skill taken";
-        const std::string tally =
-            "[SkillArena] " + std::string(name) + " " + std::to_string(kind) + ": lent ";
-        const std::size_t tallied = log.find(tally, took);
-        ASSERT_NE(tallied, std::string::npos) << tally << "\n" << log;
-        int lent = 0, hits = 0;
-        ASSERT_EQ(std::sscanf(log.c_str() + tallied + tally.size(), "%d, hits %d", &lent, &hits), 2);
-        EXPECT_GT(lent, 0);
-        EXPECT_GT(hits, 0);
-        const std::size_t balanced = log.find("[SkillArena] Pools balanced", tallied);
-        EXPECT_NE(balanced, std::string::npos) << log;
-        EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
-        EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
-        const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
-        ASSERT_TRUE(image.has_value());
-        EXPECT_GT(GaugeGreenAroundTheMiddle(*image), 1000) << "the HP gauge's bar over the player";
-    }
-
-    // The quest end's panels: the clear panel over its dark back until its 3.2 s timeline counts as
-    // finished, then the continue popup offering the revival item (two held), its yellow pay button
-    // below the screen's middle over the grey fader.
-    TEST(KorvoBinaryTest, TheQuestEndPanelsShowTheClearThenOfferTheContinue) {
-        testsupport::TempDirectory folder;
-        const std::string early = folder / "clear.png";
-        const std::string path = folder / "continue.png";
-        const RunResult run = RunKorvo({"--headless", "--dev-scene", "QuestEndPanels", "--frames", "300",
-                                        "--screenshot-at", "120:" + early, "--screenshot", path});
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        const std::string log = run.out + run.err;
-        const std::size_t finished = log.find("[QuestEndPanels] Clear finished");
-        ASSERT_NE(finished, std::string::npos) << log;
-        EXPECT_NE(log.find("[QuestEndPanels] Continue offered", finished), std::string::npos) << log;
-        EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
-        EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
-        const std::optional<engine::PixelBuffer> clear = engine::PngFile::Read(early);
-        const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
-        ASSERT_TRUE(clear.has_value() && image.has_value());
-        const auto yellow = [](const engine::PixelBuffer& picture, double fx, double fy) {
-            const std::uint8_t* p =
-                picture.pixel(static_cast<int>(picture.width * fx), static_cast<int>(picture.height * fy));
-            return p[0] > 200 && p[1] > 180 && p[2] < 140;
-        };
-        // The caption's letters near the top; the pay button at 63 % of the height, the fader's grey
-        // at the top.
-        bool caption = false;
-        for (int x = 0; x < clear->width && !caption; ++x)
-            caption = yellow(*clear, static_cast<double>(x) / clear->width, 0.23);
-        EXPECT_TRUE(caption);
-        EXPECT_TRUE(yellow(*image, 0.3, 0.63));
-        const std::uint8_t* grey = image->pixel(image->width / 2, image->height / 10);
-        EXPECT_NEAR(grey[0], 69, 12);
-    }
-
-    // The battle HUD over map 1 of quest 10003: the header shows level 1, wave 1 of 2 and the wave's
-    // time from its start, the scripted finger pushes the HUD's stick full right (its head drawn 70
-    // canvas units, 35 pixels at the half-size window, right of the base at the finger's first point)
-    // and the header's dark strip tops the picture.
-    TEST(KorvoBinaryTest, TheBattleHudShowsTheHeaderAndTheStickSteersUnderTheScriptedFinger) {
-        testsupport::TempDirectory folder;
-        const std::string path = folder / "hud.png";
-        const RunResult run = RunKorvo({"--headless", "--dev-scene", "BattleHud", "--frames", "240",
-                                        "--input", KORVO_HUD_STICK_INPUT, "--screenshot", path});
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        const std::string log = run.out + run.err;
-        EXPECT_NE(log.find("[BattleHud] Header LV.1 :1/2 01'29\""), std::string::npos) << log;
-        EXPECT_NE(log.find("[BattleHud] Stick h 1.00 v 0.00"), std::string::npos) << log;
-        EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
-        EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
-        const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
-        ASSERT_TRUE(image.has_value());
-        auto brightness = [&](int x, int y) {
-            const std::uint8_t* p = image->pixel(x, y);
-            return p[0] + p[1] + p[2];
-        };
-        // The head (white at 0.6) over the base where the finger went down, brighter than the map above.
-        EXPECT_GT(brightness(235, 860), brightness(235, 700) + 150);
-        // The header's strip: dark.
-        EXPECT_LT(brightness(450, 125), 150);
-    }
-
-    // The battle HUD's pause menu under the scripted finger: the menu button opens it with the
-    // action paused, the sound settings mute the BGM, the back key closes only them and the menu's
-    // close button ends the menu, in that order and without an error; the dimmed backdrop is gone
-    // from the last picture.
-    TEST(KorvoBinaryTest, TheBattleHudMenuPausesMutesTheBgmAndClosesUnderTheScriptedFinger) {
-        testsupport::TempDirectory folder;
-        const std::string path = folder / "menu.png";
-        const RunResult run = RunKorvo({"--headless", "--dev-scene", "BattleHud", "--frames", "600",
-                                        "--input", KORVO_HUD_MENU_INPUT, "--screenshot", path});
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        const std::string log = run.out + run.err;
-        const std::size_t opened = log.find("[BattleHud] Menu opened (action paused)");
-        const std::size_t muted = log.find("[BattleHud] BGM muted");
-        const std::size_t closed = log.find("[BattleHud] Menu closed");
-        ASSERT_NE(opened, std::string::npos) << log;
-        ASSERT_NE(muted, std::string::npos) << log;
-        ASSERT_NE(closed, std::string::npos) << log;
-        EXPECT_LT(opened, muted);
-        EXPECT_LT(muted, closed);
-        EXPECT_EQ(log.find("[BattleHud] Menu opened", opened + 1), std::string::npos) << "one opening";
-        EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
-        EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
-        const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
-        ASSERT_TRUE(image.has_value());
-        // The map's green at the middle, no longer under the grey backdrop.
-        const std::uint8_t* map = image->pixel(image->width / 2, image->height / 4);
-        EXPECT_GT(map[1], map[0] + 40);
-    }
-
-    // The test source's spear hits on the gallery's monsters: the slime, the bird and the rabbit die,
-    // one line each naming what their death dropped: a blue piece and a tap-item box. The boxes
-    // (yellow discs) fly to the player (outside a wave battle they do not wait) and are gone by the
-    // last frame; the three pieces (blue discs) still lie where the monsters died; the cobra lives.
-    TEST(KorvoBinaryTest, TheEnemyHitsSceneKillsThreeMonstersThatLeaveTheirDrops) {
-        testsupport::TempDirectory folder;
-        const std::string path = folder / "hits.png";
-        const std::string flying = folder / "hits-234.png";
-        const RunResult run = RunKorvo({"--headless", "--dev-scene", "EnemyHits", "--frames", "600",
-                                        "--screenshot-at", "234:" + flying, "--screenshot", path});
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        const std::string log = run.out + run.err;
-        // Every line of the scene, whole: the bird and the rabbit after 7 hits, the slime after 8.
-        const std::regex death(
-            R"((?:\[Log\] )?\[EnemyHits\] Enemy (\d+) #(\d+) died at frame (\d+) after (\d+) hits: drops Blue, tap item box)");
-        std::map<std::string, int> hitsOf;
-        std::istringstream lines(log);
-        int count = 0;
-        for (std::string line; std::getline(lines, line);) {
-            if (line.find("[EnemyHits] Enemy ") == std::string::npos) continue;
-            ++count;
-            std::smatch match;
-            ASSERT_TRUE(std::regex_match(line, match, death)) << line;
-            EXPECT_GT(std::stoi(match[3]), 0) << line;
-            hitsOf[match[1].str() + " #" + match[2].str()] = std::stoi(match[4]);
-        }
-        EXPECT_EQ(count, 3) << log;
-        EXPECT_EQ(hitsOf, (std::map<std::string, int>{{"101 #1", 8}, {"102 #2", 7}, {"103 #3", 7}})) << log;
-        EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
-        const auto pixelsOf = [](const std::string& file, std::array<int, 3> colour) {
-            const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(file);
-            EXPECT_TRUE(image.has_value()) << file;
-            std::vector<int> rows;
-            for (int y = 0; image && y < image->height; ++y) {
-                int count = 0;
-                for (int x = 0; x < image->width; ++x)
-                    count += NearColour(image->pixel(x, y), colour[0], colour[1], colour[2], 14) ? 1 : 0;
-                rows.push_back(count);
-            }
-            return rows;
-        };
-        const auto total = [](const std::vector<int>& rows) {
-            return std::accumulate(rows.begin(), rows.end(), 0);
-        };
-        constexpr std::array<int, 3> box = {242, 204, 51};
-        constexpr std::array<int, 3> piece = {77, 140, 255};
-        EXPECT_GT(total(pixelsOf(flying, box)), 2 * 4000) << "the two boxes of frame 228 on their way";
-        EXPECT_EQ(total(pixelsOf(path, box)), 0) << "delivered";
-        // The pieces: three discs one above the other, each a band of rows with the piece's blue.
-        const std::vector<int> pieceRows = pixelsOf(path, piece);
-        int bands = 0;
-        for (std::size_t y = 0; y < pieceRows.size(); ++y)
-            bands += pieceRows[y] >= 20 && (y == 0 || pieceRows[y - 1] < 20);
-        EXPECT_EQ(bands, 3);
-        EXPECT_GT(total(pieceRows), 3 * 3000);
-    }
-
-    // The test source's and the test tornado's hits on the gallery's monsters: every reaction starts
-    // and ends as often as its group has monsters (the flash's blow-up throws three of four and the
-    // fourth only waits, counted too), and at the end every monster holds its one damage history and
-    // none reacts any more. At frame 370 the water barrier's two slimes float above where they rest at
-    // the end; the end picture shows every monster on the ground.
-    TEST(KorvoBinaryTest, TheEnemyReactionsSceneStartsAndEndsEveryReaction) {
-        testsupport::TempDirectory folder;
-        const std::string path = folder / "reactions.png";
-        const std::string floating = folder / "reactions-370.png";
-        const RunResult run = RunKorvo({"--headless", "--dev-scene", "EnemyReactions", "--frames", "1800",
-                                        "--screenshot-at", "370:" + floating, "--screenshot", path});
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        const std::string log = run.out + run.err;
-        const std::vector<std::pair<std::string, int>> expected = {
-            {"BlowUp", 4},     {"PushUp", 2}, {"Capture", 2},        {"Bitten", 3},
-            {"Attraction", 2}, {"Fear", 2},   {"TatsumakiInhale", 3}};
-        for (const auto& [reaction, count] : expected) {
-            const std::string line = "[EnemyReactions] " + reaction + ": started " + std::to_string(count) +
-                                     ", ended " + std::to_string(count);
-            EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
-        }
-        EXPECT_NE(log.find("[EnemyReactions] Frame 1800: histories balanced, reactions running 0"),
-                  std::string::npos)
-            << log;
-        EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
-        EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
-        // Pixels of a colour inside a box of the picture.
-        const auto pixelsOf = [](const std::string& file, std::array<int, 3> colour, int x0, int x1, int y0,
-                                 int y1) {
-            const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(file);
-            EXPECT_TRUE(image.has_value()) << file;
+    EXPECT_EQ(count, 3) << log;
+    EXPECT_EQ(hitsOf, (std::map<std::string, int>{{"101 #1", 8}, {"102 #2", 7}, {"103 #3", 7}})) << log;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    const auto pixelsOf = [](const std::string& file, std::array<int, 3> colour) {
+        const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(file);
+        EXPECT_TRUE(image.has_value()) << file;
+        std::vector<int> rows;
+        for (int y = 0; image && y < image->height; ++y) {
             int count = 0;
-            for (int y = y0; image && y < std::min(y1, image->height); ++y)
-                for (int x = x0; x < std::min(x1, image->width); ++x)
-                    count += NearColour(image->pixel(x, y), colour[0], colour[1], colour[2], 14) ? 1 : 0;
-            return count;
-        };
-        constexpr std::array<int, 3> slime = {255, 115, 77};
-        constexpr std::array<int, 3> rabbit = {115, 217, 89};
-        constexpr std::array<int, 3> waterCobra = {89, 115, 230};
-        constexpr std::array<int, 3> fireCobra = {230, 89, 140};
-        constexpr int kAll = 100000;
-        EXPECT_GT(pixelsOf(path, slime, 0, kAll, 0, kAll), 11 * 600) << "eleven slimes";
-        EXPECT_GT(pixelsOf(path, rabbit, 0, kAll, 0, kAll), 3 * 600) << "three rabbits";
-        EXPECT_GT(pixelsOf(path, waterCobra, 0, kAll, 0, kAll), 3 * 600) << "three water cobras";
-        EXPECT_GT(pixelsOf(path, fireCobra, 0, kAll, 0, kAll), 600) << "the elite";
-        // The captured pair, to the player's lower right: floating in the band above their spots.
-        const int floatingBand = pixelsOf(floating, slime, 420, 500, 610, 660);
-        const int restingBand = pixelsOf(path, slime, 420, 500, 610, 660);
-        EXPECT_GT(floatingBand, 2 * 400);
-        EXPECT_GT(floatingBand, restingBand + 600);
-    }
-
-    // The result panel of a developer start's record of quest 10003 after a scripted battle (31
-    // kills, 152 team experience): the flow's [Result] line, the panel ready after its initialisation,
-    // the win's orange or the lose's grey header, the solo participant's profile icon and the empty
-    // reward grid.
-    TEST(KorvoBinaryTest, TheResultPanelScenesShowTheDeveloperStartRecordOfAWinAndALoss) {
-        struct Case {
-            const char* scene;
-            const char* line;
-            bool win;
-        };
-        const Case cases[] = {
-            {"ResultPanel",
-             "[Result] Clear, quest 10003: kills 31 (FireSlime 20, WaterBird 11), team level 1 -> 6, "
-             "experience "
-             "+152, "
-             "tap items picked 0, used 0; not sent (developer start)",
-             true},
-            {"ResultPanelLose",
-             "[Result] Lose, quest 10003: kills 31 (FireSlime 20, WaterBird 11), team level 1 -> 6, "
-             "experience "
-             "+152, "
-             "tap items picked 0, used 0; not sent (developer start)",
-             false},
-        };
-        for (const Case& c : cases) {
-            testsupport::TempDirectory folder;
-            const std::string path = folder / "result.png";
-            const RunResult run =
-                RunKorvo({"--headless", "--dev-scene", c.scene, "--frames", "240", "--screenshot", path});
-            ASSERT_EQ(run.exitCode, 0) << c.scene << run.err;
-            const std::string log = run.out + run.err;
-            EXPECT_NE(log.find(c.line), std::string::npos) << log;
-            EXPECT_NE(log.find("[ResultPanel] Ready after "), std::string::npos) << log;
-            EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
-            EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
-            const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
-            ASSERT_TRUE(image.has_value());
-            const std::uint8_t* header = image->pixel(60, 150);
-            if (c.win)
-                EXPECT_GT(header[0], header[2] + 100) << c.scene << ": the clear's orange header";
-            else
-                EXPECT_LT(std::abs(header[0] - header[2]), 60) << c.scene << ": the failure's grey header";
-            const std::uint8_t* icon = image->pixel(95, 552);
-            EXPECT_GT(icon[0], 180) << c.scene << ": the solo participant's profile icon";
-            const std::uint8_t* grid = image->pixel(270, 780);
-            EXPECT_LT(grid[0] + grid[1] + grid[2], 150) << c.scene << ": the empty reward grid";
+            for (int x = 0; x < image->width; ++x)
+                count += NearColour(image->pixel(x, y), colour[0], colour[1], colour[2], 14) ? 1 : 0;
+            rows.push_back(count);
         }
-    }
+        return rows;
+    };
+    const auto total = [](const std::vector<int>& rows) {
+        return std::accumulate(rows.begin(), rows.end(), 0);
+    };
+    constexpr std::array<int, 3> box = {242, 204, 51};
+    constexpr std::array<int, 3> piece = {77, 140, 255};
+    EXPECT_GT(total(pixelsOf(flying, box)), 2 * 4000) << "the two boxes of frame 228 on their way";
+    EXPECT_EQ(total(pixelsOf(path, box)), 0) << "delivered";
+    // The pieces: three discs one above the other, each a band of rows with the piece's blue.
+    const std::vector<int> pieceRows = pixelsOf(path, piece);
+    int bands = 0;
+    for (std::size_t y = 0; y < pieceRows.size(); ++y)
+        bands += pieceRows[y] >= 20 && (y == 0 || pieceRows[y - 1] < 20);
+    EXPECT_EQ(bands, 3);
+    EXPECT_GT(total(pieceRows), 3 * 3000);
+}
 
-    // Quest 90020's breakables: the barrels and pots the player walks against, the drums at the wall,
-    // the drops taken; the picture holds the standing barrel's brown, a sign's fading white square and
-    // the drops' white at the wall.
-    TEST(KorvoBinaryTest, TheFieldObjectsBreakTheirBreakablesAndGiveTheirDrops) {
+// The test source's and the test tornado's hits on the gallery's monsters: every reaction starts
+// and ends as often as its group has monsters (the flash's blow-up throws three of four and the
+// fourth only waits, counted too), and at the end every monster holds its one damage history and
+// none reacts any more. At frame 370 the water barrier's two slimes float above where they rest at
+// the end; the end picture shows every monster on the ground.
+TEST(KorvoBinaryTest, TheEnemyReactionsSceneStartsAndEndsEveryReaction) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "reactions.png";
+    const std::string floating = folder / "reactions-370.png";
+    const RunResult run = RunKorvo({"--headless", "--dev-scene", "EnemyReactions", "--frames", "1800",
+                                    "--screenshot-at", "370:" + floating, "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"BlowUp", 4},     {"PushUp", 2}, {"Capture", 2},        {"Bitten", 3},
+        {"Attraction", 2}, {"Fear", 2},   {"TatsumakiInhale", 3}};
+    for (const auto& [reaction, count] : expected) {
+        const std::string line = "[EnemyReactions] " + reaction + ": started " + std::to_string(count) +
+                                 ", ended " + std::to_string(count);
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+    }
+    EXPECT_NE(log.find("[EnemyReactions] Frame 1800: histories balanced, reactions running 0"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
+    // Pixels of a colour inside a box of the picture.
+    const auto pixelsOf = [](const std::string& file, std::array<int, 3> colour, int x0, int x1, int y0,
+                             int y1) {
+        const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(file);
+        EXPECT_TRUE(image.has_value()) << file;
+        int count = 0;
+        for (int y = y0; image && y < std::min(y1, image->height); ++y)
+            for (int x = x0; x < std::min(x1, image->width); ++x)
+                count += NearColour(image->pixel(x, y), colour[0], colour[1], colour[2], 14) ? 1 : 0;
+        return count;
+    };
+    constexpr std::array<int, 3> slime = {255, 115, 77};
+    constexpr std::array<int, 3> rabbit = {115, 217, 89};
+    constexpr std::array<int, 3> waterCobra = {89, 115, 230};
+    constexpr std::array<int, 3> fireCobra = {230, 89, 140};
+    constexpr int kAll = 100000;
+    EXPECT_GT(pixelsOf(path, slime, 0, kAll, 0, kAll), 11 * 600) << "eleven slimes";
+    EXPECT_GT(pixelsOf(path, rabbit, 0, kAll, 0, kAll), 3 * 600) << "three rabbits";
+    EXPECT_GT(pixelsOf(path, waterCobra, 0, kAll, 0, kAll), 3 * 600) << "three water cobras";
+    EXPECT_GT(pixelsOf(path, fireCobra, 0, kAll, 0, kAll), 600) << "the elite";
+    // The captured pair, to the player's lower right: floating in the band above their spots.
+    const int floatingBand = pixelsOf(floating, slime, 420, 500, 610, 660);
+    const int restingBand = pixelsOf(path, slime, 420, 500, 610, 660);
+    EXPECT_GT(floatingBand, 2 * 400);
+    EXPECT_GT(floatingBand, restingBand + 600);
+}
+
+// The result panel of a developer start's record of quest 10003 after a scripted battle (31
+// kills, 152 team experience): the flow's [Result] line, the panel ready after its initialisation,
+// the win's orange or the lose's grey header, the solo participant's profile icon and the empty
+// reward grid.
+TEST(KorvoBinaryTest, TheResultPanelScenesShowTheDeveloperStartRecordOfAWinAndALoss) {
+    struct Case {
+        const char* scene;
+        const char* line;
+        bool win;
+    };
+    const Case cases[] = {
+        {"ResultPanel",
+         "[Result] Clear, quest 10003: kills 31 (FireSlime 20, WaterBird 11), team level 1 -> 6, experience "
+         "+152, "
+         "tap items picked 0, used 0; not sent (developer start)",
+         true},
+        {"ResultPanelLose",
+         "[Result] Lose, quest 10003: kills 31 (FireSlime 20, WaterBird 11), team level 1 -> 6, experience "
+         "+152, "
+         "tap items picked 0, used 0; not sent (developer start)",
+         false},
+    };
+    for (const Case& c : cases) {
         testsupport::TempDirectory folder;
-        const std::string path = folder / "field.png";
+        const std::string path = folder / "result.png";
         const RunResult run =
-            RunKorvo({"--headless", "--dev-scene", "FieldObjects", "--dev-quest", "90020", "--frames", "2400",
-                      "--input", std::string(KORVO_SOURCE_DIR) + "/content/demo/field-objects.txt",
-                      "--screenshot", path});
-        ASSERT_EQ(run.exitCode, 0) << run.err;
+            RunKorvo({"--headless", "--dev-scene", c.scene, "--frames", "240", "--screenshot", path});
+        ASSERT_EQ(run.exitCode, 0) << c.scene << run.err;
         const std::string log = run.out + run.err;
-        const std::regex brokenLine(
-            R"(\[Log\] \[FieldObjects\] Map 1 spawner (\d+) (Barrel|Drum|Pot) \((Fixed|Movable)\) #(\d+) broken at frame (\d+) by (player 1|a wall): drop (\d+), lottery row (\d+))");
-        const std::regex dropLine(
-            R"(\[Log\] \[FieldObjects\] Map 1 drop (\d+) (\w+) to player 1 at frame (\d+))");
-        std::map<std::string, int> brokenBy;
-        std::set<int> dropIds;
-        int healingMeats = 0, drops = 0;
-        std::istringstream lines(log);
-        for (std::string line; std::getline(lines, line);) {
-            std::smatch match;
-            if (std::regex_match(line, match, brokenLine)) {
-                ++brokenBy[match[2].str() + " by " + match[6].str()];
-                EXPECT_EQ(match[6] == "a wall", match[2] == "Drum") << line;
-                EXPECT_TRUE(dropIds.insert(std::stoi(match[7])).second) << "a drop id once: " << line;
-            } else if (std::regex_match(line, match, dropLine)) {
-                ++drops;
-                healingMeats += match[2] == "HealingMeat" ? 1 : 0;
-                EXPECT_TRUE(dropIds.contains(std::stoi(match[1]))) << "dropped before: " << line;
-            }
-        }
-        EXPECT_GE(brokenBy["Barrel by player 1"], 3);
-        EXPECT_GE(brokenBy["Pot by player 1"], 5);
-        EXPECT_GE(brokenBy["Drum by a wall"], 5);
-        EXPECT_EQ(healingMeats, 1);
-        EXPECT_GE(drops, 10);
-        EXPECT_NE(log.find("[FieldObjects] Frame 2400: spawned "), std::string::npos) << log;
+        EXPECT_NE(log.find(c.line), std::string::npos) << log;
+        EXPECT_NE(log.find("[ResultPanel] Ready after "), std::string::npos) << log;
+        EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+        EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
         const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
         ASSERT_TRUE(image.has_value());
-        int barrel = 0, white = 0;
-        for (int y = 0; y < image->height; ++y)
-            for (int x = 0; x < image->width; ++x) {
-                const std::uint8_t* p = image->pixel(x, y);
-                if (p[0] > 140 && p[0] < 175 && p[1] > 95 && p[1] < 120 && p[2] < 70) ++barrel;
-                if (p[0] > 240 && p[1] > 240 && p[2] > 240) ++white;
-            }
-        EXPECT_GT(barrel, 100) << "a standing barrel";
-        EXPECT_GT(white, 100) << "the drops at the wall";
+        const std::uint8_t* header = image->pixel(60, 150);
+        if (c.win)
+            EXPECT_GT(header[0], header[2] + 100) << c.scene << ": the clear's orange header";
+        else
+            EXPECT_LT(std::abs(header[0] - header[2]), 60) << c.scene << ": the failure's grey header";
+        const std::uint8_t* icon = image->pixel(95, 552);
+        EXPECT_GT(icon[0], 180) << c.scene << ": the solo participant's profile icon";
+        const std::uint8_t* grid = image->pixel(270, 780);
+        EXPECT_LT(grid[0] + grid[1] + grid[2], 150) << c.scene << ": the empty reward grid";
     }
+}
+
+// Quest 90020's breakables: the barrels and pots the player walks against, the drums at the wall,
+// the drops taken; the picture holds the standing barrel's brown, a sign's fading white square and
+// the drops' white at the wall.
+TEST(KorvoBinaryTest, TheFieldObjectsBreakTheirBreakablesAndGiveTheirDrops) {
+    testsupport::TempDirectory folder;
+    const std::string path = folder / "field.png";
+    const RunResult run = RunKorvo(
+        {"--headless", "--dev-scene", "FieldObjects", "--dev-quest", "90020", "--frames", "2400", "--input",
+         std::string(KORVO_SOURCE_DIR) + "/content/demo/field-objects.txt", "--screenshot", path});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string log = run.out + run.err;
+    const std::regex brokenLine(
+        R"(\[Log\] \[FieldObjects\] Map 1 spawner (\d+) (Barrel|Drum|Pot) \((Fixed|Movable)\) #(\d+) broken at frame (\d+) by (player 1|a wall): drop (\d+), lottery row (\d+))");
+    const std::regex dropLine(
+        R"(\[Log\] \[FieldObjects\] Map 1 drop (\d+) (\w+) to player 1 at frame (\d+))");
+    std::map<std::string, int> brokenBy;
+    std::set<int> dropIds;
+    int healingMeats = 0, drops = 0;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (std::regex_match(line, match, brokenLine)) {
+            ++brokenBy[match[2].str() + " by " + match[6].str()];
+            EXPECT_EQ(match[6] == "a wall", match[2] == "Drum") << line;
+            EXPECT_TRUE(dropIds.insert(std::stoi(match[7])).second) << "a drop id once: " << line;
+        } else if (std::regex_match(line, match, dropLine)) {
+            ++drops;
+            healingMeats += match[2] == "HealingMeat" ? 1 : 0;
+            EXPECT_TRUE(dropIds.contains(std::stoi(match[1]))) << "dropped before: " << line;
+        }
+    }
+    EXPECT_GE(brokenBy["Barrel by player 1"], 3);
+    EXPECT_GE(brokenBy["Pot by player 1"], 5);
+    EXPECT_GE(brokenBy["Drum by a wall"], 5);
+    EXPECT_EQ(healingMeats, 1);
+    EXPECT_GE(drops, 10);
+    EXPECT_NE(log.find("[FieldObjects] Frame 2400: spawned "), std::string::npos) << log;
+    const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
+    ASSERT_TRUE(image.has_value());
+    int barrel = 0, white = 0;
+    for (int y = 0; y < image->height; ++y)
+        for (int x = 0; x < image->width; ++x) {
+            const std::uint8_t* p = image->pixel(x, y);
+            if (p[0] > 140 && p[0] < 175 && p[1] > 95 && p[1] < 120 && p[2] < 70) ++barrel;
+            if (p[0] > 240 && p[1] > 240 && p[2] > 240) ++white;
+        }
+    EXPECT_GT(barrel, 100) << "a standing barrel";
+    EXPECT_GT(white, 100) << "the drops at the wall";
+}
