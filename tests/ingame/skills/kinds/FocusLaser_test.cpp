@@ -28,7 +28,7 @@ class FocusLaserTest : public SkillProcessTest {
             if (!laser->IsReleased() && laser->gameObject()->activeSelf()) lasers.push_back(laser);
         return lasers;
     }
-    AttackSkillFocusLaserLightBall* Ball(SkillKind kind = SkillKind::FocusLaser) const {
+    AttackSkillFocusLightBallBase* Ball(SkillKind kind = SkillKind::FocusLaser) const {
         const auto& balls = Laser(kind)->LightBalls();
         return balls.empty() ? nullptr : balls.front().Get();
     }

@@ -40,11 +40,6 @@ PlayerSkillProcessFocusLaser::ExtraParam PlayerSkillProcessFocusLaser::CreateExt
     return param;
 }
 
-float PlayerSkillProcessFocusLaser::LightBallAngle(int index, int count) {
-    const float every = 180.0f / static_cast<float>(count);
-    return every * 0.5f + 90.0f + every * static_cast<float>(index);
-}
-
 bool PlayerSkillProcessFocusLaser::GetTargetInfoList(
     engine::Vector3 centerPosition, float limitRadius,
     std::vector<std::shared_ptr<TargetInfo>>& targetInfoList) const {
@@ -85,42 +80,16 @@ AttackSkillFocusLaser* PlayerSkillProcessFocusLaser::GenerateLaserSingle(
     return laser;
 }
 
-bool PlayerSkillProcessFocusLaser::IsPossibleSkillAttack() const {
-    const PlayerSkillProcesser* host = SkillProcesser();
-    return host && host->IsPossibleSkillAttack();
-}
-
 void PlayerSkillProcessFocusLaser::Start() {
     PlayerSkillProcessBase::Start();
     GenerateLightBallAsync(CancelByDestroySelfOrPlayer()).Forget();
 }
 
-void PlayerSkillProcessFocusLaser::OnDestroy() {
-    DestroyLightBall();
-    PlayerSkillProcessBase::OnDestroy();
-}
-
-engine::Task<void> PlayerSkillProcessFocusLaser::GenerateLightBallAsync(engine::CancellationToken cancel) {
-    while (!IsGaming())
-        co_await NextUnpausedPass(engine::PlayerLoopTiming::FixedUpdate, cancel);
-    DestroyLightBall();
-    const int count = levelParams ? levelParams->SkillNum() : 0;
-    for (int i = 0; i < count; ++i)
-        if (AttackSkillFocusLaserLightBall* ball = GenerateLightBallSingle(LightBallAngle(i, count)))
-            generatedLightBallList.emplace_back(ball);
-}
-
-AttackSkillFocusLaserLightBall* PlayerSkillProcessFocusLaser::GenerateLightBallSingle(float positionAngle) {
+AttackSkillFocusLightBallBase* PlayerSkillProcessFocusLaser::GenerateLightBallSingle(float positionAngle) {
     auto* ball = LendAttackObject<AttackSkillFocusLaserLightBall>(
         IsNormalEvolved() ? FocusLaserLoaded::AttackSkillEvolvedFocusLaserLightBall
                           : FocusLaserLoaded::AttackSkillFocusLaserLightBall,
         engine::Vector3::zero);
     if (ball) ball->Setup(playerId, levelParams, this, positionAngle);
     return ball;
-}
-
-void PlayerSkillProcessFocusLaser::DestroyLightBall() {
-    for (const engine::ObjectRef<AttackSkillFocusLaserLightBall>& ref : generatedLightBallList)
-        if (AttackSkillFocusLaserLightBall* ball = ref.Get(); ball && !ball->IsReleased()) ball->Disappear();
-    generatedLightBallList.clear();
 }
