@@ -221,7 +221,7 @@ engine::Task<void> AttackSkillFocusLaserLightBall::AttackLoopAsync(engine::Cance
         }
         SetActiveLightBall(true);
         for (;;) {
-            const PlayerSkillProcessFocusLaser* process = skillProcesser.Get();
+            PlayerSkillProcessFocusLaser* process = skillProcesser.Get();
             const ::Player* owner = Player();
             if (process && owner &&
                 process->GetTargetInfoList(owner->GetCenterPosition(), laserMaxRange, targetInfoList))

@@ -40,19 +40,33 @@ PlayerSkillProcessFocusLaser::ExtraParam PlayerSkillProcessFocusLaser::CreateExt
     return param;
 }
 
+template <class Target>
+std::shared_ptr<PlayerSkillProcessFocusLaser::TargetInfo> PlayerSkillProcessFocusLaser::ReusedTargetInfo(
+    Target& target) {
+    if (spareTargetInfos.empty()) return std::make_shared<TargetInfo>(playerId, target);
+    std::shared_ptr<TargetInfo> info = std::move(spareTargetInfos.back());
+    spareTargetInfos.pop_back();
+    *info = TargetInfo(playerId, target);
+    return info;
+}
+
 bool PlayerSkillProcessFocusLaser::GetTargetInfoList(
     engine::Vector3 centerPosition, float limitRadius,
-    std::vector<std::shared_ptr<TargetInfo>>& targetInfoList) const {
+    std::vector<std::shared_ptr<TargetInfo>>& targetInfoList) {
+    for (std::shared_ptr<TargetInfo>& info : targetInfoList)
+        if (info.use_count() == 1) spareTargetInfos.push_back(std::move(info));
     targetInfoList.clear();
     const ManagerHolder managers;
     if (const BreakableObjectManager* breakables = managers.Get<BreakableObjectManager>();
         breakables && breakables->GetBreakableObjectCount() > 0)
         for (const IBreakableObject* object : breakables->GetObjectInRange(centerPosition, limitRadius))
-            targetInfoList.push_back(std::make_shared<TargetInfo>(playerId, *object));
+            targetInfoList.push_back(ReusedTargetInfo(*object));
+    enemyBuffer.clear();
     if (const MapManager* maps = managers.Get<MapManager>())
         if (const MapObject* map = maps->GetCurrentMapObject())
-            for (EnemyObject* enemy : map->GetAliveEnemyList(centerPosition, limitRadius, nullptr))
-                targetInfoList.push_back(std::make_shared<TargetInfo>(playerId, *enemy));
+            map->AppendAliveEnemies(centerPosition, limitRadius, nullptr, enemyBuffer);
+    for (EnemyObject* enemy : enemyBuffer)
+        targetInfoList.push_back(ReusedTargetInfo(*enemy));
     return !targetInfoList.empty();
 }
 

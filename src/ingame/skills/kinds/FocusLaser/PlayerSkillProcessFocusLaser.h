@@ -36,9 +36,9 @@ class PlayerSkillProcessFocusLaser final : public PlayerSkillProcessFocusBase {
     static ExtraParam CreateExtraParam(const Skill::LevelParams& levelParams);
 
     // Refills the list with the breakable objects, then the alive skill-target enemies, within the
-    // radius of the centre; whether any was found.
+    // radius of the centre; whether any was found. Entries no laser holds are reused.
     bool GetTargetInfoList(engine::Vector3 centerPosition, float limitRadius,
-                           std::vector<std::shared_ptr<TargetInfo>>& targetInfoList) const;
+                           std::vector<std::shared_ptr<TargetInfo>>& targetInfoList);
     // The owner's skill target within the radius, or null.
     std::shared_ptr<TargetInfo> GetMostNearSkillTargetInfo(float limitRadius) const;
     // A laser lent and set up on the target, or null.
@@ -50,4 +50,10 @@ class PlayerSkillProcessFocusLaser final : public PlayerSkillProcessFocusBase {
 
   private:
     AttackSkillFocusLightBallBase* GenerateLightBallSingle(float positionAngle) override;
+    // A target info of the spares, or a new one.
+    template <class Target>
+    std::shared_ptr<TargetInfo> ReusedTargetInfo(Target& target);
+
+    std::vector<EnemyObject*> enemyBuffer;
+    std::vector<std::shared_ptr<TargetInfo>> spareTargetInfos;
 };
