@@ -46,6 +46,7 @@
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/EnemyTables.h"
 #include "masterdata/tables/EquipmentTables.h"
+#include "multiplayer/slot/SampleDeck.h"
 
 using namespace engine;
 
@@ -171,8 +172,14 @@ std::vector<SkillDefs::Kind> ArenaKinds(const ArenaSetup& setup) {
     std::vector<SkillDefs::Kind> kinds;
     for (const ArenaSkill& skill : setup.skills)
         kinds.push_back(skill.kind);
-    if (!setup.levelUp) return kinds;
     const MasterDataManager* master = MasterDataManager::Instance();
+    // A heal's partner runs the weapon skill of the sample deck's second slot.
+    if (std::any_of(setup.skills.begin(), setup.skills.end(),
+                    [](const ArenaSkill& skill) { return IsHealKind(skill.kind); }))
+        if (const KorvoMasterData::MasterEquipment* weapon =
+                master->GetEquipmentByWeaponID(SampleDeck().at(1).WeaponId))
+            kinds.push_back(static_cast<SkillDefs::Kind>(weapon->in_game_skill_kind));
+    if (!setup.levelUp) return kinds;
     if (const KorvoMasterData::MasterEquipment* weapon = master->GetEquipmentByWeaponID(setup.weaponId))
         kinds.push_back(static_cast<SkillDefs::Kind>(weapon->in_game_skill_kind));
     if (const KorvoMasterData::MasterCharacter* character = master->GetCharacter(kArenaCharacterId))
