@@ -22,6 +22,9 @@
 //   bound bubble, egg, firework, salamander, lightning chain, cutter, kamaitachi and middle-range
 //   parabola and some of their evolved forms, each player four of them at their top level): the
 //   same figures as CommonSkills1.
+// - CommonSkills3 (the kettles, magnetic devices, lock-on missiles, flashes, focus lasers and focus
+//   heals and their evolved forms, each player four of them at their top level): the same figures
+//   as CommonSkills1.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -88,6 +91,25 @@ const std::vector<SkillLine> kCommonSkills2 = {
      {SkillDefs::Kind::EvolvedSalamander, 1},
      {SkillDefs::Kind::Guillotine, 1}},
 };
+// Each player's four of the common skills III: the normal kinds at level 5, the evolved at 1.
+const std::vector<SkillLine> kCommonSkills3 = {
+    {{SkillDefs::Kind::Kettle, 5},
+     {SkillDefs::Kind::MagneticDevice, 5},
+     {SkillDefs::Kind::LockonMissile, 5},
+     {SkillDefs::Kind::Flash, 5}},
+    {{SkillDefs::Kind::FocusLaser, 5},
+     {SkillDefs::Kind::FocusHeal, 5},
+     {SkillDefs::Kind::EvolvedKettle, 1},
+     {SkillDefs::Kind::EvolvedMagneticDevice, 1}},
+    {{SkillDefs::Kind::EvolvedLockonMissile, 1},
+     {SkillDefs::Kind::EvolvedFlash, 1},
+     {SkillDefs::Kind::EvolvedFocusLaser, 1},
+     {SkillDefs::Kind::EvolvedFocusHeal, 1}},
+    {{SkillDefs::Kind::Kettle, 5},
+     {SkillDefs::Kind::LockonMissile, 5},
+     {SkillDefs::Kind::FocusLaser, 5},
+     {SkillDefs::Kind::Flash, 5}},
+};
 const SkillLine kFriendlyFireSkills = {
     {SkillDefs::Kind::MitigationShield, 5},
     {SkillDefs::Kind::FireArrow, 5},
@@ -107,6 +129,7 @@ struct PhysicsBench {
 };
 const PhysicsBench kCommonSkills1Bench{kCommonSkills1};
 const PhysicsBench kCommonSkills2Bench{kCommonSkills2};
+const PhysicsBench kCommonSkills3Bench{kCommonSkills3};
 const PhysicsBench kFriendlyFireBench{{kFriendlyFireSkills}, true, kHealBullets};
 
 }  // namespace
@@ -229,6 +252,9 @@ BENCHMARK_CAPTURE(BM_SkillProcessesBesideThePhysicsStep, CommonSkills1, kCommonS
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK_CAPTURE(BM_SkillProcessesBesideThePhysicsStep, CommonSkills2, kCommonSkills2Bench)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_SkillProcessesBesideThePhysicsStep, CommonSkills3, kCommonSkills3Bench)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK_CAPTURE(BM_SkillProcessesBesideThePhysicsStep, FriendlyFire, kFriendlyFireBench)

@@ -47,6 +47,7 @@
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/EnemyTables.h"
 #include "masterdata/tables/EquipmentTables.h"
+#include "multiplayer/slot/SampleDeck.h"
 
 using namespace engine;
 
@@ -69,6 +70,15 @@ constexpr int kMaxChosenSkills = PlayerSkills::maxAttackSkills - 1;
 
 bool IsShieldKind(SkillDefs::Kind kind) {
     return kind == SkillDefs::Kind::MitigationShield || kind == SkillDefs::Kind::EvolvedMitigationShield;
+}
+
+// The magnetic devices drop where their owner stands, who stands still in the arena.
+bool IsDroppedAtOwnerKind(SkillDefs::Kind kind) {
+    return kind == SkillDefs::Kind::MagneticDevice || kind == SkillDefs::Kind::EvolvedMagneticDevice;
+}
+
+bool IsHealKind(SkillDefs::Kind kind) {
+    return kind == SkillDefs::Kind::FocusHeal || kind == SkillDefs::Kind::EvolvedFocusHeal;
 }
 
 // The whips' lashes and the breaths' jets reach 3 from the owner's centre, short of the ring.
@@ -108,6 +118,10 @@ constexpr float kSpearRingRadius = 2.4f;
 // The ring of the whips and breaths, within their reach.
 constexpr float kCloseRingRadius = 2.5f;
 constexpr int kSpawnerId = 1;
+// A heal needs a hurt team-mate: player 2 beside the owner, back at this share of its HP whenever
+// it is full.
+constexpr float kPartnerHpRate = 0.6f;
+const Vector3 kPartnerOffset(1.5f, 0.0f, 0.0f);
 // The frame at which the area clears (the picture of a 1800-frame run is taken 65 frames later,
 // while the next rocks stand), and the fixed steps after it before the pools are counted.
 constexpr int kClearFrame = 1735;
@@ -137,9 +151,11 @@ class SkillArenaFlow final : public Behaviour {
     void Finish();
     void ClearRing();
     void CheckPools();
+    static void HurtPartner(Player& partner);
 
     std::vector<ObjectRef<EnemyObject>> ring_;
     ObjectRef<Player> player_;
+    ObjectRef<Player> partner_;
     ObjectRef<MapObject> map_;
     Vector3 center_;
     std::uint16_t lastEnemyId_ = 0;
@@ -161,8 +177,14 @@ std::vector<SkillDefs::Kind> ArenaKinds(const ArenaSetup& setup) {
     std::vector<SkillDefs::Kind> kinds;
     for (const ArenaSkill& skill : setup.skills)
         kinds.push_back(skill.kind);
-    if (!setup.levelUp) return kinds;
     const MasterDataManager* master = MasterDataManager::Instance();
+    // A heal's partner runs the weapon skill of the sample deck's second slot.
+    if (std::any_of(setup.skills.begin(), setup.skills.end(),
+                    [](const ArenaSkill& skill) { return IsHealKind(skill.kind); }))
+        if (const KorvoMasterData::MasterEquipment* weapon =
+                master->GetEquipmentByWeaponID(SampleDeck().at(1).WeaponId))
+            kinds.push_back(static_cast<SkillDefs::Kind>(weapon->in_game_skill_kind));
+    if (!setup.levelUp) return kinds;
     if (const KorvoMasterData::MasterEquipment* weapon = master->GetEquipmentByWeaponID(setup.weaponId))
         kinds.push_back(static_cast<SkillDefs::Kind>(weapon->in_game_skill_kind));
     if (const KorvoMasterData::MasterCharacter* character = master->GetCharacter(kArenaCharacterId))
@@ -268,9 +290,11 @@ Task<void> SkillArenaFlow::RunAsync() {
         catalogue->CreatePoolSet(8);
         for (const LoadingTarget::Pair& pair : pools_)
             catalogue->Pool()->RegisterAttackPool(pair.kind, pair.count);
-        // The tap-skill arena's caster has its partner.
-        const bool started = co_await StartSampleDeckOnMapAsync(tapArena ? 2 : 1, token, kPlayerWalkQuest,
-                                                                false, setup_.weaponId);
+        // The tap-skill arena's caster and a heal kind's owner have a partner beside them.
+        const bool heals = std::any_of(setup_.skills.begin(), setup_.skills.end(),
+                                       [](const ArenaSkill& skill) { return IsHealKind(skill.kind); });
+        const bool started = co_await StartSampleDeckOnMapAsync(tapArena || heals ? 2 : 1, token,
+                                                                kPlayerWalkQuest, false, setup_.weaponId);
         if (!started) co_return;
         PlayerManager* players = PlayerManager::Instance();
         players->SetPlayerSate(false, Player::StateEventId::Control);
@@ -278,11 +302,20 @@ Task<void> SkillArenaFlow::RunAsync() {
         player_ = ObjectRef<Player>(player);
         map_ = ObjectRef<MapObject>(MapManager::Instance()->GetMapObject(kPlayerMapId));
         center_ = player->GetCenterPosition();
+        if (Player* partner = heals ? players->GetPlayerById(2) : nullptr) {
+            partner->transform()->SetPosition(partner->transform()->position() + center_ + kPartnerOffset -
+                                              partner->GetCenterPosition());
+            HurtPartner(*partner);
+            partner_ = ObjectRef<Player>(partner);
+        }
         if (!setup_.levelUp) OwnArenaSkills(*player->playerSkills, setup_.skills);
-        // A shield needs hits to take: with one among the skills a monster stands on the player too.
-        const bool shield = std::any_of(setup_.skills.begin(), setup_.skills.end(),
-                                        [](const ArenaSkill& skill) { return IsShieldKind(skill.kind); });
-        ring_.resize(kRingSize + (shield ? 1 : 0));
+        // A shield needs hits to take, a dropped device monsters at its feet: with one among the
+        // skills a monster stands on the player too.
+        const bool onOwner =
+            std::any_of(setup_.skills.begin(), setup_.skills.end(), [](const ArenaSkill& skill) {
+                return IsShieldKind(skill.kind) || IsDroppedAtOwnerKind(skill.kind);
+            });
+        ring_.resize(kRingSize + (onOwner ? 1 : 0));
         if (std::any_of(setup_.skills.begin(), setup_.skills.end(),
                         [](const ArenaSkill& skill) { return IsCloseRangeKind(skill.kind); }))
             setup_.ringRadius = std::min(setup_.ringRadius, kCloseRingRadius);
@@ -313,12 +346,12 @@ void SkillArenaFlow::Finish() {
     if (setup_.levelUp && player->playerSkills) tallied = player->playerSkills->OrderedAttackSkillKinds();
     for (const SkillDefs::Kind kind : tallied) {
         const PlayerSkillProcesser::Tally& tally = host->GetTally(kind);
-        // A shield takes hits instead of dealing them.
-        const bool shield = IsShieldKind(kind);
+        // A shield takes hits instead of dealing them, a heal heals instead.
+        const std::string effect = IsShieldKind(kind) ? ", absorbed " + std::to_string(tally.absorbed)
+                                   : IsHealKind(kind) ? ", heals " + std::to_string(tally.heals)
+                                                      : ", hits " + std::to_string(tally.hits);
         Debug::Log(std::string(kSkillArenaTag) + NameOf(kind) + " " + std::to_string(static_cast<int>(kind)) +
-                   ": lent " + std::to_string(tally.lent) +
-                   (shield ? ", absorbed " + std::to_string(tally.absorbed)
-                           : ", hits " + std::to_string(tally.hits)));
+                   ": lent " + std::to_string(tally.lent) + effect);
     }
 }
 
@@ -344,6 +377,13 @@ void SkillArenaFlow::FixedUpdate() {
         const EnemyObject* enemy = ring_[static_cast<std::size_t>(slot)].Get();
         if (!enemy || enemy->isDead) Respawn(slot);
     }
+    if (Player* partner = partner_.Get(); partner && partner->statuses.CurrentHp() >= partner->statuses.MaxHp)
+        HurtPartner(*partner);
+}
+
+void SkillArenaFlow::HurtPartner(Player& partner) {
+    partner.statuses.SetCurrentHp(
+        static_cast<int>(static_cast<float>(partner.statuses.MaxHp) * kPartnerHpRate));
 }
 
 // The ring is the scene's own (no enemy pool): it leaves before the area clears.

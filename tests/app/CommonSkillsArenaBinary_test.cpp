@@ -1,5 +1,6 @@
 // The common skills of shots, rings, stones, hammers, whips, breath and force fields, of the
-// volleys and of the kettles, in the skill arena, at most four kinds a run beside the weapon's
+// volleys, of the kettles and of the magnetic devices, lock-ons, flashes and focus beams (the heals
+// beside a hurt player 2), in the skill arena, at most four kinds a run beside the weapon's
 // fire wand (the normal kinds at their top level, then the evolved and assist-evolved at 1): every
 // kind lends and hits, in the order given, and every object is back in its pool at the end.
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@ namespace {
 struct ArenaKind {
     const char* name;
     int value;
+    // What the kind's line counts after its lends: a heal counts its heals of player 2.
+    const char* effect = "hits";
 };
 
 struct ArenaRun {
@@ -57,6 +60,14 @@ const ArenaRun kRuns[] = {
     {"EvolvedSalamander:1,AssistEvolvedSalamander:1",
      {{"EvolvedSalamander", 71}, {"AssistEvolvedSalamander", 181}}},
     {"Kettle:5,EvolvedKettle:1", {{"Kettle", 38}, {"EvolvedKettle", 39}}},
+    {"MagneticDevice:5,LockonMissile:5,Flash:5,FocusLaser:5",
+     {{"MagneticDevice", 135}, {"LockonMissile", 137}, {"Flash", 66}, {"FocusLaser", 109}}},
+    {"EvolvedMagneticDevice:1,EvolvedLockonMissile:1,EvolvedFlash:1,EvolvedFocusLaser:1",
+     {{"EvolvedMagneticDevice", 136},
+      {"EvolvedLockonMissile", 138},
+      {"EvolvedFlash", 67},
+      {"EvolvedFocusLaser", 110}}},
+    {"FocusHeal:5,EvolvedFocusHeal:1", {{"FocusHeal", 133, "heals"}, {"EvolvedFocusHeal", 134, "heals"}}},
 };
 
 class CommonSkillsArenaTest : public testing::TestWithParam<ArenaRun> {};
@@ -81,10 +92,11 @@ TEST_P(CommonSkillsArenaTest, EveryKindLendsAndHitsAndThePoolsBalance) {
         ASSERT_NE(at, std::string::npos) << log;
         EXPECT_GT(at, previous) << "in the order given";
         previous = at;
-        int lent = 0, hits = 0;
-        ASSERT_EQ(std::sscanf(log.c_str() + at + head.size(), " lent %d, hits %d", &lent, &hits), 2) << log;
+        int lent = 0, count = 0;
+        const std::string line = std::string(" lent %d, ") + kind.effect + " %d";
+        ASSERT_EQ(std::sscanf(log.c_str() + at + head.size(), line.c_str(), &lent, &count), 2) << log;
         EXPECT_GT(lent, 0);
-        EXPECT_GT(hits, 0);
+        EXPECT_GT(count, 0) << kind.effect;
     }
     apptest::ExpectTheArenaEndsBalanced(run, previous);
     EXPECT_TRUE(engine::PngFile::Read(path).has_value()) << path;

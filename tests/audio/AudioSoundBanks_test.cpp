@@ -364,6 +364,8 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
                            PlayerSound::SubSkill_EvolvedFlash_Hit,
                            PlayerSound::SubSkill_FocusLaser_Shoot,
                            PlayerSound::SubSkill_EvolvedFocusLaser_Shoot,
+                           PlayerSound::SubSkill_FocusHeal_Shoot,
+                           PlayerSound::SubSkill_EvolvedFocusHeal_Shoot,
                            PlayerSound::SubSkill_MitigationShield_AppearShield,
                            PlayerSound::SubSkill_MitigationShield_ShieldDamaged,
                            PlayerSound::SubSkill_MitigationShield_ShieldBroken,

@@ -440,6 +440,11 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (332700, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_FocusLaser_Shoot', 0),
     (332720, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedFocusLaser_Shoot', 0);
 
+-- The sounds of the focus heals' process class, as its seTable row reserves them.
+INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
+    (332900, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_FocusHeal_Shoot', 0),
+    (332910, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedFocusHeal_Shoot', 0);
+
 -- In-game voices (InGameCharacterVoice kinds) of characters 1 and 2; the stamp voices carry
 -- timing Stamp 11 and their stamp id.
 INSERT INTO master_in_game_voices (id, enable, generation, chara_id, folder_name, file_title, volume_rate, cool_time, play_timing, stamp_id) VALUES

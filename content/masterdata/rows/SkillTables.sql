@@ -771,3 +771,21 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (7351, 1, 'g1', 73, 1, 'Aqua Cyclone big slash', 'A big circular slash around the wielder.', 1, 0, 0, 1, '', 2, 20, 0, 1, 0, 1, 1, 3000, 0, 15000, 15000, 1, 0, 40000, 0, 0, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (7352, 1, 'g1', 73, 1, 'Aqua Cyclone rolling slash', 'Two big circular slashes under the rarity buffs.', 1, 0, 0, 1, '', 2, 20, 0, 2, 0, 1, 1, 3000, 0, 20000, 18000, 1, 0, 40000, 10000, 0, 0, 12000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
     (7353, 1, 'g1', 73, 1, 'Aqua Cyclone standing slash', 'A big slash left where the last one ended.', 1, 0, 0, 1, '', 2, 20, 0, 1, 0, 1, 1, 3000, 0, 20000, 15000, 1, 0, 0, 0, 0, 0, 12000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');
+
+-- The focus heal 133 evolving into 134 with the max-HP skill 6.
+INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
+    (133, 1, 'g1', 1, 'Focus Heal', 'Light balls behind you beam heal lasers at the nearest team-mates.', 5, 134, 6, 0),
+    (134, 1, 'g1', 5, 'Prism Heal', 'Three light balls beam heal lasers that also raise attack.', 1, 0, 0, 0);
+-- Their effects (13301 to 13305, 13401): SkillNum light balls behind the owner, each a volley of
+-- LaserCount heal lasers RepeatTime apart living LifeTime, then CoolTime; each laser heals its
+-- team-mate EffectiveRate of its maximum HP every hit_repeat_sec, the evolved one buffs (1, attack
+-- up) the healed and the healer; versatile: LightBallOffsetX, LightBallOffsetY, LightBallScaleRate
+-- (x 10000), LaserCount, LaserMaxRange, HitEffectScale, MinimumShotSec, SelfHealHPRate,
+-- SelfHealHPIntervalSec (x 10000).
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (13301, 1, 'g1', 133, 1, 'Focus Heal Lv1', 'A light ball beams 1 heal laser at the nearest team-mate.', 1, 0, 0, 0, '', 0, 0, 0, 1, 0, 1, 1, 10000, 0, 30000, 300, 1, 0, 20000, 1000, 1, 0, 3000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:10000:8000:1:60000:10000:5000:100:30000'),
+    (13302, 1, 'g1', 133, 2, 'Focus Heal Lv2', 'A light ball beams 2 heal lasers at the nearest team-mates.', 1, 0, 0, 0, '', 0, 0, 0, 1, 0, 1, 1, 10000, 0, 30000, 300, 1, 0, 20000, 1000, 1, 0, 3000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:10000:8000:2:60000:10000:5000:100:30000'),
+    (13303, 1, 'g1', 133, 3, 'Focus Heal Lv3', 'Two light balls beam 2 heal lasers each at the nearest team-mates.', 1, 0, 0, 0, '', 0, 0, 0, 2, 0, 1, 1, 10000, 0, 30000, 350, 1, 0, 20000, 1000, 1, 0, 3000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:10000:8000:2:60000:10000:5000:150:30000'),
+    (13304, 1, 'g1', 133, 4, 'Focus Heal Lv4', 'Two light balls beam 2 heal lasers each at the nearest team-mates.', 1, 0, 0, 0, '', 0, 0, 0, 2, 0, 1, 1, 10000, 0, 30000, 400, 1, 0, 20000, 1000, 1, 0, 3000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:10000:8000:2:70000:10000:5000:150:25000'),
+    (13305, 1, 'g1', 133, 5, 'Focus Heal Lv5', 'Two light balls beam 3 heal lasers each at the nearest team-mates.', 1, 0, 0, 0, '', 0, 0, 0, 2, 0, 1, 1, 10000, 0, 30000, 450, 1, 0, 20000, 1000, 1, 0, 3000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:10000:8000:3:70000:10000:5000:200:25000'),
+    (13401, 1, 'g1', 134, 1, 'Evolved Focus Heal', 'Three light balls beam 3 heal lasers each and raise the attack of the healed and the healer.', 1, 0, 1, 0, '', 0, 0, 0, 3, 0, 1, 1, 10000, 0, 30000, 500, 1, 0, 15000, 1000, 1, 0, 4000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:10000:10000:3:80000:10000:5000:200:20000');

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/log/Debug.h"
 #include "engine/loop/PlayerLoop.h"
+#include "engine/math/Mathf.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/TextRasterizer.h"
@@ -123,16 +125,53 @@ void RenderServer::DrawSprite(RenderDevice& device, const CameraView& view, cons
     const float bottom = item.position.y - sprite.pivot.y * height;
     const Vector3 min = view.WorldToScreenPoint(Vector3(left, bottom, item.position.z));
     const Vector3 max = view.WorldToScreenPoint(Vector3(left + width, bottom + height, item.position.z));
+    // A negative scale mirrors like a flip.
+    const bool flipX = item.flipX != (item.scale.x < 0.0f);
+    const bool flipY = item.flipY != (item.scale.y < 0.0f);
+    if (std::fmod(item.rotation, 360.0f) != 0.0f) {
+        DrawTurnedSprite(device, view, item, Rect(left, bottom, width, height), flipX, flipY);
+        return;
+    }
     DrawCommand command;
     command.texture = sprite.texture.get();
     command.source = sprite.rect;
     command.destination =
         Rect(min.x, static_cast<float>(view.output.y) - max.y, max.x - min.x, max.y - min.y);
     command.color = item.color;
-    // A negative scale mirrors like a flip.
-    command.flipX = item.flipX != (item.scale.x < 0.0f);
-    command.flipY = item.flipY != (item.scale.y < 0.0f);
+    command.flipX = flipX;
+    command.flipY = flipY;
     device.Draw(command);
+}
+
+void RenderServer::DrawTurnedSprite(RenderDevice& device, const CameraView& view, const SpriteDrawItem& item,
+                                    Rect world, bool flipX, bool flipY) {
+    const Sprite& sprite = *item.sprite;
+    const Texture& texture = *sprite.texture;
+    const float textureWidth = static_cast<float>(std::max(1, texture.width()));
+    const float textureHeight = static_cast<float>(std::max(1, texture.height()));
+    const Vector2 pixels = sprite.pixelSize();
+    float u0 = sprite.rect.x / textureWidth, u1 = (sprite.rect.x + pixels.x) / textureWidth;
+    float v0 = sprite.rect.y / textureHeight, v1 = (sprite.rect.y + pixels.y) / textureHeight;
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    const float radians = item.rotation * Mathf::Deg2Rad;
+    const float c = std::cos(radians), s = std::sin(radians);
+    // Bottom left, bottom right, top right, top left, turned about the pivot.
+    const Vector2 corners[4] = {{world.x, world.y},
+                                {world.x + world.width, world.y},
+                                {world.x + world.width, world.y + world.height},
+                                {world.x, world.y + world.height}};
+    const Vector2 texCoords[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    GeometryVertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        const float dx = corners[i].x - item.position.x, dy = corners[i].y - item.position.y;
+        const Vector3 screen = view.WorldToScreenPoint(
+            Vector3(item.position.x + dx * c - dy * s, item.position.y + dx * s + dy * c, item.position.z));
+        vertices[i] = {Vector2(screen.x, static_cast<float>(view.output.y) - screen.y), item.color,
+                       texCoords[i]};
+    }
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    device.DrawTexturedGeometry(texture, vertices, indices);
 }
 
 void RenderServer::RenderFrame() {

@@ -55,6 +55,9 @@ class RenderServer {
     static void DrawSprite(RenderDevice& device, const CameraView& view, const SpriteDrawItem& item);
     // Coloured world triangles through a view.
     static void DrawGeometry(RenderDevice& device, const CameraView& view, const WorldGeometry& geometry);
+    // A turned sprite as two textured triangles: `world` is its unturned rectangle.
+    static void DrawTurnedSprite(RenderDevice& device, const CameraView& view, const SpriteDrawItem& item,
+                                 Rect world, bool flipX, bool flipY);
 
     // Writes the last presented frame as a PNG (atomically). false, with an error logged, when no
     // frame was presented or the file cannot be written.

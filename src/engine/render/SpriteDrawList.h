@@ -24,9 +24,10 @@ struct SpriteDrawItem {
     std::shared_ptr<const Sprite> sprite;
     // Drawn instead of the sprite when set.
     const WorldGeometry* geometry = nullptr;
-    // World position of the pivot and world scale (rotation is not drawn).
+    // World position of the pivot, world scale and the turn about z around the pivot (degrees).
     Vector3 position;
     Vector2 scale{1.0f, 1.0f};
+    float rotation = 0.0f;
     Color color = Color::white;
     bool flipX = false;
     bool flipY = false;

@@ -30,6 +30,7 @@ void SpriteRenderer::SubmitWorldSprites(SpriteDrawList& list) {
     item.position = transform()->position();
     const Vector3 scale = transform()->lossyScale();
     item.scale = Vector2(scale.x, scale.y);
+    item.rotation = transform()->rotation().eulerAngles().z;
     item.color = DrawnColor();
     item.flipX = flipX_;
     item.flipY = flipY_;

@@ -1,6 +1,6 @@
 #pragma once
-// Draws a sprite at its object's world position (rotation is not drawn), tinted by `color` times
-// the "_Color" of its own property block (white when unset: one renderer's tint, never shared),
+// Draws a sprite at its object's world position, turned by its world rotation about z, tinted by `color`
+// times the "_Color" of its own property block (white when unset: one renderer's tint, never shared),
 // mirrored by the flips, sorted by sorting layer, then order in layer, then submission. Forwards
 // to the render server while enabled on an active object.
 #include <memory>

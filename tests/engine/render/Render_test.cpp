@@ -7,6 +7,7 @@
 #include "LogCapture.h"
 #include "RenderFixture.h"
 #include "TempDirectory.h"
+#include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngFile.h"
@@ -117,6 +118,41 @@ TEST_F(RenderTest, SpriteRenderersDrawSortedThroughTheMainCameraWithTintAndFlip)
         EXPECT_FLOAT_EQ(command.destination.width, 160.0f);
         EXPECT_EQ(command.color, Color::red);
         EXPECT_EQ(command.flipX, i == 1);
+    }
+}
+
+// A turned sprite draws as two textured triangles, its corners turned about its pivot: a 2 x 1
+// sprite at (1, 0) turned 90 degrees stands from (0.5, -1) to (1.5, 1).
+TEST_F(RenderTest, ATurnedSpriteRendererDrawsItsCornersTurnedAboutThePivot) {
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    PixelBuffer pixels(40, 20);
+    auto sprite = Sprite::Create(null_->CreateTexture(pixels), 20.0f);
+    GameObject* object = GameObject::Create("Sprite");
+    object->transform()->SetPosition(Vector3(1.0f, 0.0f, 0.0f));
+    object->transform()->SetRotation(Quaternion::Euler(0.0f, 0.0f, 90.0f));
+    auto* renderer = object->AddComponent<SpriteRenderer>();
+    renderer->SetSprite(sprite);
+    renderer->SetColor(Color::red);
+    Frame();
+    EXPECT_TRUE(null_->lastFrame().empty());
+    const std::vector<GeometryVertex>& corners = null_->lastFrameTriangles();
+    ASSERT_EQ(corners.size(), 6u);
+    EXPECT_EQ(null_->lastFrameTriangleTextures(),
+              (std::vector<const Texture*>{sprite->texture.get(), sprite->texture.get()}));
+    // 80 px per unit, centre (200, 400), device y down.
+    struct Corner {
+        Vector2 position;
+        Vector2 texCoord;
+    };
+    const Corner expected[6] = {{{320.0f, 480.0f}, {0.0f, 1.0f}}, {{320.0f, 320.0f}, {1.0f, 1.0f}},
+                                {{240.0f, 320.0f}, {1.0f, 0.0f}}, {{320.0f, 480.0f}, {0.0f, 1.0f}},
+                                {{240.0f, 320.0f}, {1.0f, 0.0f}}, {{240.0f, 480.0f}, {0.0f, 0.0f}}};
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(corners[i].position.x, expected[i].position.x, 1e-3f);
+        EXPECT_NEAR(corners[i].position.y, expected[i].position.y, 1e-3f);
+        EXPECT_EQ(corners[i].texCoord, expected[i].texCoord);
+        EXPECT_EQ(corners[i].color, Color::red);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "ingame/skills/kinds/FireArrow/FireArrowAttackObjects.h"
 #include "ingame/skills/kinds/Firework/FireworkAttackObjects.h"
 #include "ingame/skills/kinds/Flash/FlashAttackObjects.h"
+#include "ingame/skills/kinds/FocusHeal/FocusHealAttackObjects.h"
 #include "ingame/skills/kinds/FocusLaser/FocusLaserAttackObjects.h"
 #include "ingame/skills/kinds/ForceField/ForceFieldAttackObjects.h"
 #include "ingame/skills/kinds/GuillotineCutter/GuillotineCutterAttackObjects.h"
@@ -152,7 +153,8 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
                         MagneticDeviceAttackObjectEntries,
                         LockonMissileAttackObjectEntries,
                         FlashAttackObjectEntries,
-                        FocusLaserAttackObjectEntries})
+                        FocusLaserAttackObjectEntries,
+                        FocusHealAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
     entries.push_back(PlayerHealBullet::TableEntry());

@@ -52,13 +52,14 @@ class PlayerSkillProcesser final : public ActionObject {
         engine::Vector3 position;
         bool isEnemy = false;
     };
-    // Objects lent, enemies hit and damage absorbed by the processes of one kind since the host was
-    // made.
+    // Objects lent, enemies hit, damage absorbed and heals given by the processes of one kind since
+    // the host was made.
     struct Tally {
         int lent = 0;
         int hits = 0;
         // Damage the kind's shields took off their bearers.
         int absorbed = 0;
+        int heals = 0;
     };
 
     PlayerSkillProcesser();
@@ -120,6 +121,7 @@ class PlayerSkillProcesser final : public ActionObject {
     void CountLent(Kind kind) { ++tallies_[kind].lent; }
     void CountHit(Kind kind) { ++tallies_[kind].hits; }
     void CountAbsorbed(Kind kind, int damage) { tallies_[kind].absorbed += damage; }
+    void CountHeal(Kind kind) { ++tallies_[kind].heals; }
     // Counts the object's enemy hits in the host's tally of the kind, after the object's own hit
     // callback (its hitTally); the count stops with the host.
     static void CountHitsOf(PlayerSkillProcesser& host, Kind kind, AttackSkillObject& object);

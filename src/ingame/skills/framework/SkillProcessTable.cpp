@@ -14,6 +14,7 @@
 #include "ingame/skills/kinds/FireArrow/PlayerSkillProcessFireArrow.h"
 #include "ingame/skills/kinds/Firework/PlayerSkillProcessFirework.h"
 #include "ingame/skills/kinds/Flash/PlayerSkillProcessFlash.h"
+#include "ingame/skills/kinds/FocusHeal/PlayerSkillProcessFocusHeal.h"
 #include "ingame/skills/kinds/FocusLaser/PlayerSkillProcessFocusLaser.h"
 #include "ingame/skills/kinds/ForceField/PlayerSkillProcessEvolvedDField.h"
 #include "ingame/skills/kinds/ForceField/PlayerSkillProcessForceField.h"
@@ -97,6 +98,7 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessLockonMissile::TableEntry(),
         PlayerSkillProcessFlash::TableEntry(),
         PlayerSkillProcessFocusLaser::TableEntry(),
+        PlayerSkillProcessFocusHeal::TableEntry(),
     };
 }
 

@@ -140,11 +140,15 @@ class PlayerTest : public assettest::AssetCrateTest {
     // Solo party of sample characters 1 and 2 (players 1 and 2), both in Control on map 1 of the
     // fake map; the caller checks HasFatalFailure().
     void InstanceTwoInControl(bool multiQuest = false) {
-        players->SetMultiPlayFlag(false, multiQuest, 0);
         std::vector<InitialPlayerParamNetworkObject> decks = {Slot(1, 1, 10000), Slot(2, 2, 10002)};
+        InstanceInControl(decks, multiQuest);
+    }
+    // Solo party of the decks' players, all in Control on map 1 of the fake map.
+    void InstanceInControl(std::vector<InitialPlayerParamNetworkObject>& decks, bool multiQuest = false) {
+        players->SetMultiPlayFlag(false, multiQuest, 0);
         ASSERT_NO_FATAL_FAILURE(Instance(decks));
-        for (int id : {1, 2}) {
-            Player* p = players->GetPlayerById(id);
+        for (const InitialPlayerParamNetworkObject& deck : decks) {
+            Player* p = players->GetPlayerById(deck.PlayerId);
             ASSERT_NE(p, nullptr);
             p->SetVirtualStick(stick);
             p->StartupAtNewMap(1);

@@ -55,7 +55,7 @@ TEST_F(SkillMasterData, LookupsWithoutADefaultNameTableAndKey) {
 TEST_F(SkillMasterData, LookupsAnswerTheirRows) {
     EXPECT_EQ(skills->GetSkillData(Kind::ThunderStorm).max_level, 1);
     EXPECT_TRUE(skills->IsExistSkillData(Kind::ExEvolvedSpear));
-    EXPECT_FALSE(skills->IsExistSkillData(Kind::FocusHeal));
+    EXPECT_FALSE(skills->IsExistSkillData(Kind::Scratch));
     EXPECT_EQ(skills->GetSkillEffectMaster(3150).skill_id, 31);
     EXPECT_EQ(skills->GetInGameBuff(static_cast<InGameBuffDefs::Kind>(37)).name_label, "Power Up");
     const auto& sets = skills->GetInGameBuffEffectList(37);
@@ -67,11 +67,11 @@ TEST_F(SkillMasterData, LookupsAnswerTheirRows) {
 
 TEST_F(SkillMasterData, LookupsWithADefaultAnswerIt) {
     EXPECT_EQ(skills->GetSkillMaxLevel(Kind::Thunder), 5);
-    EXPECT_EQ(skills->GetSkillMaxLevel(Kind::FocusHeal), 1);
+    EXPECT_EQ(skills->GetSkillMaxLevel(Kind::Scratch), 1);
     ASSERT_NE(skills->GetSkillEffectData(Kind::Thunder, 5), nullptr);
     EXPECT_EQ(skills->GetSkillEffectData(Kind::Thunder, 5)->id, 505);
     EXPECT_EQ(skills->GetSkillEffectData(Kind::Thunder, 6), nullptr);
-    EXPECT_EQ(skills->GetSkillEffectData(Kind::FocusHeal, 1), nullptr);
+    EXPECT_EQ(skills->GetSkillEffectData(Kind::Scratch, 1), nullptr);
     EXPECT_EQ(skills->GetSkillLevelParams(&owner, Kind::Thunder, 6), nullptr);
     EXPECT_EQ(skills->GetSkillLevelParams(&owner, Kind::Thunder, 3)->Master().id, 503);
 
@@ -90,14 +90,14 @@ TEST_F(SkillMasterData, LookupsWithADefaultAnswerIt) {
                                  Kind::ZenhouiKakusan, Kind::WaterBreath, Kind::MitigationShield, Kind::Blaze,
                                  Kind::Balloon, Kind::Firework, Kind::Cutter, Kind::Kamaitachi, Kind::Kettle,
                                  Kind::PineappleWand, Kind::FlameScythe, Kind::ExPenetratingArrow,
-                                 Kind::WaterSword}));
+                                 Kind::WaterSword, Kind::FocusHeal}));
     EXPECT_TRUE(skills->GetEvolveAttackSkillListBySupportSkill(Kind::Thunder).empty());
     EXPECT_EQ(&skills->GetEvolveAttackSkillListBySupportSkill(Kind::Thunder),
               &skills->GetEvolveAttackSkillListBySupportSkill(Kind::Cutter))
         << "one shared empty list";
     EXPECT_EQ(skills->GetRequiredSupportSkill(Kind::Thunder), Kind::SupportSkillAttackPowerUp);
     EXPECT_EQ(skills->GetRequiredSupportSkill(Kind::ThunderStorm), Kind::None);
-    EXPECT_EQ(skills->GetRequiredSupportSkill(Kind::FocusHeal), Kind::None);
+    EXPECT_EQ(skills->GetRequiredSupportSkill(Kind::Scratch), Kind::None);
 }
 
 TEST_F(SkillMasterData, IconsComeFromTheInstalledHolderOnly) {
@@ -118,7 +118,7 @@ TEST_F(SkillMasterData, SortingOffsetsFollowTheTablePositionAndTheExtraOffset) {
     EXPECT_EQ(skills->GetSkillSortingOrderOffset(Kind::Thunder), 0);
     EXPECT_EQ(skills->GetSkillSortingOrderOffset(Kind::Rock), 60);
     EXPECT_EQ(skills->GetSkillSortingOrderOffset(Kind::ExEvolvedSpear), 160);
-    EXPECT_EQ(skills->GetSkillSortingOrderOffset(Kind::FocusHeal), -20);
+    EXPECT_EQ(skills->GetSkillSortingOrderOffset(Kind::Scratch), -20);
     EXPECT_EQ(skills->GetSkillSortingOrderOffset(Kind::TapSkillHealingFollowBarrier), 19980);
 }
 

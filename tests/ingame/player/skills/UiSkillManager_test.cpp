@@ -30,12 +30,12 @@ class UiSkills : public skilltest::SkillMasterData {
 
 TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
     const UiSkillManager& ui = *UiSkillManager::Instance();
-    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 85u)
+    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 87u)
         << "the 12 first sample rows, the 23 of the common skills I, the 7 of the friendly fire, "
            "the 5 of the volleys, the 2 balloons, the 3 eggs, the 2 fireworks, the 3 salamanders, the 9 "
            "of the chains and placed objects, the 2 kettles, the 2 pineapple wands, the 2 flame scythes, "
            "the 3 penetrating arrows, the 2 magnetic devices, the 2 lock-on missiles, the 2 flashes, the "
-           "2 focus lasers and the 2 water swords";
+           "2 focus lasers, the 2 water swords and the 2 focus heals";
     ASSERT_TRUE(ui.MasterDataSkillDictionary().contains(Kind::Thunder));
     EXPECT_EQ(ui.MasterDataSkillDictionary().at(Kind::Thunder)->Kind(), Kind::Thunder);
     const std::pair<Kind, Kind> evolutions[] = {{Kind::ThunderStorm, Kind::Thunder},
@@ -73,7 +73,8 @@ TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
                                                 {Kind::EvolvedMagneticDevice, Kind::MagneticDevice},
                                                 {Kind::EvolvedLockonMissile, Kind::LockonMissile},
                                                 {Kind::EvolvedFlash, Kind::Flash},
-                                                {Kind::EvolvedFocusLaser, Kind::FocusLaser}};
+                                                {Kind::EvolvedFocusLaser, Kind::FocusLaser},
+                                                {Kind::EvolvedFocusHeal, Kind::FocusHeal}};
     EXPECT_EQ(ui.EvolutionarySkillDictionary().size(), std::size(evolutions))
         << "the evolved forms only: the assist evolutions are no key";
     for (const auto& [evolved, root] : evolutions) {
@@ -92,15 +93,15 @@ TEST_F(UiSkills, AnswersTheEvolvedFormAndTheMaximumLevelWithTheirDefaults) {
     EXPECT_EQ(ui.GetEvoloveSkill(Kind::ThunderStorm), Kind::ThunderStorm);
     EXPECT_EQ(ui.GetEvoloveSkill(Kind::SupportSkillMaxHPUp), Kind::SupportSkillMaxHPUp);
     try {
-        (void)ui.GetEvoloveSkill(Kind::FocusHeal);
+        (void)ui.GetEvoloveSkill(Kind::Scratch);
         ADD_FAILURE() << "Flash has no row";
     } catch (const MasterRowMissingException& e) {
         EXPECT_EQ(e.Table(), "master_skills");
-        EXPECT_NE(std::string(e.what()).find("FocusHeal"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Scratch"), std::string::npos) << e.what();
     }
     EXPECT_EQ(ui.GetSkillMaxLevel(Kind::Thunder), 5);
     EXPECT_EQ(ui.GetSkillMaxLevel(Kind::ThunderStorm), 1);
-    EXPECT_EQ(ui.GetSkillMaxLevel(Kind::FocusHeal), 1);
+    EXPECT_EQ(ui.GetSkillMaxLevel(Kind::Scratch), 1);
 }
 
 TEST_F(UiSkills, TheFullDescriptionOfLevelOneOrTheMaximumWithLineBreaksAndEmptyWithoutARow) {
@@ -114,8 +115,8 @@ TEST_F(UiSkills, TheFullDescriptionOfLevelOneOrTheMaximumWithLineBreaksAndEmptyW
         {Kind::Thunder, false, "Strikes 1 enemy."},
         {Kind::Thunder, true, "Strikes five\nenemies\nat once."},
         {Kind::ThunderStorm, true, "Strikes 8 enemies in quick succession."},
-        {Kind::FocusHeal, false, ""},
-        {Kind::FocusHeal, true, ""},
+        {Kind::Scratch, false, ""},
+        {Kind::Scratch, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << NameOf(c.kind) << (c.useMaxLevel ? " max" : " 1"));
@@ -127,7 +128,7 @@ TEST_F(UiSkills, TheElementOfTheMainEffectAtTheMaximumLevelOrNone) {
     const UiSkillManager& ui = *UiSkillManager::Instance();
     EXPECT_EQ(ui.GetSkillElementType(Kind::Thunder), ElementDefs::Type::Wood);
     EXPECT_EQ(ui.GetSkillElementType(Kind::SupportSkillMaxHPUp), ElementDefs::Type::None);
-    EXPECT_EQ(ui.GetSkillElementType(Kind::FocusHeal), ElementDefs::Type::None);
+    EXPECT_EQ(ui.GetSkillElementType(Kind::Scratch), ElementDefs::Type::None);
 }
 
 class UiSkillsWithOneEvolvedFormTwice : public UiSkills {

@@ -42,7 +42,7 @@ TEST_F(AttackObjectTableTest, TheGameTableAgreesWithTheRegistryTheCatalogueAndTh
     EXPECT_EQ(table.Find(Kind::ESEFireWandFireball)->className, "AttackSkillCommonBullet");
     ASSERT_NE(table.Find(Kind::ESFireWandBomb), nullptr);
     EXPECT_EQ(table.Find(Kind::ESFireWandBomb)->className, "AttackSkillCommonStational");
-    EXPECT_EQ(table.Find(Kind::AttackSkillFocusHeal), nullptr);
+    EXPECT_EQ(table.Find(Kind::AttackSkillScratch), nullptr);
 }
 
 TEST_F(AttackObjectTableTest, AKindRegisteredTwiceIsRefusedNamingBothClasses) {
@@ -69,12 +69,11 @@ TEST_F(AttackObjectTableTest, AClassThatIsNoAttackSkillObjectIsRefusedNamingIt) 
 
 TEST_F(AttackObjectTableTest, AKindTheQuestLoadsWithoutATemplateIsRefusedNamingKindAndClass) {
     TableEntry laser = RockEntry();
-    laser.forms = {{Kind::AttackSkillFocusHeal, SkillDefs::Kind::Rock}};
+    laser.forms = {{Kind::AttackSkillScratch, SkillDefs::Kind::Rock}};
     const AttackObjectTable table({laser});
-    const std::vector<Kind> kinds = {Kind::AttackSkillFocusHeal};
+    const std::vector<Kind> kinds = {Kind::AttackSkillScratch};
     const std::string refusal = Refusal([&] { table.CheckPreload(*ingame, kinds); });
-    EXPECT_NE(refusal.find("AttackSkillFocusHeal of AttackSkillRock has no loaded template"),
-              std::string::npos)
+    EXPECT_NE(refusal.find("AttackSkillScratch of AttackSkillRock has no loaded template"), std::string::npos)
         << refusal;
 }
 
@@ -130,6 +129,7 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
         Kind::AttackSkillFlashStartEffect, Kind::AttackSkillEvolvedFlashStartEffect,
         // ended by its process
         Kind::AttackSkillFocusLaserLightBall, Kind::AttackSkillEvolvedFocusLaserLightBall,
+        Kind::AttackSkillFocusHealLightBall, Kind::AttackSkillEvolvedFocusHealLightBall,
         Kind::ESEFlameScytheRotatingScythe};  // lives with its player
     testsupport::LogCapture log;
     int swept = 0;
@@ -174,7 +174,7 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
         }
     }
     EXPECT_EQ(swept, 157 + 10 + 4 + 21 + 6 + 19 + 20 + 13 + 6 + 6 + 9 + 12 + 31 + 2 + 12 + 7 + 9 + 25 + 28 +
-                         23 + 12 + 15)
+                         23 + 12 + 15 + 12)
         << "every form at every sample level: rock 6, fire wand 12, spear and thunder 24, "
            "the common skills' shots, fields, stones, whips, hammers, rings, breaths and "
            "stun bullets 74, shields 13, fire arrows 18, mines 9, heal bullet 1, the "
@@ -192,7 +192,9 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
            "missiles and explosions at five levels and the evolved ones in three colours 28, the flashes, "
            "blow-ups, glows and sparks at five levels and the evolved ones 23, the focus lasers' balls and "
            "lasers at five levels and the evolved ones 12, the water sword's slashes and "
-           "shockwaves at five levels and the evolved ones with the three big slashes 15";
+           "shockwaves at five levels and the evolved ones with the three big slashes 15, the focus heals' "
+           "balls and heal lasers at five levels and "
+           "the evolved ones 12";
     for (const testsupport::LogEntry& entry : log.Entries())
         EXPECT_NE(entry.type, engine::LogType::Warning) << entry.message;
 }

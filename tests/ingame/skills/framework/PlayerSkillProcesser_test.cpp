@@ -25,7 +25,7 @@ TEST_F(PlayerSkillProcesserTest, ProcessTypesByKindServesEveryFormOfAClassFromTh
     ASSERT_TRUE(types.contains(SkillKind::EvolvedBigRock));
     EXPECT_EQ(types.at(SkillKind::Rock), types.at(SkillKind::EvolvedBigRock));
     EXPECT_EQ(types.at(SkillKind::Rock)->className, "PlayerSkillProcessRock");
-    EXPECT_FALSE(types.contains(SkillKind::FocusHeal));
+    EXPECT_FALSE(types.contains(SkillKind::Scratch));
 }
 
 TEST_F(PlayerSkillProcesserTest, ASecondBeginCreatesNothing) {
@@ -150,17 +150,17 @@ class PlayerSkillProcesserUnservedKindTest : public PlayerSkillProcesserTest {
     std::string Patch() const override {
         return "INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, "
                "evolove_skill_id, evolution, assist_evolove_skill_id) VALUES "
-               "(133, 1, 'g1', 1, 'Focus Heal', 'Heals team-mates from a light ball.', 1, 0, 0, 0); "
+               "(131, 1, 'g1', 1, 'Scratch', 'Claws at the nearest enemy.', 1, 0, 0, 0); "
                "CREATE TEMP TABLE device AS SELECT * FROM master_skill_effects WHERE id = 501; "
-               "UPDATE device SET id = 13301, skill_id = 133; "
+               "UPDATE device SET id = 13101, skill_id = 131; "
                "INSERT INTO master_skill_effects SELECT * FROM device; DROP TABLE device;";
     }
 };
 
 TEST_F(PlayerSkillProcesserUnservedKindTest, AKindWithoutClassLogsOneErrorNamingItAndRunsNothing) {
-    testsupport::LogCapture log({"FocusHeal"});
+    testsupport::LogCapture log({"Scratch"});
     Host()->BeginProcessorsSync();
-    Skills().SetAttackSkillLevel(SkillKind::FocusHeal, 1);
+    Skills().SetAttackSkillLevel(SkillKind::Scratch, 1);
     EXPECT_EQ(Host()->ProcessCount(), 0);
     EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "player 1"));

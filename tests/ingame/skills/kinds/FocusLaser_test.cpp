@@ -28,7 +28,7 @@ class FocusLaserTest : public SkillProcessTest {
             if (!laser->IsReleased() && laser->gameObject()->activeSelf()) lasers.push_back(laser);
         return lasers;
     }
-    AttackSkillFocusLaserLightBall* Ball(SkillKind kind = SkillKind::FocusLaser) const {
+    AttackSkillFocusLightBallBase* Ball(SkillKind kind = SkillKind::FocusLaser) const {
         const auto& balls = Laser(kind)->LightBalls();
         return balls.empty() ? nullptr : balls.front().Get();
     }
@@ -89,6 +89,28 @@ TEST_F(FocusLaserTest, TheTargetsListBreakablesFirstAndABrokenOneIsLost) {
     EXPECT_FALSE(targets[0]->IsLost());
     breakables.clear();
     EXPECT_TRUE(targets[0]->IsLost());
+}
+
+// A refill reuses the target infos the list alone holds; one a laser holds keeps its target.
+TEST_F(FocusLaserTest, ARefillReusesOnlyTheTargetInfosNoLaserHolds) {
+    EnemyObject* near = AddEnemyCentredAt(Vector3(1.0f, 0.0f, 0.0f));
+    AddEnemyCentredAt(Vector3(2.0f, 0.0f, 0.0f));
+    Start(SkillKind::FocusLaser);
+    ASSERT_TRUE(StepUntil([&] { return Laser() != nullptr; }, 5));
+    std::vector<std::shared_ptr<AttackSkillFocusLaser::TargetInfo>> targets;
+    ASSERT_TRUE(Laser()->GetTargetInfoList(Center(), 6.0f, targets));
+    ASSERT_EQ(targets.size(), 2u);
+    const std::size_t at = targets[0]->TargetEnemy() == near ? 0 : 1;
+    const std::shared_ptr<AttackSkillFocusLaser::TargetInfo> held = targets[at];
+    // Watched without being held: a fresh info could not take its place in memory.
+    const std::weak_ptr<AttackSkillFocusLaser::TargetInfo> spare = targets[1 - at];
+    ASSERT_TRUE(Laser()->GetTargetInfoList(Center(), 6.0f, targets));
+    ASSERT_EQ(targets.size(), 2u);
+    const std::set<const AttackSkillFocusLaser::TargetInfo*> refilled = {targets[0].get(), targets[1].get()};
+    ASSERT_FALSE(spare.expired());
+    EXPECT_TRUE(refilled.contains(spare.lock().get()));
+    EXPECT_FALSE(refilled.contains(held.get()));
+    EXPECT_EQ(held->TargetEnemy(), near);
 }
 
 // Three lasers and one target: all three aim at it, each from a launcher of its own.

@@ -41,6 +41,8 @@ struct SweepKind {
     int hitWithin = 30;
     // A shield: it takes the enemy's hits on its owner instead of hitting.
     bool absorbs = false;
+    // A heal: it heals the hurt team-mate (player 2) instead of hitting.
+    bool heals = false;
 };
 
 // The fire balls of the Ball sub-effect.
@@ -495,6 +497,17 @@ const std::vector<SweepKind> kSweepKinds = {
      .maxLevel = 1,
      .objects = {Kind::AttackSkillEvolvedFocusLaserLightBall, Kind::AttackSkillEvolvedFocusLaser},
      .shots = {Kind::AttackSkillEvolvedFocusLaser}},
+    // Each ball's volley lends its first heal laser at once, to player 2.
+    {.kind = SkillKind::FocusHeal,
+     .maxLevel = 5,
+     .objects = {Kind::AttackSkillFocusHealLightBall, Kind::AttackSkillFocusHeal},
+     .shots = {Kind::AttackSkillFocusHeal},
+     .heals = true},
+    {.kind = SkillKind::EvolvedFocusHeal,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedFocusHealLightBall, Kind::AttackSkillEvolvedFocusHeal},
+     .shots = {Kind::AttackSkillEvolvedFocusHeal},
+     .heals = true},
 };
 
 // Registered kinds the sweep cannot run yet, each with the reason: none now. A kind leaves the
@@ -585,6 +598,7 @@ TEST_P(SkillProcessFamilyTest, FiresHitsLevelsUpPausesAndGivesItsObjectsBack) {
     ASSERT_EQ(skills->GetSkillMaxLevel(c.sweep.kind), c.sweep.maxLevel);
     EnemyObject* enemy = AddEnemy(Center() + c.sweep.enemyOffset);
     const std::int64_t hp = enemy->GetHp();
+    if (c.sweep.heals) PlayerOf(2)->statuses.SetCurrentHp(1);
     Skills().SetAttackSkillLevel(c.sweep.kind, c.level);
     Host()->BeginProcessorsSync();
     PlayerSkillProcessBase* process = Process(c.sweep.kind);
@@ -606,7 +620,7 @@ TEST_P(SkillProcessFamilyTest, FiresHitsLevelsUpPausesAndGivesItsObjectsBack) {
         [&] {
             for (AttackSkillObject* object : InPlay()) {
                 if (!isShot(*object) || !shots.emplace(object, object->attackInstanceUid).second) continue;
-                if (c.sweep.absorbs) continue;
+                if (c.sweep.absorbs || c.sweep.heals) continue;
                 EXPECT_EQ(object->damage,
                           std::max(1, static_cast<int>(std::ceil(Host()->GetPlayerAttackPower() *
                                                                  object->levelParams->EffectiveRate()))));
@@ -615,8 +629,11 @@ TEST_P(SkillProcessFamilyTest, FiresHitsLevelsUpPausesAndGivesItsObjectsBack) {
         },
         bound));
 
-    // It hits the sample enemy (a shield: it takes the enemy's touch).
-    if (c.sweep.absorbs) {
+    // It hits the sample enemy (a shield: it takes the enemy's touch; a heal: it heals player 2).
+    if (c.sweep.heals) {
+        ASSERT_TRUE(StepUntil([&] { return Host()->GetTally(c.sweep.kind).heals > 0; }, c.sweep.hitWithin));
+        EXPECT_GT(PlayerOf(2)->statuses.CurrentHp(), 1);
+    } else if (c.sweep.absorbs) {
         ASSERT_TRUE(
             StepUntil([&] { return Host()->GetTally(c.sweep.kind).absorbed > 0; }, c.sweep.hitWithin));
     } else {
@@ -630,9 +647,11 @@ TEST_P(SkillProcessFamilyTest, FiresHitsLevelsUpPausesAndGivesItsObjectsBack) {
     Steps(2);
     const std::set<AttackSkillObject*> paused = InPlay();
     const int hits = Host()->GetTally(c.sweep.kind).hits;
+    const int heals = Host()->GetTally(c.sweep.kind).heals;
     Steps(400);
     EXPECT_EQ(Host()->GetTally(c.sweep.kind).lent, lent);
     EXPECT_EQ(Host()->GetTally(c.sweep.kind).hits, hits);
+    EXPECT_EQ(Host()->GetTally(c.sweep.kind).heals, heals);
     EXPECT_EQ(InPlay(), paused);
     game->RequestPauseStatus(false);
     if (c.sweep.lendsOnce) {

@@ -82,7 +82,8 @@ class AttackTest : public playertest::PlayerTest {
         ASSERT_TRUE(skills->IsStable());
         ASSERT_TRUE(enemies->IsStable());
         enemies->StartIngame();
-        InstanceTwoInControl();
+        std::vector<InitialPlayerParamNetworkObject> decks = PartyDecks();
+        InstanceInControl(decks);
         if (HasFatalFailure()) return;
         players->SwitchCurrentPlayerObject(1);
         arena = std::make_unique<enemyarena::OpenArena>(kArenaSide);
@@ -101,6 +102,10 @@ class AttackTest : public playertest::PlayerTest {
 
     // SQL run after the sample rows.
     virtual std::string Patch() const { return ""; }
+    // The solo party: sample characters 1 and 2.
+    virtual std::vector<InitialPlayerParamNetworkObject> PartyDecks() const {
+        return {playertest::Slot(1, 1, 10000), playertest::Slot(2, 2, 10002)};
+    }
 
     void RegisterTemplate(const std::string& name, const std::string& text) {
         ingame->RegisterActualLoadedObject(
@@ -286,6 +291,10 @@ class AttackTest : public playertest::PlayerTest {
         {Kind::AttackSkillFocusLaser, 5},
         {Kind::AttackSkillEvolvedFocusLaserLightBall, 5},
         {Kind::AttackSkillEvolvedFocusLaser, 5},
+        {Kind::AttackSkillFocusHealLightBall, 5},
+        {Kind::AttackSkillFocusHeal, 5},
+        {Kind::AttackSkillEvolvedFocusHealLightBall, 5},
+        {Kind::AttackSkillEvolvedFocusHeal, 5},
         {Kind::AttackSkillMitigationShield, 5},
         {Kind::AttackSkillMitigationShieldCopyEffect, 5},
         {Kind::AttackSkillEvolvedMitigationShield, 5},

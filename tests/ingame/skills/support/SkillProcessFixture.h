@@ -99,7 +99,8 @@ class SkillProcessTest : public attacktest::AttackTest {
         map = mapManager->GetCurrentMapObject();
         ASSERT_NE(map, nullptr);
         start = mapManager->GetMapStartPosition(1);
-        for (int id : {1, 2}) {
+        for (const InitialPlayerParamNetworkObject& deck : PartyDecks()) {
+            const int id = deck.PlayerId;
             Player* player = players->GetPlayerById(id);
             player->transform()->SetPosition(start + Vector3(0.0f, 3.0f * static_cast<float>(id - 1), 0.0f));
             // Each test gives its kinds: the weapon skill of the set-up goes.

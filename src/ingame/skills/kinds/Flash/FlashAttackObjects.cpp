@@ -1,6 +1,7 @@
 #include "ingame/skills/kinds/Flash/FlashAttackObjects.h"
 
 #include "engine/templates/ComponentRegistry.h"
+#include "ingame/catalogue/signs/ShapeColliderGenerators.h"
 #include "ingame/player/Player.h"
 #include "ingame/skills/framework/AttackObjectEntries.h"
 #include "ingame/skills/framework/AttackSkillComponentFields.h"

@@ -1,12 +1,8 @@
 #include "ingame/skills/kinds/FocusLaser/AttackSkillFocusLaser.h"
 
 #include <algorithm>
-#include <string>
 
-#include "engine/math/Quaternion.h"
-#include "engine/object/GameObject.h"
 #include "ingame/core/ManagerHolder.h"
-#include "ingame/core/MathMisc.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/field/BreakableObjectManager.h"
 #include "ingame/player/Player.h"
@@ -86,59 +82,41 @@ void AttackSkillFocusLaser::Setup(int playerId, const ::Skill::LevelParams* para
                                   float shieldDamageRate, float, PlayerSkillProcessFocusLaser* process,
                                   std::shared_ptr<TargetInfo> targetInfo,
                                   engine::CancellationToken cancellation) {
-    AttackSkillCommonBase::Setup(
-        playerId, param, attackPower, shieldDamageRate, 0.0f, false, true, false, true, nullptr,
-        [](AttackSkillObject& self) {
-            static_cast<AttackSkillFocusLaser&>(self).waitForDisappearedTaskSource.TrySetResult();
-        },
-        false);
-    skillProcesser = engine::ObjectRef<PlayerSkillProcessFocusLaser>(process);
-    currentTargetInfo = std::move(targetInfo);
-    laserSyncCancellation = std::move(cancellation);
     const PlayerSkillProcessFocusLaser::ExtraParam extra =
         param ? PlayerSkillProcessFocusLaser::CreateExtraParam(*param)
               : PlayerSkillProcessFocusLaser::ExtraParam{};
+    SetupBeam(playerId, param, attackPower, shieldDamageRate, extra.LightBallScaleRate,
+              std::move(cancellation));
+    skillProcesser = engine::ObjectRef<PlayerSkillProcessFocusLaser>(process);
+    currentTargetInfo = std::move(targetInfo);
     laserMaxRange = extra.LaserMaxRange;
-    lightBallScaleRate = extra.LightBallScaleRate;
     minimumShotFrame = extra.MinimumShotFrame;
     isValidTarget = true;
     laserScaleRate = param && lightBallScaleRate > 0.0f ? param->ScaleRate() / lightBallScaleRate : 0.0f;
-    waitForDisappearedTaskSource = engine::CompletionSource<>();
 }
 
 void AttackSkillFocusLaser::Reset() {
-    AttackSkillCommonBase::Reset();
-    waitForDisappearedTaskSource.TrySetResult();
-    waitForDisappearedTaskSource = engine::CompletionSource<>();
+    AttackSkillFocusBeamBase::Reset();
     skillProcesser = nullptr;
     currentTargetInfo.reset();
-    LaserLauncherObjectList.clear();
-    laserMaxRange = lightBallScaleRate = minimumShotFrame = laserScaleRate = 0.0f;
-    laserSyncCancellation = {};
-    linkedCancellation.Cancel();
+    laserMaxRange = minimumShotFrame = laserScaleRate = 0.0f;
     isValidTarget = false;
-    originalScale = engine::Vector3::zero;
 }
 
 void AttackSkillFocusLaser::Play() {
     AttackSkillCommonBase::Play();
     if (IsReleased()) return;
-    engine::Transform* launcher = GetLaserLauncherTransform();
+    engine::Transform* launcher = FreeLauncherNearTarget();
     if (!launcher) {
         Disappear();
         return;
     }
-    engine::Transform* self = transform();
-    self->SetParent(launcher, false);
-    self->SetLocalPosition(engine::Vector3::zero);
-    self->SetLocalRotation(engine::Quaternion::identity);
-    self->SetLocalScale(engine::Vector3::one * laserScaleRate);
-    originalScale = self->localScale();
+    HangOn(*launcher, engine::Vector3::one * laserScaleRate);
+    originalScale = transform()->localScale();
     SetLaserShown(true);
-    linkedCancellation = engine::CancellationTokenSource::CreateLinkedTokenSource(
-        {CancelByReleaseSelfOrDestroyPlayerToken(), laserSyncCancellation});
-    SyncLaserAsync(linkedCancellation.Token()).Forget();
-    TargetWatchDogAsync(linkedCancellation.Token()).Forget();
+    const engine::CancellationToken linked = LinkSyncCancellation();
+    SyncLaserAsync(linked).Forget();
+    TargetWatchDogAsync(linked).Forget();
 }
 
 void AttackSkillFocusLaser::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -149,31 +127,8 @@ void AttackSkillFocusLaser::OnTriggerStay2D(engine::Collider2D& other) {
     if (isValidTarget) AttackSkillCommonBase::OnTriggerStay2D(other);
 }
 
-bool AttackSkillFocusLaser::IsLaserShown() const {
-    const engine::Transform* beam = laserEffectObject.Get();
-    return beam && beam->gameObject()->activeSelf();
-}
-
-void AttackSkillFocusLaser::SetLaserShown(bool shown) {
-    if (engine::Transform* beam = laserEffectObject.Get(); beam && beam->gameObject()->activeSelf() != shown)
-        beam->gameObject()->SetActive(shown);
-}
-
-engine::Transform* AttackSkillFocusLaser::GetLaserLauncherTransform() const {
-    if (LaserLauncherObjectList.empty() || !currentTargetInfo) return nullptr;
-    const engine::Vector3 target = currentTargetInfo->GetTargetPosition();
-    engine::Transform* nearest = nullptr;
-    float nearestDistance = 0.0f;
-    for (const engine::ObjectRef<engine::Transform>& ref : LaserLauncherObjectList) {
-        engine::Transform* launcher = ref.Get();
-        if (!launcher || launcher->childCount() > 0) continue;
-        const float distance = (launcher->position() - target).sqrMagnitude();
-        if (!nearest || distance < nearestDistance) {
-            nearest = launcher;
-            nearestDistance = distance;
-        }
-    }
-    return nearest;
+engine::Transform* AttackSkillFocusLaser::FreeLauncherNearTarget() const {
+    return currentTargetInfo ? GetLaserLauncherTransform(currentTargetInfo->GetTargetPosition()) : nullptr;
 }
 
 void AttackSkillFocusLaser::DropTarget() {
@@ -183,16 +138,8 @@ void AttackSkillFocusLaser::DropTarget() {
 }
 
 void AttackSkillFocusLaser::UpdateLaser() {
-    engine::Transform* self = transform();
-    const engine::Vector3 p = self->position();
-    const engine::Vector3 t = currentTargetInfo->GetTargetPosition();
-    const float length =
-        lightBallScaleRate > 0.0f ? (t - p).magnitude() / LaserVisualLength / lightBallScaleRate : 0.0f;
-    self->SetLocalScale(engine::Vector3(length, originalScale.y, originalScale.z));
+    StretchTo(currentTargetInfo->GetTargetPosition());
     SetLaserShown(true);
-    const float angle = MathMisc::CalcAngle(p, t);
-    self->SetRotation(engine::Quaternion::Euler(0.0f, 0.0f, angle));
-    damageHitAngle = angle;
 }
 
 engine::Task<void> AttackSkillFocusLaser::SyncLaserAsync(engine::CancellationToken cancel) {
@@ -230,89 +177,38 @@ engine::Task<void> AttackSkillFocusLaser::TargetWatchDogAsync(engine::Cancellati
         }
         currentTargetInfo = std::move(found);
         isValidTarget = true;
-        engine::Transform* launcher = GetLaserLauncherTransform();
+        engine::Transform* launcher = FreeLauncherNearTarget();
         if (!launcher) co_return;
         transform()->SetParent(launcher, false);
         transform()->SetLocalPosition(engine::Vector3::zero);
     }
 }
 
-engine::Vector3 AttackSkillFocusLaserLightBall::PlayerPositionTrackable::GetAttackPosition(
-    const ::Player& player) {
-    const engine::Vector3 offset(shotOffset.x, -shotOffset.y, 0.0f);
-    return player.GetCenterPosition() + engine::Quaternion::Euler(0.0f, 0.0f, positionAngle) * offset;
-}
-
 void AttackSkillFocusLaserLightBall::Setup(int playerId, const ::Skill::LevelParams* param,
                                            PlayerSkillProcessFocusLaser* process, float positionAngle) {
-    AttackSkillCommonBase::Setup(playerId, param, 0.0f, 0.0f, 0.0f, false, true, false, false, nullptr,
-                                 nullptr, true);
-    skillProcesser = engine::ObjectRef<PlayerSkillProcessFocusLaser>(process);
     const PlayerSkillProcessFocusLaser::ExtraParam extra =
         param ? PlayerSkillProcessFocusLaser::CreateExtraParam(*param)
               : PlayerSkillProcessFocusLaser::ExtraParam{};
+    SetupLightBall(playerId, param, extra.LightBallOffset, positionAngle, extra.LightBallScaleRate);
+    skillProcesser = engine::ObjectRef<PlayerSkillProcessFocusLaser>(process);
     laserCount = extra.LaserCount;
     laserMaxRange = extra.LaserMaxRange;
-    lightBallScaleRate = extra.LightBallScaleRate;
-    auto tracker = std::make_shared<PlayerPositionTrackable>(extra.LightBallOffset, positionAngle);
-    if (const ::Player* owner = Player()) initialPosition = tracker->GetAttackPosition(*owner);
-    positionTrackable = std::move(tracker);
 }
 
 void AttackSkillFocusLaserLightBall::Reset() {
-    AttackSkillCommonBase::Reset();
+    AttackSkillFocusLightBallBase::Reset();
     skillProcesser = nullptr;
     laserCount = 0;
-    laserMaxRange = lightBallScaleRate = 0.0f;
-    initialPosition = engine::Vector3::zero;
+    laserMaxRange = 0.0f;
+    targetInfoList.clear();
 }
 
 void AttackSkillFocusLaserLightBall::Play() {
     AttackSkillCommonBase::Play();
     if (IsReleased()) return;
-    transform()->SetPosition(initialPosition);
-    transform()->SetLocalScale(engine::Vector3::one * lightBallScaleRate);
-    GenerateLaserLauncherObject();
+    PlaceLightBall();
     targetInfoList.clear();
     AttackLoopAsync(CancelByReleaseSelfOrDestroyPlayerOrDie()).Forget();
-}
-
-void AttackSkillFocusLaserLightBall::Disappear() {
-    for (const engine::ObjectRef<engine::Transform>& ref : laserLauncherObjectList) {
-        engine::Transform* launcher = ref.Get();
-        if (!launcher) continue;
-        if (auto* laser = launcher->gameObject()->GetComponentInChildren<AttackSkillFocusLaser>(true))
-            laser->Disappear();
-        engine::Destroy(launcher->gameObject());
-    }
-    laserLauncherObjectList.clear();
-    targetInfoList.clear();
-    AttackSkillCommonBase::Disappear();
-}
-
-void AttackSkillFocusLaserLightBall::SetActiveLightBall(bool isActive) {
-    if (engine::Transform* glow = lightBallEffectObject.Get();
-        glow && glow->gameObject()->activeSelf() != isActive)
-        glow->gameObject()->SetActive(isActive);
-}
-
-bool AttackSkillFocusLaserLightBall::IsLightBallActive() const {
-    const engine::Transform* glow = lightBallEffectObject.Get();
-    return glow && glow->gameObject()->activeSelf();
-}
-
-void AttackSkillFocusLaserLightBall::GenerateLaserLauncherObject() {
-    laserLauncherObjectList.clear();
-    for (int i = 0; i < LaserLauncherObjectCount; ++i) {
-        engine::GameObject* launcher = engine::GameObject::Create("LaserLauncher" + std::to_string(i + 1));
-        engine::Transform* at = launcher->transform();
-        at->SetParent(transform(), false);
-        const engine::Quaternion turn = engine::Quaternion::Euler(0.0f, 0.0f, i * 45.0f);
-        at->SetLocalPosition(turn * engine::Vector3(1.0f, 0.0f, 0.0f) * (0.5f + LaserLauncherMargin));
-        at->SetRotation(turn);
-        at->SetLocalScale(engine::Vector3::one);
-        laserLauncherObjectList.emplace_back(at);
-    }
 }
 
 engine::Task<void> AttackSkillFocusLaserLightBall::AttackLoopAsync(engine::CancellationToken cancel) {
@@ -325,7 +221,7 @@ engine::Task<void> AttackSkillFocusLaserLightBall::AttackLoopAsync(engine::Cance
         }
         SetActiveLightBall(true);
         for (;;) {
-            const PlayerSkillProcessFocusLaser* process = skillProcesser.Get();
+            PlayerSkillProcessFocusLaser* process = skillProcesser.Get();
             const ::Player* owner = Player();
             if (process && owner &&
                 process->GetTargetInfoList(owner->GetCenterPosition(), laserMaxRange, targetInfoList))
@@ -349,7 +245,7 @@ engine::Task<void> AttackSkillFocusLaserLightBall::AttackLoopAsync(engine::Cance
             if (!process) co_return;
             if (AttackSkillFocusLaser* laser = process->GenerateLaserSingle(
                     targetInfoList[at], start + every * static_cast<float>(i), cancel)) {
-                laser->LaserLauncherObjectList = laserLauncherObjectList;
+                laser->LaserLauncherObjectList = Launchers();
                 volley.push_back(laser->WaitForDisappearedTask(cancel));
             }
             co_await DelayFrameByActionDeltaTime(levelParams ? levelParams->RepeatTime() : 0.0f, cancel);

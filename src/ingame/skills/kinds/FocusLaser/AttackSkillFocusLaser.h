@@ -12,21 +12,16 @@
 #include <memory>
 #include <vector>
 
-#include "engine/math/Vector2.h"
 #include "engine/object/ObjectRef.h"
-#include "engine/object/Transform.h"
-#include "engine/task/CompletionSource.h"
 #include "engine/task/Task.h"
-#include "ingame/skills/framework/AttackSkillCommonBase.h"
+#include "ingame/skills/framework/AttackSkillFocusBeamBase.h"
 
 class EnemyObject;
 class IBreakableObject;
 class PlayerSkillProcessFocusLaser;
 
-class AttackSkillFocusLaser final : public AttackSkillCommonBase {
+class AttackSkillFocusLaser final : public AttackSkillFocusBeamBase {
   public:
-    static constexpr float LaserVisualLength = 5.0f;
-
     // A target of the lasers and its last known position.
     class TargetInfo {
       public:
@@ -62,22 +57,11 @@ class AttackSkillFocusLaser final : public AttackSkillCommonBase {
     void OnTriggerEnter2D(engine::Collider2D& other) override;
     void OnTriggerStay2D(engine::Collider2D& other) override;
 
-    // Completes when the laser disappears; ends with the token.
-    engine::Task<void> WaitForDisappearedTask(engine::CancellationToken cancel) const {
-        return waitForDisappearedTaskSource.GetTask(std::move(cancel));
-    }
     const TargetInfo* CurrentTargetInfo() const { return currentTargetInfo.get(); }
     bool IsValidTarget() const { return isValidTarget; }
-    bool IsLaserShown() const;
-
-    // Set by the light ball after the set-up.
-    std::vector<engine::ObjectRef<engine::Transform>> LaserLauncherObjectList;
-    // Template field: the visible beam.
-    engine::ObjectRef<engine::Transform> laserEffectObject;
 
   private:
-    engine::Transform* GetLaserLauncherTransform() const;
-    void SetLaserShown(bool shown);
+    engine::Transform* FreeLauncherNearTarget() const;
     void DropTarget();
     void UpdateLaser();
     engine::Task<void> SyncLaserAsync(engine::CancellationToken cancel);
@@ -86,57 +70,23 @@ class AttackSkillFocusLaser final : public AttackSkillCommonBase {
     engine::ObjectRef<PlayerSkillProcessFocusLaser> skillProcesser;
     std::shared_ptr<TargetInfo> currentTargetInfo;
     float laserMaxRange = 0.0f;
-    float lightBallScaleRate = 0.0f;
     float minimumShotFrame = 0.0f;
     float laserScaleRate = 0.0f;
-    engine::CompletionSource<> waitForDisappearedTaskSource;
-    engine::CancellationToken laserSyncCancellation;
-    engine::CancellationTokenSource linkedCancellation;
     bool isValidTarget = false;
-    engine::Vector3 originalScale;
 };
 
-class AttackSkillFocusLaserLightBall final : public AttackSkillCommonBase {
+class AttackSkillFocusLaserLightBall final : public AttackSkillFocusLightBallBase {
   public:
-    static constexpr int LaserLauncherObjectCount = 8;
-    static constexpr float LaserLauncherMargin = 0.05f;
-
-    // The owner's centre plus (x, -y) of the offset turned by the angle.
-    class PlayerPositionTrackable final : public AttackSkillCommonBase::IPlayerPositionTrackable {
-      public:
-        PlayerPositionTrackable(engine::Vector2 shotOffset, float positionAngle)
-            : shotOffset(shotOffset), positionAngle(positionAngle) {}
-        engine::Vector3 GetAttackPosition(const ::Player& player) override;
-
-      private:
-        engine::Vector2 shotOffset;
-        float positionAngle;
-    };
-
     void Setup(int playerId, const ::Skill::LevelParams* param, PlayerSkillProcessFocusLaser* process,
                float positionAngle);
     void Reset() override;
     void Play() override;
-    void Disappear() override;
-    void SetActiveLightBall(bool isActive);
-
-    bool IsLightBallActive() const;
-    const std::vector<engine::ObjectRef<engine::Transform>>& Launchers() const {
-        return laserLauncherObjectList;
-    }
-
-    // Template field: the glow, on from the first volley.
-    engine::ObjectRef<engine::Transform> lightBallEffectObject;
 
   private:
-    void GenerateLaserLauncherObject();
     engine::Task<void> AttackLoopAsync(engine::CancellationToken cancel);
 
     engine::ObjectRef<PlayerSkillProcessFocusLaser> skillProcesser;
     int laserCount = 0;
     float laserMaxRange = 0.0f;
-    float lightBallScaleRate = 0.0f;
-    engine::Vector3 initialPosition;
     std::vector<std::shared_ptr<AttackSkillFocusLaser::TargetInfo>> targetInfoList;
-    std::vector<engine::ObjectRef<engine::Transform>> laserLauncherObjectList;
 };

@@ -40,24 +40,33 @@ PlayerSkillProcessFocusLaser::ExtraParam PlayerSkillProcessFocusLaser::CreateExt
     return param;
 }
 
-float PlayerSkillProcessFocusLaser::LightBallAngle(int index, int count) {
-    const float every = 180.0f / static_cast<float>(count);
-    return every * 0.5f + 90.0f + every * static_cast<float>(index);
+template <class Target>
+std::shared_ptr<PlayerSkillProcessFocusLaser::TargetInfo> PlayerSkillProcessFocusLaser::ReusedTargetInfo(
+    Target& target) {
+    if (spareTargetInfos.empty()) return std::make_shared<TargetInfo>(playerId, target);
+    std::shared_ptr<TargetInfo> info = std::move(spareTargetInfos.back());
+    spareTargetInfos.pop_back();
+    *info = TargetInfo(playerId, target);
+    return info;
 }
 
 bool PlayerSkillProcessFocusLaser::GetTargetInfoList(
     engine::Vector3 centerPosition, float limitRadius,
-    std::vector<std::shared_ptr<TargetInfo>>& targetInfoList) const {
+    std::vector<std::shared_ptr<TargetInfo>>& targetInfoList) {
+    for (std::shared_ptr<TargetInfo>& info : targetInfoList)
+        if (info.use_count() == 1) spareTargetInfos.push_back(std::move(info));
     targetInfoList.clear();
     const ManagerHolder managers;
     if (const BreakableObjectManager* breakables = managers.Get<BreakableObjectManager>();
         breakables && breakables->GetBreakableObjectCount() > 0)
         for (const IBreakableObject* object : breakables->GetObjectInRange(centerPosition, limitRadius))
-            targetInfoList.push_back(std::make_shared<TargetInfo>(playerId, *object));
+            targetInfoList.push_back(ReusedTargetInfo(*object));
+    enemyBuffer.clear();
     if (const MapManager* maps = managers.Get<MapManager>())
         if (const MapObject* map = maps->GetCurrentMapObject())
-            for (EnemyObject* enemy : map->GetAliveEnemyList(centerPosition, limitRadius, nullptr))
-                targetInfoList.push_back(std::make_shared<TargetInfo>(playerId, *enemy));
+            map->AppendAliveEnemies(centerPosition, limitRadius, nullptr, enemyBuffer);
+    for (EnemyObject* enemy : enemyBuffer)
+        targetInfoList.push_back(ReusedTargetInfo(*enemy));
     return !targetInfoList.empty();
 }
 
@@ -85,42 +94,16 @@ AttackSkillFocusLaser* PlayerSkillProcessFocusLaser::GenerateLaserSingle(
     return laser;
 }
 
-bool PlayerSkillProcessFocusLaser::IsPossibleSkillAttack() const {
-    const PlayerSkillProcesser* host = SkillProcesser();
-    return host && host->IsPossibleSkillAttack();
-}
-
 void PlayerSkillProcessFocusLaser::Start() {
     PlayerSkillProcessBase::Start();
     GenerateLightBallAsync(CancelByDestroySelfOrPlayer()).Forget();
 }
 
-void PlayerSkillProcessFocusLaser::OnDestroy() {
-    DestroyLightBall();
-    PlayerSkillProcessBase::OnDestroy();
-}
-
-engine::Task<void> PlayerSkillProcessFocusLaser::GenerateLightBallAsync(engine::CancellationToken cancel) {
-    while (!IsGaming())
-        co_await NextUnpausedPass(engine::PlayerLoopTiming::FixedUpdate, cancel);
-    DestroyLightBall();
-    const int count = levelParams ? levelParams->SkillNum() : 0;
-    for (int i = 0; i < count; ++i)
-        if (AttackSkillFocusLaserLightBall* ball = GenerateLightBallSingle(LightBallAngle(i, count)))
-            generatedLightBallList.emplace_back(ball);
-}
-
-AttackSkillFocusLaserLightBall* PlayerSkillProcessFocusLaser::GenerateLightBallSingle(float positionAngle) {
+AttackSkillFocusLightBallBase* PlayerSkillProcessFocusLaser::GenerateLightBallSingle(float positionAngle) {
     auto* ball = LendAttackObject<AttackSkillFocusLaserLightBall>(
         IsNormalEvolved() ? FocusLaserLoaded::AttackSkillEvolvedFocusLaserLightBall
                           : FocusLaserLoaded::AttackSkillFocusLaserLightBall,
         engine::Vector3::zero);
     if (ball) ball->Setup(playerId, levelParams, this, positionAngle);
     return ball;
-}
-
-void PlayerSkillProcessFocusLaser::DestroyLightBall() {
-    for (const engine::ObjectRef<AttackSkillFocusLaserLightBall>& ref : generatedLightBallList)
-        if (AttackSkillFocusLaserLightBall* ball = ref.Get(); ball && !ball->IsReleased()) ball->Disappear();
-    generatedLightBallList.clear();
 }
