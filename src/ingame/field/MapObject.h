@@ -254,6 +254,10 @@ class MapObject : public ActionObject,
     // Within radius, the boundary outside (a radius of 0 or less: all of them).
     std::vector<EnemyObject*> GetAliveEnemyList(engine::Vector3 centerPosition, float radius,
                                                 const EnemyObject* ignoreEnemy) const;
+    // GetAliveEnemyList's enemies appended to the caller's list (a query asked every step keeps one
+    // list).
+    void AppendAliveEnemies(engine::Vector3 centerPosition, float radius, const EnemyObject* ignoreEnemy,
+                            std::vector<EnemyObject*>& enemies) const;
     std::vector<engine::Vector3> GetEnemyPositions(engine::Vector3 centerPosition, float radius,
                                                    const EnemyObject* ignoreEnemy) const;
     // The centres of GetAliveEnemyList's enemies, in its order, appended to the caller's list (a

@@ -245,9 +245,14 @@ EnemyObject* MapObject::GetRandomTargetEnemy(const EnemyObject* ignoreEnemy, boo
 std::vector<EnemyObject*> MapObject::GetAliveEnemyList(engine::Vector3 centerPosition, float radius,
                                                        const EnemyObject* ignoreEnemy) const {
     std::vector<EnemyObject*> list;
-    ForEachTargetInRadius(enemyDictionary, centerPosition, radius, ignoreEnemy,
-                          [&](EnemyObject& enemy, engine::Vector3) { list.push_back(&enemy); });
+    AppendAliveEnemies(centerPosition, radius, ignoreEnemy, list);
     return list;
+}
+
+void MapObject::AppendAliveEnemies(engine::Vector3 centerPosition, float radius,
+                                   const EnemyObject* ignoreEnemy, std::vector<EnemyObject*>& enemies) const {
+    ForEachTargetInRadius(enemyDictionary, centerPosition, radius, ignoreEnemy,
+                          [&](EnemyObject& enemy, engine::Vector3) { enemies.push_back(&enemy); });
 }
 
 std::vector<engine::Vector3> MapObject::GetEnemyPositions(engine::Vector3 centerPosition, float radius,
