@@ -54,8 +54,11 @@ constexpr int kEnemies = 1000;
 constexpr int kPlayers = 4;
 constexpr int kSide = 80;
 constexpr int kSteps = 120;
-// The steps before the timed ones of CommonSkills1: past every skill's first cycle.
-constexpr int kFirstCycleSteps = 300;
+// The steps before the timed ones (21 s): past the first cycles of the slowest skills, long
+// enough that their objects, task frames and lists have reached the most they hold at once; 300
+// steps and four round trips of FriendlyFire's heal bullets (240 steps each), so that the bullets
+// stand where they stood after 300 steps when the physics-only twins are taken.
+constexpr int kFirstCycleSteps = 1260;
 // The skills a player runs; a kind joins a bench with one line.
 struct BenchSkill {
     SkillDefs::Kind kind;

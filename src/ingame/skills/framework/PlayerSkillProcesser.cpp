@@ -284,10 +284,11 @@ bool PlayerSkillProcesser::IsPossibleSkillAttack() const {
 
 engine::Vector3 PlayerSkillProcesser::GetRandomSkillTargetPosition(engine::Vector3 centerPosition,
                                                                    float radius) const {
-    std::vector<engine::Vector3> candidates;
+    std::vector<engine::Vector3>& candidates = randomTargetCandidates_;
+    candidates.clear();
     if (const MapManager* maps = MapManager::Instance())
         if (const MapObject* map = maps->GetCurrentMapObject())
-            candidates = map->GetEnemyPositions(centerPosition, radius, nullptr);
+            map->AppendAliveEnemyCenters(centerPosition, radius, nullptr, candidates);
     if (const BreakableObjectManager* breakables = BreakableObjectManager::Instance())
         for (std::uint16_t id : breakables->GetBreakableObjectUUIDs(true))
             if (const IBreakableObject* object = breakables->GetBreakableObject(id))

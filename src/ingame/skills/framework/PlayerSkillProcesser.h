@@ -17,6 +17,7 @@
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "core/collections/ReactiveOrderedDictionary.h"
 #include "engine/math/Vector3.h"
@@ -154,4 +155,6 @@ class PlayerSkillProcesser final : public ActionObject {
     PlayerSkillHostEvents hostEvents_;
     std::map<std::pair<Kind, int>, std::unique_ptr<Skill::LevelParams>> levelParamsCache_;
     std::map<Kind, Tally> tallies_;
+    // GetRandomSkillTargetPosition's list, kept between its calls (asked every shot).
+    mutable std::vector<engine::Vector3> randomTargetCandidates_;
 };

@@ -29,8 +29,7 @@ void AttackSkillBoundBubble::Setup(int playerId, const ::Skill::LevelParams* par
         const MapManager* maps = MapManager::Instance();
         const MapObject* map = maps ? maps->GetCurrentMapObject() : nullptr;
         const MapAnalyzer* walkable = map ? map->GetMapAnalyzer() : nullptr;
-        velocityKeeper = std::make_unique<VelocityKeeper>(*body, scale, walkable != nullptr,
-                                                          std::function<void()>(), walkable);
+        velocityKeeper.emplace(*body, scale, walkable != nullptr, std::function<void()>(), walkable);
     }
 }
 

@@ -10,7 +10,7 @@
 // - AttackSkillBoundBubbleBomb (AttackSkillEvolvedBoundBubbleBomb,
 //   AttackAssistSkillEvolvedBoundBubbleBomb): the common object, hitting on entering contacts with
 //   its damage angle from its position, until its LifeTime ends.
-#include <memory>
+#include <optional>
 
 #include "engine/math/Vector3.h"
 #include "engine/object/ObjectRef.h"
@@ -51,7 +51,8 @@ class AttackSkillBoundBubble final : public AttackSkillObject, public engine::IC
     void PlayFormSound(SoundKind normalEvolved, SoundKind assistEvolved, SoundKind other) const;
     void GenerateBomb();
 
-    std::unique_ptr<VelocityKeeper> velocityKeeper;
+    // Made in place at each set-up (a lend allocates nothing).
+    std::optional<VelocityKeeper> velocityKeeper;
     float bkXscale = 0.0f;
     engine::Vector3 originalScale;
 };

@@ -97,8 +97,7 @@ void AttackSkillEgg::Setup(int playerId, PlayerSkillProcesser* host, const ::Ski
         const MapManager* maps = MapManager::Instance();
         const MapObject* map = maps ? maps->GetCurrentMapObject() : nullptr;
         const MapAnalyzer* walkable = map ? map->GetMapAnalyzer() : nullptr;
-        velocityKeeper = std::make_unique<VelocityKeeper>(*body, scale, walkable != nullptr,
-                                                          std::function<void()>(), walkable);
+        velocityKeeper.emplace(*body, scale, walkable != nullptr, std::function<void()>(), walkable);
     }
     if (CommonAdditionalCollider* collider = damageCollider.Get())
         SetupAsDamageHit(*this, *collider, nullptr);

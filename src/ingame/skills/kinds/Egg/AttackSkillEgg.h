@@ -13,7 +13,7 @@
 //   that breath is still the lending it made.
 #include <array>
 #include <functional>
-#include <memory>
+#include <optional>
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
@@ -94,7 +94,8 @@ class AttackSkillEgg final : public AttackSkillObject {
     // pool and lent again carries another.
     engine::ObjectRef<AttackSkillCommonStational> bleath;
     int bleathInstanceUid = 0;
-    std::unique_ptr<VelocityKeeper> velocityKeeper;
+    // Made in place at each set-up (a lend allocates nothing).
+    std::optional<VelocityKeeper> velocityKeeper;
     engine::ObjectRef<PlayerSkillProcesser> skillProcesser;
     int hatchings = 0;
 };

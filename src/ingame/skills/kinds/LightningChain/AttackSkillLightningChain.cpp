@@ -191,8 +191,9 @@ std::optional<AttackSkillLightningChain::ChainTargetInfo> AttackSkillLightningCh
         else
             std::erase(ids, previousChainTargetInfo->BreakableObjectUUID);
     }
-    const std::vector<EnemyObject*> enemies =
-        map->GetAliveEnemyList(owner->GetCenterPosition(), 0.0f, ignore);
+    std::vector<EnemyObject*>& enemies = chainCandidates;
+    enemies.clear();
+    map->AppendAliveEnemies(owner->GetCenterPosition(), 0.0f, ignore, enemies);
     const int count = static_cast<int>(ids.size() + enemies.size());
     if (count == 0) return std::nullopt;
     const int index = engine::Random::Range(0, count);

@@ -10,6 +10,7 @@
 // head and damage angle to its velocity every frame, its sprite mirrored when it flies right.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -86,4 +87,6 @@ class AttackSkillLightningChain final : public AttackSkillObject,
     ChainTargetInfo approached;
     bool reached = false;
     int jumps = 0;
+    // FindRandomChainTarget's enemies, kept between its calls (asked at every link).
+    mutable std::vector<EnemyObject*> chainCandidates;
 };

@@ -44,7 +44,7 @@ MitigationShield::ExtraParam MitigationShield::CreateExtraParam(const ::Skill::L
 void MitigationShield::Setup(int skillTargetPlayerId, engine::Vector3 position,
                              const ::Skill::LevelParams* params, int durability, bool copy,
                              const ::Skill::LevelParams* shockwave, const ::Skill::LevelParams* explosion,
-                             std::function<void(int)> onDisappearShield) {
+                             std::function<void(int)> onDisappear) {
     AttackSkillFriendlyFireBulletBase::Setup(skillTargetPlayerId, 0.0f, 0.0f, position, 0.0f, params, false,
                                              true, false, false);
     startDurability = durability;
@@ -63,9 +63,10 @@ void MitigationShield::Setup(int skillTargetPlayerId, engine::Vector3 position,
             if (!touched.IsDead()) static_cast<MitigationShield&>(self).OnHitOtherPlayer(touched.PlayerId);
         };
     waitForDisappearedTaskSource = engine::CompletionSource<>();
-    onDisappeared = [onDisappearShield = std::move(onDisappearShield)](AttackSkillObject& self) {
+    onDisappearShield = std::move(onDisappear);
+    onDisappeared = [](AttackSkillObject& self) {
         auto& shield = static_cast<MitigationShield&>(self);
-        if (onDisappearShield) onDisappearShield(shield.PlayerId);
+        if (shield.onDisappearShield) shield.onDisappearShield(shield.PlayerId);
         shield.waitForDisappearedTaskSource.TrySetResult();
     };
 }
@@ -73,6 +74,7 @@ void MitigationShield::Setup(int skillTargetPlayerId, engine::Vector3 position,
 void MitigationShield::Reset() {
     Unsubscribe();
     mitigationShieldManager = nullptr;
+    onDisappearShield = nullptr;
     extraParam = {};
     currentShieldStatus = ShieldStatus::Safety;
     currentScale = 0.0f;

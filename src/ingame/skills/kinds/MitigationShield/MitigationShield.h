@@ -54,8 +54,7 @@ class MitigationShield final : public AttackSkillFriendlyFireBulletBase, public 
     void Setup(int skillTargetPlayerId, engine::Vector3 initialPosition,
                const ::Skill::LevelParams* levelParams, int startDurability, bool isCopyShield,
                const ::Skill::LevelParams* damagedShockwaveAttackParam,
-               const ::Skill::LevelParams* destroyExplosionAttackParam,
-               std::function<void(int)> onDisappearShield);
+               const ::Skill::LevelParams* destroyExplosionAttackParam, std::function<void(int)> onDisappear);
     void Reset() override;
     void Play() override;
     void Release() override;
@@ -109,6 +108,8 @@ class MitigationShield final : public AttackSkillFriendlyFireBulletBase, public 
     void Unsubscribe();
 
     engine::CompletionSource<> waitForDisappearedTaskSource;
+    // The set-up's callback, kept here so that the disappear callback captures nothing.
+    std::function<void(int)> onDisappearShield;
     PlayerMitigationShieldManager* mitigationShieldManager = nullptr;
     ExtraParam extraParam;
     ShieldStatus currentShieldStatus = ShieldStatus::Safety;
