@@ -531,7 +531,8 @@ void EnemyObject::AnimationUpdateControl() {
 }
 
 void EnemyObject::ProcessByFixedUpdateWhenNotPaused() {
-    liveTime += GetEnemyDT();
+    const EnemyManager* manager = EnemyManager::Instance();
+    liveTime += GetEnemyDT() * (manager ? manager->BattleFramesOfStep() : 1.0f);
     CheckLifeTimeProgress();
     CheckDeathByOtherSpanwer();
     DamageScaleProgress();
