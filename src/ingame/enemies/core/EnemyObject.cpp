@@ -530,9 +530,13 @@ void EnemyObject::AnimationUpdateControl() {
     if (animator->enabled() != inside) animator->SetEnabled(inside);
 }
 
-void EnemyObject::ProcessByFixedUpdateWhenNotPaused() {
+float EnemyObject::GetEnemyLifeDT() {
     const EnemyManager* manager = EnemyManager::Instance();
-    liveTime += GetEnemyDT() * (manager ? manager->BattleFramesOfStep() : 1.0f);
+    return GetEnemyDT() * (manager ? manager->BattleFramesOfStep() : 1.0f);
+}
+
+void EnemyObject::ProcessByFixedUpdateWhenNotPaused() {
+    liveTime += GetEnemyLifeDT();
     CheckLifeTimeProgress();
     CheckDeathByOtherSpanwer();
     DamageScaleProgress();

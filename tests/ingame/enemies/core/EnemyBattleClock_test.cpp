@@ -1,6 +1,7 @@
-// The enemies' clocks in network play on quest 10003 and the test room: an enemy's life and a
-// keep-count spawner's keep window run on the room's battle clock, as the spawners' timers do, so
-// a device whose steps stood still (in the background) counts the same time as the others.
+// The enemies' clocks in network play on quest 10003 and the test room: an enemy's life, a
+// limited-time monster's life and a keep-count spawner's keep window run on the room's battle
+// clock, as the spawners' timers do, so a device whose steps stood still (in the background)
+// counts the same time as the others.
 // Solo play counts its own steps (the registry and spawn tests pin that).
 #include <gtest/gtest.h>
 
@@ -75,6 +76,25 @@ TEST_F(NetworkBattleClock, AnEnemysLifeTakesTheBattleTimeOfTheStepsThisDeviceDid
     hidden->gameObject()->SetActive(true);
     StepsInTime(60);
     EXPECT_NEAR(hidden->LiveTime(), 60.0f, 1.5f) << "two seconds inactive, one active";
+}
+
+// Quest 10003's bird lives 600 frames (life_time) once it acts: after two seconds of steps and ten
+// without, it leaves at the next step.
+TEST_F(NetworkBattleClock, ALimitedTimeMonsterLeavesAfterItsLifeOfBattleTime) {
+    EnemySpawnProcesser* birds = map->GetEnemySpanwerProcesserByQuestAreaUID(2);
+    ASSERT_NE(birds, nullptr);
+    EnemyObject* bird = birds->AppearEnemy(near - map->GetPosition());
+    ASSERT_NE(bird, nullptr);
+    ASSERT_EQ(bird->EnemyData()->life_time, 600);
+    const int spawnerId = bird->GetSpawnerId();
+    const std::uint16_t enemyId = bird->GetEnemyId();
+    StepsInTime(120);
+    ASSERT_NE(map->GetEnemyObjectById(spawnerId, enemyId), nullptr);
+    Pass(10000);
+    Step();
+    Step();
+    EXPECT_EQ(map->GetEnemyObjectById(spawnerId, enemyId), nullptr);
+    EXPECT_TRUE(bird->IsReleased()) << "back in its pool";
 }
 
 // Kept for 60 s from its start: the window is still open after 59 s of battle time, and a step
