@@ -23,6 +23,7 @@
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/core/IExpObject.h"
+#include "ingame/core/MathMisc.h"
 #include "ingame/enemies/attacks/framework/EnemyAttack.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/bosses/framework/BossEnemyTable.h"
@@ -33,6 +34,7 @@
 #include "ingame/enemies/core/IEnemyMapHost.h"
 #include "ingame/enemies/core/reactions/EnemyBlowUpStateProcesser.h"
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
+#include "ingame/player/PlayerManager.h"
 #include "masterdata/MasterDataListLookups.gen.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/BotTables.h"
@@ -42,6 +44,7 @@
 #include "masterdata/tables/QuestAreaTables.h"
 #include "masterdata/tables/SkillTables.h"
 #include "masterdata/tables/SpawnerTables.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
 
 struct EnemyManager::Tables {
     std::map<int, const KorvoMasterData::MasterEnemy*> enemies;
@@ -147,11 +150,29 @@ void EnemyManager::Update() {
 }
 
 void EnemyManager::FixedUpdate() {
-    if (GetStatus() != Status::InGameRunning) return;
+    if (GetStatus() != Status::InGameRunning) {
+        battleStepStamp.reset();
+        return;
+    }
     const GameManager* game = GameManager::Instance();
     const float dt = game ? game->GetFixedActionDT() : 0.0f;
     StepClock(dt, fixedStopTimer, enemyFixedActionDT, toStopFrame, toNormalSpeedFrame);
+    StepBattleFrames();
     if (game && !game->IsActionPause()) damageHistoryManager.Progress(dt);
+}
+
+void EnemyManager::StepBattleFrames() {
+    const PlayerManager* players = PlayerManager::Instance();
+    const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
+    if (!players || !players->IsNetworkPlay() || !photon) {
+        battleFramesOfStep = 1.0f;
+        battleStepStamp.reset();
+        return;
+    }
+    const std::int32_t now = photon->GetPhotonServerTimeStamp();
+    battleFramesOfStep =
+        battleStepStamp ? std::max(0.0f, MathMisc::CalcDiffTimeStamp(now, *battleStepStamp)) : 1.0f;
+    battleStepStamp = now;
 }
 
 void EnemyManager::SetupMasterTables(const KorvoMasterData::MasterDataListLookups& lists) {

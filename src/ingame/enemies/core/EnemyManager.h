@@ -148,6 +148,10 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     engine::AnimationCurve enemyAttackAreaPopupScaleCurve{
         {{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}}};
     float EnemyFixedActionDT() const { return enemyFixedActionDT; }
+    // The battle-clock frames of this fixed step: 1 in solo play; in network play the room's
+    // server time since the last step, so a device whose steps stood still (in the background)
+    // catches the others up at once.
+    float BattleFramesOfStep() const { return battleFramesOfStep; }
     void StopEnemyByPlayerLevelUp(float toStopTime, float stoppingTime, float recoveryTime);
     bool IsEnemyStoppedByPlayerLevelUp() const { return stopTimer > 0.0f; }
     bool IsEnemyStoppedByPlayerLevelUpFixedUpdated() const { return fixedStopTimer > 0.0f; }
@@ -345,6 +349,7 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     void OnDestroy() override;
 
   private:
+    void StepBattleFrames();
     // The quest's regular-monster rows (Common, EliteZako) of its spawners and liches, each once.
     std::vector<const KorvoMasterData::MasterEnemy*> ZakoRowsOf(const AreaRows& areas,
                                                                 const IEnemyMapDirectory& maps) const;
@@ -374,6 +379,8 @@ class EnemyManager : public SingletonScenode<EnemyManager>,
     std::set<std::pair<int, int>> missingDamageTypes;
     float enemyActionDT = 0.0f;
     float enemyFixedActionDT = 0.0f;
+    float battleFramesOfStep = 1.0f;
+    std::optional<std::int32_t> battleStepStamp;
     float stopTimer = 0.0f;
     float fixedStopTimer = 0.0f;
     float toStopFrame = 1.0f;

@@ -530,8 +530,13 @@ void EnemyObject::AnimationUpdateControl() {
     if (animator->enabled() != inside) animator->SetEnabled(inside);
 }
 
+float EnemyObject::GetEnemyLifeDT() {
+    const EnemyManager* manager = EnemyManager::Instance();
+    return GetEnemyDT() * (manager ? manager->BattleFramesOfStep() : 1.0f);
+}
+
 void EnemyObject::ProcessByFixedUpdateWhenNotPaused() {
-    liveTime += GetEnemyDT();
+    liveTime += GetEnemyLifeDT();
     CheckLifeTimeProgress();
     CheckDeathByOtherSpanwer();
     DamageScaleProgress();

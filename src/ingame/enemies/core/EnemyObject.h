@@ -177,6 +177,9 @@ class EnemyObject : public EnemyActionObject,
 
     // --- Clock.
     float GetEnemyDT() override;
+    // The enemy time of this step that a life counts: the enemy clock times the step's
+    // battle-clock frames (EnemyManager::BattleFramesOfStep; one in solo play).
+    float GetEnemyLifeDT();
     engine::Task<void> DelaySecondByEnemyDeltaTime(float sec, float initialSec = 0.0f,
                                                    engine::CancellationToken cancel = {});
     engine::Task<void> DelayFrameByEnemyDeltaTime(float frame, float initialFrame = 0.0f,

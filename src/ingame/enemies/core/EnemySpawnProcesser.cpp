@@ -292,7 +292,11 @@ void EnemySpawnProcesser::Process(float dt) {
             break;
         AppearEnemy(GetSpawnOffset());
     }
-    currentKeepEnemyCountFrame += dt;
+    // Network play: the keep window runs on the shared timer, as the timer does.
+    if (IsNetworkPlay(managers))
+        currentKeepEnemyCountFrame = timer - startTime;
+    else
+        currentKeepEnemyCountFrame += dt;
     if (IsFinishPlayOnece()) StartNextPlay();
 }
 

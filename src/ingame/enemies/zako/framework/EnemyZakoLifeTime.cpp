@@ -14,6 +14,6 @@ bool EnemyZakoLifeTime::Step(EnemySpriteSmallObject& monster) {
         monster.Disappear();
         return false;
     }
-    count_ += monster.GetEnemyDT();
+    count_ += monster.GetEnemyLifeDT();
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The life of the limited-time kinds: a count of enemy frames against the monster row's life_time,
-// taken as a plain number of frames.
+// taken as a plain number of frames; in network play the frames of the battle clock, as an
+// enemy's liveTime.
 #include "ingame/enemies/zako/framework/EnemyZakoProcess.h"
 
 class EnemySpriteSmallObject;
