@@ -51,6 +51,7 @@
 #include "ingame/skills/weapons/PenetratingArrow/PenetratingArrowAttackObjects.h"
 #include "ingame/skills/weapons/Spear/SpearAttackObjects.h"
 #include "ingame/skills/weapons/WaterSword/WaterSwordAttackObjects.h"
+#include "ingame/skills/weapons/WoodBattleAxe/WoodBattleAxeAttackObjects.h"
 #include "masterdata/tables/SkillTables.h"
 
 namespace {
@@ -120,6 +121,7 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
                         FlameScytheAttackObjectEntries,
                         PenetratingArrowAttackObjectEntries,
                         WaterSwordAttackObjectEntries,
+                        WoodBattleAxeAttackObjectEntries,
                         SpearAttackObjectEntries,
                         ThunderAttackObjectEntries,
                         ShotgunAttackObjectEntries,

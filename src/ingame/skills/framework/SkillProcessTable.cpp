@@ -46,6 +46,7 @@
 #include "ingame/skills/weapons/PineappleWand/PlayerSkillProcessPineappleWand.h"
 #include "ingame/skills/weapons/Spear/PlayerSkillProcessSpear.h"
 #include "ingame/skills/weapons/WaterSword/PlayerSkillProcessWaterSword.h"
+#include "ingame/skills/weapons/WoodBattleAxe/PlayerSkillProcessWoodBattleAxe.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/EquipmentTables.h"
@@ -64,6 +65,7 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessFlameScythe::TableEntry(),
         PlayerSkillProcessPenetratingArrow::TableEntry(),
         PlayerSkillProcessWaterSword::TableEntry(),
+        PlayerSkillProcessWoodBattleAxe::TableEntry(),
         PlayerSkillProcessSpear::TableEntry(),
         PlayerSkillProcessThunder::TableEntry(),
         PlayerSkillProcessShotgun::TableEntry(),

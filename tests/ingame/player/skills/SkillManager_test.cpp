@@ -84,7 +84,8 @@ TEST_F(SkillMasterData, LookupsWithADefaultAnswerIt) {
               (std::vector<Kind>{Kind::Thunder, Kind::Rock, Kind::Shotgun, Kind::Stone, Kind::ThunderHammer,
                                  Kind::Hadou, Kind::Stun, Kind::FireArrow, Kind::Landmine, Kind::BoundBubble,
                                  Kind::Egg, Kind::Salamander, Kind::LightningChain, Kind::MiddleRangeParabola,
-                                 Kind::MagneticDevice, Kind::LockonMissile, Kind::Flash, Kind::FocusLaser}));
+                                 Kind::MagneticDevice, Kind::LockonMissile, Kind::Flash, Kind::FocusLaser,
+                                 Kind::WoodBattleAxe}));
     EXPECT_EQ(skills->GetEvolveAttackSkillListBySupportSkill(Kind::SupportSkillMaxHPUp),
               (std::vector<Kind>{Kind::ExSpear, Kind::FireWand, Kind::ForceField, Kind::Whip, Kind::SpreadAim,
                                  Kind::ZenhouiKakusan, Kind::WaterBreath, Kind::MitigationShield, Kind::Blaze,

@@ -139,6 +139,18 @@ const std::vector<SweepKind> kSweepKinds = {
      .objects = {Kind::ESWaterSwordSlash},
      .enemyOffset = Vector3(1.0f, 0.0f, 0.0f)},
     {SkillKind::EvolvedWaterSword, 1, {Kind::ESEWaterSwordSlash, Kind::ESEWaterSwordBigSlash}},
+    // The swings stand 1 ahead along the last move (up at the start); the leaves stock up by
+    // themselves (15 to a pool) and are not counted.
+    {.kind = SkillKind::WoodBattleAxe,
+     .maxLevel = 5,
+     .objects = {Kind::ESWoodBattleAxeAttack},
+     .shots = {Kind::ESWoodBattleAxeAttack},
+     .enemyOffset = Vector3(0.0f, 1.0f, 0.0f)},
+    {.kind = SkillKind::EvolvedWoodBattleAxe,
+     .maxLevel = 1,
+     .objects = {Kind::ESEWoodBattleAxeAttack},
+     .shots = {Kind::ESEWoodBattleAxeAttack},
+     .enemyOffset = Vector3(0.0f, 1.0f, 0.0f)},
     {.kind = SkillKind::ExPenetratingArrow,
      .maxLevel = 5,
      .objects = {Kind::ESPenetratingArrow},
