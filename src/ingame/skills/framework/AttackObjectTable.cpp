@@ -52,6 +52,7 @@
 #include "ingame/skills/weapons/Spear/SpearAttackObjects.h"
 #include "ingame/skills/weapons/WaterSword/WaterSwordAttackObjects.h"
 #include "ingame/skills/weapons/WoodBattleAxe/WoodBattleAxeAttackObjects.h"
+#include "ingame/skills/weapons/WoodThunderRod/WoodThunderRodAttackObjects.h"
 #include "masterdata/tables/SkillTables.h"
 
 namespace {
@@ -122,6 +123,7 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
                         PenetratingArrowAttackObjectEntries,
                         WaterSwordAttackObjectEntries,
                         WoodBattleAxeAttackObjectEntries,
+                        WoodThunderRodAttackObjectEntries,
                         SpearAttackObjectEntries,
                         ThunderAttackObjectEntries,
                         ShotgunAttackObjectEntries,

@@ -47,6 +47,7 @@
 #include "ingame/skills/weapons/Spear/PlayerSkillProcessSpear.h"
 #include "ingame/skills/weapons/WaterSword/PlayerSkillProcessWaterSword.h"
 #include "ingame/skills/weapons/WoodBattleAxe/PlayerSkillProcessWoodBattleAxe.h"
+#include "ingame/skills/weapons/WoodThunderRod/PlayerSkillProcessWoodThunderRod.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/EquipmentTables.h"
@@ -66,6 +67,7 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessPenetratingArrow::TableEntry(),
         PlayerSkillProcessWaterSword::TableEntry(),
         PlayerSkillProcessWoodBattleAxe::TableEntry(),
+        PlayerSkillProcessWoodThunderRod::TableEntry(),
         PlayerSkillProcessSpear::TableEntry(),
         PlayerSkillProcessThunder::TableEntry(),
         PlayerSkillProcessShotgun::TableEntry(),

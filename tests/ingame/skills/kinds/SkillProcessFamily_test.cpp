@@ -146,6 +146,12 @@ const std::vector<SweepKind> kSweepKinds = {
      .objects = {Kind::ESWoodBattleAxeAttack},
      .shots = {Kind::ESWoodBattleAxeAttack},
      .enemyOffset = Vector3(0.0f, 1.0f, 0.0f)},
+    {SkillKind::WoodThunderRod, 5, {Kind::ESWoodThunderRod}},
+    // The balls (6 to a pool) come by their own loop and are not counted.
+    {.kind = SkillKind::EvolvedWoodThunderRod,
+     .maxLevel = 1,
+     .objects = {Kind::ESEWoodThunderRod},
+     .shots = {Kind::ESEWoodThunderRod}},
     {.kind = SkillKind::EvolvedWoodBattleAxe,
      .maxLevel = 1,
      .objects = {Kind::ESEWoodBattleAxeAttack},

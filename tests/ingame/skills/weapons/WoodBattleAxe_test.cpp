@@ -24,15 +24,7 @@ using StockLeaf = EquipmentSkillWoodBattleAxeStockLeaf;
 using LeafAttack = EquipmentSkillWoodBattleAxeLeafAttack;
 using Direction = Player::HorizontalDirection;
 
-// The axe's different-colour-leaf (68) and gods-rare (110) modes with buff skills 1361 and 1362.
-constexpr const char* kWoodBattleAxeBuffRows = R"(
-INSERT INTO master_buff_skill_effect_modes (id, key, name, enable, indirect_effect_mode, effect_param_index, limit_check_param_index) VALUES
-    (68, 'DifferentColorLeavesForEvolvedLeafMachinegun', 'Coloured leaves', 1, 0, 1, 0),
-    (110, 'GodsRareForEvolvedBattleAxe', 'Sacred leaves', 1, 0, 1, 0);
-INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode, type, description, sub_description, effect_mode, gain_type, value_format1, value_format2, value_format3, target, check_timing, battle_timing) VALUES
-    (1361, 1, 'g1', 0, 1, 3, 'Coloured leaves', '', 68, 2, 2, 0, 0, 1, 2, 0),
-    (1362, 1, 'g1', 0, 1, 3, 'Sacred leaves', '', 110, 2, 2, 0, 0, 1, 2, 0);
-)";
+// The sample buff skills of the axe's coloured-leaf (68) and gods-rare (110) modes.
 constexpr int kLeafLegendBuff = 1361;
 constexpr int kLeafGodsBuff = 1362;
 constexpr float kLeafStockRadius = 1.5f;
@@ -40,8 +32,6 @@ constexpr float kLeafShotRange = 6.0f;
 
 class WoodBattleAxeTest : public SkillProcessTest {
   protected:
-    std::string Patch() const override { return kWoodBattleAxeBuffRows; }
-
     Axe* Follow(SkillKind kind, int level, const std::vector<int>& buffs = {}) {
         firewandtest::OwnBuffs(*PlayerOf(), buffs, players->PartyBuffParams());
         Skills().SetAttackSkillLevel(kind, level);

@@ -4,7 +4,7 @@
 #include "ingame/core/MathMisc.h"
 
 namespace {
-constexpr float kTargetFrameRate = 60.0f;
+constexpr float kLeafFrameRate = 60.0f;
 }
 
 void EquipmentSkillWoodBattleAxeLeafAttack::Setup(int playerId, const ::Skill::LevelParams* param,
@@ -13,7 +13,7 @@ void EquipmentSkillWoodBattleAxeLeafAttack::Setup(int playerId, const ::Skill::L
     SetupSkill(playerId, attackPower, shieldDamageRate, param, false);
     SetOnTriggerSetting(destroyByWall, false);
     damageHitAngle = angle;
-    movePerFrame = param->SpeedRate() / kTargetFrameRate;
+    movePerFrame = param->SpeedRate() / kLeafFrameRate;
     baseAlpha = CalcAlphaOnDistanceFromPlayer(playerId, param->SkillKind());
     onDisappeared = std::move(disappeared);
 }

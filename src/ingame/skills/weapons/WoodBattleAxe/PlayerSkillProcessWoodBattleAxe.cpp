@@ -22,7 +22,7 @@ namespace {
 using AxeLoaded = IngameManagerDefs::LoadedObjects;
 using AxeLeaf = EquipmentSkillWoodBattleAxeStockLeaf;
 
-constexpr float kFramesPerSecond = 60.0f;
+constexpr float kAxeFramesPerSecond = 60.0f;
 
 // The wind rides on the owner's position, mirrored.
 class WindOnOwner final : public AttackPlayerPositionTrackable, public AttackPlayerRotationTrackable {
@@ -273,7 +273,7 @@ engine::Task<void> PlayerSkillProcessWoodBattleAxe::AttackLeafLoopAsync(engine::
             continue;
         }
         co_await DelayFrameByActionDeltaTime(
-            AxeRate(*row, VersatileIndex::LeafAttackDelaySec) * kFramesPerSecond, cancel);
+            AxeRate(*row, VersatileIndex::LeafAttackDelaySec) * kAxeFramesPerSecond, cancel);
         const MapManager* maps = MapManager::Instance();
         const MapObject* map = maps ? maps->GetCurrentMapObject() : nullptr;
         const Player* owner = MyPlayer();
