@@ -1615,7 +1615,7 @@ TEST(KorvoBinaryTest, TheSkillArenaRunsTheKindsItIsGivenAndRefusesAnUnknownOne) 
 // --dev-arena-weapon and --dev-arena-buffs: the arena's weapon is the one given, its skill first
 // at the level named, and the gods-rare buff given to the character makes the evolved weapons'
 // buffed objects (the sacred leaves, the great balls and their sparks); each kind hits the ring and
-// every object lent is back at the end.
+// every object lent is back at the end. A resonance kind named runs as the character's resonance.
 TEST(KorvoBinaryTest, TheSkillArenaRunsTheWeaponAndTheBuffsItIsGiven) {
     struct Case {
         const char* weapon;
@@ -1659,6 +1659,20 @@ TEST(KorvoBinaryTest, TheSkillArenaRunsTheWeaponAndTheBuffsItIsGiven) {
         EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
         EXPECT_TRUE(std::filesystem::exists(path));
     }
+    // A resonance kind runs from the resonance list beside the fire wand.
+    const RunResult resonance =
+        RunKorvo({"--headless", "--render-device", "null", "--dev-scene", "SkillArena", "--dev-arena-skills",
+                  "ResonanceSkillExPenetratingArrow:1", "--frames", "1800"});
+    ASSERT_EQ(resonance.exitCode, 0) << resonance.err;
+    const std::string rains = resonance.out + resonance.err;
+    const std::size_t line = rains.find("[SkillArena] ResonanceSkillExPenetratingArrow 162: lent ");
+    ASSERT_NE(line, std::string::npos) << rains;
+    int lent = 0;
+    ASSERT_EQ(std::sscanf(rains.c_str() + line, "[SkillArena] ResonanceSkillExPenetratingArrow 162: lent %d",
+                          &lent),
+              1);
+    EXPECT_GT(lent, 0) << "its rains";
+    EXPECT_NE(rains.find("[SkillArena] Pools balanced", line), std::string::npos) << rains;
     const RunResult noWeapon = RunKorvo({"--headless", "--render-device", "null", "--dev-scene", "SkillArena",
                                          "--dev-arena-weapon", "20001", "--frames", "30"});
     EXPECT_NE((noWeapon.out + noWeapon.err).find("[SkillArena] equipment 20001 is no weapon"),

@@ -161,11 +161,15 @@ TEST_F(WoodThunderRodTest, TheGodsRareBuffTakesTheGreatRowsAndNoWalkableGroundPl
     outside.rangeCenter = Vector3(-500.0f, -500.0f, 0.0f);
     outside.rangeRadius = 4.0f;
     outside.unitRadius = 0.6f;
-    EXPECT_TRUE(Rod::GetRandomLightningBallPosition(outside).empty()) << "off the map nothing is walkable";
+    std::vector<Vector3> points = {Vector3(1.0f, 2.0f, 0.0f)};
+    Rod::GetRandomLightningBallPosition(outside, points);
+    EXPECT_TRUE(points.empty()) << "off the map nothing is walkable";
     Rod::LightningBallPositionParam inside = outside;
     inside.rangeCenter = Center();
     inside.originalFixedPositions = {Center()};
-    for (Vector3 point : Rod::GetRandomLightningBallPosition(inside))
+    Rod::GetRandomLightningBallPosition(inside, points);
+    EXPECT_FALSE(points.empty());
+    for (Vector3 point : points)
         EXPECT_LE((point - Center()).magnitude(), 4.0f + 0.6f * 2.0f + 1e-3f);
 }
 

@@ -97,16 +97,15 @@ void LightningBall::RemoveSpark(const AttackSkillObject& spark) {
 engine::Task<void> LightningBall::GeneraterSparkLoopAsync(engine::CancellationToken cancel) {
     const ::Skill::LevelParams& sparks = *sparkLevelParams;
     const int n = sparks.SkillNum();
-    const std::vector<engine::Vector3> fixed = {transform()->position()};
+    PlayerSkillProcessWoodThunderRod::LightningBallPositionParam& data = sparkPosition;
+    data.originalFixedPositions.assign(1, transform()->position());
+    std::vector<engine::Vector3>& points = sparkPoints;
     for (;;) {
-        PlayerSkillProcessWoodThunderRod::LightningBallPositionParam data;
         data.requireNum = n * 10;
         data.rangeCenter = transform()->localPosition();
         data.rangeRadius = sparks.RangeRate();
-        data.originalFixedPositions = fixed;
         data.unitRadius = sparks.ScaleRate();
-        const std::vector<engine::Vector3> points =
-            PlayerSkillProcessWoodThunderRod::GetRandomLightningBallPosition(data);
+        PlayerSkillProcessWoodThunderRod::GetRandomLightningBallPosition(data, points);
         if (static_cast<int>(points.size()) < n) co_return;
         if (const ::Player* owner = Player(); owner && owner->IsCurrentPlayer())
             if (auto* audio = KorvoAudioDefinition::AudioManager::Instance())

@@ -13,6 +13,7 @@
 #include "engine/physics2d/ContactHandlers2D.h"
 #include "engine/task/Task.h"
 #include "ingame/skills/framework/AttackSkillObject.h"
+#include "ingame/skills/weapons/WoodThunderRod/PlayerSkillProcessWoodThunderRod.h"
 
 class EquipmentSkillWoodThunderRod;
 
@@ -53,4 +54,7 @@ class EquipmentSkillEvolvedWoodThunderRodLightningBall final : public AttackSkil
     int sparkMaxNum = 0;
     OnGenerateThunder onGenerateThunder;
     engine::ObjectRef<EquipmentSkillWoodThunderRod> childAttack;
+    // The spark draw's lists, kept from use to use.
+    PlayerSkillProcessWoodThunderRod::LightningBallPositionParam sparkPosition;
+    std::vector<engine::Vector3> sparkPoints;
 };

@@ -58,19 +58,24 @@ float PlayerSkillProcessWoodThunderRod::BallReach(const Skill::LevelParams& ball
     return versatile->RateOrZero(0);
 }
 
-std::vector<engine::Vector3> PlayerSkillProcessWoodThunderRod::GetRandomLightningBallPosition(
-    const LightningBallPositionParam& data) {
-    std::vector<engine::Vector3> points = IngameUtility::Coordinate::GenerateRandomCirclePositionsInCircle(
-        data.requireNum, data.rangeCenter, data.rangeRadius, data.originalFixedPositions, data.unitRadius,
-        nullptr, 0.0f);
+void PlayerSkillProcessWoodThunderRod::GetRandomLightningBallPosition(const LightningBallPositionParam& data,
+                                                                      std::vector<engine::Vector3>& points) {
+    // The fixed points first, each drawn one pushed off those before it; then only the drawn ones.
+    points.assign(data.originalFixedPositions.begin(), data.originalFixedPositions.end());
+    IngameUtility::Coordinate::AppendRandomCirclePositionsInCircle(
+        points, data.requireNum, data.rangeCenter, data.rangeRadius, data.unitRadius, nullptr, 0.0f);
+    points.erase(points.begin(),
+                 points.begin() + static_cast<std::ptrdiff_t>(data.originalFixedPositions.size()));
     const MapManager* maps = MapManager::Instance();
     const MapObject* map = maps ? maps->GetCurrentMapObject() : nullptr;
     const MapAnalyzer* analyzer = map ? map->GetMapAnalyzer() : nullptr;
-    if (!analyzer) return {};
+    if (!analyzer) {
+        points.clear();
+        return;
+    }
     std::erase_if(points, [analyzer](engine::Vector3 point) {
         return !analyzer->IsWalkablePosition(point, MapAnalyzer::WallKind::WallAndDitch);
     });
-    return points;
 }
 
 bool PlayerSkillProcessWoodThunderRod::IsEffectiveRarityBuff_LegendRare() const {
@@ -172,18 +177,20 @@ engine::Task<void> PlayerSkillProcessWoodThunderRod::GeneraterLightningBallLoopA
         if (!row || !owner) co_return;
         const int maxNum = CreateExtraParam(*row).maxLightningBallNum;
         const int m = row->SkillNum();
-        LightningBallPositionParam data;
+        LightningBallPositionParam& data = ballPosition_;
         data.requireNum = m * 10;
         data.rangeCenter = owner->GetCenterPosition();
         data.rangeRadius = row->RangeRate();
+        data.originalFixedPositions.clear();
         for (const auto& ref : lifeQueue)
             if (const AttackSkillObject* ball = ref.Get())
                 data.originalFixedPositions.push_back(ball->transform()->position());
         data.unitRadius = row->ScaleRate();
-        const std::vector<engine::Vector3> candidates = GetRandomLightningBallPosition(data);
-        if (static_cast<int>(candidates.size()) < m) continue;
+        GetRandomLightningBallPosition(data, ballCandidates_);
+        // Too few free places: again as soon as an attack is possible, no cool time.
+        if (static_cast<int>(ballCandidates_.size()) < m) continue;
         for (int k = 0; k < m; ++k) {
-            PlaceLightningBall(*row, candidates[static_cast<std::size_t>(k)], maxNum);
+            PlaceLightningBall(*row, ballCandidates_[static_cast<std::size_t>(k)], maxNum);
             co_await DelayFrameByActionDeltaTime(row->RepeatTime(), cancel);
         }
         co_await DelayFrameByActionDeltaTime(row->CoolTime(), cancel);
@@ -257,14 +264,15 @@ engine::Task<void> PlayerSkillProcessWoodThunderRod::GeneraterLightningBallThund
 bool PlayerSkillProcessWoodThunderRod::CalcTunderBallTargetPosition(engine::Vector3 centerPosition,
                                                                     float limitRadius,
                                                                     engine::Vector3& target) const {
-    std::vector<engine::Vector3> candidates;
+    // One list for every search (asked each frame by each waiting ball).
+    std::vector<engine::Vector3>& candidates = targetCandidates_;
+    candidates.clear();
     if (const BreakableObjectManager* breakables = BreakableObjectManager::Instance();
         breakables && breakables->GetBreakableObjectCount() > 0)
         candidates = breakables->GetObjectPositionInRange(centerPosition, limitRadius);
     const MapManager* maps = MapManager::Instance();
     if (const MapObject* map = maps ? maps->GetCurrentMapObject() : nullptr)
-        for (engine::Vector3 enemy : map->GetOnScreenEnemyPositions(centerPosition, limitRadius))
-            candidates.push_back(enemy);
+        map->AppendOnScreenEnemyPositions(centerPosition, limitRadius, candidates);
     if (candidates.empty()) return false;
     const auto nearest = std::min_element(
         candidates.begin(), candidates.end(), [centerPosition](engine::Vector3 a, engine::Vector3 b) {
@@ -276,11 +284,13 @@ bool PlayerSkillProcessWoodThunderRod::CalcTunderBallTargetPosition(engine::Vect
 
 engine::Task<engine::Vector3> PlayerSkillProcessWoodThunderRod::CalcTunderBallTargetPositionAsync(
     engine::Vector3 centerPosition, float limitRadius, engine::CancellationToken cancel) {
-    engine::Vector3 target;
+    struct Search {
+        engine::Vector3 center;
+        float radius;
+        engine::Vector3 target;
+    } search{centerPosition, limitRadius, {}};
     co_await engine::WaitUntil(
-        [this, centerPosition, limitRadius, &target] {
-            return CalcTunderBallTargetPosition(centerPosition, limitRadius, target);
-        },
+        [this, &search] { return CalcTunderBallTargetPosition(search.center, search.radius, search.target); },
         cancel);
-    co_return target;
+    co_return search.target;
 }

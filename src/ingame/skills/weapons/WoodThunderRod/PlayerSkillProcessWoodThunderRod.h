@@ -46,11 +46,13 @@ class PlayerSkillProcessWoodThunderRod final : public PlayerSkillProcessBase {
     };
 
     static SkillProcessTable::Entry TableEntry();
-    static ExtraParam CreateExtraParam(const Skill::LevelParams& levelParams);
-    // The walkable ones, in order, of requireNum random points in the circle kept unitRadius apart
-    // and off the fixed points.
-    static std::vector<engine::Vector3> GetRandomLightningBallPosition(
-        const LightningBallPositionParam& data);
+    static ExtraParam CreateExtraParam(
+        const Skill::LevelParams& levelParams);  // The walkable ones, in order, of requireNum random points
+                                                 // in the circle kept unitRadius apart
+    // and off the fixed points, in place of what `points` held (a caller keeping its vectors draws
+    // without allocating).
+    static void GetRandomLightningBallPosition(const LightningBallPositionParam& data,
+                                               std::vector<engine::Vector3>& points);
     // A ball's reach: its bolt row's versatile 0 when that row has two fields or more, else 15.
     static float BallReach(const Skill::LevelParams& ballAttackParams);
 
@@ -88,6 +90,9 @@ class PlayerSkillProcessWoodThunderRod final : public PlayerSkillProcessBase {
     void PlaceLightningBall(const Skill::LevelParams& row, engine::Vector3 position, int maxNum);
     void RemoveLightningBall(const AttackSkillObject& ball);
     const Skill::LevelParams* Row(SubEffectIndex normal, SubEffectIndex godsRare) const;
-
     std::vector<engine::ObjectRef<AttackSkillObject>> lifeQueue;
+    // The lists every search and draw reuses.
+    mutable std::vector<engine::Vector3> targetCandidates_;
+    LightningBallPositionParam ballPosition_;
+    std::vector<engine::Vector3> ballCandidates_;
 };
