@@ -35,6 +35,7 @@
 #include "ingame/field/MapObject.h"
 #include "ingame/player/IMitigationShieldGenerator.h"
 #include "ingame/player/PlayerManager.h"
+#include "ingame/player/buffs/PlayerBuffParams.h"
 #include "ingame/player/skills/PlayerSkills.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/player/skills/SkillManagerSeams.h"
@@ -44,6 +45,7 @@
 #include "ingame/skills/framework/SkillProcessTable.h"
 #include "ingame/skills/kinds/MitigationShield/PlayerSkillProcessMitigationShield.h"
 #include "masterdata/tables/SkillTables.h"
+#include "stats/BuffDefinitions.h"
 
 namespace benchskills {
 
@@ -88,7 +90,7 @@ bool RunUntil(ManualClock* clock, Done done, int frames) {
 class SkillBenchScene {
   public:
     SkillBenchScene(ManualClock* clock, const std::vector<SkillLine>& skillsByPlayer, bool hurtBoxes = false,
-                    int healBullets = 0)
+                    int healBullets = 0, const std::vector<std::vector<int>>& buffsByPlayer = {})
         : clock_(clock),
           hurtBoxes_(hurtBoxes),
           registryInstall_(RegisteredComponents(registry_)),
@@ -172,6 +174,16 @@ class SkillBenchScene {
             player->transform()->SetPosition(spots_.back());
             const SkillLine& line =
                 skillsByPlayer[std::min(static_cast<std::size_t>(id - 1), skillsByPlayer.size() - 1)];
+            // The line's buff skills as the player's own, before its skills start.
+            if (!buffsByPlayer.empty()) {
+                std::vector<BuffInfo> own;
+                for (const int buff :
+                     buffsByPlayer[std::min(static_cast<std::size_t>(id - 1), buffsByPlayer.size() - 1)])
+                    own.emplace_back(static_cast<int>(BuffKind::CharacterLevelBuff), buff, 1, 0, 0, 0);
+                player->buffParams = std::make_unique<PlayerBuffParams>();
+                player->buffParams->Setup(player->PlayerId, false, own, {}, {}, *player->CharacterMaster, {},
+                                          &players->PartyBuffParams());
+            }
             // Exactly the line's skills (the weapon's of the player's set-up goes).
             player->playerSkills->DebugResetAttackSkills();
             for (const BenchSkill& skill : line) {

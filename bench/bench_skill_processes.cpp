@@ -18,6 +18,10 @@
 //   the monsters touching it, the players kept at full HP, and 500 heal bullets of the diffusion
 //   heal crossing the players back and forth, 125 through each, turning every 2 s): the same
 //   figures as CommonSkills1.
+// - WeaponsCommon (the weapons on the common bases evolved, each player two of them: the pineapple
+//   wand and the flame scythe, the penetrating arrow and the water sword, the battle axe and the
+//   thunder rod under their gods-rare buffs (sacred leaves; great balls with their sparks), and the
+//   fire wand with the spear): the same figures as CommonSkills1.
 // - CommonSkills2 (the common skills of the volleys, chains and placed objects: the blaze, balloon,
 //   bound bubble, egg, firework, salamander, lightning chain, cutter, kamaitachi and middle-range
 //   parabola and some of their evolved forms, each player four of them at their top level): the
@@ -110,6 +114,15 @@ const std::vector<SkillLine> kCommonSkills3 = {
      {SkillDefs::Kind::FocusLaser, 5},
      {SkillDefs::Kind::Flash, 5}},
 };
+// Each player's two evolved weapons; the third's rarity buffs in kWeaponsCommonBuffs.
+const std::vector<SkillLine> kWeaponsCommon = {
+    {{SkillDefs::Kind::EvolvedPineappleWand, 1}, {SkillDefs::Kind::EvolvedFlameScythe, 1}},
+    {{SkillDefs::Kind::ExEvolvedPenetratingArrow, 1}, {SkillDefs::Kind::EvolvedWaterSword, 1}},
+    {{SkillDefs::Kind::EvolvedWoodBattleAxe, 1}, {SkillDefs::Kind::EvolvedWoodThunderRod, 1}},
+    {{SkillDefs::Kind::EvolvedFireWand, 1}, {SkillDefs::Kind::ExEvolvedSpear, 1}},
+};
+// The sample buff skills of the battle axe's and thunder rod's gods-rare modes.
+const std::vector<std::vector<int>> kWeaponsCommonBuffs = {{}, {}, {1362, 1372}, {}};
 const SkillLine kFriendlyFireSkills = {
     {SkillDefs::Kind::MitigationShield, 5},
     {SkillDefs::Kind::FireArrow, 5},
@@ -126,11 +139,14 @@ struct PhysicsBench {
     std::vector<SkillLine> skillsByPlayer;
     bool hurtBoxes = false;
     int healBullets = 0;
+    // The players' own buff skills, line by line as the skills.
+    std::vector<std::vector<int>> buffsByPlayer = {};
 };
 const PhysicsBench kCommonSkills1Bench{kCommonSkills1};
 const PhysicsBench kCommonSkills2Bench{kCommonSkills2};
 const PhysicsBench kCommonSkills3Bench{kCommonSkills3};
 const PhysicsBench kFriendlyFireBench{{kFriendlyFireSkills}, true, kHealBullets};
+const PhysicsBench kWeaponsCommonBench{kWeaponsCommon, false, 0, kWeaponsCommonBuffs};
 
 }  // namespace
 
@@ -235,7 +251,8 @@ class CrossingHealBullets {
 void BM_SkillProcessesBesideThePhysicsStep(benchmark::State& state, const PhysicsBench& bench) {
     ManualClock* clock = benchbattle::StartEmptyScene();
     {
-        SkillBenchScene scene(clock, bench.skillsByPlayer, bench.hurtBoxes, bench.healBullets);
+        SkillBenchScene scene(clock, bench.skillsByPlayer, bench.hurtBoxes, bench.healBullets,
+                              bench.buffsByPlayer);
         if (!scene.error().empty()) {
             state.SkipWithError(scene.error().c_str());
             return;
@@ -258,5 +275,8 @@ BENCHMARK_CAPTURE(BM_SkillProcessesBesideThePhysicsStep, CommonSkills3, kCommonS
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK_CAPTURE(BM_SkillProcessesBesideThePhysicsStep, FriendlyFire, kFriendlyFireBench)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_SkillProcessesBesideThePhysicsStep, WeaponsCommon, kWeaponsCommonBench)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);

@@ -64,7 +64,14 @@ std::string AppUsage() {
            "  --dev-arena-skills KIND:LEVEL,...\n"
            "                    with --dev-scene SkillArena, these skills (kind names of\n"
            "                    content/masterdata/kinds.enums, at most four) beside the weapon's\n"
-           "                    FireWand instead of Rock; an unknown kind exits with 2\n"
+           "                    FireWand instead of Rock (resonance kinds join the resonance\n"
+           "                    list); an unknown kind exits with 2\n"
+           "  --dev-arena-weapon ID\n"
+           "                    with --dev-scene SkillArena, equipment ID is the weapon instead of\n"
+           "                    the fire wand, its skill owned at the level --dev-arena-skills gives\n"
+           "  --dev-arena-buffs ID,...\n"
+           "                    with --dev-scene SkillArena, these buff skills are the character's\n"
+           "                    own; an id that is not a whole number exits with 2\n"
            "  --dev-tap-item K  with --dev-scene TapItems, slot 1 gets tap item K (a kind number of\n"
            "                    content/masterdata/kinds.enums) with its roulette instead of the\n"
            "                    box's lottery; a kind that is no tap item exits with 2\n"
@@ -207,6 +214,21 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             options.devArenaSkills = std::string(value);
+        } else if (name == "--dev-arena-weapon") {
+            std::string_view value;
+            long long id = 0;
+            if (!takeValue(value) || !ParseFrameCount(value, id) || id < 1 || id > 2147483647) {
+                result.error = "korvo: option '--dev-arena-weapon' needs an equipment id, 1 or more";
+                return result;
+            }
+            options.devArenaWeapon = static_cast<int>(id);
+        } else if (name == "--dev-arena-buffs") {
+            std::string_view value;
+            if (!takeValue(value) || value.empty()) {
+                result.error = "korvo: option '--dev-arena-buffs' needs buff skill ids separated by commas";
+                return result;
+            }
+            options.devArenaBuffs = std::string(value);
         } else if (name == "--dev-tap-item") {
             std::string_view value;
             long long kind = 0;
@@ -347,6 +369,11 @@ AppOptionsParse ParseAppOptions(const std::vector<std::string>& arguments) {
     if (!options.devArenaSkills.empty() && options.devScene != "SkillArena" && result.error.empty() &&
         !options.help)
         result.error = "korvo: option '--dev-arena-skills' needs '--dev-scene SkillArena'";
+    if (options.devArenaWeapon && options.devScene != "SkillArena" && result.error.empty() && !options.help)
+        result.error = "korvo: option '--dev-arena-weapon' needs '--dev-scene SkillArena'";
+    if (!options.devArenaBuffs.empty() && options.devScene != "SkillArena" && result.error.empty() &&
+        !options.help)
+        result.error = "korvo: option '--dev-arena-buffs' needs '--dev-scene SkillArena'";
     if (options.devTapItem && options.devScene != "TapItems" && result.error.empty() && !options.help)
         result.error = "korvo: option '--dev-tap-item' needs '--dev-scene TapItems'";
     if (!options.devTapSkill.empty() && options.devScene != "TapSkillArena" && result.error.empty() &&

@@ -39,6 +39,12 @@ struct AppOptions {
     // Developer option: the skills of the developer scene SkillArena, "Kind:level,..." as given
     // (main checks the names and levels); empty: the arena's own.
     std::string devArenaSkills;
+    // Developer option: the equipment id of SkillArena's weapon in place of its fire wand; none:
+    // the arena's own.
+    std::optional<int> devArenaWeapon;
+    // Developer option: the buff skill ids given to SkillArena's character, "ID,..." as given (main
+    // checks them); empty: none.
+    std::string devArenaBuffs;
     // Developer option: the tap item (its kind number) the developer scene TapItems puts into slot
     // 1 instead of dropping a box; none: the box.
     std::optional<int> devTapItem;

@@ -368,6 +368,15 @@ int main(int argc, char** argv) {
         }
         SetSkillArenaSkills(std::move(skills));
     }
+    if (options.devArenaWeapon) SetSkillArenaWeapon(*options.devArenaWeapon);
+    if (!options.devArenaBuffs.empty()) {
+        std::vector<int> buffs;
+        if (const std::string fault = ParseArenaBuffs(options.devArenaBuffs, buffs); !fault.empty()) {
+            std::fprintf(stderr, "korvo: option '--dev-arena-buffs': %s\n", fault.c_str());
+            return 2;
+        }
+        SetSkillArenaBuffs(std::move(buffs));
+    }
     if (options.devTapItem)
         if (const std::string fault = SetTapItemsItem(*options.devTapItem); !fault.empty()) {
             std::fprintf(stderr, "korvo: option '--dev-tap-item': %s\n", fault.c_str());

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,7 @@
 #include "ingame/field/MapObject.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
+#include "ingame/player/buffs/PlayerBuffParams.h"
 #include "ingame/player/skills/PlayerSkills.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/player/skills/SkillManagerSeams.h"
@@ -47,7 +49,9 @@
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/EnemyTables.h"
 #include "masterdata/tables/EquipmentTables.h"
+#include "masterdata/tables/SkillTables.h"
 #include "multiplayer/slot/SampleDeck.h"
+#include "stats/BuffDefinitions.h"
 
 using namespace engine;
 
@@ -93,6 +97,16 @@ std::vector<ArenaSkill>& ChosenArenaSkills() {
     static std::vector<ArenaSkill> skills;
     return skills;
 }
+// The weapon of --dev-arena-weapon; none: the arena's own.
+std::optional<int>& ChosenArenaWeapon() {
+    static std::optional<int> weapon;
+    return weapon;
+}
+// The buff skills of --dev-arena-buffs.
+std::vector<int>& ChosenArenaBuffs() {
+    static std::vector<int> buffs;
+    return buffs;
+}
 // The sample weapon's spear and the Thunder every sample character is offered.
 constexpr int kSpearArenaWeaponId = 10000;
 constexpr std::array kSpearArenaSkills = {
@@ -109,6 +123,10 @@ struct ArenaSetup {
     int weaponId;
     int clearFrame;
     bool levelUp;
+    // The buff skills the character owns; whether the weapon's skill comes from the weapon's row
+    // (a weapon of its own) instead of the skills' weapon entry.
+    std::span<const int> buffs = {};
+    bool weaponOfItsOwn = false;
 };
 constexpr int kEnemyRow = 101;
 constexpr int kRingSize = 8;
@@ -169,6 +187,8 @@ class SkillArenaFlow final : public Behaviour {
     int clearStep_ = -1;
     ArenaSetup setup_{kArenaSkills, kRingRadius, kArenaWeaponId, kClearFrame, false};
     std::vector<LoadingTarget::Pair> pools_;
+    // The skills with a weapon of its own, its skill in place of the weapon entry.
+    std::vector<ArenaSkill> weaponSkills_;
 };
 
 // The attack kinds the arena may run: its skills, or for the level-up arena the weapon's skill and
@@ -207,14 +227,49 @@ std::vector<LoadingTarget::Pair> ArenaPools(std::span<const SkillDefs::Kind> kin
     return pools;
 }
 
-// The learnable list limited to the arena's skills, as the tutorial does, and each at its level.
-void OwnArenaSkills(PlayerSkills& owned, ArenaSkills skills) {
+// The weapon entry of the skills made the weapon's own skill, at the level another entry names it
+// with (that entry goes) or at 1.
+std::vector<ArenaSkill> WithWeaponSkill(ArenaSkills skills, SkillDefs::Kind weaponKind) {
+    std::vector<ArenaSkill> result;
+    int level = 1;
+    for (const ArenaSkill& skill : skills)
+        if (!skill.weapon && skill.kind == weaponKind) level = skill.level;
+    for (const ArenaSkill& skill : skills) {
+        if (skill.weapon)
+            result.push_back({weaponKind, level, true});
+        else if (skill.kind != weaponKind)
+            result.push_back(skill);
+    }
+    return result;
+}
+
+bool IsResonanceKind(const SkillManager& skills, const ArenaSkill& skill) {
+    const KorvoMasterData::MasterSkillEffect* row = skills.GetSkillEffectData(skill.kind, skill.level);
+    return row && row->SkillType() == SkillDefs::Type::ResonanceCartridge;
+}
+
+// The learnable list limited to the arena's attack skills, as the tutorial does, each at its level;
+// the resonance kinds in the resonance list.
+void OwnArenaSkills(PlayerSkills& owned, const SkillManager& manager, ArenaSkills skills) {
     std::vector<SkillDefs::Kind> learnable;
     for (const ArenaSkill& skill : skills)
-        if (!skill.weapon) learnable.push_back(skill.kind);
+        if (!skill.weapon && !IsResonanceKind(manager, skill)) learnable.push_back(skill.kind);
     owned.SetPossibleLearnAttackSkills(learnable);
-    for (const ArenaSkill& skill : skills)
-        owned.SetAttackSkillLevel(skill.kind, skill.level);
+    for (const ArenaSkill& skill : skills) {
+        if (IsResonanceKind(manager, skill))
+            owned.ActivateResonanceSkill(skill.kind);
+        else
+            owned.SetAttackSkillLevel(skill.kind, skill.level);
+    }
+}
+
+// The buff skills as the character's own, on a fresh record.
+void OwnArenaBuffs(Player& player, PlayerPartyBuffParams& party, std::span<const int> buffIds) {
+    std::vector<BuffInfo> own;
+    for (const int id : buffIds)
+        own.emplace_back(static_cast<int>(BuffKind::CharacterLevelBuff), id, 1, 0, 0, 0);
+    player.buffParams = std::make_unique<PlayerBuffParams>();
+    player.buffParams->Setup(player.PlayerId, false, own, {}, {}, *player.CharacterMaster, {}, &party);
 }
 
 void SkillArenaFlow::Respawn(int slot) {
@@ -254,6 +309,15 @@ Task<void> SkillArenaFlow::RunAsync() {
         PlayerSkillProcesser::InstallAsHostFactory();
         shieldGenerator_.Install(PlayerSkillProcessMitigationShield::ShieldGenerator());
         LoadSampleMasterData();
+        if (setup_.weaponOfItsOwn) {
+            const KorvoMasterData::MasterEquipment* weapon =
+                MasterDataManager::Instance()->GetEquipmentByWeaponID(setup_.weaponId);
+            if (!weapon || weapon->in_game_skill_kind == 0)
+                throw std::runtime_error("equipment " + std::to_string(setup_.weaponId) + " is no weapon");
+            weaponSkills_ =
+                WithWeaponSkill(setup_.skills, static_cast<SkillDefs::Kind>(weapon->in_game_skill_kind));
+            setup_.skills = weaponSkills_;
+        }
         auto* catalogue = gameObject()->GetComponent<SkillArenaIngameManager>();
         std::vector<Loaded> pieces = {
             Loaded::EffectPoisonFog, Loaded::CharacterShadow, Loaded::WeaponHandFollower,
@@ -308,7 +372,8 @@ Task<void> SkillArenaFlow::RunAsync() {
             HurtPartner(*partner);
             partner_ = ObjectRef<Player>(partner);
         }
-        if (!setup_.levelUp) OwnArenaSkills(*player->playerSkills, setup_.skills);
+        if (!setup_.buffs.empty()) OwnArenaBuffs(*player, players->PartyBuffParams(), setup_.buffs);
+        if (!setup_.levelUp) OwnArenaSkills(*player->playerSkills, *skills, setup_.skills);
         // A shield needs hits to take, a dropped device monsters at its feet: with one among the
         // skills a monster stands on the player too.
         const bool onOwner =
@@ -469,10 +534,38 @@ void SetSkillArenaSkills(std::vector<ArenaSkill> skills) {
     ChosenArenaSkills() = std::move(skills);
 }
 
+void SetSkillArenaWeapon(int equipmentId) {
+    ChosenArenaWeapon() = equipmentId;
+}
+
+std::string ParseArenaBuffs(std::string_view option, std::vector<int>& buffIds) {
+    buffIds.clear();
+    if (option.empty()) return "needs buff skill ids separated by commas";
+    for (std::size_t begin = 0; begin <= option.size();) {
+        const std::size_t end = std::min(option.find(',', begin), option.size());
+        const std::string_view entry = option.substr(begin, end - begin);
+        begin = end + 1;
+        int id = 0;
+        const auto [rest, fault] = std::from_chars(entry.data(), entry.data() + entry.size(), id);
+        if (entry.empty() || fault != std::errc() || rest != entry.data() + entry.size() || id < 1)
+            return "'" + text::Printable(entry) + "' is not a buff skill id (a whole number of 1 or more)";
+        if (std::find(buffIds.begin(), buffIds.end(), id) != buffIds.end())
+            return "'" + std::to_string(id) + "' is named twice";
+        buffIds.push_back(id);
+    }
+    return {};
+}
+
+void SetSkillArenaBuffs(std::vector<int> buffIds) {
+    ChosenArenaBuffs() = std::move(buffIds);
+}
+
 void BuildSkillArena(Scene&) {
     const std::vector<ArenaSkill>& chosen = ChosenArenaSkills();
     const ArenaSkills skills = chosen.empty() ? ArenaSkills(kArenaSkills) : ArenaSkills(chosen);
-    BuildArena({skills, kRingRadius, kArenaWeaponId, kClearFrame, false});
+    const std::optional<int>& weapon = ChosenArenaWeapon();
+    BuildArena({skills, kRingRadius, weapon.value_or(kArenaWeaponId), kClearFrame, false, ChosenArenaBuffs(),
+                weapon.has_value()});
 }
 
 void BuildSpearArena(Scene&) {

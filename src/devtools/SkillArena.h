@@ -13,7 +13,14 @@
 // the order given after the weapon's (a shield's counts the damage it absorbed: "[SkillArena]
 // MitigationShield 129: lent N, absorbed A", and with a shield among the kinds a monster of the ring
 // stands on the player; with a whip or a breath among them the ring stands at 2.5, within their
-// reach). A kind without a row at its level stops the start with an error.
+// reach). A kind without a row at its level stops the start with an error. A resonance kind named
+// joins the character's resonance list instead of its attack skills.
+//
+// --dev-arena-weapon ID (SetSkillArenaWeapon) makes equipment ID the slot's weapon instead of the
+// fire wand: its skill stands first, owned at the level --dev-arena-skills names it with (1 when
+// it is not named), and equipment that is no weapon stops the start with an error.
+// --dev-arena-buffs ID,... (SetSkillArenaBuffs) gives the character these buff skills as its own
+// before its skills start (an id without a row is skipped with a warning).
 //
 // "SpearArena" (the same run): a ring within the fire balls' reach with the sample weapon's ExSpear
 // and Thunder, both at level 5; its log ends with "[SkillArena] ExSpear 32: lent N, hits M", "[SkillArena]
@@ -54,6 +61,13 @@ struct ArenaSkill {
 std::string ParseArenaSkills(std::string_view option, std::vector<ArenaSkill>& skills);
 // The skills of the SkillArena builds that follow, in place of its own.
 void SetSkillArenaSkills(std::vector<ArenaSkill> skills);
+// The weapon (an equipment id) of the SkillArena builds that follow, in place of the fire wand.
+void SetSkillArenaWeapon(int equipmentId);
+// The buff skills of --dev-arena-buffs: ids (whole numbers of 1 or more) separated by commas,
+// each named once. The ids on success and an empty text, else the text naming the first bad one.
+std::string ParseArenaBuffs(std::string_view option, std::vector<int>& buffIds);
+// The buff skills the SkillArena builds that follow give their character.
+void SetSkillArenaBuffs(std::vector<int> buffIds);
 
 void BuildSkillArena(engine::Scene& scene);
 void BuildSpearArena(engine::Scene& scene);

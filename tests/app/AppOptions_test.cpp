@@ -235,6 +235,32 @@ TEST(AppOptionsTest, DevArenaSkillsTakesItsListAsGivenAndNeedsTheSkillArena) {
             << Joined(elsewhere);
 }
 
+TEST(AppOptionsTest, TheArenasWeaponAndBuffsAreTakenAsGivenAndNeedTheSkillArena) {
+    const AppOptions options = ParseAppOptions({"--dev-scene", "SkillArena", "--dev-arena-weapon", "10008",
+                                                "--dev-arena-buffs", "1361,1362"})
+                                   .options;
+    EXPECT_EQ(options.devArenaWeapon, 10008);
+    EXPECT_EQ(options.devArenaBuffs, "1361,1362");
+    EXPECT_FALSE(ParseAppOptions({"--dev-scene", "SkillArena"}).options.devArenaWeapon.has_value());
+    for (const char* bad : {"0", "-3", "x", "", "2147483648"})
+        EXPECT_NE(ParseAppOptions({"--dev-scene", "SkillArena", "--dev-arena-weapon", bad})
+                      .error.find("'--dev-arena-weapon' needs an equipment id, 1 or more"),
+                  std::string::npos)
+            << bad;
+    EXPECT_NE(ParseAppOptions({"--dev-scene", "SkillArena", "--dev-arena-buffs="})
+                  .error.find("'--dev-arena-buffs' needs buff skill ids separated by commas"),
+              std::string::npos);
+    struct Elsewhere {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    for (const Elsewhere& c :
+         {Elsewhere{{"--dev-arena-weapon", "10008"}, "'--dev-arena-weapon' needs '--dev-scene SkillArena'"},
+          Elsewhere{{"--dev-scene", "SpearArena", "--dev-arena-buffs", "1361"},
+                    "'--dev-arena-buffs' needs '--dev-scene SkillArena'"}})
+        EXPECT_NE(ParseAppOptions(c.args).error.find(c.error), std::string::npos) << Joined(c.args);
+}
+
 TEST(AppOptionsTest, TheDeveloperStartTakesASeedAndTheEnemiesSwitch) {
     const AppOptions options =
         ParseAppOptions({"--dev-quest", "90001", "--seed", "4294967295", "--dev-enemies", "on"}).options;

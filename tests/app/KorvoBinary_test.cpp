@@ -1612,6 +1612,80 @@ TEST(KorvoBinaryTest, TheSkillArenaRunsTheKindsItIsGivenAndRefusesAnUnknownOne) 
     EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
 }
 
+// --dev-arena-weapon and --dev-arena-buffs: the arena's weapon is the one given, its skill first
+// at the level named, and the gods-rare buff given to the character makes the evolved weapons'
+// buffed objects (the sacred leaves, the great balls and their sparks); each kind hits the ring and
+// every object lent is back at the end. A resonance kind named runs as the character's resonance.
+TEST(KorvoBinaryTest, TheSkillArenaRunsTheWeaponAndTheBuffsItIsGiven) {
+    struct Case {
+        const char* weapon;
+        const char* skills;
+        const char* buffs;
+        std::vector<std::string> tallies;
+    };
+    const Case cases[] = {
+        {"10008",
+         "WoodBattleAxe:5,EvolvedWoodBattleAxe:1",
+         "1362",
+         {"[SkillArena] WoodBattleAxe 78: lent ", "[SkillArena] EvolvedWoodBattleAxe 79: lent "}},
+        {"10009",
+         "WoodThunderRod:5,EvolvedWoodThunderRod:1",
+         "1372",
+         {"[SkillArena] WoodThunderRod 80: lent ", "[SkillArena] EvolvedWoodThunderRod 81: lent "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weapon);
+        testsupport::TempDirectory folder;
+        const std::string path = folder / "weapon.png";
+        const RunResult run = RunKorvo({"--headless", "--dev-scene", "SkillArena", "--dev-arena-weapon",
+                                        c.weapon, "--dev-arena-skills", c.skills, "--dev-arena-buffs",
+                                        c.buffs, "--frames", "1800", "--screenshot", path});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string log = run.out + run.err;
+        std::size_t previous = 0;
+        for (const std::string& head : c.tallies) {
+            const std::size_t at = log.find(head);
+            ASSERT_NE(at, std::string::npos) << head << "\n" << log;
+            EXPECT_GT(at, previous) << "in the order given";
+            previous = at;
+            int lent = 0, hits = 0;
+            ASSERT_EQ(std::sscanf(log.c_str() + at + head.size(), "%d, hits %d", &lent, &hits), 2) << head;
+            EXPECT_GT(lent, 0) << head;
+            EXPECT_GT(hits, 0) << head;
+        }
+        EXPECT_EQ(log.find("[SkillArena] FireWand 74"), std::string::npos)
+            << "the weapon given replaces the wand";
+        EXPECT_NE(log.find("[SkillArena] Pools balanced", previous), std::string::npos) << log;
+        EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+        EXPECT_TRUE(std::filesystem::exists(path));
+    }
+    // A resonance kind runs from the resonance list beside the fire wand.
+    const RunResult resonance =
+        RunKorvo({"--headless", "--render-device", "null", "--dev-scene", "SkillArena", "--dev-arena-skills",
+                  "ResonanceSkillExPenetratingArrow:1", "--frames", "1800"});
+    ASSERT_EQ(resonance.exitCode, 0) << resonance.err;
+    const std::string rains = resonance.out + resonance.err;
+    const std::size_t line = rains.find("[SkillArena] ResonanceSkillExPenetratingArrow 162: lent ");
+    ASSERT_NE(line, std::string::npos) << rains;
+    int lent = 0;
+    ASSERT_EQ(std::sscanf(rains.c_str() + line, "[SkillArena] ResonanceSkillExPenetratingArrow 162: lent %d",
+                          &lent),
+              1);
+    EXPECT_GT(lent, 0) << "its rains";
+    EXPECT_NE(rains.find("[SkillArena] Pools balanced", line), std::string::npos) << rains;
+    const RunResult noWeapon = RunKorvo({"--headless", "--render-device", "null", "--dev-scene", "SkillArena",
+                                         "--dev-arena-weapon", "20001", "--frames", "30"});
+    EXPECT_NE((noWeapon.out + noWeapon.err).find("[SkillArena] equipment 20001 is no weapon"),
+              std::string::npos)
+        << noWeapon.out << noWeapon.err;
+    const RunResult badBuffs = RunKorvo(
+        {"--headless", "--dev-scene", "SkillArena", "--dev-arena-buffs", "1362,x", "--frames", "10"});
+    EXPECT_EQ(badBuffs.exitCode, 2);
+    EXPECT_NE(badBuffs.err.find("korvo: option '--dev-arena-buffs': 'x' is not a buff skill id"),
+              std::string::npos)
+        << badBuffs.err;
+}
+
 // The friendly-fire arena: the shield takes the hits of the monster standing on the player, the fire
 // arrows and mines hit the ring; the tallies in the order given and the pools' balance close the
 // log, and the last frame shows the shield on the player and a road of fire patches.

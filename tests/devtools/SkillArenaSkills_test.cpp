@@ -74,4 +74,33 @@ TEST(SkillArenaSkillsTest, AnErrorShowsControlBytesOfTheNameEscaped) {
     EXPECT_NE(error.find("'Ro\\x1B]ck'"), std::string::npos) << error;
 }
 
+TEST(SkillArenaSkillsTest, TheBuffListTakesWholeIdsOnceEachAndNamesTheFirstBadOne) {
+    struct BuffCase {
+        const char* option;
+        std::vector<int> ids;
+        const char* error = "";
+    };
+    const std::vector<BuffCase> cases = {
+        {"1362", {1362}},
+        {"1361,1362,1018", {1361, 1362, 1018}},
+        {"1361,x", {}, "'x' is not a buff skill id"},
+        {"0", {}, "'0' is not a buff skill id"},
+        {"1361,,1362", {}, "'' is not a buff skill id"},
+        {"12a", {}, "'12a' is not a buff skill id"},
+        {"1361,1361", {}, "'1361' is named twice"},
+        {"", {}, "needs buff skill ids"},
+    };
+    for (const BuffCase& c : cases) {
+        SCOPED_TRACE(c.option);
+        std::vector<int> ids;
+        const std::string error = ParseArenaBuffs(c.option, ids);
+        if (*c.error) {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+            continue;
+        }
+        EXPECT_EQ(error, "");
+        EXPECT_EQ(ids, c.ids);
+    }
+}
+
 }  // namespace

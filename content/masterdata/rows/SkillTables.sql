@@ -789,3 +789,53 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (13304, 1, 'g1', 133, 4, 'Focus Heal Lv4', 'Two light balls beam 2 heal lasers each at the nearest team-mates.', 1, 0, 0, 0, '', 0, 0, 0, 2, 0, 1, 1, 10000, 0, 30000, 400, 1, 0, 20000, 1000, 1, 0, 3000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:10000:8000:2:70000:10000:5000:150:25000'),
     (13305, 1, 'g1', 133, 5, 'Focus Heal Lv5', 'Two light balls beam 3 heal lasers each at the nearest team-mates.', 1, 0, 0, 0, '', 0, 0, 0, 2, 0, 1, 1, 10000, 0, 30000, 450, 1, 0, 20000, 1000, 1, 0, 3000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:10000:8000:3:70000:10000:5000:200:25000'),
     (13401, 1, 'g1', 134, 1, 'Evolved Focus Heal', 'Three light balls beam 3 heal lasers each and raise the attack of the healed and the healer.', 1, 0, 1, 0, '', 0, 0, 0, 3, 0, 1, 1, 10000, 0, 30000, 500, 1, 0, 15000, 1000, 1, 0, 4000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '5000:10000:10000:3:80000:10000:5000:200:20000');
+
+-- The wood battle axe 78 evolving into 79 with the attack support skill 8. Its effects (7801 to
+-- 7805, 7901): SkillNum swings ForwardPositionOffset ahead, versatile the swing's start delay
+-- (frames); each normal level's sub-effect (7851 to 7855) is the swing's shockwaves. Sub-effects
+-- of 79: 7950 the leaf stock (SkillNum leaves, refilled by versatile 1 every RepeatTime, circling
+-- RangeRate out; versatile 2 the different-colour chance, 3 the wind's scale, 4 a leaf's scale, 5
+-- the circling speed in degrees a frame, x 10000) and a normal leaf's shot, 7951 a different-colour
+-- leaf's shot, 7952 one under the gods-rare buff (versatile 6 the shot's range, 7 its delay in
+-- seconds, x 10000).
+INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
+    (78, 1, 'g1', 3, 'Wood Battle Axe', 'Swings an axe that throws shockwaves.', 5, 79, 8, 0),
+    (79, 1, 'g1', 4, 'Leaf Machinegun', 'Swings an axe and shoots the leaves circling the wielder.', 1, 0, 0, 0);
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (7801, 1, 'g1', 78, 1, 'Wood Battle Axe Lv1', 'Swings 1 axe.', 1, 0, 0, 0, '7851', 3, 10, 0, 1, 0, 1, 1, 0, 0, 3000, 12000, 1, 0, 20000, 3000, 1, 0, 10000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '8'),
+    (7802, 1, 'g1', 78, 2, 'Wood Battle Axe Lv2', 'Swings 1 axe.', 1, 0, 0, 0, '7852', 3, 10, 0, 1, 0, 1, 1, 0, 0, 3000, 14000, 1, 0, 19500, 3000, 1, 0, 10000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '8'),
+    (7803, 1, 'g1', 78, 3, 'Wood Battle Axe Lv3', 'Swings 2 axes.', 1, 0, 0, 0, '7853', 3, 10, 0, 2, 0, 1, 1, 0, 0, 3000, 15000, 1, 0, 19000, 3000, 1, 0, 10000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '8'),
+    (7804, 1, 'g1', 78, 4, 'Wood Battle Axe Lv4', 'Swings 2 axes.', 1, 0, 0, 0, '7854', 3, 10, 0, 2, 0, 1, 1, 0, 0, 3000, 17000, 1, 0, 18500, 3000, 1, 0, 11000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '8'),
+    (7805, 1, 'g1', 78, 5, 'Wood Battle Axe Lv5', 'Swings 3 axes.', 1, 0, 0, 0, '7855', 3, 10, 0, 3, 0, 1, 1, 0, 0, 3000, 18000, 1, 0, 18000, 3000, 1, 0, 12000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '8'),
+    (7901, 1, 'g1', 79, 1, 'Leaf Machinegun', 'Swings 2 axes and shoots its circling leaves.', 1, 0, 0, 0, '7950:7951:7952', 3, 20, 0, 2, 0, 1, 1, 0, 0, 3000, 24000, 1, 0, 16000, 3000, 1, 0, 12000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '8'),
+    (7851, 1, 'g1', 78, 1, 'Wood Battle Axe Lv1 shockwave', 'A shockwave thrown at the nearest enemy.', 1, 0, 0, 1, '', 3, 10, 0, 1, 2, 1, 1, 0, 0, 12000, 8000, 1, 0, 0, 600, 0, 90000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7852, 1, 'g1', 78, 2, 'Wood Battle Axe Lv2 shockwave', 'A shockwave thrown at the nearest enemy.', 1, 0, 0, 1, '', 3, 10, 0, 1, 2, 1, 1, 0, 0, 12000, 9000, 1, 0, 0, 600, 0, 90000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7853, 1, 'g1', 78, 3, 'Wood Battle Axe Lv3 shockwave', 'Two shockwaves thrown at the nearest enemy.', 1, 0, 0, 1, '', 3, 10, 0, 2, 2, 1, 1, 0, 0, 12000, 9000, 1, 0, 0, 600, 0, 90000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7854, 1, 'g1', 78, 4, 'Wood Battle Axe Lv4 shockwave', 'Two shockwaves thrown at the nearest enemy.', 1, 0, 0, 1, '', 3, 10, 0, 2, 3, 1, 1, 0, 0, 12000, 10000, 1, 0, 0, 600, 0, 90000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7855, 1, 'g1', 78, 5, 'Wood Battle Axe Lv5 shockwave', 'Two shockwaves thrown at the nearest enemy.', 1, 0, 0, 1, '', 3, 10, 0, 2, 3, 1, 1, 0, 0, 12000, 11000, 1, 0, 0, 600, 0, 100000, 12000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7950, 1, 'g1', 79, 1, 'Leaf Machinegun leaves', 'Up to 6 leaves circle the wielder, 2 more every 2 s.', 1, 0, 0, 1, '', 3, 10, 0, 6, 1, 1, 1, 5000, 0, 15000, 10000, 1, 0, 5000, 20000, 0, 120000, 10000, 5000, 10000, 15000, 0, 0, 1, 1, 0, 0, 0, '0:2:3000:10000:8000:30000:60000:2000'),
+    (7951, 1, 'g1', 79, 1, 'Leaf Machinegun coloured leaf', 'A coloured leaf flies through walls.', 1, 0, 0, 1, '', 3, 15, 0, 1, 3, 1, 1, 0, 0, 15000, 15000, 1, 0, 0, 0, 0, 140000, 12000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '0:0:0:0:0:0:70000:1000'),
+    (7952, 1, 'g1', 79, 1, 'Leaf Machinegun sacred leaf', 'A sacred leaf flies through walls and everything.', 1, 0, 0, 1, '', 3, 20, 0, 1, 0, 1, 1, 0, 0, 15000, 20000, 1, 0, 0, 0, 0, 160000, 14000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '0:0:0:0:0:0:80000:500');
+
+-- The wood thunder rod 80 evolving into 81 with the attack support skill 8. Its effects (8001 to
+-- 8005, 8101): SkillNum bolts ForwardPositionOffset out of the wielder at the nearest target.
+-- Sub-effects of 81: 8150 the lightning balls (SkillNum placed each cycle RangeRate around the
+-- wielder ScaleRate apart, versatile 0 the most alive and the most sparks of a ball), 8151 a
+-- ball's bolts (a single versatile field: the reach stays 15), 8152 a ball's sparks; 8153 to 8155
+-- the same under the gods-rare buff (the bolts' reach versatile 0, x 10000).
+INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
+    (80, 1, 'g1', 3, 'Wood Thunder Rod', 'Strikes the nearest enemy with lightning bolts.', 5, 81, 8, 0),
+    (81, 1, 'g1', 4, 'Thunder Tree Rod', 'Strikes bolts and places lightning balls that strike on their own.', 1, 0, 0, 0);
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (8001, 1, 'g1', 80, 1, 'Wood Thunder Rod Lv1', 'Strikes 1 bolt.', 1, 0, 0, 0, '', 3, 10, 0, 1, 0, 1, 1, 0, 0, 5000, 12000, 1, 0, 16000, 2000, 1, 0, 10000, 15000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (8002, 1, 'g1', 80, 2, 'Wood Thunder Rod Lv2', 'Strikes 1 bolt.', 1, 0, 0, 0, '', 3, 10, 0, 1, 0, 1, 1, 0, 0, 5000, 14000, 1, 0, 15500, 2000, 1, 0, 10000, 15000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (8003, 1, 'g1', 80, 3, 'Wood Thunder Rod Lv3', 'Strikes 2 bolts.', 1, 0, 0, 0, '', 3, 10, 0, 2, 0, 1, 1, 0, 0, 5000, 15000, 1, 0, 15000, 2000, 1, 0, 10000, 15000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (8004, 1, 'g1', 80, 4, 'Wood Thunder Rod Lv4', 'Strikes 2 bolts.', 1, 0, 0, 0, '', 3, 10, 0, 2, 0, 1, 1, 0, 0, 5000, 17000, 1, 0, 14500, 2000, 1, 0, 11000, 15000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (8005, 1, 'g1', 80, 5, 'Wood Thunder Rod Lv5', 'Strikes 3 bolts.', 1, 0, 0, 0, '', 3, 10, 0, 3, 0, 1, 1, 0, 0, 5000, 18000, 1, 0, 14000, 2000, 1, 0, 12000, 15000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (8101, 1, 'g1', 81, 1, 'Thunder Tree Rod', 'Strikes 3 bolts and places lightning balls.', 1, 0, 0, 0, '8150:8151:8152:8153:8154:8155', 3, 20, 0, 3, 0, 1, 1, 0, 0, 5000, 22000, 1, 0, 13000, 2000, 1, 0, 12000, 15000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (8150, 1, 'g1', 81, 1, 'Thunder Tree Rod ball', 'Two lightning balls around the wielder, at most 4.', 1, 0, 0, 1, '', 3, 10, 0, 2, 0, 1, 1, 5000, 0, 60000, 6000, 1, 0, 40000, 3000, 0, 0, 6000, 0, 10000, 40000, 0, 0, 1, 1, 0, 0, 0, '4'),
+    (8151, 1, 'g1', 81, 1, 'Thunder Tree Rod ball bolt', 'A bolt from a ball at the nearest target within 15.', 1, 0, 0, 1, '', 3, 10, 0, 1, 0, 1, 1, 0, 0, 5000, 10000, 1, 0, 15000, 0, 0, 0, 8000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '80000'),
+    (8152, 1, 'g1', 81, 1, 'Thunder Tree Rod spark', 'Three growing sparks around a ball.', 1, 0, 0, 1, '', 3, 10, 0, 3, 0, 1, 1, 3000, 0, 15000, 5000, 1, 0, 20000, 1000, 0, 0, 4000, 0, 10000, 20000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (8153, 1, 'g1', 81, 1, 'Thunder Tree Rod great ball', 'Three great lightning balls, at most 6.', 1, 0, 0, 1, '', 3, 20, 0, 3, 0, 1, 1, 5000, 0, 80000, 9000, 1, 0, 35000, 3000, 0, 0, 8000, 0, 10000, 45000, 0, 0, 1, 1, 0, 0, 0, '6'),
+    (8154, 1, 'g1', 81, 1, 'Thunder Tree Rod great ball bolt', 'Two bolts from a great ball within 10.', 1, 0, 0, 1, '', 3, 20, 0, 2, 0, 1, 1, 0, 0, 5000, 14000, 1, 0, 12000, 1000, 0, 0, 9000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '100000:0'),
+    (8155, 1, 'g1', 81, 1, 'Thunder Tree Rod great spark', 'Four growing sparks around a great ball.', 1, 0, 0, 1, '', 3, 20, 0, 4, 0, 1, 1, 3000, 0, 20000, 8000, 1, 0, 15000, 1000, 0, 0, 4000, 0, 10000, 25000, 0, 0, 1, 1, 0, 0, 0, '');

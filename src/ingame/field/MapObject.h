@@ -270,6 +270,9 @@ class MapObject : public ActionObject,
     // Within limitRadius in 3D, the boundary inside.
     std::vector<engine::Vector3> GetOnScreenEnemyPositions(engine::Vector3 centerPosition,
                                                            float limitRadius) const;
+    // The same appended to the caller's list (a query asked every step keeps one list).
+    void AppendOnScreenEnemyPositions(engine::Vector3 centerPosition, float limitRadius,
+                                      std::vector<engine::Vector3>& positions) const;
 
     // --- Enemy counts over the per-frame cache. The first three rebuild a cache not yet built in
     // this frame; the others read the last rebuild (0 before the first).

@@ -286,12 +286,17 @@ std::vector<engine::Vector3> MapObject::GetOnScreenEnemyPositions(engine::Vector
 std::vector<engine::Vector3> MapObject::GetOnScreenEnemyPositions(engine::Vector3 centerPosition,
                                                                   float limitRadius) const {
     std::vector<engine::Vector3> positions;
+    AppendOnScreenEnemyPositions(centerPosition, limitRadius, positions);
+    return positions;
+}
+
+void MapObject::AppendOnScreenEnemyPositions(engine::Vector3 centerPosition, float limitRadius,
+                                             std::vector<engine::Vector3>& positions) const {
     const float limit = limitRadius * limitRadius;
     ForEachTarget(enemyDictionary, [&](EnemyObject& enemy) {
         const engine::Vector3 center = enemy.GetCenterPosition();
         if ((center - centerPosition).sqrMagnitude() <= limit) positions.push_back(center);
     });
-    return positions;
 }
 
 MapObject::Cacher& MapObject::GetCacher() {

@@ -52,6 +52,8 @@
 #include "ingame/skills/weapons/PenetratingArrow/PenetratingArrowAttackObjects.h"
 #include "ingame/skills/weapons/Spear/SpearAttackObjects.h"
 #include "ingame/skills/weapons/WaterSword/WaterSwordAttackObjects.h"
+#include "ingame/skills/weapons/WoodBattleAxe/WoodBattleAxeAttackObjects.h"
+#include "ingame/skills/weapons/WoodThunderRod/WoodThunderRodAttackObjects.h"
 #include "masterdata/tables/SkillTables.h"
 
 namespace {
@@ -121,6 +123,8 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
                         FlameScytheAttackObjectEntries,
                         PenetratingArrowAttackObjectEntries,
                         WaterSwordAttackObjectEntries,
+                        WoodBattleAxeAttackObjectEntries,
+                        WoodThunderRodAttackObjectEntries,
                         SpearAttackObjectEntries,
                         ThunderAttackObjectEntries,
                         ShotgunAttackObjectEntries,

@@ -47,6 +47,8 @@
 #include "ingame/skills/weapons/PineappleWand/PlayerSkillProcessPineappleWand.h"
 #include "ingame/skills/weapons/Spear/PlayerSkillProcessSpear.h"
 #include "ingame/skills/weapons/WaterSword/PlayerSkillProcessWaterSword.h"
+#include "ingame/skills/weapons/WoodBattleAxe/PlayerSkillProcessWoodBattleAxe.h"
+#include "ingame/skills/weapons/WoodThunderRod/PlayerSkillProcessWoodThunderRod.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/EquipmentTables.h"
@@ -65,6 +67,8 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessFlameScythe::TableEntry(),
         PlayerSkillProcessPenetratingArrow::TableEntry(),
         PlayerSkillProcessWaterSword::TableEntry(),
+        PlayerSkillProcessWoodBattleAxe::TableEntry(),
+        PlayerSkillProcessWoodThunderRod::TableEntry(),
         PlayerSkillProcessSpear::TableEntry(),
         PlayerSkillProcessThunder::TableEntry(),
         PlayerSkillProcessShotgun::TableEntry(),

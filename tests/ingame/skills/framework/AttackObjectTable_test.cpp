@@ -130,6 +130,8 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
         // ended by its process
         Kind::AttackSkillFocusLaserLightBall, Kind::AttackSkillEvolvedFocusLaserLightBall,
         Kind::AttackSkillFocusHealLightBall, Kind::AttackSkillEvolvedFocusHealLightBall,
+        // shot or dropped by its process
+        Kind::ESEWoodBattleAxeLeaf, Kind::ESEWoodBattleAxeDifferentColorLeaf,
         Kind::ESEFlameScytheRotatingScythe};  // lives with its player
     testsupport::LogCapture log;
     int swept = 0;
@@ -174,7 +176,7 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
         }
     }
     EXPECT_EQ(swept, 157 + 10 + 4 + 21 + 6 + 19 + 20 + 13 + 6 + 6 + 9 + 12 + 31 + 2 + 12 + 7 + 9 + 25 + 28 +
-                         23 + 12 + 15 + 12)
+                         23 + 12 + 15 + 12 + 16 + 9)
         << "every form at every sample level: rock 6, fire wand 12, spear and thunder 24, "
            "the common skills' shots, fields, stones, whips, hammers, rings, breaths and "
            "stun bullets 74, shields 13, fire arrows 18, mines 9, heal bullet 1, the "
@@ -193,8 +195,10 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
            "blow-ups, glows and sparks at five levels and the evolved ones 23, the focus lasers' balls and "
            "lasers at five levels and the evolved ones 12, the water sword's slashes and "
            "shockwaves at five levels and the evolved ones with the three big slashes 15, the focus heals' "
-           "balls and heal lasers at five levels and "
-           "the evolved ones 12";
+           "balls and heal lasers at five levels and the evolved ones 12, the battle axe's swings and "
+           "shockwaves at five levels, the evolved swing, wind, both stock leaves and both shot leaves 16, "
+           "the thunder rod's bolts at five levels, the evolved one, the ball's bolt, the ball and its "
+           "spark 9";
     for (const testsupport::LogEntry& entry : log.Entries())
         EXPECT_NE(entry.type, engine::LogType::Warning) << entry.message;
 }

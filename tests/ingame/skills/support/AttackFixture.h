@@ -60,9 +60,9 @@ inline std::string BulletComponents(const std::string& attackType, const std::st
 
 // The kinds these tests lend with the class their templates carry.
 inline constexpr Kind kBulletKind = Kind::ESExWaterSpiritSacredStaffWaterBullet;  // AttackSkillCommonBullet
-inline constexpr Kind kStationalKind = Kind::TapSkillPoisonBogExplosion;  // AttackSkillCommonStational
-inline constexpr Kind kEffectKind = Kind::ESEWoodBattleAxeWind;           // AttackSkillCommonEffect
-inline constexpr Kind kDoubleKind = Kind::ESWoodBattleAxeShockwave;       // double collider
+inline constexpr Kind kStationalKind = Kind::TapSkillPoisonBogExplosion;   // AttackSkillCommonStational
+inline constexpr Kind kEffectKind = Kind::ESEExThunderGodsAxeWindGod;      // AttackSkillCommonEffect
+inline constexpr Kind kDoubleKind = Kind::ESExThunderGodsAxeThunderSpark;  // double collider
 inline constexpr Kind kParticleKind = Kind::ESEExThunderGodsAxeLightningStrikeAdd;  // with particles
 
 class AttackTest : public playertest::PlayerTest {
@@ -157,6 +157,19 @@ class AttackTest : public playertest::PlayerTest {
         {Kind::ESEWaterSwordBigSlash, 5},
         {Kind::ESEWaterSwordBigSlashEx, 5},
         {Kind::ESEWaterSwordStationalBigSlash, 5},
+        {Kind::ESWoodBattleAxeAttack, 5},
+        {Kind::ESWoodBattleAxeShockwave, 5},
+        {Kind::ESEWoodBattleAxeAttack, 5},
+        {Kind::ESEWoodBattleAxeWind, 5},
+        {Kind::ESEWoodBattleAxeLeaf, 15},
+        {Kind::ESEWoodBattleAxeDifferentColorLeaf, 15},
+        {Kind::ESEWoodBattleAxeLeafAttack, 15},
+        {Kind::ESEWoodBattleAxeDifferentColorLeafAttack, 15},
+        {Kind::ESWoodThunderRod, 5},
+        {Kind::ESEWoodThunderRod, 5},
+        {Kind::ESEWoodThunderRodLightningBall, 6},
+        {Kind::ESEWoodThunderRodLightningBallAttack, 6},
+        {Kind::ESEWoorThunderRodSpark, 6},
         {Kind::ESPenetratingArrow, 5},
         {Kind::ESEPenetratingArrow, 5},
         {Kind::ESEPenetratingArrowBig, 5},
