@@ -8,6 +8,7 @@
 #include "FireWandBuffs.h"
 #include "SkillProcessFixture.h"
 #include "engine/object/ObjectFind.h"
+#include "ingame/core/MathMisc.h"
 #include "ingame/skills/framework/AttackSkillCommonBullet.h"
 #include "ingame/skills/framework/AttackSkillCommonEffect.h"
 #include "ingame/skills/weapons/WoodBattleAxe/EquipmentSkillWoodBattleAxeAttack.h"
