@@ -36,7 +36,8 @@ bool ParseSeconds(std::string_view text, double& out) {
 std::string AppUsage() {
     return "Usage: korvo [options]\n"
            "  --headless        run without a window\n"
-           "  --frames N        run N frames (paced at the target frame rate), then exit\n"
+           "  --frames N        run N frames (paced at the target frame rate; a headless developer\n"
+           "                    scene without sound or back end only while outside work runs), then exit\n"
            "  --data-dir DIR    keep persistent data in DIR\n"
            "  --screenshot FILE write the last frame as PNG to FILE (needs --frames)\n"
            "  --screenshot-at F:FILE  write frame F (1 or more, not past --frames) as PNG to FILE;\n"

@@ -61,12 +61,14 @@
 #include "engine/audio/AudioServer.h"
 #include "engine/audio/NullAudioDevice.h"
 #include "engine/audio/SdlMixerAudioDevice.h"
+#include "engine/jobs/ThreadPool.h"
 #include "engine/log/Debug.h"
 #include "engine/loop/Clock.h"
 #include "engine/loop/FramePacer.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/math/Random.h"
+#include "engine/net/WebSocketClient.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -76,6 +78,7 @@
 #include "engine/render/TextRasterizer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/task/IdleWait.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/templates/ObjectTemplate.h"
 #include "engine/ui/EventSystem.h"
@@ -283,8 +286,9 @@ std::string RegisterScenes(const DevScene* devScene) {
 }
 
 // The sound card, or silence when none opens. Headless runs take SDL's dummy driver unless
-// SDL_AUDIODRIVER names another (e.g. "disk").
-void InstallAudio(bool headless) {
+// SDL_AUDIODRIVER names another (e.g. "disk"). Returns whether the sound goes anywhere (a card or
+// a file): such a device plays on the wall clock.
+bool InstallAudio(bool headless) {
     engine::SdlMixerAudioDeviceParams params;
     if (headless) params.fallbackDriver = "dummy";
     std::string error;
@@ -292,10 +296,12 @@ void InstallAudio(bool headless) {
     if (!device) {
         engine::Debug::LogWarning("[App] " + error + "; the game runs without sound.");
         engine::AudioServer::Install(std::make_unique<engine::NullAudioDevice>());
-        return;
+        return false;
     }
     engine::Debug::Log("[App] Sound through the \"" + device->driverName() + "\" audio driver");
+    const bool heard = device->driverName() != "dummy";
     engine::AudioServer::Install(std::move(device));
+    return heard;
 }
 
 // The device the command line chose, of the window's size; null when SDL cannot draw.
@@ -331,6 +337,12 @@ void ReachMarkOnce(engine::InputScriptPlayer& script, bool& marked, const char* 
     script.ReachMark(mark, frame);
     engine::Debug::Log(std::string("[InputScript] Mark '") + mark + "' reached at frame " +
                        std::to_string(frame));
+}
+
+// Work outside the loop that can finish between frames: HTTP transfers, a socket, jobs on the pool.
+bool OutsideWorkInFlight() {
+    return engine::IdleWait::HasWaiters() || engine::WebSocketClient::OpenCount() > 0 ||
+           engine::ThreadPool::Shared().Unfinished() > 0;
 }
 
 }  // namespace
@@ -423,7 +435,7 @@ int main(int argc, char** argv) {
     if (!device) return 1;
     engine::Screen::SetResolution(kWindowWidth, kWindowHeight, engine::FullScreenMode::Windowed, 60, 1);
     engine::RenderServer::Install(std::move(device));
-    InstallAudio(options.headless);
+    const bool soundHeard = InstallAudio(options.headless);
 
     try {
         engine::AssetSystem::AddBuiltInCatalogue();
@@ -499,6 +511,9 @@ int main(int argc, char** argv) {
         devLogin = StartDevAccountLogin(devBattle);
     }
 
+    // A headless run's clock moves one frame period a frame. A developer scene without the back end
+    // and with its sound going nowhere needs the wall clock only while outside work is in flight.
+    const bool pacedAlways = !options.headless || !devScene || devScene->startupServices || soundHeard;
     engine::FramePacer pacer;
     long long frame = 0;
     bool screenshotFailed = false;
@@ -521,7 +536,10 @@ int main(int argc, char** argv) {
         ++frame;
         for (const AppOptions::FrameScreenshot& shot : options.screenshotsAt)
             if (shot.frame == frame && !WriteScreenshot(shot.file)) screenshotFailed = true;
-        pacer.Wait();
+        if (pacedAlways || OutsideWorkInFlight())
+            pacer.Wait();
+        else
+            pacer.Restart();
     }
 
     // A developer quest whose frames ran out before its flow ended.

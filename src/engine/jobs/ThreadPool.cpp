@@ -30,6 +30,7 @@ void ThreadPool::Post(std::function<void()> job) {
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
+        ++unfinished_;
     }
     wake_.notify_one();
 }
@@ -45,6 +46,7 @@ void ThreadPool::Run() {
             jobs_.pop_front();
         }
         job();
+        --unfinished_;
     }
 }
 

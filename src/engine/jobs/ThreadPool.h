@@ -1,5 +1,6 @@
 #pragma once
 // A small fixed pool of worker threads that run posted jobs in order of posting.
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -22,6 +23,8 @@ class ThreadPool {
 
     void Post(std::function<void()> job);
     std::size_t ThreadCount() const { return workers_.size(); }
+    // Jobs posted and not yet finished (queued or running).
+    std::size_t Unfinished() const { return unfinished_.load(); }
 
   private:
     void Run();
@@ -30,6 +33,7 @@ class ThreadPool {
     std::deque<std::function<void()>> jobs_;
     std::vector<std::thread> workers_;
     bool stopping_ = false;
+    std::atomic<std::size_t> unfinished_{0};
 };
 
 }  // namespace engine

@@ -22,4 +22,8 @@ void FramePacer::Wait() {
     std::this_thread::sleep_until(next_);
 }
 
+void FramePacer::Restart() {
+    next_ = std::chrono::steady_clock::now();
+}
+
 }  // namespace engine

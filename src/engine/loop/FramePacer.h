@@ -10,6 +10,8 @@ class FramePacer {
   public:
     FramePacer();
     void Wait();
+    // A frame that does not wait: the next Wait counts from now.
+    void Restart();
 
   private:
     std::chrono::steady_clock::time_point next_;

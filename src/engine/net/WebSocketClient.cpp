@@ -24,6 +24,7 @@ using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+std::atomic<std::size_t> g_openConnections{0};
 
 constexpr std::chrono::milliseconds kWatchPeriod{50};
 // A close handshake that takes longer ends the connection without it.
@@ -98,6 +99,8 @@ struct WebSocketClient::Session : std::enable_shared_from_this<Session> {
     std::optional<Clock::time_point> closeDeadline;
     int closeCode = 1000;
     std::thread thread;
+    // Counted in the process's open connections (from Connect to Finish).
+    bool counted = false;
 
     // Taken by the owner.
     std::mutex eventsMutex;
@@ -125,6 +128,10 @@ struct WebSocketClient::Session : std::enable_shared_from_this<Session> {
         Push(std::move(event));
         closed = true;
         work.reset();
+        if (counted) {
+            counted = false;
+            --g_openConnections;
+        }
     }
 
     void Start() {
@@ -288,6 +295,8 @@ void WebSocketClient::Connect(const std::string& url, WebSocketOptions options) 
     }
     session.address = *address;
     session.options = options;
+    session.counted = true;
+    ++g_openConnections;
     std::shared_ptr<Session> shared = session_;
     asio::post(session.io, [shared] { shared->Start(); });
     session.thread = std::thread([shared] { shared->io.run(); });
@@ -323,6 +332,10 @@ void WebSocketClient::SetBackground(std::optional<std::chrono::milliseconds> kee
 std::vector<WebSocketEvent> WebSocketClient::TakeEvents() {
     std::lock_guard lock(session_->eventsMutex);
     return std::exchange(session_->events, {});
+}
+
+std::size_t WebSocketClient::OpenCount() {
+    return g_openConnections.load();
 }
 
 bool WebSocketClient::IsClosed() const {

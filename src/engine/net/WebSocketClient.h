@@ -72,6 +72,8 @@ class WebSocketClient {
     // The events since the last call, in order.
     std::vector<WebSocketEvent> TakeEvents();
     bool IsClosed() const;
+    // Connections of this process between Connect and their close.
+    static std::size_t OpenCount();
 
   private:
     struct Session;

@@ -115,4 +115,26 @@ TEST(ParallelFor, BatchesNotBegunWhenTheBodyThrowsAreSkipped) {
     EXPECT_LE(ran.load(), static_cast<int>(engine::ThreadPool::Shared().ThreadCount()) + 1);
 }
 
+TEST(ThreadPool, CountsEachJobFromItsPostUntilItHasRun) {
+    engine::ThreadPool pool(1);
+    std::mutex mutex;
+    std::condition_variable released;
+    bool go = false;
+    pool.Post([&] {
+        std::unique_lock lock(mutex);
+        released.wait(lock, [&] { return go; });
+    });
+    pool.Post([] {});
+    EXPECT_EQ(pool.Unfinished(), 2u) << "one running, one queued";
+    {
+        std::lock_guard lock(mutex);
+        go = true;
+    }
+    released.notify_all();
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (pool.Unfinished() > 0 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::yield();
+    EXPECT_EQ(pool.Unfinished(), 0u);
+}
+
 }  // namespace

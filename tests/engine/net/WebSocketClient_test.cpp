@@ -173,9 +173,11 @@ TEST_F(RoomSocketTest, AServerThatNeverAnswersTheHandshakeFailsTheConnect) {
     ASSERT_EQ(listen(listener, 1), 0);
     socklen_t length = sizeof address;
     getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::size_t openBefore = engine::WebSocketClient::OpenCount();
     engine::WebSocketClient socket;
     socket.Connect("ws://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/",
                    {std::chrono::milliseconds(300), std::chrono::seconds(10), 64u << 10});
+    EXPECT_EQ(engine::WebSocketClient::OpenCount(), openBefore + 1) << "connecting counts as open";
     std::vector<engine::WebSocketEvent> events;
     ASSERT_TRUE(testsupport::FramesUntil(
         [&] {
@@ -185,6 +187,7 @@ TEST_F(RoomSocketTest, AServerThatNeverAnswersTheHandshakeFailsTheConnect) {
         [&] { return !events.empty(); }));
     EXPECT_EQ(events.back().kind, engine::WebSocketEvent::Kind::Closed);
     EXPECT_EQ(events.back().cause, WebSocketCloseCause::ConnectFailed);
+    EXPECT_EQ(engine::WebSocketClient::OpenCount(), openBefore) << "a failed connect is no longer open";
     close(listener);
 
     engine::WebSocketClient notWs;
@@ -192,6 +195,7 @@ TEST_F(RoomSocketTest, AServerThatNeverAnswersTheHandshakeFailsTheConnect) {
     const auto refused = notWs.TakeEvents();
     ASSERT_EQ(refused.size(), 1u);
     EXPECT_EQ(refused[0].cause, WebSocketCloseCause::ConnectFailed);
+    EXPECT_EQ(engine::WebSocketClient::OpenCount(), openBefore) << "a refused address never opened";
 }
 
 }  // namespace
