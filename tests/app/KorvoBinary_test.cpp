@@ -81,6 +81,15 @@ bool NearColour(const std::uint8_t* p, int r, int g, int b, int below = 12) {
     return std::abs(p[0] - r) < below && std::abs(p[1] - g) < below && std::abs(p[2] - b) < below;
 }
 
+// The pixels of the picture near (r, g, b).
+int CountNearColour(const engine::PixelBuffer& image, int r, int g, int b, int below = 12) {
+    int count = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            count += NearColour(image.pixel(x, y), r, g, b, below) ? 1 : 0;
+    return count;
+}
+
 }  // namespace
 
 TEST(KorvoBinaryTest, ExitCodesAndErrorLinesFollowTheCommandLine) {
@@ -1145,6 +1154,51 @@ GalleryBodies CountGalleryBodies(const engine::PixelBuffer& image) {
     return bodies;
 }
 
+// A drill of the gallery: quest's rows about the standing player for 3600 frames, a picture at
+// shotFrame; the run ends well and logs neither errors nor warnings.
+void RunGalleryDrill(int quest, int shotFrame, const std::string& picture, std::string& log) {
+    const RunResult run =
+        RunKorvo({"--headless", "--dev-scene", "EnemyGallery", "--dev-quest", std::to_string(quest), "--seed",
+                  "7", "--frames", "3600", "--screenshot-at", std::to_string(shotFrame) + ":" + picture});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    log = run.out + run.err;
+    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("[Warning]"), std::string::npos) << run.err;
+}
+
+// The frame of each kind's one "first act" line with its first object (or act), in kinds' order.
+std::map<std::string, int> GalleryFirstActs(const std::string& log,
+                                            const std::vector<std::pair<const char*, const char*>>& kinds) {
+    int lines = 0;
+    for (std::size_t at = log.find(" first act at frame "); at != std::string::npos;
+         at = log.find(" first act at frame ", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, static_cast<int>(kinds.size())) << "one line per kind\n" << log;
+    std::map<std::string, int> frames;
+    for (const auto& [kind, what] : kinds) {
+        const std::regex line(std::string("\\[EnemyGallery\\] ") + kind +
+                              " first act at frame (\\d+): " + what);
+        std::smatch m;
+        if (std::regex_search(log, m, line))
+            frames[kind] = std::stoi(m[1]);
+        else
+            ADD_FAILURE() << kind << " has no first act with " << what << "\n" << log;
+    }
+    return frames;
+}
+
+// Every attack object lent in the run (more than minLent) has ended by frame 3600.
+void ExpectGalleryObjectsEnded(const std::string& log, int minLent) {
+    int lent = 0, ended = -1;
+    const std::size_t end = log.find("[EnemyGallery] Frame 3600: attack objects lent ");
+    ASSERT_NE(end, std::string::npos) << log;
+    ASSERT_EQ(std::sscanf(log.c_str() + end, "[EnemyGallery] Frame 3600: attack objects lent %d, ended %d",
+                          &lent, &ended),
+              2);
+    EXPECT_GT(lent, minLent);
+    EXPECT_EQ(ended, lent);
+}
+
 }  // namespace
 
 // Map00001 with player 1 of the sample deck standing (no input): one line per enemy row of the
@@ -1193,53 +1247,31 @@ TEST(KorvoBinaryTest, TheEnemyGalleryShowsTheSampleMonstersChasingThePlayer) {
 TEST(KorvoBinaryTest, TheEnemyGalleryOfMonsterDrillTwoShowsEachKindAct) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "monsters.png";
-    const RunResult run = RunKorvo({"--headless", "--dev-scene", "EnemyGallery", "--dev-quest", "90021",
-                                    "--seed", "7", "--frames", "3600", "--screenshot-at", "1800:" + path});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string log = run.out + run.err;
-    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find("[Warning]"), std::string::npos) << run.err;
-    const std::pair<const char*, const char*> kinds[] = {
-        {"Boomer", "EnemyPoison"},
-        {"Archer", "EnemyArrow"},
-        {"Lizardman", "EnemyLizardManFire"},
-        {"Hedgehoge", "EnemyAttackHedgehogNeedle"},
-        {"Treant", "EnemyAttackTreantLocus"},
-        {"StoneGolem", "landed"},
-        {"Drake", "EnemyAttackDrakeBullet"},
-        {"FrostPiranha", "landed"},
-        {"WildBoar", "EnemyBoarDashEffect"},
-        {"KillerAnt", "EnemyAttackKillerAntBombAlarm"},
-        {"LesserArmor", "EnemyAttackSimpleBulletBaseObject"},
-        {"HellHound", "EnemyAttackHellHoundBullet"},
-        {"GrimReaper", "EnemyAttackGrimReaperBullet"},
-        {"GrandDragon", "EnemyAttackGrandDragonBullet"},
-    };
-    int lines = 0;
-    for (std::size_t at = log.find(" first act at frame "); at != std::string::npos;
-         at = log.find(" first act at frame ", at + 1))
-        ++lines;
-    EXPECT_EQ(lines, 14) << "one line per kind\n" << log;
-    for (const auto& [kind, what] : kinds) {
-        SCOPED_TRACE(kind);
-        const std::regex line(std::string("\\[EnemyGallery\\] ") + kind +
-                              " first act at frame (\\d+): " + what);
-        std::smatch m;
-        ASSERT_TRUE(std::regex_search(log, m, line)) << log;
-        const int frame = std::stoi(m[1]);
-        if (std::string(kind) == "Boomer")
+    std::string log;
+    ASSERT_NO_FATAL_FAILURE(RunGalleryDrill(90021, 1800, path, log));
+    const std::map<std::string, int> acts =
+        GalleryFirstActs(log, {
+                                  {"Boomer", "EnemyPoison"},
+                                  {"Archer", "EnemyArrow"},
+                                  {"Lizardman", "EnemyLizardManFire"},
+                                  {"Hedgehoge", "EnemyAttackHedgehogNeedle"},
+                                  {"Treant", "EnemyAttackTreantLocus"},
+                                  {"StoneGolem", "landed"},
+                                  {"Drake", "EnemyAttackDrakeBullet"},
+                                  {"FrostPiranha", "landed"},
+                                  {"WildBoar", "EnemyBoarDashEffect"},
+                                  {"KillerAnt", "EnemyAttackKillerAntBombAlarm"},
+                                  {"LesserArmor", "EnemyAttackSimpleBulletBaseObject"},
+                                  {"HellHound", "EnemyAttackHellHoundBullet"},
+                                  {"GrimReaper", "EnemyAttackGrimReaperBullet"},
+                                  {"GrandDragon", "EnemyAttackGrandDragonBullet"},
+                              });
+    for (const auto& [kind, frame] : acts)
+        if (kind == "Boomer")
             EXPECT_EQ(frame, 2400) << "its pool comes with its death";
         else
-            EXPECT_LT(frame, 600) << "it acts early";
-    }
-    int lent = 0, ended = -1;
-    const std::size_t end = log.find("[EnemyGallery] Frame 3600: attack objects lent ");
-    ASSERT_NE(end, std::string::npos) << log;
-    ASSERT_EQ(std::sscanf(log.c_str() + end, "[EnemyGallery] Frame 3600: attack objects lent %d, ended %d",
-                          &lent, &ended),
-              2);
-    EXPECT_GT(lent, 100);
-    EXPECT_EQ(ended, lent);
+            EXPECT_LT(frame, 600) << kind << " acts early";
+    ExpectGalleryObjectsEnded(log, 100);
     // The shots' colours: the dragon's and the drake's fireballs, the hound's bullet, the lizardman's
     // flame, the arrows and the reaper's bullets.
     const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
@@ -1265,29 +1297,21 @@ TEST(KorvoBinaryTest, TheEnemyGalleryOfMonsterDrillTwoShowsEachKindAct) {
 TEST(KorvoBinaryTest, TheEnemyGalleryOfMonsterDrillThreeShowsEachKindAct) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "monsters.png";
-    const RunResult run = RunKorvo({"--headless", "--dev-scene", "EnemyGallery", "--dev-quest", "90022",
-                                    "--seed", "7", "--frames", "3600", "--screenshot-at", "1800:" + path});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string log = run.out + run.err;
-    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find("[Warning]"), std::string::npos) << run.err;
-    const std::pair<const char*, const char*> kinds[] = {
-        {"Jackalope", "EnemyAttackSimpleBulletBaseObject"},
-        {"Minotaur", "EnemyAttackBoomerangBullet"},
-        {"Cactus", "EnemyAttackStraightBullet"},
-        {"Sphinx", "EnemyAttackWallBoundableBullet"},
-        {"Seahorse", "EnemyAttackStraightBullet"},
-        {"TerriblePhysalia", "EnemyAttackSimpleBulletBaseObject"},
-        {"EvilStar", "charge"},
-        {"GiantMummy", "dash"},
-        {"Anemone", "landed"},
-        {"ViciousPudding", "EnemyAttackViciousPuddingBullet"},
-    };
-    int lines = 0;
-    for (std::size_t at = log.find(" first act at frame "); at != std::string::npos;
-         at = log.find(" first act at frame ", at + 1))
-        ++lines;
-    EXPECT_EQ(lines, 10) << "one line per kind\n" << log;
+    std::string log;
+    ASSERT_NO_FATAL_FAILURE(RunGalleryDrill(90022, 1800, path, log));
+    const std::map<std::string, int> acts =
+        GalleryFirstActs(log, {
+                                  {"Jackalope", "EnemyAttackSimpleBulletBaseObject"},
+                                  {"Minotaur", "EnemyAttackBoomerangBullet"},
+                                  {"Cactus", "EnemyAttackStraightBullet"},
+                                  {"Sphinx", "EnemyAttackWallBoundableBullet"},
+                                  {"Seahorse", "EnemyAttackStraightBullet"},
+                                  {"TerriblePhysalia", "EnemyAttackSimpleBulletBaseObject"},
+                                  {"EvilStar", "charge"},
+                                  {"GiantMummy", "dash"},
+                                  {"Anemone", "landed"},
+                                  {"ViciousPudding", "EnemyAttackViciousPuddingBullet"},
+                              });
     const std::regex split("\\[EnemyGallery\\] ViciousPudding 133 split into (\\d+) at frame (\\d+)");
     std::vector<int> children;
     for (auto it = std::sregex_iterator(log.begin(), log.end(), split); it != std::sregex_iterator(); ++it) {
@@ -1298,30 +1322,13 @@ TEST(KorvoBinaryTest, TheEnemyGalleryOfMonsterDrillThreeShowsEachKindAct) {
     EXPECT_GE(children[0], 1);
     EXPECT_LE(children[0], 3);
     EXPECT_EQ(children[1], children[0]) << "every split draws from the same seed";
-    for (const auto& [kind, what] : kinds) {
-        SCOPED_TRACE(kind);
-        const std::regex line(std::string("\\[EnemyGallery\\] ") + kind +
-                              " first act at frame (\\d+): " + what);
-        std::smatch m;
-        ASSERT_TRUE(std::regex_search(log, m, line)) << log;
-        EXPECT_LT(std::stoi(m[1]), 600) << "it acts early";
-    }
-    int lent = 0, ended = -1;
-    const std::size_t end = log.find("[EnemyGallery] Frame 3600: attack objects lent ");
-    ASSERT_NE(end, std::string::npos) << log;
-    ASSERT_EQ(std::sscanf(log.c_str() + end, "[EnemyGallery] Frame 3600: attack objects lent %d, ended %d",
-                          &lent, &ended),
-              2);
-    EXPECT_GT(lent, 100);
-    EXPECT_EQ(ended, lent);
+    for (const auto& [kind, frame] : acts)
+        EXPECT_LT(frame, 600) << kind << " acts early";
+    ExpectGalleryObjectsEnded(log, 100);
     const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
     ASSERT_TRUE(image.has_value());
     // The sphinx's beam.
-    int beams = 0;
-    for (int y = 0; y < image->height; ++y)
-        for (int x = 0; x < image->width; ++x)
-            if (NearColour(image->pixel(x, y), 255, 217, 77, 8)) ++beams;
-    EXPECT_GT(beams, 30) << "beams in flight at frame 1800";
+    EXPECT_GT(CountNearColour(*image, 255, 217, 77, 8), 30) << "beams in flight at frame 1800";
 }
 
 // Quest 90023 in the gallery: two of each of its six elite rows about the standing player; each
@@ -1330,35 +1337,21 @@ TEST(KorvoBinaryTest, TheEnemyGalleryOfMonsterDrillThreeShowsEachKindAct) {
 TEST(KorvoBinaryTest, TheEnemyGalleryOfTheEliteDrillShowsEachKindAct) {
     testsupport::TempDirectory folder;
     const std::string path = folder / "elites.png";
-    const RunResult run = RunKorvo({"--headless", "--dev-scene", "EnemyGallery", "--dev-quest", "90023",
-                                    "--seed", "7", "--frames", "3600", "--screenshot-at", "1350:" + path});
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const std::string log = run.out + run.err;
-    EXPECT_EQ(run.err.find("[Error]"), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find("[Warning]"), std::string::npos) << run.err;
-    const std::pair<const char*, const char*> kinds[] = {
-        {"EliteMerman", "EnemyAttackSimpleBulletBaseObject"},
-        {"EliteSpider", "EnemyAttackEliteSpiderBullet"},
-        {"EliteScorpion", "EnemyAttackEliteScorpionNeedle"},
-        {"EliteYeti", "EnemyAttackStraightBullet"},
-        {"EliteHammer", "EnemyAttackBoomerangBullet"},
-        {"EliteCoelacanth", "EnemyAttackStraightBullet"},
-        {"LuckyMonster", "escape"},
-    };
-    int lines = 0;
-    for (std::size_t at = log.find(" first act at frame "); at != std::string::npos;
-         at = log.find(" first act at frame ", at + 1))
-        ++lines;
-    EXPECT_EQ(lines, 7) << "one line per kind\n" << log;
-    for (const auto& [kind, what] : kinds) {
-        SCOPED_TRACE(kind);
-        const std::regex line(std::string("\\[EnemyGallery\\] ") + kind +
-                              " first act at frame (\\d+): " + what);
-        std::smatch m;
-        ASSERT_TRUE(std::regex_search(log, m, line)) << log;
-        // The lucky slime escapes once its 900 action frames after its entrance are out.
-        EXPECT_LT(std::stoi(m[1]), std::string(kind) == "LuckyMonster" ? 1200 : 900) << "it acts early";
-    }
+    std::string log;
+    ASSERT_NO_FATAL_FAILURE(RunGalleryDrill(90023, 1350, path, log));
+    const std::map<std::string, int> acts =
+        GalleryFirstActs(log, {
+                                  {"EliteMerman", "EnemyAttackSimpleBulletBaseObject"},
+                                  {"EliteSpider", "EnemyAttackEliteSpiderBullet"},
+                                  {"EliteScorpion", "EnemyAttackEliteScorpionNeedle"},
+                                  {"EliteYeti", "EnemyAttackStraightBullet"},
+                                  {"EliteHammer", "EnemyAttackBoomerangBullet"},
+                                  {"EliteCoelacanth", "EnemyAttackStraightBullet"},
+                                  {"LuckyMonster", "escape"},
+                              });
+    // The lucky slime escapes once its 900 action frames after its entrance are out.
+    for (const auto& [kind, frame] : acts)
+        EXPECT_LT(frame, kind == "LuckyMonster" ? 1200 : 900) << kind << " acts early";
     // Both lucky slimes run off the map undefeated, before the kill at frame 2400.
     std::smatch escape;
     int escapes = 0;
@@ -1377,28 +1370,15 @@ TEST(KorvoBinaryTest, TheEnemyGalleryOfTheEliteDrillShowsEachKindAct) {
         log, dog, std::regex("\\[EnemyGallery\\] Dog costume on enemy 141 from frame 1200 to (\\d+)")))
         << log;
     EXPECT_NEAR(std::stoi(dog[1]), 1530, 2);
-    int lent = 0, ended = -1;
-    const std::size_t end = log.find("[EnemyGallery] Frame 3600: attack objects lent ");
-    ASSERT_NE(end, std::string::npos) << log;
-    ASSERT_EQ(std::sscanf(log.c_str() + end, "[EnemyGallery] Frame 3600: attack objects lent %d, ended %d",
-                          &lent, &ended),
-              2);
-    EXPECT_GT(lent, 20);
-    EXPECT_EQ(ended, lent);
+    ExpectGalleryObjectsEnded(log, 20);
     const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
     ASSERT_TRUE(image.has_value());
     // The coelacanth's body colour.
-    int fish = 0;
-    for (int y = 0; y < image->height; ++y)
-        for (int x = 0; x < image->width; ++x)
-            if (NearColour(image->pixel(x, y), 77, 102, 179, 12)) ++fish;
-    EXPECT_GT(fish, 30) << "the coelacanths stand about the player at frame 1350";
+    EXPECT_GT(CountNearColour(*image, 77, 102, 179), 30)
+        << "the coelacanths stand about the player at frame 1350";
     // The dog costume's colour, over the merman.
-    int costume = 0;
-    for (int y = 0; y < image->height; ++y)
-        for (int x = 0; x < image->width; ++x)
-            if (NearColour(image->pixel(x, y), 217, 166, 102, 12)) ++costume;
-    EXPECT_GT(costume, 30) << "the costume stands among the elites at frame 1350";
+    EXPECT_GT(CountNearColour(*image, 217, 166, 102), 30)
+        << "the costume stands among the elites at frame 1350";
 }
 
 // The water cobras (106) walk up to the walking player and lob their shots, each ending in its
@@ -1564,13 +1544,7 @@ TEST(KorvoBinaryTest, TheSkillArenaRaisesRocksAndGivesEveryObjectBack) {
     apptest::ExpectTheArenaEndsBalanced(run, rock);
     const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(path);
     ASSERT_TRUE(image.has_value());
-    int rocks = 0;
-    for (int y = 0; y < image->height; ++y)
-        for (int x = 0; x < image->width; ++x) {
-            const std::uint8_t* p = image->pixel(x, y);
-            if (NearColour(p, 140, 115, 89)) ++rocks;
-        }
-    EXPECT_GT(rocks, 1000) << "a rock";
+    EXPECT_GT(CountNearColour(*image, 140, 115, 89), 1000) << "a rock";
     const std::optional<engine::PixelBuffer> flight = engine::PngFile::Read(early);
     ASSERT_TRUE(flight.has_value());
     int fireball = 0;
@@ -1952,11 +1926,7 @@ TEST(KorvoBinaryTest, TheCityDrillRunsTheSevenPooledAttacksAndGetsEveryBulletBac
     EXPECT_EQ(log.find("[Exception]"), std::string::npos) << log;
     const std::optional<engine::PixelBuffer> image = engine::PngFile::Read(during);
     ASSERT_TRUE(image.has_value());
-    int bones = 0;
-    for (int y = 0; y < image->height; ++y)
-        for (int x = 0; x < image->width; ++x)
-            bones += NearColour(image->pixel(x, y), 89, 153, 255) ? 1 : 0;
-    EXPECT_GT(bones, 1000) << "the boss";
+    EXPECT_GT(CountNearColour(*image, 89, 153, 255), 1000) << "the boss";
 }
 
 // The boss arena: quest 90010's map boss enters, draws its straight-bullet attacks one after the
