@@ -201,5 +201,53 @@ TEST_F(ScratchTest, AVolleysSmallCatsFlyAtTheBossCatWithPicturesByTheirOrder) {
     EXPECT_EQ(seen.size(), 3u);
 }
 
+// With SkillNum 3 and no small cats' sub-effect, a cycle sends three boss cats, one a RepeatTime
+// (30 frames), and no boss cat calls a volley.
+class ScratchThreeBossCatsTest : public ScratchTest {
+  protected:
+    std::string Patch() const override {
+        return "UPDATE master_skill_effects SET skill_num = 3, sub_effect_ids = '' WHERE id = 13201;";
+    }
+};
+
+TEST_F(ScratchThreeBossCatsTest, ACycleSendsThreeBossCatsOneARepeatTimeWithoutVolleys) {
+    AddEnemyCentredAt(Vector3(4.0f, 0.0f, 0.0f));
+    const int bossCats = Idle(Kind::AttackSkillEvolvedScratch);
+    const int cats = Idle(Kind::AttackSkillEvolvedScratchCountlessCats);
+    Start(SkillKind::EvolvedScratch);
+    std::vector<int> lentAt;
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        while (static_cast<int>(lentAt.size()) < bossCats - Idle(Kind::AttackSkillEvolvedScratch))
+            lentAt.push_back(frame);
+        EXPECT_EQ(Idle(Kind::AttackSkillEvolvedScratchCountlessCats), cats);
+    }
+    ASSERT_EQ(lentAt.size(), 3u);
+    EXPECT_EQ(lentAt[1] - lentAt[0], 30);
+    EXPECT_EQ(lentAt[2] - lentAt[1], 30);
+}
+
+// A boss cat whose target is gone (a breakable object taken off the map) keeps flying in its last
+// direction.
+TEST_F(ScratchTest, ABossCatThatLosesItsTargetFliesOnInItsLastDirection) {
+    AddEnemy(Center() + Vector3(6.0f, 0.0f, 0.0f));
+    AddBreakable(Center() + Vector3(3.0f, 3.0f, 0.0f));
+    Start(SkillKind::EvolvedScratch);
+    AttackSkillEvolvedScratch* bossCat = WaitFirst<AttackSkillEvolvedScratch>(60);
+    ASSERT_NE(bossCat, nullptr);
+    Steps(2);
+    ASSERT_TRUE(bossCat->CurrentTargetInfo().has_value());
+    const float angle = bossCat->damageHitAngle;
+    EXPECT_NEAR(angle, 45.0f, 1e-3f);
+    breakables.clear();
+    Step();
+    EXPECT_FALSE(bossCat->CurrentTargetInfo().has_value());
+    const Vector3 from = bossCat->transform()->position();
+    Steps(10);
+    const Vector3 moved = bossCat->transform()->position() - from;
+    EXPECT_NEAR(MathMisc::CalcAngle(moved), angle, 1e-3f);
+    EXPECT_NEAR(moved.magnitude(), 10 * 0.05f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace skillprocesstest
