@@ -4,10 +4,12 @@
 // 30 frames).
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "SkillProcessFixture.h"
+#include "SkillTestAudio.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/object/Transform.h"
 #include "ingame/core/MathMisc.h"
@@ -202,29 +204,57 @@ TEST_F(ScratchTest, AVolleysSmallCatsFlyAtTheBossCatWithPicturesByTheirOrder) {
 }
 
 // With SkillNum 3 and no small cats' sub-effect, a cycle sends three boss cats, one a RepeatTime
-// (30 frames), and no boss cat calls a volley.
+// (30 frames), each with its appear sound, the clawing sound 7 times over 2 s from the first only,
+// and no boss cat calls a volley.
 class ScratchThreeBossCatsTest : public ScratchTest {
   protected:
+    void SetUp() override {
+        ScratchTest::SetUp();
+        if (HasFatalFailure()) return;
+        audio.emplace();
+        audio->Register(Sound::SubSkill_EvolvedScratch_AppearBossCat, 0.1);
+        audio->Register(Sound::SubSkill_EvolvedScratch_Scratch, 0.1);
+    }
+    void TearDown() override {
+        ScratchTest::TearDown();
+        audio.reset();
+    }
+    using Sound = KorvoAudioDefinition::InGamePlayerSound::Kind;
+    std::optional<SkillTestAudio> audio;
     std::string Patch() const override {
         return "UPDATE master_skill_effects SET skill_num = 3, sub_effect_ids = '' WHERE id = 13201;";
     }
 };
 
-TEST_F(ScratchThreeBossCatsTest, ACycleSendsThreeBossCatsOneARepeatTimeWithoutVolleys) {
+TEST_F(ScratchThreeBossCatsTest, ACycleSendsThreeBossCatsOneARepeatTimeClawingOnceWithoutVolleys) {
     AddEnemyCentredAt(Vector3(4.0f, 0.0f, 0.0f));
     const int bossCats = Idle(Kind::AttackSkillEvolvedScratch);
     const int cats = Idle(Kind::AttackSkillEvolvedScratchCountlessCats);
     Start(SkillKind::EvolvedScratch);
     std::vector<int> lentAt;
-    for (int frame = 0; frame < 120; ++frame) {
+    // Plays counted as starts of the 0.1 s clips.
+    int appears = 0;
+    std::vector<int> clawsAt;
+    int appearing = 0;
+    int clawing = 0;
+    for (int frame = 0; frame < 150; ++frame) {
         Step();
         while (static_cast<int>(lentAt.size()) < bossCats - Idle(Kind::AttackSkillEvolvedScratch))
             lentAt.push_back(frame);
         EXPECT_EQ(Idle(Kind::AttackSkillEvolvedScratchCountlessCats), cats);
+        const int appearingNow = audio->PlayingSounds(Sound::SubSkill_EvolvedScratch_AppearBossCat);
+        const int clawingNow = audio->PlayingSounds(Sound::SubSkill_EvolvedScratch_Scratch);
+        appears += std::max(0, appearingNow - appearing);
+        if (clawingNow > clawing) clawsAt.push_back(frame);
+        appearing = appearingNow;
+        clawing = clawingNow;
     }
     ASSERT_EQ(lentAt.size(), 3u);
     EXPECT_EQ(lentAt[1] - lentAt[0], 30);
     EXPECT_EQ(lentAt[2] - lentAt[1], 30);
+    EXPECT_EQ(appears, 3);
+    ASSERT_EQ(clawsAt.size(), 7u) << "once a cycle, 0.3 s apart over 2 s";
+    EXPECT_EQ(clawsAt.back() - clawsAt.front(), 6 * 18);
 }
 
 // A boss cat whose target is gone (a breakable object taken off the map) keeps flying in its last
