@@ -26,9 +26,9 @@
 //   bound bubble, egg, firework, salamander, lightning chain, cutter, kamaitachi and middle-range
 //   parabola and some of their evolved forms, each player four of them at their top level): the
 //   same figures as CommonSkills1.
-// - CommonSkills3 (the kettles, magnetic devices, lock-on missiles, flashes, focus lasers and focus
-//   heals and their evolved forms, each player four of them at their top level): the same figures
-//   as CommonSkills1.
+// - CommonSkills3 (the kettles, magnetic devices, lock-on missiles, flashes, focus lasers, focus
+//   heals and scratches and their evolved forms, each player four of them at their top level): the
+//   same figures as CommonSkills1.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -109,8 +109,8 @@ const std::vector<SkillLine> kCommonSkills3 = {
      {SkillDefs::Kind::EvolvedFlash, 1},
      {SkillDefs::Kind::EvolvedFocusLaser, 1},
      {SkillDefs::Kind::EvolvedFocusHeal, 1}},
-    {{SkillDefs::Kind::Kettle, 5},
-     {SkillDefs::Kind::LockonMissile, 5},
+    {{SkillDefs::Kind::Scratch, 5},
+     {SkillDefs::Kind::EvolvedScratch, 1},
      {SkillDefs::Kind::FocusLaser, 5},
      {SkillDefs::Kind::Flash, 5}},
 };

@@ -1,8 +1,9 @@
 // The common skills of shots, rings, stones, hammers, whips, breath and force fields, of the
-// volleys, of the kettles and of the magnetic devices, lock-ons, flashes and focus beams (the heals
-// beside a hurt player 2), in the skill arena, at most four kinds a run beside the weapon's
-// fire wand (the normal kinds at their top level, then the evolved and assist-evolved at 1): every
-// kind lends and hits, in the order given, and every object is back in its pool at the end.
+// volleys, of the kettles, of the magnetic devices, lock-ons, flashes and focus beams (the heals
+// beside a hurt player 2) and of the scratches, in the skill arena, at most four kinds a run beside
+// the weapon's fire wand (the normal kinds at their top level, then the evolved and assist-evolved
+// at 1): every kind lends and hits, in the order given, and every object is back in its pool at
+// the end.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -68,6 +69,7 @@ const ArenaRun kRuns[] = {
       {"EvolvedFlash", 67},
       {"EvolvedFocusLaser", 110}}},
     {"FocusHeal:5,EvolvedFocusHeal:1", {{"FocusHeal", 133, "heals"}, {"EvolvedFocusHeal", 134, "heals"}}},
+    {"Scratch:5,EvolvedScratch:1", {{"Scratch", 131}, {"EvolvedScratch", 132}}},
 };
 
 class CommonSkillsArenaTest : public testing::TestWithParam<ArenaRun> {};

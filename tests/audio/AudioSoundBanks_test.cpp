@@ -394,7 +394,13 @@ TEST_F(SoundBankTest, TheBanksSplitTheSampleRowsByCategoryAndBuildTheirAddresses
                            PlayerSound::SubSkill_EvolvedLandmine_ActivateLandmine,
                            PlayerSound::SubSkill_AssistEvolvedLandmine_SetLandmine,
                            PlayerSound::SubSkill_AssistEvolvedLandmine_ActivateLandmine,
-                           PlayerSound::SubSkill_AssistEvolvedLandmine_AppearPearl}));
+                           PlayerSound::SubSkill_AssistEvolvedLandmine_AppearPearl,
+                           PlayerSound::SubSkill_Scratch_Shoot,
+                           PlayerSound::SubSkill_EvolvedScratch_AppearBossCat,
+                           PlayerSound::SubSkill_EvolvedScratch_Scratch,
+                           PlayerSound::SubSkill_EvolvedScratch_Appear_CountlessCats1,
+                           PlayerSound::SubSkill_EvolvedScratch_Appear_CountlessCats2,
+                           PlayerSound::SubSkill_EvolvedScratch_Appear_CountlessCats3}));
     EXPECT_EQ(manager_->GetInGameEnemysoundKindList(static_cast<EnemyDefs::EnemyRace>(51))->size(), 4u);
     EXPECT_TRUE(manager_->GetInGameEnemysoundKindList(static_cast<EnemyDefs::EnemyRace>(52))->empty());
     const struct {

@@ -499,3 +499,12 @@ INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, vol
     (350300, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedLandmine_SetLandmine', 0),
     (350310, 1, 'g1', 4, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedLandmine_ActivateLandmine', 0),
     (350320, 1, 'g1', 2, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_AssistEvolvedLandmine_AppearPearl', 0);
+
+-- The sounds of the scratch's process class, as its seTable row reserves them.
+INSERT INTO master_in_game_sounds (id, enable, generation, max_simultaneous, volume_rate, cool_time, folder_name, sub_folder_name, file_title, enemy_race_id) VALUES
+    (333200, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_Scratch_Shoot', 0),
+    (333210, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedScratch_AppearBossCat', 0),
+    (333220, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedScratch_Scratch', 0),
+    (333230, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedScratch_Appear_CountlessCats1', 0),
+    (333240, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedScratch_Appear_CountlessCats2', 0),
+    (333250, 1, 'g1', 3, 9000, 0, 'InGamePlayerSound', 'SubSkill', 'SubSkill_EvolvedScratch_Appear_CountlessCats3', 0);

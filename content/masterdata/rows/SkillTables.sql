@@ -839,3 +839,22 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (8153, 1, 'g1', 81, 1, 'Thunder Tree Rod great ball', 'Three great lightning balls, at most 6.', 1, 0, 0, 1, '', 3, 20, 0, 3, 0, 1, 1, 5000, 0, 80000, 9000, 1, 0, 35000, 3000, 0, 0, 8000, 0, 10000, 45000, 0, 0, 1, 1, 0, 0, 0, '6'),
     (8154, 1, 'g1', 81, 1, 'Thunder Tree Rod great ball bolt', 'Two bolts from a great ball within 10.', 1, 0, 0, 1, '', 3, 20, 0, 2, 0, 1, 1, 0, 0, 5000, 14000, 1, 0, 12000, 1000, 0, 0, 9000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '100000:0'),
     (8155, 1, 'g1', 81, 1, 'Thunder Tree Rod great spark', 'Four growing sparks around a great ball.', 1, 0, 0, 1, '', 3, 20, 0, 4, 0, 1, 1, 3000, 0, 20000, 8000, 1, 0, 15000, 1000, 0, 0, 4000, 0, 10000, 25000, 0, 0, 1, 1, 0, 0, 0, '');
+
+-- The scratch 131 evolving into 132 with the attack-power skill 8.
+INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
+    (131, 1, 'g1', 1, 'Scratch', 'Claws at the nearest enemy, lingering on bosses.', 5, 132, 8, 0),
+    (132, 1, 'g1', 5, 'Cat Parade', 'A boss cat charges the nearest enemy, calling countless small cats.', 1, 0, 0, 0);
+-- Their effects (13101 to 13105, 13201): SkillNum scratches (boss cats) a cycle RepeatTime apart at
+-- the nearest target, each flying ForwardPositionOffset out of the owner at speed_rate for its
+-- LifeTime, then CoolTime; versatile: SlowDownSpeedRate (x 10000, the speed inside a boss or an
+-- elite), the evolved BossCatOffset (x 10000). The boss cat's small cats 13250: SkillNum volleys
+-- RepeatTime apart, then CoolTime; versatile ShotCount, SpreadAngle (degrees), ShotIntarvalSecond
+-- (x 10000); they start ForwardPositionOffset around the boss cat.
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (13101, 1, 'g1', 131, 1, 'Scratch Lv1', 'Claws 1 scratch at the nearest enemy.', 1, 0, 0, 0, '', 0, 10, 5, 1, 0, 1, 1, 2000, 0, 6000, 6000, 1, 0, 20000, 3000, 1, 60000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (13102, 1, 'g1', 131, 2, 'Scratch Lv2', 'Claws 1 scratch at the nearest enemy.', 1, 0, 0, 0, '', 0, 10, 5, 1, 0, 1, 1, 2000, 0, 6000, 7000, 1, 0, 20000, 3000, 1, 60000, 10000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000'),
+    (13103, 1, 'g1', 131, 3, 'Scratch Lv3', 'Claws 2 scratches at the nearest enemy.', 1, 0, 0, 0, '', 0, 10, 5, 2, 0, 1, 1, 2000, 0, 6000, 8000, 1, 0, 20000, 3000, 1, 60000, 12000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '12000'),
+    (13104, 1, 'g1', 131, 4, 'Scratch Lv4', 'Claws 2 scratches at the nearest enemy.', 1, 0, 0, 0, '', 0, 10, 5, 2, 0, 1, 1, 2000, 0, 6000, 9000, 1, 0, 18000, 3000, 1, 60000, 12000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '12000'),
+    (13105, 1, 'g1', 131, 5, 'Scratch Lv5', 'Claws 3 scratches at the nearest enemy.', 1, 0, 0, 0, '', 0, 10, 5, 3, 0, 1, 1, 2000, 0, 6000, 10000, 1, 0, 18000, 3000, 1, 60000, 14000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '10000'),
+    (13201, 1, 'g1', 132, 1, 'Cat Parade', 'A boss cat charges the nearest enemy, calling volleys of 3 small cats.', 1, 0, 0, 0, '13250', 0, 20, 5, 1, 0, 1, 1, 2000, 0, 30000, 12000, 1, 0, 20000, 5000, 1, 30000, 15000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '10000:5000'),
+    (13250, 1, 'g1', 132, 1, 'Cat Parade small cats', 'Cat Parade small cats', 1, 0, 0, 1, '', 0, 10, 5, 2, 0, 1, 1, 2000, 0, 5000, 6000, 1, 0, 10000, 10000, 0, 80000, 10000, 20000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3:90:1000');

@@ -226,22 +226,22 @@ class QuestWithoutSkillClassTest : public QuestRefusalTest {
   protected:
     std::string Patch() const override {
         return "CREATE TEMP TABLE laser AS SELECT * FROM master_skills WHERE id = 74;"
-               "UPDATE laser SET id = 131, evolove_skill_id = 0;"
+               "UPDATE laser SET id = 175, evolove_skill_id = 0;"
                "INSERT INTO master_skills SELECT * FROM laser;"
                "CREATE TEMP TABLE laserEffects AS SELECT * FROM master_skill_effects WHERE skill_id = 74;"
-               "UPDATE laserEffects SET id = id + 900000, skill_id = 131;"
+               "UPDATE laserEffects SET id = id + 900000, skill_id = 175;"
                "INSERT INTO master_skill_effects SELECT * FROM laserEffects;"
-               "UPDATE master_equipments SET in_game_skill_kind = 131 WHERE id = 10002;";
+               "UPDATE master_equipments SET in_game_skill_kind = 175 WHERE id = 10002;";
     }
 };
 
 TEST_F(QuestWithoutSkillClassTest, ADeckKindWithoutProcessClassRefusesTheStartNamingKindAndCharacter) {
     testsupport::LogCapture log({"has no registered process class"});
     const std::string message = RefusedStartMessage();
-    EXPECT_NE(message.find("Scratch"), std::string::npos) << message;
+    EXPECT_NE(message.find("ExShadowHandAxeSpear"), std::string::npos) << message;
     EXPECT_NE(message.find("character 2"), std::string::npos) << message;
-    EXPECT_TRUE(log.Contains(engine::LogType::Exception, "Scratch") ||
-                log.Contains(engine::LogType::Error, "Scratch"));
+    EXPECT_TRUE(log.Contains(engine::LogType::Exception, "ExShadowHandAxeSpear") ||
+                log.Contains(engine::LogType::Error, "ExShadowHandAxeSpear"));
 }
 
 // Gavro (character 2, the sample deck's second slot) carries the skill kind Thunder (5) as its tap

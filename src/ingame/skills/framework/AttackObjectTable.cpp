@@ -37,6 +37,7 @@
 #include "ingame/skills/kinds/MitigationShield/MitigationShieldAttackObjects.h"
 #include "ingame/skills/kinds/Rock/AttackSkillRock.h"
 #include "ingame/skills/kinds/Salamander/SalamanderAttackObjects.h"
+#include "ingame/skills/kinds/Scratch/ScratchAttackObjects.h"
 #include "ingame/skills/kinds/Shotgun/ShotgunAttackObjects.h"
 #include "ingame/skills/kinds/SpreadAim/SpreadAimAttackObjects.h"
 #include "ingame/skills/kinds/Stone/StoneAttackObjects.h"
@@ -158,7 +159,8 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
                         LockonMissileAttackObjectEntries,
                         FlashAttackObjectEntries,
                         FocusLaserAttackObjectEntries,
-                        FocusHealAttackObjectEntries})
+                        FocusHealAttackObjectEntries,
+                        ScratchAttackObjectEntries})
         for (AttackObjectTable::Entry& entry : family())
             entries.push_back(std::move(entry));
     entries.push_back(PlayerHealBullet::TableEntry());

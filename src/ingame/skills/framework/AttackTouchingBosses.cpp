@@ -6,8 +6,12 @@
 #include "engine/physics2d/Collider2D.h"
 #include "ingame/enemies/core/EnemyObject.h"
 
+bool AttackTouchingBosses::Counts(const EnemyObject& enemy) const {
+    return enemy.GetIsBossKind() || (counting_ == Counting::BossesAndElites && enemy.IsEliteZako());
+}
+
 void AttackTouchingBosses::OnHitEnemy(EnemyObject& enemy) {
-    if (!enemy.GetIsBossKind()) return;
+    if (!Counts(enemy)) return;
     for (const auto& ref : bosses_)
         if (ref.Get() == &enemy) return;
     bosses_.emplace_back(&enemy);
@@ -16,7 +20,7 @@ void AttackTouchingBosses::OnHitEnemy(EnemyObject& enemy) {
 void AttackTouchingBosses::OnExitDamageCollider(engine::Collider2D& other) {
     if (!other.gameObject()->CompareTag("Enemy")) return;
     const EnemyObject* enemy = other.gameObject()->GetComponent<EnemyObject>();
-    if (!enemy || !enemy->GetIsBossKind()) return;
+    if (!enemy || !Counts(*enemy)) return;
     std::erase_if(bosses_, [enemy](const auto& ref) { return ref.Get() == enemy; });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The bosses inside an attack object's damage collider: a boss joins when the object damages it
-// and leaves when its collider (tagged "Enemy") leaves the damage collider. A boss destroyed
-// inside no longer counts.
+// The bosses (or bosses and elites) inside an attack object's damage collider: one joins when the
+// object damages it and leaves when its collider (tagged "Enemy") leaves the damage collider. One
+// destroyed inside no longer counts.
 #include <vector>
 
 #include "engine/object/ObjectRef.h"
@@ -13,11 +13,17 @@ class EnemyObject;
 
 class AttackTouchingBosses {
   public:
+    enum class Counting : int { Bosses = 0, BossesAndElites = 1 };
+
+    explicit AttackTouchingBosses(Counting counting = Counting::Bosses) : counting_(counting) {}
     void OnHitEnemy(EnemyObject& enemy);
     void OnExitDamageCollider(engine::Collider2D& other);
     bool Any() const;
     void Clear() { bosses_.clear(); }
 
   private:
+    bool Counts(const EnemyObject& enemy) const;
+
+    Counting counting_;
     std::vector<engine::ObjectRef<EnemyObject>> bosses_;
 };

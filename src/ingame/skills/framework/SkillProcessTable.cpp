@@ -30,6 +30,7 @@
 #include "ingame/skills/kinds/MitigationShield/PlayerSkillProcessMitigationShield.h"
 #include "ingame/skills/kinds/Rock/PlayerSkillProcessRock.h"
 #include "ingame/skills/kinds/Salamander/PlayerSkillProcessSalamander.h"
+#include "ingame/skills/kinds/Scratch/PlayerSkillProcessScratch.h"
 #include "ingame/skills/kinds/Shotgun/PlayerSkillProcessShotgun.h"
 #include "ingame/skills/kinds/SpreadAim/PlayerSkillProcessEvolvedSpreadAim.h"
 #include "ingame/skills/kinds/SpreadAim/PlayerSkillProcessSpreadAim.h"
@@ -103,6 +104,7 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessFlash::TableEntry(),
         PlayerSkillProcessFocusLaser::TableEntry(),
         PlayerSkillProcessFocusHeal::TableEntry(),
+        PlayerSkillProcessScratch::TableEntry(),
     };
 }
 

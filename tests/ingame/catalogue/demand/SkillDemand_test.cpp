@@ -180,7 +180,7 @@ class SkillDemandRefusalTest : public DemandTest {
   protected:
     std::string Patch() const override {
         return R"(
-UPDATE master_characters SET ingame_use_skill_ids = '131' WHERE id = 1;
+UPDATE master_characters SET ingame_use_skill_ids = '175' WHERE id = 1;
 UPDATE master_characters SET ingame_use_skill_ids = '30' WHERE id = 2;
 UPDATE master_skills SET evolove_skill_id = 6 WHERE id = 30;
 )";
@@ -191,7 +191,7 @@ TEST_F(SkillDemandRefusalTest, NamesTheKindAndTheSlot) {
     manager->decks[1] = Slot(2, 1, 10000);
     EXPECT_EQ(testsupport::RefusalOf<KeyNotFoundException>(
                   [&] { manager->CalcWillUseSubSkillLoadedObject(manager->decks); }),
-              "Skill kind Scratch (deck slot 2) has no master skill row");
+              "Skill kind ExShadowHandAxeSpear (deck slot 2) has no master skill row");
     manager->decks[1] = {};
     manager->decks[2] = Slot(3, 2, 10000);
     EXPECT_EQ(testsupport::RefusalOf<InvalidOperationException>(

@@ -55,7 +55,7 @@ TEST_F(SkillMasterData, LookupsWithoutADefaultNameTableAndKey) {
 TEST_F(SkillMasterData, LookupsAnswerTheirRows) {
     EXPECT_EQ(skills->GetSkillData(Kind::ThunderStorm).max_level, 1);
     EXPECT_TRUE(skills->IsExistSkillData(Kind::ExEvolvedSpear));
-    EXPECT_FALSE(skills->IsExistSkillData(Kind::Scratch));
+    EXPECT_FALSE(skills->IsExistSkillData(Kind::ExShadowHandAxeSpear));
     EXPECT_EQ(skills->GetSkillEffectMaster(3150).skill_id, 31);
     EXPECT_EQ(skills->GetInGameBuff(static_cast<InGameBuffDefs::Kind>(37)).name_label, "Power Up");
     const auto& sets = skills->GetInGameBuffEffectList(37);
@@ -67,11 +67,11 @@ TEST_F(SkillMasterData, LookupsAnswerTheirRows) {
 
 TEST_F(SkillMasterData, LookupsWithADefaultAnswerIt) {
     EXPECT_EQ(skills->GetSkillMaxLevel(Kind::Thunder), 5);
-    EXPECT_EQ(skills->GetSkillMaxLevel(Kind::Scratch), 1);
+    EXPECT_EQ(skills->GetSkillMaxLevel(Kind::ExShadowHandAxeSpear), 1);
     ASSERT_NE(skills->GetSkillEffectData(Kind::Thunder, 5), nullptr);
     EXPECT_EQ(skills->GetSkillEffectData(Kind::Thunder, 5)->id, 505);
     EXPECT_EQ(skills->GetSkillEffectData(Kind::Thunder, 6), nullptr);
-    EXPECT_EQ(skills->GetSkillEffectData(Kind::Scratch, 1), nullptr);
+    EXPECT_EQ(skills->GetSkillEffectData(Kind::ExShadowHandAxeSpear, 1), nullptr);
     EXPECT_EQ(skills->GetSkillLevelParams(&owner, Kind::Thunder, 6), nullptr);
     EXPECT_EQ(skills->GetSkillLevelParams(&owner, Kind::Thunder, 3)->Master().id, 503);
 
@@ -100,7 +100,8 @@ TEST_F(SkillMasterData, LookupsWithADefaultAnswerIt) {
                                  Kind::Flash,
                                  Kind::FocusLaser,
                                  Kind::WoodBattleAxe,
-                                 Kind::WoodThunderRod}));
+                                 Kind::WoodThunderRod,
+                                 Kind::Scratch}));
     EXPECT_EQ(skills->GetEvolveAttackSkillListBySupportSkill(Kind::SupportSkillMaxHPUp),
               (std::vector<Kind>{Kind::ExSpear, Kind::FireWand, Kind::ForceField, Kind::Whip, Kind::SpreadAim,
                                  Kind::ZenhouiKakusan, Kind::WaterBreath, Kind::MitigationShield, Kind::Blaze,
@@ -113,7 +114,7 @@ TEST_F(SkillMasterData, LookupsWithADefaultAnswerIt) {
         << "one shared empty list";
     EXPECT_EQ(skills->GetRequiredSupportSkill(Kind::Thunder), Kind::SupportSkillAttackPowerUp);
     EXPECT_EQ(skills->GetRequiredSupportSkill(Kind::ThunderStorm), Kind::None);
-    EXPECT_EQ(skills->GetRequiredSupportSkill(Kind::Scratch), Kind::None);
+    EXPECT_EQ(skills->GetRequiredSupportSkill(Kind::ExShadowHandAxeSpear), Kind::None);
 }
 
 TEST_F(SkillMasterData, IconsComeFromTheInstalledHolderOnly) {
@@ -134,7 +135,7 @@ TEST_F(SkillMasterData, SortingOffsetsFollowTheTablePositionAndTheExtraOffset) {
     EXPECT_EQ(skills->GetSkillSortingOrderOffset(Kind::Thunder), 0);
     EXPECT_EQ(skills->GetSkillSortingOrderOffset(Kind::Rock), 60);
     EXPECT_EQ(skills->GetSkillSortingOrderOffset(Kind::ExEvolvedSpear), 160);
-    EXPECT_EQ(skills->GetSkillSortingOrderOffset(Kind::Scratch), -20);
+    EXPECT_EQ(skills->GetSkillSortingOrderOffset(Kind::ExShadowHandAxeSpear), -20);
     EXPECT_EQ(skills->GetSkillSortingOrderOffset(Kind::TapSkillHealingFollowBarrier), 19980);
 }
 

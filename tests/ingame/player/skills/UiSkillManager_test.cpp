@@ -30,13 +30,13 @@ class UiSkills : public skilltest::SkillMasterData {
 
 TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
     const UiSkillManager& ui = *UiSkillManager::Instance();
-    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 91u)
+    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 93u)
         << "the 12 first sample rows, the 23 of the common skills I, the 7 of the friendly fire, "
            "the 5 of the volleys, the 2 balloons, the 3 eggs, the 2 fireworks, the 3 salamanders, the 9 "
            "of the chains and placed objects, the 2 kettles, the 2 pineapple wands, the 2 flame scythes, "
            "the 3 penetrating arrows, the 2 magnetic devices, the 2 lock-on missiles, the 2 flashes, the "
-           "2 focus lasers, the 2 water swords, the 2 focus heals, the 2 wood battle axes and the 2 wood "
-           "thunder rods";
+           "2 focus lasers, the 2 water swords, the 2 focus heals, the 2 wood battle axes, the 2 wood "
+           "thunder rods and the 2 scratches";
     ASSERT_TRUE(ui.MasterDataSkillDictionary().contains(Kind::Thunder));
     EXPECT_EQ(ui.MasterDataSkillDictionary().at(Kind::Thunder)->Kind(), Kind::Thunder);
     const std::pair<Kind, Kind> evolutions[] = {{Kind::ThunderStorm, Kind::Thunder},
@@ -77,7 +77,8 @@ TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
                                                 {Kind::EvolvedLockonMissile, Kind::LockonMissile},
                                                 {Kind::EvolvedFlash, Kind::Flash},
                                                 {Kind::EvolvedFocusLaser, Kind::FocusLaser},
-                                                {Kind::EvolvedFocusHeal, Kind::FocusHeal}};
+                                                {Kind::EvolvedFocusHeal, Kind::FocusHeal},
+                                                {Kind::EvolvedScratch, Kind::Scratch}};
     EXPECT_EQ(ui.EvolutionarySkillDictionary().size(), std::size(evolutions))
         << "the evolved forms only: the assist evolutions are no key";
     for (const auto& [evolved, root] : evolutions) {
@@ -96,15 +97,15 @@ TEST_F(UiSkills, AnswersTheEvolvedFormAndTheMaximumLevelWithTheirDefaults) {
     EXPECT_EQ(ui.GetEvoloveSkill(Kind::ThunderStorm), Kind::ThunderStorm);
     EXPECT_EQ(ui.GetEvoloveSkill(Kind::SupportSkillMaxHPUp), Kind::SupportSkillMaxHPUp);
     try {
-        (void)ui.GetEvoloveSkill(Kind::Scratch);
-        ADD_FAILURE() << "Flash has no row";
+        (void)ui.GetEvoloveSkill(Kind::ExShadowHandAxeSpear);
+        ADD_FAILURE() << "ExShadowHandAxeSpear has no row";
     } catch (const MasterRowMissingException& e) {
         EXPECT_EQ(e.Table(), "master_skills");
-        EXPECT_NE(std::string(e.what()).find("Scratch"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("ExShadowHandAxeSpear"), std::string::npos) << e.what();
     }
     EXPECT_EQ(ui.GetSkillMaxLevel(Kind::Thunder), 5);
     EXPECT_EQ(ui.GetSkillMaxLevel(Kind::ThunderStorm), 1);
-    EXPECT_EQ(ui.GetSkillMaxLevel(Kind::Scratch), 1);
+    EXPECT_EQ(ui.GetSkillMaxLevel(Kind::ExShadowHandAxeSpear), 1);
 }
 
 TEST_F(UiSkills, TheFullDescriptionOfLevelOneOrTheMaximumWithLineBreaksAndEmptyWithoutARow) {
@@ -118,8 +119,8 @@ TEST_F(UiSkills, TheFullDescriptionOfLevelOneOrTheMaximumWithLineBreaksAndEmptyW
         {Kind::Thunder, false, "Strikes 1 enemy."},
         {Kind::Thunder, true, "Strikes five\nenemies\nat once."},
         {Kind::ThunderStorm, true, "Strikes 8 enemies in quick succession."},
-        {Kind::Scratch, false, ""},
-        {Kind::Scratch, true, ""},
+        {Kind::ExShadowHandAxeSpear, false, ""},
+        {Kind::ExShadowHandAxeSpear, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << NameOf(c.kind) << (c.useMaxLevel ? " max" : " 1"));
@@ -131,7 +132,7 @@ TEST_F(UiSkills, TheElementOfTheMainEffectAtTheMaximumLevelOrNone) {
     const UiSkillManager& ui = *UiSkillManager::Instance();
     EXPECT_EQ(ui.GetSkillElementType(Kind::Thunder), ElementDefs::Type::Wood);
     EXPECT_EQ(ui.GetSkillElementType(Kind::SupportSkillMaxHPUp), ElementDefs::Type::None);
-    EXPECT_EQ(ui.GetSkillElementType(Kind::Scratch), ElementDefs::Type::None);
+    EXPECT_EQ(ui.GetSkillElementType(Kind::ExShadowHandAxeSpear), ElementDefs::Type::None);
 }
 
 class UiSkillsWithOneEvolvedFormTwice : public UiSkills {

@@ -42,7 +42,7 @@ TEST_F(AttackObjectTableTest, TheGameTableAgreesWithTheRegistryTheCatalogueAndTh
     EXPECT_EQ(table.Find(Kind::ESEFireWandFireball)->className, "AttackSkillCommonBullet");
     ASSERT_NE(table.Find(Kind::ESFireWandBomb), nullptr);
     EXPECT_EQ(table.Find(Kind::ESFireWandBomb)->className, "AttackSkillCommonStational");
-    EXPECT_EQ(table.Find(Kind::AttackSkillScratch), nullptr);
+    EXPECT_EQ(table.Find(Kind::ESExShadowHandAxeSpearDarkBullet), nullptr);
 }
 
 TEST_F(AttackObjectTableTest, AKindRegisteredTwiceIsRefusedNamingBothClasses) {
@@ -69,11 +69,12 @@ TEST_F(AttackObjectTableTest, AClassThatIsNoAttackSkillObjectIsRefusedNamingIt) 
 
 TEST_F(AttackObjectTableTest, AKindTheQuestLoadsWithoutATemplateIsRefusedNamingKindAndClass) {
     TableEntry laser = RockEntry();
-    laser.forms = {{Kind::AttackSkillScratch, SkillDefs::Kind::Rock}};
+    laser.forms = {{Kind::ESExShadowHandAxeSpearDarkBullet, SkillDefs::Kind::Rock}};
     const AttackObjectTable table({laser});
-    const std::vector<Kind> kinds = {Kind::AttackSkillScratch};
+    const std::vector<Kind> kinds = {Kind::ESExShadowHandAxeSpearDarkBullet};
     const std::string refusal = Refusal([&] { table.CheckPreload(*ingame, kinds); });
-    EXPECT_NE(refusal.find("AttackSkillScratch of AttackSkillRock has no loaded template"), std::string::npos)
+    EXPECT_NE(refusal.find("ESExShadowHandAxeSpearDarkBullet of AttackSkillRock has no loaded template"),
+              std::string::npos)
         << refusal;
 }
 
@@ -176,7 +177,7 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
         }
     }
     EXPECT_EQ(swept, 157 + 10 + 4 + 21 + 6 + 19 + 20 + 13 + 6 + 6 + 9 + 12 + 31 + 2 + 12 + 7 + 9 + 25 + 28 +
-                         23 + 12 + 15 + 12 + 16 + 9)
+                         23 + 12 + 15 + 12 + 16 + 9 + 7)
         << "every form at every sample level: rock 6, fire wand 12, spear and thunder 24, "
            "the common skills' shots, fields, stones, whips, hammers, rings, breaths and "
            "stun bullets 74, shields 13, fire arrows 18, mines 9, heal bullet 1, the "
@@ -198,7 +199,7 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
            "balls and heal lasers at five levels and the evolved ones 12, the battle axe's swings and "
            "shockwaves at five levels, the evolved swing, wind, both stock leaves and both shot leaves 16, "
            "the thunder rod's bolts at five levels, the evolved one, the ball's bolt, the ball and its "
-           "spark 9";
+           "spark 9, the scratches at five levels, the boss cat and its small cats 7";
     for (const testsupport::LogEntry& entry : log.Entries())
         EXPECT_NE(entry.type, engine::LogType::Warning) << entry.message;
 }

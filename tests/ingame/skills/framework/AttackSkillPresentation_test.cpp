@@ -186,7 +186,7 @@ TEST_F(AttackSkillPresentationTest, TheShrinkReachesZeroAfterThirtyActionFramesA
 // A skeleton the template names through the base's skeleton fields starts with the object at
 // its base alpha, and its mesh renderer takes the skill's sorting offset.
 TEST_F(AttackSkillPresentationTest, ATemplatesSkeletonShowsAtTheBaseAlphaWithTheSortingOffset) {
-    const Kind kind = Kind::AttackSkillScratch;
+    const Kind kind = Kind::ESExShadowHandAxeSpearDarkBullet;
     RegisterTemplate(
         AssetName(kind),
         TemplateText(kind,

@@ -25,7 +25,7 @@ TEST_F(PlayerSkillProcesserTest, ProcessTypesByKindServesEveryFormOfAClassFromTh
     ASSERT_TRUE(types.contains(SkillKind::EvolvedBigRock));
     EXPECT_EQ(types.at(SkillKind::Rock), types.at(SkillKind::EvolvedBigRock));
     EXPECT_EQ(types.at(SkillKind::Rock)->className, "PlayerSkillProcessRock");
-    EXPECT_FALSE(types.contains(SkillKind::Scratch));
+    EXPECT_FALSE(types.contains(SkillKind::ExShadowHandAxeSpear));
 }
 
 TEST_F(PlayerSkillProcesserTest, ASecondBeginCreatesNothing) {
@@ -150,17 +150,17 @@ class PlayerSkillProcesserUnservedKindTest : public PlayerSkillProcesserTest {
     std::string Patch() const override {
         return "INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, "
                "evolove_skill_id, evolution, assist_evolove_skill_id) VALUES "
-               "(131, 1, 'g1', 1, 'Scratch', 'Claws at the nearest enemy.', 1, 0, 0, 0); "
+               "(175, 1, 'g1', 1, 'Shadow Hand Axe Spear', 'Swings at the nearest enemy.', 1, 0, 0, 0); "
                "CREATE TEMP TABLE device AS SELECT * FROM master_skill_effects WHERE id = 501; "
-               "UPDATE device SET id = 13101, skill_id = 131; "
+               "UPDATE device SET id = 17501, skill_id = 175; "
                "INSERT INTO master_skill_effects SELECT * FROM device; DROP TABLE device;";
     }
 };
 
 TEST_F(PlayerSkillProcesserUnservedKindTest, AKindWithoutClassLogsOneErrorNamingItAndRunsNothing) {
-    testsupport::LogCapture log({"Scratch"});
+    testsupport::LogCapture log({"ExShadowHandAxeSpear"});
     Host()->BeginProcessorsSync();
-    Skills().SetAttackSkillLevel(SkillKind::Scratch, 1);
+    Skills().SetAttackSkillLevel(SkillKind::ExShadowHandAxeSpear, 1);
     EXPECT_EQ(Host()->ProcessCount(), 0);
     EXPECT_EQ(log.OfType(engine::LogType::Error).size(), 1u);
     EXPECT_TRUE(log.Contains(engine::LogType::Error, "player 1"));

@@ -51,7 +51,7 @@ TEST_F(SkillProcessTableTest, TheGameTablePassesItsChecksOnTheSampleRows) {
     EXPECT_EQ(thunder->className, "PlayerSkillProcessThunder");
     EXPECT_EQ(table.Find(SkillKind::ThunderStorm), thunder);
     EXPECT_EQ(table.Find(SkillKind::AssistEvolvedThunder), thunder);
-    EXPECT_EQ(table.Find(SkillKind::Scratch), nullptr);
+    EXPECT_EQ(table.Find(SkillKind::ExShadowHandAxeSpear), nullptr);
 }
 
 TEST_F(SkillProcessTableTest, TheRockReservesItsPoolsAndItsAppearSounds) {

@@ -526,6 +526,12 @@ const std::vector<SweepKind> kSweepKinds = {
      .objects = {Kind::AttackSkillEvolvedFocusHealLightBall, Kind::AttackSkillEvolvedFocusHeal},
      .shots = {Kind::AttackSkillEvolvedFocusHeal},
      .heals = true},
+    // Scratches (boss cats calling small cats) at the nearest enemy.
+    {.kind = SkillKind::Scratch, .maxLevel = 5, .objects = {Kind::AttackSkillScratch}},
+    {.kind = SkillKind::EvolvedScratch,
+     .maxLevel = 1,
+     .objects = {Kind::AttackSkillEvolvedScratch, Kind::AttackSkillEvolvedScratchCountlessCats},
+     .shots = {Kind::AttackSkillEvolvedScratch}},
 };
 
 // Registered kinds the sweep cannot run yet, each with the reason: none now. A kind leaves the

@@ -1,7 +1,7 @@
 #pragma once
 // The in-game audio manager on the null audio device for the skill and tap tests: the sound kinds
-// a test registers play a ten-second clip (up to four at once), and the sources playing are
-// counted. Make it after the fixture's set-up and drop it after its tear-down.
+// a test registers play a clip of ten seconds or the given length (up to four at once), and the
+// sources playing are counted. Make it after the fixture's set-up and drop it after its tear-down.
 #include <map>
 #include <memory>
 
@@ -35,9 +35,9 @@ class SkillTestAudio {
     SkillTestAudio& operator=(const SkillTestAudio&) = delete;
 
     template <class Kind>
-    void Register(Kind kind) {
+    void Register(Kind kind, double seconds = 10.0) {
         auto clip = std::make_shared<KorvoAudioDefinition::AudioClipInfo>(100, false, 1.0f, 4, 0.0f);
-        clip->RegisterLoadedAudio(audiotest::ConstantClip(10.0, 0.5f));
+        clip->RegisterLoadedAudio(audiotest::ConstantClip(seconds, 0.5f));
         clips_[static_cast<int>(kind)] = clip->audioClip();
         audio_->Register(kind, std::move(clip));
     }
