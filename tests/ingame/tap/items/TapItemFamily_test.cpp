@@ -47,8 +47,8 @@ TEST_F(TapItemFamilyTest, EveryItemActsGivesItsObjectsBackAndLogsNothing) {
 }
 
 // The items' field objects as attack-object table lines: each lent and set up from its row (an
-// object a process or an item lends from the item row's first sub-effect) plays to its end, and
-// every item pool is whole again.
+// object a process or an item lends from the item row's first sub-effect) plays to its end, every
+// item pool is whole again and nothing is logged as a warning or an error.
 TEST_F(TapItemFamilyTest, EveryItemObjectSetUpFromItsRowPlaysToItsEndAndItsPoolsBalance) {
     const AttackObjectTable& table = ItemSkillProcessTable::Default().AttackObjects();
     // The drink's object form: no process lends it, so no item reserves its pool.
@@ -69,6 +69,7 @@ TEST_F(TapItemFamilyTest, EveryItemObjectSetUpFromItsRowPlaysToItsEndAndItsPools
         for (const AttackObjectTable::Form& form : entry.forms) {
             SCOPED_TRACE(std::string(entry.className));
             ASSERT_NE(entry.setupFromRow, nullptr);
+            testsupport::LogCapture log;
             const Skill::LevelParams& item = Params(form.skillKind, Skill::FixedTapItemLevel);
             const bool lentByItsItem = entry.classBases.front() != "TapItemObject";
             ASSERT_TRUE(!lentByItsItem || item.CanUseSubEffectIndex(0)) << "its row has the sub-effect";
@@ -80,6 +81,9 @@ TEST_F(TapItemFamilyTest, EveryItemObjectSetUpFromItsRowPlaysToItsEndAndItsPools
             // It plays one fixed step after its set-up; what it lends (shown a step later) ends too.
             EXPECT_TRUE(StepUntil([&] { return object->IsReleased() && wholePools(); }, 1500))
                 << "it ends and every item pool is whole";
+            for (const auto& warning : log.OfType(engine::LogType::Warning))
+                ADD_FAILURE() << warning.message;
+            EXPECT_TRUE(log.OfType(engine::LogType::Error).empty());
             ++swept;
         }
     EXPECT_EQ(swept, 8) << "the tornado, the bomb and its explosion, the barrier, the turret and its "
