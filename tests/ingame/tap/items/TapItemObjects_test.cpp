@@ -238,6 +238,23 @@ TEST_F(BombTest, APauseStopsTheCountdown) {
     EXPECT_NEAR(explosion, 210, 3);
 }
 
+TEST_F(BombTest, APauseStopsTheBeeps) {
+    using Sound = KorvoAudioDefinition::InGamePlayerSound::Kind;
+    skillprocesstest::SkillTestAudio audio;
+    audio.Register(Sound::TapItem_Bomb_Blink);
+    Use(SkillKind::TapItemBomb);
+    Step();
+    ASSERT_NE(Only<TapItemBomb>(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return audio.PlayingSounds(Sound::TapItem_Bomb_Blink) == 1; }, 200))
+        << "it beeps once it blinks";
+    game->RequestPauseStatus(true);
+    Steps(200);
+    EXPECT_LE(audio.PlayingSounds(Sound::TapItem_Bomb_Blink), 1) << "no beep while paused";
+    game->RequestPauseStatus(false);
+    EXPECT_TRUE(StepUntil([&] { return audio.PlayingSounds(Sound::TapItem_Bomb_Blink) == 2; }, 120))
+        << "the beeps go on";
+}
+
 }  // namespace
 
 namespace {
