@@ -69,6 +69,7 @@ class TapItemsFlow final : public Behaviour {
     Task<void> RunAsync();
     void BuildHud();
     void DropBox(const Player& player);
+    void GiveSlotOne(Player& player, SkillDefs::Kind kind, bool roulette);
     void CheckPools();
 
     DevSkillResources resources_;
@@ -156,9 +157,7 @@ Task<void> TapItemsFlow::RunAsync() {
         Player* player = players->CurrentPlayer();
         ItemSkillProcesser::AddTo(*player);
         if (const std::optional<SkillDefs::Kind> given = GivenTapItem()) {
-            player->playerTapItems.AddTapItem(*given, 1, true);
-            Debug::Log(std::string(kTapItemsTag) + "Slot 1 given " + NameOf(*given) + " " +
-                       std::to_string(static_cast<int>(*given)));
+            GiveSlotOne(*player, *given, true);
         } else {
             DropBox(*player);
         }
@@ -183,6 +182,17 @@ void TapItemsFlow::FixedUpdate() {
     if (++clearStep_ < kItemClearSteps) return;
     CheckPools();
     if (game) game->battleContext.currentStateEventId = QuestStateEventId::Gaming;
+    // The given item once more, settled at once: the script's second press puts its object into the
+    // last frame's picture.
+    Player* player = PlayerManager::Instance() ? PlayerManager::Instance()->CurrentPlayer() : nullptr;
+    if (const std::optional<SkillDefs::Kind> given = GivenTapItem(); given && player)
+        GiveSlotOne(*player, *given, false);
+}
+
+void TapItemsFlow::GiveSlotOne(Player& player, SkillDefs::Kind kind, bool roulette) {
+    player.playerTapItems.AddTapItem(kind, 1, roulette);
+    Debug::Log(std::string(kTapItemsTag) + "Slot 1 given " + NameOf(kind) + " " +
+               std::to_string(static_cast<int>(kind)));
 }
 
 void TapItemsFlow::CheckPools() {

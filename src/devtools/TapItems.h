@@ -10,7 +10,8 @@
 // when every item object is back in its pool.
 //
 // --dev-tap-item K (SetTapItemsItem) gives slot 1 the item K with its roulette instead of the box:
-// "[TapItems] Slot 1 given <Kind> K".
+// "[TapItems] Slot 1 given <Kind> K"; once the pools are counted it gives K again, settled at once,
+// and the script's second press uses it, so that the last frame shows its object.
 #include <string>
 
 namespace engine {

@@ -2082,7 +2082,9 @@ TEST(KorvoBinaryTest, TheTapItemsSceneFillsSlotOneAndTheScriptUsesIt) {
     const std::optional<std::pair<int, int>> used = UsedTapItem(log, settled);
     ASSERT_TRUE(used.has_value()) << log;
     EXPECT_EQ(used->first, kind);
-    EXPECT_NE(log.find("[TapItems] Pools balanced", settled), std::string::npos) << log;
+    const std::size_t balanced = log.find("[TapItems] Pools balanced", settled);
+    ASSERT_NE(balanced, std::string::npos) << log;
+    EXPECT_FALSE(UsedTapItem(log, balanced).has_value()) << "the second press finds slot 1 empty";
     EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
     EXPECT_TRUE(std::filesystem::exists(path));
 }
@@ -2104,7 +2106,8 @@ int ChangedFieldPixels(const engine::PixelBuffer& before, const engine::PixelBuf
 
 // Every tap item put into slot 1 by --dev-tap-item: it settles after its roulette, the script uses
 // it, the picture 70 frames after the use shows its object on the field (the drink only buffs its
-// player), and the area clear takes every object back.
+// player), the area clear takes every object back, and the item given again is used by the second
+// press and shows in the last picture.
 TEST(KorvoBinaryTest, EachTapItemGivenToSlotOneIsUsedShownAndTakenBack) {
     testsupport::TempDirectory folder;
     for (const int kind : {93, 94, 95, 96, 97, 154}) {
@@ -2129,15 +2132,25 @@ TEST(KorvoBinaryTest, EachTapItemGivenToSlotOneIsUsedShownAndTakenBack) {
         EXPECT_EQ(used->first, kind);
         EXPECT_GE(used->second, 250);
         EXPECT_LE(used->second, 270);
-        EXPECT_NE(log.find("[TapItems] Pools balanced", settled), std::string::npos) << log;
+        const std::size_t balanced = log.find("[TapItems] Pools balanced", settled);
+        ASSERT_NE(balanced, std::string::npos) << log;
         EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
+        // Given again and used by the second press, its object is in the last picture.
+        const std::size_t givenAgain = log.find("[TapItems] Slot 1 given ", balanced);
+        ASSERT_NE(givenAgain, std::string::npos) << log;
+        const std::optional<std::pair<int, int>> usedAgain = UsedTapItem(log, givenAgain);
+        ASSERT_TRUE(usedAgain.has_value()) << log;
+        EXPECT_EQ(usedAgain->first, kind);
+        EXPECT_GE(usedAgain->second, 575);
+        EXPECT_LE(usedAgain->second, 590);
         const std::optional<engine::PixelBuffer> still = engine::PngFile::Read(before);
         const std::optional<engine::PixelBuffer> shown = engine::PngFile::Read(after);
-        ASSERT_TRUE(still.has_value() && shown.has_value());
+        const std::optional<engine::PixelBuffer> lastShown = engine::PngFile::Read(last);
+        ASSERT_TRUE(still.has_value() && shown.has_value() && lastShown.has_value());
         if (kind != 154) {
             EXPECT_GT(ChangedFieldPixels(*still, *shown), 1000) << "the object shows";
+            EXPECT_GT(ChangedFieldPixels(*still, *lastShown), 1000) << "the last picture shows it too";
         }
-        EXPECT_TRUE(std::filesystem::exists(last));
     }
 }
 

@@ -91,16 +91,27 @@ void SpriteAnimator::SetTrigger(const std::string& trigger) {
     Show();
 }
 
-AnimatorStateInfo SpriteAnimator::GetCurrentAnimatorStateInfo(int layer) const {
-    std::string current = defaultState_;
-    float time = 0;
-    if (auto found = layers_.find(layer); found != layers_.end()) {
-        current = found->second.state;
+namespace {
+
+// The state name the layer plays and its seconds into it (the default state for a layer 0 that has
+// not started); null for another layer that has not. No name is copied: the frame update asks it.
+template <class Layers>
+const std::string* PlayingState(const Layers& layers, const std::string& defaultState, int layer,
+                                float& time) {
+    time = 0;
+    if (auto found = layers.find(layer); found != layers.end()) {
         time = found->second.time;
-    } else if (layer != 0) {
-        return {};
+        return &found->second.state;
     }
-    const State* state = Find(current);
+    return layer == 0 ? &defaultState : nullptr;
+}
+
+}  // namespace
+
+AnimatorStateInfo SpriteAnimator::GetCurrentAnimatorStateInfo(int layer) const {
+    float time = 0;
+    const std::string* current = PlayingState(layers_, defaultState_, layer, time);
+    const State* state = current ? Find(*current) : nullptr;
     if (!state) return {};
     AnimatorStateInfo info;
     info.name = state->name;
@@ -111,10 +122,11 @@ AnimatorStateInfo SpriteAnimator::GetCurrentAnimatorStateInfo(int layer) const {
 }
 
 std::shared_ptr<const Sprite> SpriteAnimator::CurrentFrame(int layer) const {
-    const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(layer);
-    const State* state = Find(info.name);
+    float time = 0;
+    const std::string* current = PlayingState(layers_, defaultState_, layer, time);
+    const State* state = current ? Find(*current) : nullptr;
     if (!state || state->frames.empty()) return nullptr;
-    float progress = info.normalizedTime;
+    float progress = state->length > 0 ? time / state->length : 1.0f;
     progress = state->loop ? progress - std::floor(progress) : std::min(progress, 1.0f);
     const auto count = static_cast<int>(state->frames.size());
     const int index = std::clamp(static_cast<int>(progress * static_cast<float>(count)), 0, count - 1);

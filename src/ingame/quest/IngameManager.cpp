@@ -227,6 +227,9 @@ void IngameManager::CheckAttackObjects(const PoolDemand& demand) const {
         processes.CheckMasterRows(*skills);
     const ItemSkillProcessTable& items = ItemSkillProcessTable::Default();
     items.CheckAtStart();
+    if (const auto* registry = engine::Installed<const engine::ComponentRegistry>::Get())
+        items.AttackObjects().CheckAtStart(*registry);
+    items.AttackObjects().CheckPreload(*this, kinds);
     if (const SkillManager* skills = SkillManager::Instance(); skills && skills->IsStable())
         items.CheckMasterRows(*skills);
     CheckTapSkills(kinds);

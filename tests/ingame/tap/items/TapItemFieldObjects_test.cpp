@@ -7,6 +7,7 @@
 #include "ItemObjectsFixture.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "ingame/core/InGameLayerCollision.h"
+#include "ingame/enemies/attacks/framework/EnemyAttackObject.h"
 #include "ingame/enemies/core/EnemyInhaleStateParams.h"
 #include "ingame/player/PlayerInvincibleController.h"
 #include "ingame/player/buffs/InGameBuffProcesser.h"
@@ -262,6 +263,42 @@ TEST_F(BarrierTest, ItGrowsToItsScaleBeforeEnemiesWearIt) {
     EXPECT_FLOAT_EQ(barrier->CurrentScale(), barrier->scale);
 }
 
+// An enemy standing in the barrier's spot from the cast on presses on it while it grows.
+TEST_F(BarrierTest, AnEnemyPressingOnItWearsItOnlyOnceItIsFullGrown) {
+    EnemyObject* slime = AddEnemy(Center() + Vector3(0.6f, 0.0f, 0.0f));
+    const float reduce = slime->EnemyData()->PlayerBarrierReduceRate();
+    ASSERT_GT(reduce, 0.0f);
+    TapItemBarrier* barrier = Barrier();
+    ASSERT_NE(barrier, nullptr);
+    float whileGrowing = -1.0f;
+    const int grown = StepsUntil(
+        [&] {
+            if (barrier->IsFullGrown()) return true;
+            whileGrowing = barrier->CurrentDurability();
+            return false;
+        },
+        20);
+    ASSERT_GT(grown, 1);
+    EXPECT_FLOAT_EQ(whileGrowing, 1000.0f) << "no wear while it grows";
+    ASSERT_TRUE(StepUntil([&] { return barrier->CurrentDurability() < 1000.0f; }, 5)) << "then it wears";
+    EXPECT_FLOAT_EQ(barrier->CurrentDurability(), 1000.0f - reduce);
+}
+
+TEST_F(BarrierTest, AnEnemyBulletWearsItWhileItGrows) {
+    EnemyObject* slime = AddEnemy(Center() + Vector3(9.0f, 0.0f, 0.0f));
+    const float reduce = slime->EnemyData()->PlayerBarrierReduceRate();
+    TapItemBarrier* barrier = Barrier();
+    ASSERT_NE(barrier, nullptr);
+    ASSERT_FALSE(barrier->IsFullGrown());
+    engine::GameObject* bullet = engine::GameObject::Create("EnemyBullet");
+    bullet->SetTag("EnemyBullet");
+    auto* collider = bullet->AddComponent<engine::CircleCollider2D>();
+    bullet->AddComponent<EnemyAttackObject>()->SetOwner(slime);
+    barrier->OnTriggerCommon2D(*collider);
+    EXPECT_FLOAT_EQ(barrier->CurrentDurability(), 1000.0f - reduce);
+    engine::Destroy(bullet);
+}
+
 TEST_F(BarrierTest, ThisDevicesPlayersInsideAreInvincibleUntilItIsGone) {
     TapItemBarrier* barrier = Barrier();
     ASSERT_NE(barrier, nullptr);
@@ -346,6 +383,62 @@ TEST_F(NoHpOverwriteTest, AFarHpBuffWithoutItsOverwriteSkipsTheStepWithOneWarnin
     EXPECT_EQ(warnings, 1);
     EXPECT_TRUE(Buffs().IsOverwritedAttackPower()) << "the attack step still runs";
 }
+
+class NoAttackOverwriteTest : public DrinkTest {
+  protected:
+    std::string Patch() const override {
+        return "UPDATE master_in_game_buff_effect_sets SET buff_kind = 2 WHERE id = 4401;";
+    }
+};
+
+TEST_F(NoAttackOverwriteTest, AFarAttackBuffWithoutItsOverwriteSkipsTheStepWithOneWarning) {
+    testsupport::LogCapture log;
+    PlayerOf(1)->StartingHp = 500;
+    Drink();
+    EXPECT_FALSE(Buffs().IsOverwritedAttackPower());
+    int warnings = 0;
+    for (const testsupport::LogEntry& entry : log.OfType(engine::LogType::Warning))
+        warnings +=
+            entry.message.find("master_skill_effects row 15401: buff 44 has no attack") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(Buffs().IsOverwritedHP()) << "the HP step still runs";
+}
+
+// A direct-damage reduction rate from a buff skill (1096, the rate as its first value) against the
+// row's threshold 0.2 (buff 48 makes up for the shortage).
+struct ShortageCase {
+    int rate;
+    bool buffed;
+};
+
+class DrinkShortageTest : public DrinkTest, public ::testing::WithParamInterface<ShortageCase> {
+  protected:
+    std::string Patch() const override {
+        return "INSERT INTO master_buff_skill_effect_modes (id, key, name, enable, indirect_effect_mode, "
+               "effect_param_index, limit_check_param_index) VALUES (3, 'PlayerDirectDamageDown', 'Direct "
+               "damage down', 1, 0, 1, 0); INSERT INTO master_buff_skills (id, enable, generation, del_flg, "
+               "condition_mode, type, description, sub_description, effect_mode, gain_type, value_format1, "
+               "value_format2, value_format3, target, check_timing, battle_timing) VALUES (1096, 1, 'g1', 0, "
+               "1, 3, 'Direct damage -{0}%', '', 3, 1, 1, 0, 0, 1, 2, 0);";
+    }
+};
+
+TEST_P(DrinkShortageTest, AReductionShortOfTheThresholdTakesTheReductionBuff) {
+    Player& player = *PlayerOf(1);
+    ReplaceBuffs(player,
+                 {BuffInfo(static_cast<int>(BuffKind::CharacterLevelBuff), 1096, GetParam().rate, 0, 0, 0)});
+    ASSERT_FLOAT_EQ(player.GetBuffParams()->CalculatedReduceDirectDamageRate(), GetParam().rate / 10000.0f);
+    Drink();
+    const auto* status = player.GetInGameBuffProcesser()->FindStatus(
+        InGameBuffEffectDetailDefs::Kind::OverwriteDirectDamageRateDown);
+    EXPECT_EQ(status != nullptr, GetParam().buffed) << "1 - rate against 0.2";
+    if (status) {
+        EXPECT_EQ(static_cast<int>(status->SourceBuffKind), 48);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DirectRates, DrinkShortageTest,
+                         ::testing::Values(ShortageCase{7500, true}, ShortageCase{8000, false}));
 
 class MissingDrinkBuffTest : public DrinkTest {
   protected:

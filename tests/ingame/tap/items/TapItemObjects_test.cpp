@@ -108,6 +108,58 @@ TEST_F(TapItemObjectTest, TheTorchsFlamesEndAt480AndLeaveAt600) {
     EXPECT_EQ(Idle(Kind::TapItemTorchFlames), 5);
 }
 
+class TorchWithoutFlamesTest : public TapItemObjectTest {
+  protected:
+    std::string Patch() const override {
+        return "UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = 9701;";
+    }
+};
+
+TEST_F(TorchWithoutFlamesTest, ARowWithoutFlamesOnlyPlaysItsSound) {
+    skillprocesstest::SkillTestAudio audio;
+    audio.Register(KorvoAudioDefinition::InGamePlayerSound::Kind::TapItem_Torch_Burn);
+    EXPECT_NO_THROW(ItemSkillProcessTable::Default().CheckMasterRows(*skills)) << "such a row is kept";
+    Use(SkillKind::TapItemTorch);
+    Steps(2);
+    EXPECT_EQ(audio.PlayingSounds(KorvoAudioDefinition::InGamePlayerSound::Kind::TapItem_Torch_Burn), 1);
+    EXPECT_TRUE(Active<TapItemTorchFlames>().empty());
+    EXPECT_EQ(Idle(Kind::TapItemTorchFlames), 5) << "no flames are lent";
+}
+
+// An item row without the sub-effect its object needs, refused at master load.
+struct MissingSubEffectCase {
+    int row;
+    const char* refusal;
+};
+
+class MissingSubEffectTest : public TapItemObjectTest,
+                             public ::testing::WithParamInterface<MissingSubEffectCase> {
+  protected:
+    std::string Patch() const override {
+        return "UPDATE master_skill_effects SET sub_effect_ids = '' WHERE id = " +
+               std::to_string(GetParam().row) + ";";
+    }
+};
+
+TEST_P(MissingSubEffectTest, TheRowIsRefusedNamingRowObjectAndSubEffect) {
+    try {
+        ItemSkillProcessTable::Default().CheckMasterRows(*skills);
+        FAIL() << "no refusal";
+    } catch (const ItemSkillProcessTableError& error) {
+        EXPECT_NE(std::string(error.what()).find(GetParam().refusal), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RequiredSubEffects, MissingSubEffectTest,
+    ::testing::Values(
+        MissingSubEffectCase{9401,
+                             "master_skill_effects row 9401 (TapItemBomb): sub-effect 0 Explosion is "
+                             "missing"},
+        MissingSubEffectCase{9601,
+                             "master_skill_effects row 9601 (TapItemCrystalTurret): sub-effect 0 "
+                             "Bullet is missing"}));
+
 // The bomb of row 9401 blinking after 1 s and exploding after 4 s.
 class BombTest : public TapItemObjectTest {
   protected:
@@ -184,6 +236,23 @@ TEST_F(BombTest, APauseStopsTheCountdown) {
     const auto [blink, explosion] = Countdown(*bomb);
     EXPECT_NEAR(blink, 30, 2);
     EXPECT_NEAR(explosion, 210, 3);
+}
+
+TEST_F(BombTest, APauseStopsTheBeeps) {
+    using Sound = KorvoAudioDefinition::InGamePlayerSound::Kind;
+    skillprocesstest::SkillTestAudio audio;
+    audio.Register(Sound::TapItem_Bomb_Blink);
+    Use(SkillKind::TapItemBomb);
+    Step();
+    ASSERT_NE(Only<TapItemBomb>(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return audio.PlayingSounds(Sound::TapItem_Bomb_Blink) == 1; }, 200))
+        << "it beeps once it blinks";
+    game->RequestPauseStatus(true);
+    Steps(200);
+    EXPECT_LE(audio.PlayingSounds(Sound::TapItem_Bomb_Blink), 1) << "no beep while paused";
+    game->RequestPauseStatus(false);
+    EXPECT_TRUE(StepUntil([&] { return audio.PlayingSounds(Sound::TapItem_Bomb_Blink) == 2; }, 120))
+        << "the beeps go on";
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ bool TapItemBarrier::IsEndAnimationDone() const {
     const engine::SpriteAnimator* animator = myAnimator.Get();
     if (!animator) return true;
     const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
-    return state.IsName(RootStateName) || (state.IsName(EndStateName) && state.normalizedTime >= 1.0f);
+    return state.name == RootStateName || (state.name == EndStateName && state.normalizedTime >= 1.0f);
 }
 
 engine::Task<void> TapItemBarrier::AgeingAsync(engine::CancellationToken cancel) {

@@ -64,9 +64,10 @@ void PlayerTapItemProcessTorch::Start() {
 
 TapItemTorchFlames* PlayerTapItemProcessTorch::GenerateTorchFlame() {
     Player* player = MyPlayer();
-    if (!player || !levelParams) return nullptr;
+    // A row without its flames lends none: an unset object would stand in the field unowned.
+    if (!player || !levelParams || !levelParams->CanUseSubEffectIndex(0)) return nullptr;
     auto* flames = LendItemObject<TapItemTorchFlames>(Loaded::TapItemTorchFlames, initialPosition);
-    if (!flames || !levelParams->CanUseSubEffectIndex(0)) return flames;
+    if (!flames) return nullptr;
     const TapItemManager* items = TapItemManager::Instance();
     const int fixedDamage =
         items ? items->GetTapItemData(static_cast<int>(levelParams->SkillKind())).InitalFixedDamageValue()

@@ -1,9 +1,9 @@
 #pragma once
 // The torch item's process: it has no item object of its own. The set-up finds the spot SpawnOffset
 // ahead of the cast (the wall-aware placement, half the row's scale as radius); when the component
-// starts it lends the flames there, sets them up from sub-effect 0 (left unset without it), plays
-// the burn and ends. It ignores the owner type and the time stamp: a replayed torch burns its full
-// time from the record's arrival.
+// starts it lends the flames there and sets them up from sub-effect 0 (a row without it lends
+// none), plays the burn and ends. It ignores the owner type and the time stamp: a replayed torch burns its
+// full time from the record's arrival.
 #include <array>
 
 #include "ingame/player/skills/Skill.h"
@@ -41,7 +41,7 @@ class PlayerTapItemProcessTorch final : public ItemSkillProcessBase {
 
     void Setup(Player& player, Skill::Kind kind, OwnerType ownerType, engine::Vector3 position, float angle,
                int startTimeStamp, std::optional<int> optionId) override;
-    // The flames lent by the start (null before it, or when the pool lent none).
+    // The flames lent by the start (null before it, when the row has no flames or the pool lent none).
     TapItemTorchFlames* GenerateTorchFlame();
 
   protected:
