@@ -6,9 +6,7 @@
 #include <cmath>
 #include <set>
 
-#include "FireWandBuffs.h"
 #include "SkillProcessFixture.h"
-#include "engine/object/ObjectFind.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/skills/weapons/PenetratingArrow/EquipmentSkillPenetratingArrow.h"
 #include "ingame/skills/weapons/PenetratingArrow/EquipmentSkillPenetratingArrowRain.h"
@@ -39,23 +37,10 @@ float Degrees(Vector3 from, Vector3 to) {
     return MathMisc::CalcAngle(from, to);
 }
 
-class PenetratingArrowTest : public SkillProcessTest {
+class PenetratingArrowTest : public FollowedProcessTest<ArrowProcess> {
   protected:
     std::string Patch() const override { return kArrowBuffRows; }
 
-    ArrowProcess* Follow(SkillKind kind, int level, const std::vector<int>& buffs = {}) {
-        firewandtest::OwnBuffs(*PlayerOf(), buffs, players->PartyBuffParams());
-        Skills().SetAttackSkillLevel(kind, level);
-        Host()->BeginProcessorsSync();
-        return dynamic_cast<ArrowProcess*>(Process(kind));
-    }
-    template <class T>
-    static std::vector<T*> Active(Kind kind) {
-        std::vector<T*> active;
-        for (T* object : engine::FindObjectsByType<T>())
-            if (!object->IsReleased() && object->LoadedObjects() == kind) active.push_back(object);
-        return active;
-    }
     // The objects of the kind lent since the last call, each use once.
     template <class T>
     std::vector<T*> Fresh(Kind kind) {
