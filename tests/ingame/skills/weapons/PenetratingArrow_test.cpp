@@ -98,7 +98,10 @@ TEST_F(PenetratingArrowTest, AVolleyAppearsOnItsArcInIntegerStepsAndEachArrowFli
         ArrowProcess::ExtraParam extra;
         extra.ShotNum = c.shotNum;
         extra.ShotSpawnerWideDegree = c.wide;
-        EXPECT_EQ(ArrowProcess::ShotOffsets(extra), c.offsets) << c.shotNum << " arrows over " << c.wide;
+        std::vector<float> offsets;
+        for (int i = 0; i < c.shotNum; ++i)
+            offsets.push_back(ArrowProcess::ShotOffset(extra, i));
+        EXPECT_EQ(offsets, c.offsets) << c.shotNum << " arrows over " << c.wide;
     }
     // Level 5: 4 arrows over 100 degrees, 0.5 out, 3 frames apart, at 8 units a second.
     EnemyObject* enemy = AddEnemyCentredAt(Vector3(0.0f, 3.0f, 0.0f));
