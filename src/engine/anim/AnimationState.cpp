@@ -15,13 +15,24 @@ TrackEntry* AnimationState::SetAnimation(int trackIndex, const std::string& anim
         Debug::LogWarning("[Skeleton] no animation '" + animationName + "'");
         return nullptr;
     }
-    auto entry = std::make_unique<TrackEntry>();
+    std::unique_ptr<TrackEntry> entry;
+    if (spareEntries_.empty()) {
+        entry = std::make_unique<TrackEntry>();
+    } else {
+        entry = std::move(spareEntries_.back());
+        spareEntries_.pop_back();
+    }
     entry->trackIndex = trackIndex;
     entry->animationName = animationName;
     entry->duration = animation->duration;
     entry->loop = loop;
+    entry->trackTime = 0;
+    entry->timeScale = 1.0f;
+    entry->serial = ++lastSerial_;
     TrackEntry* result = entry.get();
-    tracks_[trackIndex] = std::move(entry);
+    std::unique_ptr<TrackEntry>& slot = tracks_[trackIndex];
+    if (slot) Retire(std::move(slot));
+    slot = std::move(entry);
     return result;
 }
 
@@ -31,7 +42,19 @@ TrackEntry* AnimationState::GetCurrent(int trackIndex) {
 }
 
 void AnimationState::ClearTrack(int trackIndex) {
-    tracks_.erase(trackIndex);
+    auto found = tracks_.find(trackIndex);
+    if (found != tracks_.end() && found->second) Retire(std::move(found->second));
+}
+
+void AnimationState::ClearTracks() {
+    for (auto& [index, entry] : tracks_)
+        if (entry) Retire(std::move(entry));
+}
+
+void AnimationState::Retire(std::unique_ptr<TrackEntry> entry) {
+    // Its callback goes now, as it went with the entry.
+    entry->complete = nullptr;
+    spareEntries_.push_back(std::move(entry));
 }
 
 void AnimationState::Update(float seconds) {
@@ -54,6 +77,9 @@ void AnimationState::Update(float seconds) {
     for (int index : indices) {
         TrackEntry* entry = GetCurrent(index);
         if (!entry) continue;
+        // A callback may replace the track (the new entry may be this one reused).
+        const std::uint64_t serial = entry->serial;
+        const auto replaced = [&] { return GetCurrent(index) != entry || entry->serial != serial; };
         const SkeletonData::Animation* animation = data_->FindAnimation(entry->animationName);
         const float before = entry->trackTime;
         if (!entry->loop && before >= entry->duration) continue;  // a finished one-shot holds
@@ -70,16 +96,16 @@ void AnimationState::Update(float seconds) {
                 for (const auto& event : animation->events) {
                     const float at = start + event.time;
                     if (at > before && at <= after && Event) Event(*entry, event.name);
-                    if (GetCurrent(index) != entry) break;
+                    if (replaced()) break;
                 }
-            if (GetCurrent(index) != entry) break;
+            if (replaced()) break;
             const float end = start + duration;
             if (end > before && end <= after) {
                 auto onComplete = entry->complete;
                 if (onComplete) onComplete(*entry);
-                if (GetCurrent(index) != entry) break;
+                if (replaced()) break;
                 if (Complete) Complete(*entry);
-                if (GetCurrent(index) != entry || !entry->loop) break;
+                if (replaced() || !entry->loop) break;
             }
         }
     }

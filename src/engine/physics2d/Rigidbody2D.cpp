@@ -102,8 +102,10 @@ void Rigidbody2D::Rehome(b2World& home) {
     def.enabled = false;
     def.userData = body_->GetUserData();
     def.gravityScale = body_->GetGravityScale();
-    // Trigger pieces do not belong to the Box2D body: only the fixtures move.
-    std::vector<Collider2D*> solids;
+    // Trigger pieces do not belong to the Box2D body: only the fixtures move. The list is kept
+    // between calls (a pooled object's body moves each time it is switched on).
+    thread_local std::vector<Collider2D*> solids;
+    solids.clear();
     for (Collider2D* collider : colliders_)
         if (!collider->fixtures_.empty()) {
             collider->DestroyFixtures();

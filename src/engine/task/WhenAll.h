@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/task/BlockPool.h"
 #include "engine/task/CompletionSource.h"
 #include "engine/task/Task.h"
 
@@ -18,11 +19,17 @@ namespace engine {
 
 namespace detail {
 
+// The state of one WhenAll, in pooled blocks (a battle waiting on its volleys again and again
+// takes no memory from the heap once it has waited on as many).
 template <class T>
 struct AllState {
+    using Result = std::optional<StoredResult<T>>;
     explicit AllState(std::size_t n) : remaining(n), results(n) {}
+    static std::shared_ptr<AllState> Make(std::size_t n) {
+        return std::allocate_shared<AllState>(BlockAllocator<AllState>(), n);
+    }
     std::size_t remaining;
-    std::vector<std::optional<StoredResult<T>>> results;
+    std::vector<Result, BlockAllocator<Result>> results;
     bool failed = false;
     CompletionSource<void> done;
 };
@@ -85,15 +92,19 @@ Task<void> WatchForAny(Task<T> task, std::shared_ptr<AnyState<T>> state, std::si
 
 }  // namespace detail
 
-template <class T>
-Task<std::conditional_t<std::is_void_v<T>, void, std::vector<T>>> WhenAll(std::vector<Task<T>> tasks) {
+// A list of void tasks in pooled blocks, for a loop that waits on a new list each round.
+using TaskList = std::vector<Task<void>, detail::BlockAllocator<Task<void>>>;
+
+template <class T, class Allocator>
+Task<std::conditional_t<std::is_void_v<T>, void, std::vector<T>>> WhenAll(
+    std::vector<Task<T>, Allocator> tasks) {
     if (tasks.empty()) {
         if constexpr (std::is_void_v<T>)
             co_return;
         else
             co_return std::vector<T>{};
     }
-    auto state = std::make_shared<detail::AllState<T>>(tasks.size());
+    auto state = detail::AllState<T>::Make(tasks.size());
     for (std::size_t i = 0; i < tasks.size(); ++i)
         detail::WatchForAll(std::move(tasks[i]), state, i).Forget();
     co_await state->done.Wait();
@@ -110,10 +121,11 @@ Task<std::conditional_t<std::is_void_v<T>, void, std::vector<T>>> WhenAll(std::v
 
 template <class... Ts>
 Task<void> WhenAll(Task<void> first, Task<Ts>... rest) requires(std::is_void_v<Ts>&&...) {
-    std::vector<Task<void>> tasks;
-    tasks.push_back(std::move(first));
-    (tasks.push_back(std::move(rest)), ...);
-    co_await WhenAll(std::move(tasks));
+    auto state = detail::AllState<void>::Make(1 + sizeof...(rest));
+    std::size_t index = 0;
+    detail::WatchForAll(std::move(first), state, index++).Forget();
+    (detail::WatchForAll(std::move(rest), state, index++).Forget(), ...);
+    co_await state->done.Wait();
 }
 
 // Index of the winner (void tasks) or (index, result).

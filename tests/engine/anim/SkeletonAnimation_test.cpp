@@ -74,6 +74,39 @@ TEST(AnimationState, UpdatesEveryTrackOfFewOrManyAndAdvancesATrackReplacedOnTheW
     }
 }
 
+// Entries are reused once replaced or cleared: a reused one starts afresh, and a track replaced
+// twice within one completion (its first entry back on it) is still seen as replaced.
+TEST(AnimationState, AReusedEntryStartsAfreshAndAReplacementByItIsStillSeen) {
+    AnimationState state(Data());
+    TrackEntry* first = state.SetAnimation(0, "attack", false);
+    first->timeScale = 2.0f;
+    first->complete = [](TrackEntry&) {};
+    state.Update(0.1f);
+    state.ClearTrack(0);
+    EXPECT_EQ(state.GetCurrent(0), nullptr);
+    TrackEntry* again = state.SetAnimation(0, "idle", true);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->animationName, "idle");
+    EXPECT_FLOAT_EQ(again->trackTime, 0.0f);
+    EXPECT_FLOAT_EQ(again->timeScale, 1.0f);
+    EXPECT_FLOAT_EQ(again->duration, 1.0f);
+    EXPECT_TRUE(again->loop);
+    EXPECT_FALSE(again->complete);
+
+    std::vector<std::string> completed;
+    state.Complete = [&](TrackEntry& e) { completed.push_back(e.animationName); };
+    TrackEntry* attack = state.SetAnimation(0, "attack", false);
+    attack->complete = [&](TrackEntry&) {
+        state.SetAnimation(0, "idle", true);
+        state.SetAnimation(0, "attack", false);
+    };
+    state.Update(0.6f);
+    EXPECT_TRUE(completed.empty()) << "the replaced attack's pass ended in its own callback";
+    ASSERT_NE(state.GetCurrent(0), nullptr);
+    EXPECT_FLOAT_EQ(state.GetCurrent(0)->trackTime, 0.0f);
+    EXPECT_FALSE(state.GetCurrent(0)->complete);
+}
+
 class SkeletonGraphicTest : public looptest::LoopTest {};
 
 TEST_F(SkeletonGraphicTest, AdvancesOnTheFrameLoopAndHoldsNamedMaterialColours) {

@@ -35,6 +35,19 @@ TEST_F(SchedulerTest, WhenAllCompletesWithTheLastTaskAndKeepsResultOrder) {
     EXPECT_EQ(all.GetResult(), (std::vector<int>{30, 10, 20}));
 
     EXPECT_TRUE(WhenAll(std::vector<Task<void>>{}).IsCompleted());
+
+    // A list in pooled blocks, waited on round after round.
+    auto after = [](int frames) -> Task<void> { co_await DelayFrame(frames); };
+    for (int round = 0; round < 2; ++round) {
+        TaskList voids;
+        voids.push_back(after(2));
+        voids.push_back(after(1));
+        Task<void> both = WhenAll(std::move(voids));
+        Pass(PlayerLoopTiming::Update);
+        EXPECT_FALSE(both.IsCompleted()) << round;
+        Pass(PlayerLoopTiming::Update);
+        EXPECT_TRUE(both.IsCompleted()) << round;
+    }
 }
 
 TEST_F(SchedulerTest, WhenAllFailsAtTheFirstFailure) {

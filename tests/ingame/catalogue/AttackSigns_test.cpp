@@ -116,6 +116,13 @@ TEST_F(AttackSignTest, ColliderBuildersFillTheirPaths) {
     ExpectNear(fanPoints[0], {0.0f, 0.0f});
     ExpectNear(fanPoints[1], {-0.7071f, 0.7071f});
     ExpectNear(fanPoints[33], {0.7071f, 0.7071f});
+    // Built again (a pooled object played anew): another angle reshapes the same collider, the
+    // first comes back.
+    fan->GenerateFanShapeCollider(60.0f);
+    ASSERT_EQ(fanPoints.size(), 34u);
+    ExpectNear(fanPoints[1], {-0.5f, 0.866f});
+    fan->GenerateFanShapeCollider(90.0f);
+    ExpectNear(fanPoints[1], {-0.7071f, 0.7071f});
 
     GameObject* ringObject = GameObject::Create("Ring");
     auto* ring = ringObject->AddComponent<RingPolygonColliderGenrator>();
@@ -125,12 +132,20 @@ TEST_F(AttackSignTest, ColliderBuildersFillTheirPaths) {
     ExpectNear(ringPoints[16], {1.0f, 0.0f});
     ExpectNear(ringPoints[17], {0.5f, 0.0f});
     ExpectNear(ringPoints[33], {0.5f, 0.0f});
+    ring->GenerateRingShapeCollider(2.0f, 1.0f);
+    ExpectNear(ringPoints[0], {2.0f, 0.0f});
+    ring->vertexNum = 0;
+    ring->GenerateRingShapeCollider(3.0f, 1.0f);
+    ASSERT_EQ(ringPoints.size(), 34u) << "no vertices keep the path";
+    ExpectNear(ringPoints[0], {2.0f, 0.0f});
 
     GameObject* ellipseObject = GameObject::Create("Ellipse");
     auto* ellipse = ellipseObject->AddComponent<EllipseShapeColliderGenerator>();
     const std::vector<Vector2>& ellipsePoints = ellipse->GenerateEllipseShapeCollider(2.0f, 1.0f)->points();
     ASSERT_EQ(ellipsePoints.size(), 36u);
     ExpectNear(ellipsePoints[9], {0.0f, 1.0f});
+    ellipse->GenerateEllipseShapeCollider(2.0f, 3.0f);
+    ExpectNear(ellipsePoints[9], {0.0f, 3.0f});
     ellipse->EnableCollider(false);
     EXPECT_FALSE(ellipse->polygonCollider->enabled());
 }

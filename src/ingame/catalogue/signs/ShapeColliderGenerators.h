@@ -2,6 +2,9 @@
 // Builders of polygon colliders of fan, ellipse and ring shape (one path each) for attack objects
 // whose hit area has such a shape. The fan is a unit-radius arc centred on +y, its radius the
 // scale of the collider's object.
+#include <vector>
+
+#include "engine/math/Vector2.h"
 #include "engine/object/Behaviour.h"
 
 namespace engine {
@@ -16,9 +19,12 @@ class FanShapeColliderGenrator : public engine::Behaviour {
 
     engine::PolygonCollider2D* GenerateFanShapeCollider(float fanAngle);
     // The origin, then 33 arc points from -angle / 2 to angle / 2 (angle at most 360).
-    static void GenerateFanShapeCollider(engine::PolygonCollider2D& collider, float fanAngle);
+    static void FillFanPath(std::vector<engine::Vector2>& points, float fanAngle);
     // Switches the collider only when its state differs.
     void EnableCollider(bool isEnable);
+
+  private:
+    std::vector<engine::Vector2> path_;
 };
 
 class EllipseShapeColliderGenerator : public engine::Behaviour {
@@ -29,8 +35,11 @@ class EllipseShapeColliderGenerator : public engine::Behaviour {
     engine::PolygonCollider2D* polygonCollider = nullptr;
 
     engine::PolygonCollider2D* GenerateEllipseShapeCollider(float x, float y);
-    static void GenerateEllipseShapeCollider(engine::PolygonCollider2D& collider, float x, float y);
+    static void FillEllipsePath(std::vector<engine::Vector2>& points, float x, float y);
     void EnableCollider(bool isEnable);
+
+  private:
+    std::vector<engine::Vector2> path_;
 };
 
 class RingPolygonColliderGenrator : public engine::Behaviour {
@@ -41,7 +50,10 @@ class RingPolygonColliderGenrator : public engine::Behaviour {
     engine::PolygonCollider2D* polygonCollider = nullptr;
 
     engine::PolygonCollider2D* GenerateRingShapeCollider(float outer, float inner);
-    // Outer points at 0, s, 2s ... up to 360, then inner points from 360 down to 0 (s = 360 / n).
-    static void GenerateRingShapeCollider(engine::PolygonCollider2D& collider, float outer, float inner,
-                                          int n);
+    // Outer points at 0, s, 2s ... up to 360, then inner points from 360 down to 0 (s = 360 / n);
+    // none when n is below 1.
+    static void FillRingPath(std::vector<engine::Vector2>& points, float outer, float inner, int n);
+
+  private:
+    std::vector<engine::Vector2> path_;
 };

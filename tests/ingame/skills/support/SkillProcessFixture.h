@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "AttackFixture.h"
+#include "FireWandBuffs.h"
+#include "engine/object/ObjectFind.h"
 #include "engine/object/Transform.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "ingame/field/IBreakableObject.h"
@@ -165,12 +167,39 @@ class SkillProcessTest : public attacktest::AttackTest {
     // Moves a standing enemy.
     void MoveEnemy(EnemyObject& enemy, Vector3 position) { stand->Hold(enemy, position); }
 
+    // The lent objects of the kind (first: the first of them, or null).
+    template <class T>
+    static std::vector<T*> Active(Kind kind) {
+        std::vector<T*> active;
+        for (T* object : engine::FindObjectsByType<T>())
+            if (!object->IsReleased() && object->LoadedObjects() == kind) active.push_back(object);
+        return active;
+    }
+    template <class T>
+    static T* FirstActive(Kind kind) {
+        const std::vector<T*> active = Active<T>(kind);
+        return active.empty() ? nullptr : active.front();
+    }
+
     MapManager* mapManager = nullptr;
     EnemyStand* stand = nullptr;
     MapObject* map = nullptr;
     Vector3 start;
     std::uint16_t lastEnemyId = 0;
     std::vector<std::unique_ptr<StandingBreakable>> breakables;
+};
+
+// The tests of one process class: Follow gives the owner the kind's skill at the level, with the
+// buff skills as its own, begins its processes and returns the kind's process as that class.
+template <class ProcessClass>
+class FollowedProcessTest : public SkillProcessTest {
+  protected:
+    ProcessClass* Follow(SkillKind kind, int level, const std::vector<int>& buffs = {}) {
+        firewandtest::OwnBuffs(*PlayerOf(), buffs, players->PartyBuffParams());
+        Skills().SetAttackSkillLevel(kind, level);
+        Host()->BeginProcessorsSync();
+        return dynamic_cast<ProcessClass*>(Process(kind));
+    }
 };
 
 }  // namespace skillprocesstest

@@ -6,9 +6,7 @@
 #include <cmath>
 #include <set>
 
-#include "FireWandBuffs.h"
 #include "SkillProcessFixture.h"
-#include "engine/object/ObjectFind.h"
 #include "ingame/skills/weapons/FlameScythe/EquipmentSkillEvolvedFlameScytheRotatingScythe.h"
 #include "ingame/skills/weapons/FlameScythe/EquipmentSkillFlameScythe.h"
 #include "ingame/skills/weapons/FlameScythe/PlayerSkillProcessFlameScythe.h"
@@ -32,23 +30,10 @@ INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode,
 constexpr int kBonusBuff = 1321;
 constexpr int kRingBuff = 1322;
 
-class FlameScytheTest : public SkillProcessTest {
+class FlameScytheTest : public FollowedProcessTest<FlameScythe> {
   protected:
     std::string Patch() const override { return kFlameScytheBuffRows; }
 
-    FlameScythe* Follow(SkillKind kind, int level, const std::vector<int>& buffs = {}) {
-        firewandtest::OwnBuffs(*PlayerOf(), buffs, players->PartyBuffParams());
-        Skills().SetAttackSkillLevel(kind, level);
-        Host()->BeginProcessorsSync();
-        return dynamic_cast<FlameScythe*>(Process(kind));
-    }
-    template <class T>
-    static std::vector<T*> Active(Kind kind) {
-        std::vector<T*> active;
-        for (T* object : engine::FindObjectsByType<T>())
-            if (!object->IsReleased() && object->LoadedObjects() == kind) active.push_back(object);
-        return active;
-    }
     // The scythes of the kind lent since the last call (each use once).
     std::vector<Scythe*> NewScythes(Kind kind) {
         std::vector<Scythe*> fresh;

@@ -6,9 +6,7 @@
 #include <cmath>
 #include <set>
 
-#include "FireWandBuffs.h"
 #include "SkillProcessFixture.h"
-#include "engine/object/ObjectFind.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/skills/weapons/PenetratingArrow/EquipmentSkillPenetratingArrow.h"
 #include "ingame/skills/weapons/PenetratingArrow/EquipmentSkillPenetratingArrowRain.h"
@@ -39,23 +37,10 @@ float Degrees(Vector3 from, Vector3 to) {
     return MathMisc::CalcAngle(from, to);
 }
 
-class PenetratingArrowTest : public SkillProcessTest {
+class PenetratingArrowTest : public FollowedProcessTest<ArrowProcess> {
   protected:
     std::string Patch() const override { return kArrowBuffRows; }
 
-    ArrowProcess* Follow(SkillKind kind, int level, const std::vector<int>& buffs = {}) {
-        firewandtest::OwnBuffs(*PlayerOf(), buffs, players->PartyBuffParams());
-        Skills().SetAttackSkillLevel(kind, level);
-        Host()->BeginProcessorsSync();
-        return dynamic_cast<ArrowProcess*>(Process(kind));
-    }
-    template <class T>
-    static std::vector<T*> Active(Kind kind) {
-        std::vector<T*> active;
-        for (T* object : engine::FindObjectsByType<T>())
-            if (!object->IsReleased() && object->LoadedObjects() == kind) active.push_back(object);
-        return active;
-    }
     // The objects of the kind lent since the last call, each use once.
     template <class T>
     std::vector<T*> Fresh(Kind kind) {
@@ -113,7 +98,10 @@ TEST_F(PenetratingArrowTest, AVolleyAppearsOnItsArcInIntegerStepsAndEachArrowFli
         ArrowProcess::ExtraParam extra;
         extra.ShotNum = c.shotNum;
         extra.ShotSpawnerWideDegree = c.wide;
-        EXPECT_EQ(ArrowProcess::ShotOffsets(extra), c.offsets) << c.shotNum << " arrows over " << c.wide;
+        std::vector<float> offsets;
+        for (int i = 0; i < c.shotNum; ++i)
+            offsets.push_back(ArrowProcess::ShotOffset(extra, i));
+        EXPECT_EQ(offsets, c.offsets) << c.shotNum << " arrows over " << c.wide;
     }
     // Level 5: 4 arrows over 100 degrees, 0.5 out, 3 frames apart, at 8 units a second.
     EnemyObject* enemy = AddEnemyCentredAt(Vector3(0.0f, 3.0f, 0.0f));

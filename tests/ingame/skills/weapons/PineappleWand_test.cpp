@@ -3,9 +3,7 @@
 // sample enemies on quest 10002's first map.
 #include <cmath>
 
-#include "FireWandBuffs.h"
 #include "SkillProcessFixture.h"
-#include "engine/object/ObjectFind.h"
 #include "ingame/skills/framework/AttackSkillCommonStational.h"
 #include "ingame/skills/weapons/FireWand/EquipmentSkillEvolvedFireWandRadialShockwave.h"
 #include "ingame/skills/weapons/PineappleWand/EquipmentSkillPineappleWandBullet.h"
@@ -28,22 +26,10 @@ INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode,
     (1312, 1, 'g1', 0, 1, 3, 'Ring of juice', '', 113, 2, 2, 0, 0, 1, 2, 0);
 )";
 
-class PineappleWandTest : public SkillProcessTest {
+class PineappleWandTest : public FollowedProcessTest<Pineapple> {
   protected:
     std::string Patch() const override { return kPineappleBuffRows; }
 
-    Pineapple* Follow(SkillKind kind, int level, const std::vector<int>& buffs = {}) {
-        firewandtest::OwnBuffs(*PlayerOf(), buffs, players->PartyBuffParams());
-        Skills().SetAttackSkillLevel(kind, level);
-        Host()->BeginProcessorsSync();
-        return dynamic_cast<Pineapple*>(Process(kind));
-    }
-    template <class T>
-    static T* FirstActive(Kind kind) {
-        for (T* object : engine::FindObjectsByType<T>())
-            if (!object->IsReleased() && object->LoadedObjects() == kind) return object;
-        return nullptr;
-    }
     static float Spin(const Bullet& bullet) { return bullet.offsetTransform->localEulerAngles().z; }
 };
 

@@ -5,9 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "FireWandBuffs.h"
 #include "SkillProcessFixture.h"
-#include "engine/object/ObjectFind.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "ingame/skills/framework/AttackSkillCommonBullet.h"
@@ -43,22 +41,10 @@ const std::initializer_list<Kind> kAllKinds = {Kind::ESWaterSwordSlash,
                                                Kind::ESEWaterSwordBigSlashEx,
                                                Kind::ESEWaterSwordStationalBigSlash};
 
-class WaterSwordTest : public SkillProcessTest {
+class WaterSwordTest : public FollowedProcessTest<WaterSword> {
   protected:
     std::string Patch() const override { return kWaterSwordBuffRows; }
 
-    WaterSword* Follow(SkillKind kind, int level, const std::vector<int>& buffs = {}) {
-        firewandtest::OwnBuffs(*PlayerOf(), buffs, players->PartyBuffParams());
-        Skills().SetAttackSkillLevel(kind, level);
-        Host()->BeginProcessorsSync();
-        return dynamic_cast<WaterSword*>(Process(kind));
-    }
-    template <class T>
-    static T* FirstActive(Kind kind) {
-        for (T* object : engine::FindObjectsByType<T>())
-            if (!object->IsReleased() && object->LoadedObjects() == kind) return object;
-        return nullptr;
-    }
     static float Radius(const BigSlash& slash) {
         const engine::CircleCollider2D* collider = slash.BigSlashCollider();
         return collider ? collider->radius() : -1.0f;

@@ -5,9 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "FireWandBuffs.h"
 #include "SkillProcessFixture.h"
-#include "engine/object/ObjectFind.h"
 #include "ingame/core/MathMisc.h"
 #include "ingame/skills/framework/AttackSkillCommonBullet.h"
 #include "ingame/skills/framework/AttackSkillCommonEffect.h"
@@ -31,21 +29,8 @@ constexpr int kLeafGodsBuff = 1362;
 constexpr float kLeafStockRadius = 1.5f;
 constexpr float kLeafShotRange = 6.0f;
 
-class WoodBattleAxeTest : public SkillProcessTest {
+class WoodBattleAxeTest : public FollowedProcessTest<Axe> {
   protected:
-    Axe* Follow(SkillKind kind, int level, const std::vector<int>& buffs = {}) {
-        firewandtest::OwnBuffs(*PlayerOf(), buffs, players->PartyBuffParams());
-        Skills().SetAttackSkillLevel(kind, level);
-        Host()->BeginProcessorsSync();
-        return dynamic_cast<Axe*>(Process(kind));
-    }
-    template <class T>
-    static std::vector<T*> Active(Kind kind) {
-        std::vector<T*> active;
-        for (T* object : engine::FindObjectsByType<T>())
-            if (!object->IsReleased() && object->LoadedObjects() == kind) active.push_back(object);
-        return active;
-    }
     void MoveOwner(Vector3 by) {
         PlayerOf()->transform()->SetPosition(PlayerOf()->transform()->position() + by);
         if (auto* body = PlayerOf()->GetComponent<engine::Rigidbody2D>())

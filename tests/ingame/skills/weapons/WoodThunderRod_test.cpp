@@ -4,9 +4,7 @@
 // rows 3 to 5 under the gods-rare buff) against sample enemies on quest 10002's first map.
 #include <cmath>
 
-#include "FireWandBuffs.h"
 #include "SkillProcessFixture.h"
-#include "engine/object/ObjectFind.h"
 #include "engine/physics2d/CircleCollider2D.h"
 #include "ingame/skills/weapons/WoodThunderRod/EquipmentSkillEvolvedWoodThunderRodLightningBall.h"
 #include "ingame/skills/weapons/WoodThunderRod/EquipmentSkillEvolvedWoodThunderRodSpark.h"
@@ -25,14 +23,8 @@ using Spark = EquipmentSkillEvolvedWoodThunderRodSpark;
 constexpr int kRodLegendBuff = 1371;
 constexpr int kRodGodsBuff = 1372;
 
-class WoodThunderRodTest : public SkillProcessTest {
+class WoodThunderRodTest : public FollowedProcessTest<Rod> {
   protected:
-    Rod* Follow(SkillKind kind, int level, const std::vector<int>& buffs = {}) {
-        firewandtest::OwnBuffs(*PlayerOf(), buffs, players->PartyBuffParams());
-        Skills().SetAttackSkillLevel(kind, level);
-        Host()->BeginProcessorsSync();
-        return dynamic_cast<Rod*>(Process(kind));
-    }
     int LentOfPool(Kind kind, int pool) const { return pool - Idle(kind); }
     void MoveOwner(Vector3 by) {
         PlayerOf()->transform()->SetPosition(PlayerOf()->transform()->position() + by);

@@ -3,7 +3,9 @@
 #include "engine/object/Transform.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/catalogue/signs/ShapeColliderGenerators.h"
+#include "ingame/core/MathMisc.h"
 #include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/player/Player.h"
 
 using FlashLoaded = IngameManagerDefs::LoadedObjects;
 
@@ -21,6 +23,22 @@ void AttackSkillFlash::Play() {
     if (IsReleased()) return;
     if (FanShapeColliderGenrator* generator = colliderGenrator.Get())
         generator->GenerateFanShapeCollider(FanAngle);
+}
+
+engine::Vector3 AttackSkillFlash::PlayerPositionTrackable::GetAttackPosition(const ::Player& player) {
+    return player.GetCenterPosition() + MathMisc::AngleToDirection(player.GetLastMoveAngle()) * offset;
+}
+
+engine::Quaternion AttackSkillFlash::PlayerRotationTrackable::GetAttackRotation(const ::Player& player) {
+    return engine::Quaternion::Euler(0.0f, 0.0f, player.GetLastMoveAngle());
+}
+
+void AttackSkillFlash::Follow(float forwardOffset) {
+    if (!ownPositionTrackable_) ownPositionTrackable_ = std::make_shared<PlayerPositionTrackable>();
+    if (!ownRotationTrackable_) ownRotationTrackable_ = std::make_shared<PlayerRotationTrackable>();
+    ownPositionTrackable_->offset = forwardOffset;
+    positionTrackable = ownPositionTrackable_;
+    rotationTrackable = ownRotationTrackable_;
 }
 
 void AttackSkillFlash::OnDamageHit(AttackSkillObject& object, EnemyObject& enemy) {

@@ -7,6 +7,9 @@
 //   (its process's disappear callback).
 // - AttackSkillFlashEffect (the charge-up glows and the hit spark): a visual of no lifetime (0) or
 //   of lifeTimeFlame frames.
+#include <memory>
+
+#include "engine/math/Quaternion.h"
 #include "engine/object/ObjectRef.h"
 #include "ingame/skills/framework/AttackSkillCommonBase.h"
 
@@ -21,11 +24,29 @@ class AttackSkillFlash final : public AttackSkillCommonBase {
                float playerShieldDamageRate, float angle, OnDisappeared onDestroy);
     void Play() override;
     void GenerateHitEffect(engine::Vector3 position);
+    // Follows its owner from now on: `forwardOffset` ahead of its centre along its last move,
+    // turned to that move (the object keeps its two trackers from one lend to the next).
+    void Follow(float forwardOffset);
 
     // Template fields.
     engine::ObjectRef<FanShapeColliderGenrator> colliderGenrator;
 
   private:
+    // Ahead of the player's centre along its last move.
+    class PlayerPositionTrackable final : public IPlayerPositionTrackable {
+      public:
+        engine::Vector3 GetAttackPosition(const ::Player& player) override;
+        float offset = 0.0f;
+    };
+    // Turned to the player's last move.
+    class PlayerRotationTrackable final : public IPlayerRotationTrackable {
+      public:
+        engine::Quaternion GetAttackRotation(const ::Player& player) override;
+    };
+
+    std::shared_ptr<PlayerPositionTrackable> ownPositionTrackable_;
+    std::shared_ptr<PlayerRotationTrackable> ownRotationTrackable_;
+
     static void OnDamageHit(AttackSkillObject& attackSkillObject, EnemyObject& hitEnemyObject);
 };
 

@@ -8,15 +8,6 @@
 
 using FlashLoaded = IngameManagerDefs::LoadedObjects;
 
-engine::Vector3 PlayerSkillProcessFlash::PlayerPositionTrackable::GetAttackPosition(const Player& player) {
-    return player.GetCenterPosition() + MathMisc::AngleToDirection(player.GetLastMoveAngle()) * offset;
-}
-
-engine::Quaternion PlayerSkillProcessFlash::PlayerRotationTrackable::GetAttackRotation(const Player& player) {
-    cachedRotation = engine::Quaternion::Euler(0.0f, 0.0f, player.GetLastMoveAngle());
-    return cachedRotation;
-}
-
 SkillProcessTable::Entry PlayerSkillProcessFlash::TableEntry() {
     using Sub = SkillProcessTable::SubEffectPosition;
     const auto at = [](auto index) { return static_cast<int>(index); };
@@ -41,8 +32,7 @@ void PlayerSkillProcessFlash::SetupFollowing(AttackSkillFlash& flash, const Play
                                              AttackSkillObject::OnDisappeared onDestroy) {
     flash.Setup(owningPlayerId, &params, attackPower, shieldDamageRate, owner.GetLastMoveAngle(),
                 std::move(onDestroy));
-    flash.positionTrackable = std::make_shared<PlayerPositionTrackable>(forwardOffset);
-    flash.rotationTrackable = std::make_shared<PlayerRotationTrackable>();
+    flash.Follow(forwardOffset);
 }
 
 void PlayerSkillProcessFlash::Start() {

@@ -5,7 +5,6 @@
 // that follows its position and last move, its blow-up lent when it disappears; between flashes
 // both LifeTimes and RepeatTime pass; CoolTime ends the volley. A glow still charging goes back
 // with the process.
-#include "engine/math/Quaternion.h"
 #include "engine/object/ObjectRef.h"
 #include "engine/task/Task.h"
 #include "ingame/skills/framework/AttackSkillCommonBase.h"
@@ -22,24 +21,6 @@ class PlayerSkillProcessFlash final : public PlayerSkillProcessBase {
         float ChargeEffectScale = 0.0f;
     };
     enum class SubEffectIndex : int { Blowup = 0 };
-
-    // Ahead of the player's centre along its last move.
-    class PlayerPositionTrackable final : public AttackSkillCommonBase::IPlayerPositionTrackable {
-      public:
-        explicit PlayerPositionTrackable(float offset) : offset(offset) {}
-        engine::Vector3 GetAttackPosition(const Player& player) override;
-
-      private:
-        float offset;
-    };
-    // Turned to the player's last move.
-    class PlayerRotationTrackable final : public AttackSkillCommonBase::IPlayerRotationTrackable {
-      public:
-        engine::Quaternion GetAttackRotation(const Player& player) override;
-
-      private:
-        engine::Quaternion cachedRotation = engine::Quaternion::identity;
-    };
 
     static SkillProcessTable::Entry TableEntry();
     static ExtraParam CreateExtraParam(const Skill::LevelParams& levelParams);

@@ -1,6 +1,8 @@
 #include "ingame/skills/kinds/FocusHeal/PlayerSkillProcessFocusHeal.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/player/Player.h"
@@ -14,38 +16,25 @@ using FocusHealLoaded = IngameManagerDefs::LoadedObjects;
 
 SkillProcessTable::Entry PlayerSkillProcessFocusHeal::TableEntry() {
     using Reader = SkillProcessTable::Reader;
-    const auto at = [](VersatileIndex index) { return static_cast<int>(index); };
+    const auto at = [](SelfHealIndex index) { return static_cast<int>(index); };
+    std::vector<SkillProcessTable::VersatilePosition> versatile = FocusVersatilePositions();
+    versatile.push_back({at(SelfHealIndex::SelfHealHPRate), "SelfHealHPRate", Reader::Rate});
+    versatile.push_back({at(SelfHealIndex::SelfHealHPIntervalSec), "SelfHealHPIntervalSec", Reader::Rate});
     return {"PlayerSkillProcessFocusHeal",
             {{SkillDefs::Kind::FocusHeal, {}}, {SkillDefs::Kind::EvolvedFocusHeal, {}}},
             &SkillProcessTable::New<PlayerSkillProcessFocusHeal>,
-            {{at(VersatileIndex::LightBallOffsetX), "LightBallOffsetX", Reader::Rate},
-             {at(VersatileIndex::LightBallOffsetY), "LightBallOffsetY", Reader::Rate},
-             {at(VersatileIndex::LightBallScaleRate), "LightBallScaleRate", Reader::Rate},
-             {at(VersatileIndex::LaserCount), "LaserCount", Reader::Int},
-             {at(VersatileIndex::LaserMaxRange), "LaserMaxRange", Reader::Rate},
-             {at(VersatileIndex::HitEffectScale), "HitEffectScale", Reader::Rate},
-             {at(VersatileIndex::MinimumShotSec), "MinimumShotSec", Reader::RateFrames},
-             {at(VersatileIndex::SelfHealHPRate), "SelfHealHPRate", Reader::Rate},
-             {at(VersatileIndex::SelfHealHPIntervalSec), "SelfHealHPIntervalSec", Reader::Rate}}};
+            std::move(versatile)};
 }
 
 PlayerSkillProcessFocusHeal::ExtraParam PlayerSkillProcessFocusHeal::CreateExtraParam(
     const Skill::LevelParams& levelParams) {
     ExtraParam param;
-    const auto* versatile = levelParams.VersatileParams();
-    if (!versatile) return param;
-    const auto rate = [versatile](VersatileIndex index) {
-        return versatile->RateOrZero(static_cast<int>(index));
-    };
-    param.LightBallOffset =
-        engine::Vector2(rate(VersatileIndex::LightBallOffsetX), rate(VersatileIndex::LightBallOffsetY));
-    param.LightBallScaleRate = rate(VersatileIndex::LightBallScaleRate);
-    param.LaserCount = versatile->IntOrZero(static_cast<int>(VersatileIndex::LaserCount));
-    param.LaserMaxRange = rate(VersatileIndex::LaserMaxRange);
-    param.HitEffectScale = rate(VersatileIndex::HitEffectScale);
-    param.MinimumShotFrame = rate(VersatileIndex::MinimumShotSec) * 60.0f;
-    param.SelfHealHPRate = rate(VersatileIndex::SelfHealHPRate);
-    param.SelfHealHPIntervalSec = rate(VersatileIndex::SelfHealHPIntervalSec);
+    ReadFocusParam(levelParams, param);
+    if (const auto* versatile = levelParams.VersatileParams()) {
+        param.SelfHealHPRate = versatile->RateOrZero(static_cast<int>(SelfHealIndex::SelfHealHPRate));
+        param.SelfHealHPIntervalSec =
+            versatile->RateOrZero(static_cast<int>(SelfHealIndex::SelfHealHPIntervalSec));
+    }
     return param;
 }
 

@@ -4,7 +4,6 @@
 // SelfHealHPIntervalSec. It finds the team-mates, lends the lasers and gives the evolved buff.
 #include <vector>
 
-#include "engine/math/Vector2.h"
 #include "engine/task/Task.h"
 #include "ingame/skills/framework/PlayerSkillProcessFocusBase.h"
 #include "ingame/skills/framework/SkillProcessTable.h"
@@ -16,24 +15,12 @@ class PlayerSkillProcessFocusHeal final : public PlayerSkillProcessFocusBase {
     // The invincibility frames of a hit that carries a buff.
     static constexpr int HitRepeatFrame = 20;
 
-    enum class VersatileIndex : int {
-        LightBallOffsetX = 0,
-        LightBallOffsetY = 1,
-        LightBallScaleRate = 2,
-        LaserCount = 3,
-        LaserMaxRange = 4,
-        HitEffectScale = 5,
-        MinimumShotSec = 6,
+    // Its own versatile positions after the shared ones.
+    enum class SelfHealIndex : int {
         SelfHealHPRate = 7,
         SelfHealHPIntervalSec = 8,
     };
-    struct ExtraParam {
-        engine::Vector2 LightBallOffset;
-        float LightBallScaleRate = 0.0f;
-        int LaserCount = 0;
-        float LaserMaxRange = 0.0f;
-        float HitEffectScale = 0.0f;
-        float MinimumShotFrame = 0.0f;
+    struct ExtraParam : FocusParam {
         float SelfHealHPRate = 0.0f;
         float SelfHealHPIntervalSec = 0.0f;
     };

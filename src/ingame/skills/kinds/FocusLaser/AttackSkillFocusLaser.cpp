@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/task/WhenAll.h"
 #include "ingame/core/ManagerHolder.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/field/BreakableObjectManager.h"
@@ -237,7 +238,7 @@ engine::Task<void> AttackSkillFocusLaserLightBall::AttackLoopAsync(engine::Cance
         if (InGamePlayerSoundAccessHelper* sound = SoundAccessHelper())
             sound->RequestPlayInGamePlayerSound(IsNormalEvolved() ? Sound::SubSkill_EvolvedFocusLaser_Shoot
                                                                   : Sound::SubSkill_FocusLaser_Shoot);
-        std::vector<engine::Task<void>> volley;
+        engine::TaskList volley;
         for (int i = 0; i < count; ++i) {
             const std::size_t at =
                 static_cast<std::size_t>(i) < targetInfoList.size() ? static_cast<std::size_t>(i) : 0;

@@ -10,33 +10,16 @@
 using FocusLaserLoaded = IngameManagerDefs::LoadedObjects;
 
 SkillProcessTable::Entry PlayerSkillProcessFocusLaser::TableEntry() {
-    using Reader = SkillProcessTable::Reader;
-    const auto at = [](VersatileIndex index) { return static_cast<int>(index); };
     return {"PlayerSkillProcessFocusLaser",
             {{SkillDefs::Kind::FocusLaser, {}}, {SkillDefs::Kind::EvolvedFocusLaser, {}}},
             &SkillProcessTable::New<PlayerSkillProcessFocusLaser>,
-            {{at(VersatileIndex::LightBallOffsetX), "LightBallOffsetX", Reader::Rate},
-             {at(VersatileIndex::LightBallOffsetY), "LightBallOffsetY", Reader::Rate},
-             {at(VersatileIndex::LightBallScaleRate), "LightBallScaleRate", Reader::Rate},
-             {at(VersatileIndex::LaserCount), "LaserCount", Reader::Int},
-             {at(VersatileIndex::LaserMaxRange), "LaserMaxRange", Reader::Rate},
-             {at(VersatileIndex::HitEffectScale), "HitEffectScale", Reader::Rate},
-             {at(VersatileIndex::MinimumShotSec), "MinimumShotSec", Reader::RateFrames}}};
+            FocusVersatilePositions()};
 }
 
 PlayerSkillProcessFocusLaser::ExtraParam PlayerSkillProcessFocusLaser::CreateExtraParam(
     const Skill::LevelParams& levelParams) {
     ExtraParam param;
-    const auto* versatile = levelParams.VersatileParams();
-    if (!versatile) return param;
-    const auto at = [](VersatileIndex index) { return static_cast<int>(index); };
-    param.LightBallOffset = engine::Vector2(versatile->RateOrZero(at(VersatileIndex::LightBallOffsetX)),
-                                            versatile->RateOrZero(at(VersatileIndex::LightBallOffsetY)));
-    param.LightBallScaleRate = versatile->RateOrZero(at(VersatileIndex::LightBallScaleRate));
-    param.LaserCount = versatile->IntOrZero(at(VersatileIndex::LaserCount));
-    param.LaserMaxRange = versatile->RateOrZero(at(VersatileIndex::LaserMaxRange));
-    param.HitEffectScale = versatile->RateOrZero(at(VersatileIndex::HitEffectScale));
-    param.MinimumShotFrame = versatile->RateOrZero(at(VersatileIndex::MinimumShotSec)) * 60.0f;
+    ReadFocusParam(levelParams, param);
     return param;
 }
 

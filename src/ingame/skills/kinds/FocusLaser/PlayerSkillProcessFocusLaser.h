@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/math/Vector2.h"
 #include "engine/task/Task.h"
 #include "ingame/skills/framework/PlayerSkillProcessFocusBase.h"
 #include "ingame/skills/framework/SkillProcessTable.h"
@@ -13,23 +12,7 @@
 
 class PlayerSkillProcessFocusLaser final : public PlayerSkillProcessFocusBase {
   public:
-    enum class VersatileIndex : int {
-        LightBallOffsetX = 0,
-        LightBallOffsetY = 1,
-        LightBallScaleRate = 2,
-        LaserCount = 3,
-        LaserMaxRange = 4,
-        HitEffectScale = 5,
-        MinimumShotSec = 6,
-    };
-    struct ExtraParam {
-        engine::Vector2 LightBallOffset;
-        float LightBallScaleRate = 0.0f;
-        int LaserCount = 0;
-        float LaserMaxRange = 0.0f;
-        float HitEffectScale = 0.0f;
-        float MinimumShotFrame = 0.0f;
-    };
+    using ExtraParam = FocusParam;
     using TargetInfo = AttackSkillFocusLaser::TargetInfo;
 
     static SkillProcessTable::Entry TableEntry();

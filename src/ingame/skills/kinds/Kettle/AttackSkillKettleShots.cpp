@@ -104,9 +104,12 @@ void AttackSkillKettleInjection::Setup(int playerId, const ::Skill::LevelParams*
     damageHitAngle = 90.0f;
     requreApplyShotAngle = false;
     // Without a spout (a peer's cast) the beam stands where it was lent.
-    if (emitterTransform)
-        positionTrackable = std::make_shared<EmitterPositionTracker>(
-            engine::ObjectRef<engine::Transform>(emitterTransform), param->ForwardPositionOffset());
+    if (emitterTransform) {
+        if (!ownEmitterTracker_) ownEmitterTracker_ = std::make_shared<EmitterPositionTracker>();
+        ownEmitterTracker_->emitterTransform = engine::ObjectRef<engine::Transform>(emitterTransform);
+        ownEmitterTracker_->shotOffset = param->ForwardPositionOffset();
+        positionTrackable = ownEmitterTracker_;
+    }
 }
 
 void AttackSkillKettleInjection::Reset() {
@@ -157,7 +160,7 @@ void AttackSkillEvolvedKettleShrimpBullet::Setup(int playerId, const ::Skill::Le
     if (engine::Rigidbody2D* body = rigidbody2d.Get()) {
         const MapAnalyzer* walkable = AttackSkillPotShrimpBullet::CurrentMapAnalyzer();
         engine::ObjectRef<AttackSkillEvolvedKettleShrimpBullet> self(this);
-        velocityKeeper = std::make_unique<VelocityKeeper>(
+        velocityKeeper.emplace(
             *body, param->ScaleRate(), walkable != nullptr,
             [self] {
                 if (AttackSkillEvolvedKettleShrimpBullet* bullet = self.Get()) bullet->Disappear();

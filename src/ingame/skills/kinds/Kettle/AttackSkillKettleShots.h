@@ -13,6 +13,7 @@
 // - AttackSkillEvolvedKettleShrimpBullet (AttackSkillEvolvedKettleOmnidirection): a spinning body
 //   kept at SpeedRate along its bounces, gone after LifeTime, on a wall tile or when stuck.
 #include <memory>
+#include <optional>
 
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/math/Vector3.h"
@@ -80,13 +81,10 @@ class AttackSkillKettleInjection final : public AttackSkillKettleFadingAttack {
     // Stands the beam ForwardPositionOffset above the spout, whatever the player.
     class EmitterPositionTracker final : public IPlayerPositionTrackable {
       public:
-        EmitterPositionTracker(engine::ObjectRef<engine::Transform> emitter, float offset)
-            : emitterTransform(std::move(emitter)), shotOffset(offset) {}
         engine::Vector3 GetAttackPosition(const ::Player& player) override;
 
-      private:
         engine::ObjectRef<engine::Transform> emitterTransform;
-        float shotOffset;
+        float shotOffset = 0.0f;
     };
 
     void Setup(int playerId, const ::Skill::LevelParams* param, float playerAttackPower,
@@ -101,6 +99,8 @@ class AttackSkillKettleInjection final : public AttackSkillKettleFadingAttack {
     engine::Task<void> WallWatchAsync(engine::CancellationToken cancel);
 
     float maxBeamLength = 0.0f;
+    // Kept from one lend to the next.
+    std::shared_ptr<EmitterPositionTracker> ownEmitterTracker_;
 };
 
 class AttackSkillEvolvedKettleShrimpBullet final : public AttackSkillKettleCommonBullet {
@@ -114,6 +114,6 @@ class AttackSkillEvolvedKettleShrimpBullet final : public AttackSkillKettleCommo
   private:
     engine::Task<void> KeepLoopAsync(engine::CancellationToken cancel);
 
-    std::unique_ptr<VelocityKeeper> velocityKeeper;
+    std::optional<VelocityKeeper> velocityKeeper;
     const MapAnalyzer* mapAnalyzer = nullptr;
 };

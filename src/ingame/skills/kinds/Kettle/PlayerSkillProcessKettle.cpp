@@ -193,17 +193,20 @@ engine::Task<void> PlayerSkillProcessKettle::KettleAttackAsync(engine::Task<void
 engine::Task<void> PlayerSkillProcessKettle::AttackAsync(engine::CancellationToken cancel) {
     for (;;) {
         co_await NextUnpausedPass(engine::PlayerLoopTiming::Update, cancel);
-        // Each condition needs to have been seen once since the wait began.
-        bool possible = false, anyKettle = false, initialized = false, weights = false;
+        // Each condition needs to have been seen once since the wait began (one capture of them
+        // all, so that the predicate fits in its function without a heap block).
+        struct Seen {
+            bool possible = false, anyKettle = false, initialized = false, weights = false;
+        } seen;
         co_await engine::WaitUntil(
-            [&] {
+            [this, &seen] {
                 if (IsPause()) return false;
                 const PlayerSkillProcesser* host = SkillProcesser();
-                possible = possible || (host && host->IsPossibleSkillAttack());
-                anyKettle = anyKettle || !generatedKettleList.empty();
-                initialized = initialized || IsInitializedKettles();
-                weights = weights || attackPatternWeight.size() == MaxAttackPatternCount;
-                return possible && anyKettle && initialized && weights;
+                seen.possible = seen.possible || (host && host->IsPossibleSkillAttack());
+                seen.anyKettle = seen.anyKettle || !generatedKettleList.empty();
+                seen.initialized = seen.initialized || IsInitializedKettles();
+                seen.weights = seen.weights || attackPatternWeight.size() == MaxAttackPatternCount;
+                return seen.possible && seen.anyKettle && seen.initialized && seen.weights;
             },
             cancel);
         const std::optional<int> result = IngameUtility::LotteryByWeights(attackPatternWeight);

@@ -11,6 +11,7 @@
 
 #include "engine/object/ObjectRef.h"
 #include "engine/task/Task.h"
+#include "engine/task/WhenAll.h"
 #include "ingame/skills/framework/PlayerSkillProcessBase.h"
 #include "ingame/skills/framework/SkillProcessTable.h"
 
@@ -65,6 +66,6 @@ class PlayerSkillProcessKettle final : public PlayerSkillProcessBase {
 
     std::vector<engine::ObjectRef<AttackSkillKettle>> generatedKettleList;
     std::vector<float> attackPatternWeight;
-    std::vector<engine::Task<void>> attacks;
+    engine::TaskList attacks;
     ExtraParam extraParam;
 };

@@ -59,14 +59,11 @@ ArrowProcess::ExtraParam ArrowProcess::CreateExtraParam(const Skill::LevelParams
     return extra;
 }
 
-std::vector<float> ArrowProcess::ShotOffsets(const ExtraParam& extra) {
+float ArrowProcess::ShotOffset(const ExtraParam& extra, int index) {
     const bool hasBranch = extra.ShotNum > 1;
     const int step = hasBranch ? extra.ShotSpawnerWideDegree / (extra.ShotNum - 1) : 0;
     const float half = static_cast<float>(extra.ShotSpawnerWideDegree) * 0.5f;
-    std::vector<float> offsets;
-    for (int i = 0; i < extra.ShotNum; ++i)
-        offsets.push_back(static_cast<float>(step * i) - (hasBranch ? half : 0.0f));
-    return offsets;
+    return static_cast<float>(step * index) - (hasBranch ? half : 0.0f);
 }
 
 std::vector<ArrowProcess::TargetInfo> ArrowProcess::DistributeArrowRainTarget(
@@ -191,7 +188,8 @@ engine::Task<void> ArrowProcess::ShotWideAsync(const Skill::LevelParams& params,
     PlaySound(IsNormalEvolved() ? SoundKind::EquipmentSkill_EvolvedPenetratingArrow_ShootLightArrow
                                 : SoundKind::EquipmentSkill_PenetratingArrow_Shoot);
     const float reach = extra.ShotSpawnerDistance * params.ScaleRate();
-    for (float offset : ShotOffsets(extra)) {
+    for (int i = 0; i < extra.ShotNum; ++i) {
+        const float offset = ShotOffset(extra, i);
         const PlayerSkillProcesser* current = SkillProcesser();
         if (!current) co_return;
         const PlayerSkillProcesser::TargetPosition target = current->GetSkillTargetPosition(0.0f);

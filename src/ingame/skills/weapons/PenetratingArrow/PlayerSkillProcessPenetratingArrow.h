@@ -39,8 +39,9 @@ class PlayerSkillProcessPenetratingArrow final : public PlayerSkillProcessBase {
 
     static SkillProcessTable::Entry TableEntry();
     static ExtraParam CreateExtraParam(const Skill::LevelParams& levelParams);
-    // The offsets in degrees of a volley's arrows from the direction of the target.
-    static std::vector<float> ShotOffsets(const ExtraParam& extra);
+    // The offset in degrees of arrow `index` of a volley (of ShotNum) from the direction of the
+    // target.
+    static float ShotOffset(const ExtraParam& extra, int index);
     // Each target in order repeated count / targets times, the first count % targets once more.
     static std::vector<TargetInfo> DistributeArrowRainTarget(int generateArrowRainCount,
                                                              const std::vector<TargetInfo>& targetInfoList);
