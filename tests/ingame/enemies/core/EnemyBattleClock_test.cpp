@@ -158,6 +158,27 @@ TEST_F(NetworkBattleClock, ALimitedTimeMonsterMadeLateCountsItsLifeFromWhenItWas
     EXPECT_EQ(map->GetEnemyObjectById(200, 1), nullptr);
 }
 
+// A 1 s appear sign in the wave battle waits on the battle clock: a step 5 s later shows its enemy
+// however few frames came between.
+TEST_F(NetworkBattleClock, AnAppearSignEndsOnTheBattleClock) {
+    for (const auto& [id, spawner] : map->EnemySpawners())
+        spawner->StopSpawn();
+    map->SetStartWave(1);
+    map->StartWaveBattle();
+    KorvoMasterData::MasterEnemySpawner row = Row(12);
+    auto processer = StandaloneProcesser(row, *map, *enemies);
+    row.enemy_appear_sign_display_time = 10000;
+    row.Initialize();
+    EnemyObject* slime = processer->AppearEnemy(near - map->GetPosition());
+    ASSERT_NE(slime, nullptr);
+    StepsInTime(3);
+    ASSERT_FALSE(slime->gameObject()->activeSelf()) << "behind its sign";
+    Pass(5000);
+    Step();
+    Step();
+    EXPECT_TRUE(slime->gameObject()->activeSelf());
+}
+
 // Kept for 60 s from its start: the window is still open after 59 s of battle time, and a step
 // after 61 s ends the play however few steps came between.
 TEST_F(NetworkBattleClock, AKeepWindowEndsOnTheBattleClock) {
