@@ -199,8 +199,7 @@ CoopStateHash* CoopStateHash::Of(const KorvoPhotonManager& gateway) {
 
 std::optional<std::int32_t> CoopStateHash::NextMarkSecond(const KorvoPhotonManager& gateway) {
     if (!gateway.IsThisHostDevice()) return std::nullopt;
-    const std::optional<std::int64_t> elapsed =
-        battleClock_ ? battleClock_(gateway) : GatewayBattleClock(gateway);
+    const std::optional<std::int64_t> elapsed = BattleMs(gateway);
     if (!elapsed) return std::nullopt;
     const auto second = static_cast<std::int32_t>(*elapsed / 1000);
     if (second <= std::max(lastSecond_, lastSent_)) return std::nullopt;
@@ -237,10 +236,36 @@ void CoopStateHash::OnMark(const RemoteCallInfo& call, const KorvoPhotonManager&
                            " came after this device's quest end: the final hash stands for it");
         return;
     }
+    if (WasInTheBackground(second)) {
+        engine::Debug::Log(std::string(kTag) + "Second " + std::to_string(second) +
+                           " passed while this device was in the background: not hashed");
+        return;
+    }
     if (const IRoomService* service = gateway.RoomService()) ownChanges_.Ordered(service->OwnCallsOrdered());
     const std::uint32_t before = call.sequence > 0 ? call.sequence - 1 : 0;
     engine::Debug::Log(std::string(kTag) + "Second " + std::to_string(second) + ": " +
                        Hex(SecondState(gateway).Hash()) + " (messages " + std::to_string(before) + ")");
+}
+
+void CoopStateHash::OnApplicationPause(bool paused) {
+    const KorvoPhotonManager* gateway = gameObject()->GetComponent<KorvoPhotonManager>();
+    const std::optional<std::int64_t> now = gateway ? BattleMs(*gateway) : std::nullopt;
+    if (paused) {
+        pausedAtMs_ = now;
+        resumedAtMs_.reset();
+    } else {
+        resumedAtMs_ = now;
+    }
+}
+
+std::optional<std::int64_t> CoopStateHash::BattleMs(const KorvoPhotonManager& gateway) const {
+    return battleClock_ ? battleClock_(gateway) : GatewayBattleClock(gateway);
+}
+
+bool CoopStateHash::WasInTheBackground(std::int32_t second) const {
+    if (!pausedAtMs_ || !resumedAtMs_) return false;
+    const std::int64_t ms = static_cast<std::int64_t>(second) * 1000;
+    return ms > *pausedAtMs_ && ms <= *resumedAtMs_;
 }
 
 void CoopStateHash::LogFinal() const {

@@ -18,7 +18,9 @@
 //
 // It sits beside the device's gateway (on the gateway's object), whose remote-call managers use it.
 // A mark from an actor that is not the master, whose argument is not a second, or whose S is not
-// above the last taken, is refused with one warning and changes nothing.
+// above the last taken, is refused with one warning and changes nothing. A mark of a second this
+// device spent in the background (its loop stood still) is taken but not hashed: the device held
+// no state of that second, only the messages it applies on its return.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -62,11 +64,19 @@ class CoopStateHash : public engine::Behaviour {
     // The live battle state of the end: enemies, players, drop owners.
     static CoopStateBytes FinalState();
 
+  protected:
+    void OnApplicationPause(bool paused) override;
+
   private:
     void Refuse(const RemoteCallInfo& call, const std::string& why) const;
+    std::optional<std::int64_t> BattleMs(const KorvoPhotonManager& gateway) const;
+    bool WasInTheBackground(std::int32_t second) const;
 
     BattleClock battleClock_;
     CoopOwnChanges ownChanges_;
     std::int32_t lastSecond_ = 0;
     std::int32_t lastSent_ = 0;
+    // The battle clock when this device last went to the background and came back.
+    std::optional<std::int64_t> pausedAtMs_;
+    std::optional<std::int64_t> resumedAtMs_;
 };

@@ -20,6 +20,7 @@
 #include "LogCapture.h"
 #include "RoomServiceProcess.h"
 #include "engine/loop/LoopFixture.h"
+#include "engine/loop/PlayerLoop.h"
 #include "engine/object/GameObject.h"
 #include "ingame/core/GameManager.h"
 #include "ingame/quest/RPCManager.h"
@@ -247,6 +248,37 @@ TEST_F(CoopStateHashTest, AMarkFromAGuestOfAnOldSecondOrWithoutASecondIsRefusedO
         EXPECT_EQ(hashes[1]->LastSecond(), 1);
         EXPECT_EQ(hashes[2]->LastSecond(), 1);
     }
+}
+
+// Both devices' loops stand still from 1.2 s to 3.5 s of the battle clock (one process: both go to
+// the background): the mark of second 3, taken on the return, is not hashed on either, as neither
+// held a state of that second; the next second is hashed on both again.
+TEST_F(CoopStateHashTest, TheMarkOfASecondSpentInTheBackgroundIsTakenButNotHashed) {
+    testsupport::LogCapture log;
+    battleMs = 1200;
+    ASSERT_TRUE(UntilSecondLines(log, 2));
+    engine::PlayerLoop::SetApplicationPause(true);
+    battleMs = 3500;
+    engine::PlayerLoop::SetApplicationPause(false);
+    const auto skipped = [&] {
+        int count = 0;
+        for (const testsupport::LogEntry& entry : log.OfType(engine::LogType::Log))
+            if (entry.message ==
+                "[StateHash] Second 3 passed while this device was in the background: not hashed")
+                ++count;
+        return count;
+    };
+    ASSERT_TRUE(Until([&] { return skipped() == 2; }));
+    EXPECT_EQ(SecondLines(log).size(), 2u);
+    EXPECT_EQ(hashes[1]->LastSecond(), 3);
+    EXPECT_EQ(hashes[2]->LastSecond(), 3);
+    battleMs = 4100;
+    ASSERT_TRUE(UntilSecondLines(log, 4));
+    const std::vector<SecondLine> lines = SecondLines(log);
+    EXPECT_EQ(lines[2].second, 4);
+    EXPECT_EQ(lines[3].second, 4);
+    EXPECT_EQ(lines[3].hash, lines[2].hash);
+    EXPECT_TRUE(log.OfType(engine::LogType::Warning).empty());
 }
 
 // Once the quest has ended the master sends no mark, and a mark that still comes is taken (its

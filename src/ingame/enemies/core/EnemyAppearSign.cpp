@@ -1,13 +1,17 @@
 #include "ingame/enemies/core/EnemyAppearSign.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/task/CancellationToken.h"
 #include "ingame/catalogue/IngameManagerBase.h"
+#include "ingame/core/MathMisc.h"
 #include "ingame/enemies/core/EnemyObject.h"
 #include "ingame/enemies/core/IEnemyMapHost.h"
+#include "ingame/player/PlayerManager.h"
+#include "multiplayer/gateway/KorvoPhotonManager.h"
 
 EnemyAppearSign::EnemyAppearSign() = default;
 EnemyAppearSign::~EnemyAppearSign() = default;
@@ -89,14 +93,26 @@ engine::Task<void> EnemyAppearSign::ExecuteMainRoutineAsync(engine::Cancellation
 }
 
 engine::Task<bool> EnemyAppearSign::WaitForLifeTimeAsync(engine::CancellationToken cancel) {
+    // Network play waits on the battle clock, as the spawners' timers do, so a device whose frames
+    // stood still (in the background) shows the enemy when the others do.
+    const std::optional<std::int32_t> start = NetworkPlayServerTimeStamp();
     float timer = 0.0f;
     for (;;) {
         IEnemySpawnerMapHost* map = LiveMap();
+        if (const std::optional<std::int32_t> now = start ? NetworkPlayServerTimeStamp() : std::nullopt)
+            timer = std::max(timer, MathMisc::CalcDiffTimeStamp(*now, *start));
         if (!(timer < signDisplayFrame && map && map->IsNowWaveBattle())) break;
-        timer += GetActionDT();
+        if (!start) timer += GetActionDT();
         co_await YieldPausable(cancel);
     }
     co_return timer < signDisplayFrame;
+}
+
+std::optional<std::int32_t> EnemyAppearSign::NetworkPlayServerTimeStamp() {
+    const PlayerManager* players = PlayerManager::Instance();
+    const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
+    if (!players || !players->IsNetworkPlay() || !photon) return std::nullopt;
+    return photon->GetPhotonServerTimeStamp();
 }
 
 engine::Task<void> EnemyAppearSign::ExecuteFlashingAsync(engine::CancellationToken cancel) {

@@ -2,13 +2,15 @@
 // The marker on the ground (or in the air) where a hidden enemy is about to appear, pooled as
 // LoadedObjects::EnemyAppearSign. Setup starts one appearance: the look of the enemy's movement
 // and the area's ground (the Default look flashes: alpha 1 -> 0 every 30 enemy frames), a wait of
-// signDisplayFrame action frames while the map is in its wave battle, then the sign goes back to
-// its pool and, when it ran its full time and the enemy is still registered, onComplete runs.
+// signDisplayFrame action frames (battle-clock frames in network play) while the map is in its
+// wave battle, then the sign goes back to its pool and, when it ran its full time and the enemy
+// is still registered, onComplete runs.
 // A wait cut short (the wave ended) takes the still registered enemy off the map (Disappear) so it
 // never stays hidden and lent. A new Setup ends a running appearance without completing it.
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/object/ObjectRef.h"
 #include "engine/task/CancellationToken.h"
@@ -54,6 +56,8 @@ class EnemyAppearSign : public EnemyActionObject {
     engine::Task<void> ExecuteMainRoutineAsync(engine::CancellationToken cancel);
     // True when the wait was cut short.
     engine::Task<bool> WaitForLifeTimeAsync(engine::CancellationToken cancel);
+    // The room's server time in network play; none in solo play.
+    static std::optional<std::int32_t> NetworkPlayServerTimeStamp();
     engine::Task<void> ExecuteFlashingAsync(engine::CancellationToken cancel);
     IEnemySpawnerMapHost* LiveMap() const;
     engine::ObjectRef<engine::GameObject> EffectObjectOf(SignKind kind) const;

@@ -219,6 +219,7 @@ void EnemyObject::SetupBaseParams(const SetupParam& param, int wave) {
     SpawnSequenceId = param.spawnSequenceId;
     SpawnerId = param.spawnerId;
     SpawnedWave = wave;
+    spawnAgeFrames = param.ageFrames;
     isSubjectToDefeatRate = param.isSubjectToDefeatRate;
     Weight = 1.0f;
     originalScale =
@@ -283,7 +284,7 @@ void EnemyObject::AddidionalSetup() {
     currentColor = engine::Color(-1.0f, -1.0f, -1.0f, 1.0f);
     EnemyManager* manager = EnemyManager::Instance();
     EnemyAttackId = manager ? manager->GetNewEnemyAttackId() : 0;
-    liveTime = 0.0f;
+    liveTime = spawnAgeFrames;
     enableScreenOutDeath = true;
     if (IsEnableHpGauge()) SetupHpGauge();
     ResetInhaleState();
@@ -342,7 +343,7 @@ void EnemyObject::Reset() {
     enemyInhaleParams.reset();
     SetShadowOffsetY(0.0f);
     MoveSpeed = 0.0f;
-    liveTime = 0.0f;
+    liveTime = spawnAgeFrames = 0.0f;
     flipLeft = true;
     transform()->SetRotation(engine::Quaternion::identity);
     transform()->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));

@@ -401,6 +401,8 @@ class EnemyObject : public EnemyActionObject,
     // Every enemy but a common one shows its HP.
     virtual bool IsEnableHpGauge() const { return !IsCommon(); }
     float LiveTime() const { return liveTime; }
+    // The battle-clock frames the enemy was already due when made (EnemySetupParam::ageFrames).
+    float SpawnAgeFrames() const { return spawnAgeFrames; }
     const KorvoMasterData::MasterEnemy* EnemyData() const { return enemyData; }
     EnemyDefs::MovementKind GetMovementKind() const { return movementKind; }
     EnemyDefs::AppearKind GetAppearKind() const { return appearKind; }
@@ -732,6 +734,7 @@ class EnemyObject : public EnemyActionObject,
     bool IsWalkInWall = false;
     bool enableContactDamage = true;
     float liveTime = 0.0f;
+    float spawnAgeFrames = 0.0f;
     bool enableScreenOutDeath = true;
     float damageScaleTimer = 1.0f;
     float damageScaleValue = 0.5f;

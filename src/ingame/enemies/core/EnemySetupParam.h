@@ -36,4 +36,7 @@ struct EnemySetupParam {
     EnemySpawnProcesser* parentProcesser = nullptr;
     int playCount = 0;
     Player* targetPlayer = nullptr;
+    // Battle-clock frames the enemy was already due when made (network play, a device catching
+    // up); its life counts start there.
+    float ageFrames = 0.0f;
 };

@@ -233,7 +233,7 @@ bool EnemySpawnProcesser::CheckActivateCondition() const {
 
 void EnemySpawnProcesser::ActivateSpanwer(std::int32_t timeStamp) {
     isActivated = true;
-    activateTimeStamp = timeStamp;
+    activateTimeStamp = lastProcessTimeStamp = timeStamp;
     timer = MathMisc::CalcDiffTimeStamp(ServerTimeStamp(managers), timeStamp) + wavePastFrame;
 }
 
@@ -267,6 +267,9 @@ void EnemySpawnProcesser::RebuildCandidatePlayers() {
 
 void EnemySpawnProcesser::Process(float dt) {
     if (isFinish || !baseMapObject) return;
+    const std::int32_t now = ServerTimeStamp(managers);
+    framesSinceLastProcess = std::max(0.0f, MathMisc::CalcDiffTimeStamp(now, lastProcessTimeStamp));
+    lastProcessTimeStamp = now;
     if (const EnemyManager* manager = managers.EnemyManager();
         manager && manager->IsEnemyStoppedByPlayerLevelUp())
         return;
@@ -290,7 +293,8 @@ void EnemySpawnProcesser::Process(float dt) {
     while (enemyCount < target) {
         if (cacheMaxInGameMapEnemies != 0 && baseMapObject->GetEnemyCount() >= cacheMaxInGameMapEnemies)
             break;
-        AppearEnemy(GetSpawnOffset());
+        const float age = CatchUpAgeOfNextEnemy();
+        AppearEnemy(GetSpawnOffset(), age);
     }
     // Network play: the keep window runs on the shared timer, as the timer does.
     if (IsNetworkPlay(managers))
@@ -332,6 +336,20 @@ int EnemySpawnProcesser::CalcAppearEnemyCount() const {
     return enemyCount + std::max(0, base - baseMapObject->GetEnemyCountBySpawnerId(SpawnerId));
 }
 
+float EnemySpawnProcesser::CatchUpAgeOfNextEnemy() const {
+    if (!IsNetworkPlay(managers)) return 0.0f;
+    const bool keep = spawnerMaster->IsKeepEnemyCount();
+    const int base = keep ? spawnerMaster->keep_enemy_count : PlannedCount();
+    const int next = enemyCount + 1;
+    // A kept enemy past the ramp replaces one that left, at a time this device does not know.
+    if (base < 1 || next > base) return 0.0f;
+    float dueRatio = 0.0f;
+    if (workTime > 0.0f && exponential > 0.0f)
+        dueRatio = std::pow(static_cast<float>(next) / static_cast<float>(base), 1.0f / exponential);
+    const float due = startTime + workTime * std::clamp(dueRatio, 0.0f, 1.0f);
+    return std::clamp(timer - due, 0.0f, framesSinceLastProcess);
+}
+
 bool EnemySpawnProcesser::IsFinishPlayOnece() const {
     if (spawnerMaster->IsKeepEnemyCount())
         return currentKeepEnemyCountFrame >= spawnerMaster->KeepEnemyCountFrame;
@@ -366,7 +384,7 @@ void EnemySpawnProcesser::ShowWarning() {
             static_cast<KorvoAudioDefinition::InGameCommonSound::Kind>(warningAppearSoundKind));
 }
 
-EnemyObject* EnemySpawnProcesser::AppearEnemy(engine::Vector3 appearOffset) {
+EnemyObject* EnemySpawnProcesser::AppearEnemy(engine::Vector3 appearOffset, float ageFrames) {
     const int coin = LotCoin();
     const int healPercent = LotHealPercent();
     LotTapItem();
@@ -403,6 +421,7 @@ EnemyObject* EnemySpawnProcesser::AppearEnemy(engine::Vector3 appearOffset) {
     param.parentProcesser = parentProcesser;
     param.playCount = playCount;
     param.targetPlayer = chased;
+    param.ageFrames = ageFrames;
     EnemyObject* enemy = baseMapObject ? baseMapObject->InstanceMapEnemy(param) : nullptr;
     if (!enemy) return nullptr;
     ++appearedCount;

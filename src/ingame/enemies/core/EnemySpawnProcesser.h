@@ -91,9 +91,10 @@ class EnemySpawnProcesser {
     void UpdateTimer(float dt);
     void SetTimer(float frames) { timer = frames; }
     float Timer() const { return timer; }
-    // Spawns one enemy at the map object's position plus the offset; null when the map could not
-    // make it. Also called directly for spawners that other code drives.
-    EnemyObject* AppearEnemy(engine::Vector3 appearOffset);
+    // Spawns one enemy at the map object's position plus the offset, ageFrames battle-clock frames
+    // old; null when the map could not make it. Also called directly for spawners that other code
+    // drives.
+    EnemyObject* AppearEnemy(engine::Vector3 appearOffset, float ageFrames = 0.0f);
     // Shows and starts an enemy hidden behind its appear sign.
     static void PlayEnemy(EnemyObject& enemy);
     bool IsFinish() const { return isFinish; }
@@ -159,6 +160,11 @@ class EnemySpawnProcesser {
     // The play whose plan a spawn uses: the current one, or play 0 once the plays are over.
     int PlanIndex() const;
     int PlannedCount() const;
+    // Network play: the battle-clock frames since the next enemy of the play was due by the ramp,
+    // at most those since the last Process or the activation stamp (a device back from the
+    // background makes the enemies of those seconds at once, each as old as on the others); 0 in
+    // solo play.
+    float CatchUpAgeOfNextEnemy() const;
 
     // Position choice.
     engine::Vector3 LotCrowdCenter();
@@ -193,6 +199,8 @@ class EnemySpawnProcesser {
     float wavePastFrame = 0.0f;
     float repeatCorrectionTime = 0.0f;
     std::int32_t activateTimeStamp = 0;
+    std::int32_t lastProcessTimeStamp = 0;
+    float framesSinceLastProcess = 0.0f;
     float currentKeepEnemyCountFrame = 0.0f;
 
     engine::Vector3 activatePosition;

@@ -43,7 +43,7 @@ void EnemyZakoProcessAcrossGap::Enter() {
     engine::Vector3 direction = targetPosition - monster.transform()->position();
     direction.z = 0.0f;
     moveAngle = direction.normalized();
-    lifeTime.Restart();
+    lifeTime.Restart(*Context);
 }
 
 void EnemyZakoProcessAcrossGap::Update() {

@@ -58,7 +58,7 @@ void EnemyZakoProcessBetween::Enter() {
     editedMovespeed = monster.MoveSpeed;
     targetPosition = EnemyZakoFormation::BasePoint(monster);
     GetCalcPositionBySpqwnSequenceId();
-    lifeTime.Restart();
+    lifeTime.Restart(*Context);
     const engine::Vector3 centre = monster.GetCenterPosition();
     const float towards = isMoveUpDown ? targetPosition.y - centre.y : targetPosition.x - centre.x;
     if (towards < -0.01f) editedMovespeed = -monster.EnemyData()->BaseMoveSpeed;

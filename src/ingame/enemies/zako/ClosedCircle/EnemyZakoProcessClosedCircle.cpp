@@ -15,7 +15,7 @@ EnemyZakoProcessClosedCircle::EnemyZakoProcessClosedCircle()
 
 void EnemyZakoProcessClosedCircle::Enter() {
     if (!IsFirstEntry()) return;
-    lifeTime.Restart();
+    lifeTime.Restart(*Context);
     processCount = 0;
 }
 

@@ -29,7 +29,7 @@ void EnemyZakoProcessMoveStraight::Enter() {
         direction.z = 0.0f;
         moveAngle = direction.normalized();
     }
-    lifeTime.Restart();
+    lifeTime.Restart(*Context);
 }
 
 void EnemyZakoProcessMoveStraight::Update() {

@@ -13,7 +13,7 @@ EnemyZakoProcessRequirements EnemyZakoProcessUpDownMove::Requirements() {
 
 void EnemyZakoProcessUpDownMove::Enter() {
     if (!IsFirstEntry()) return;
-    lifeTime.Restart();
+    lifeTime.Restart(*Context);
     timer = 0.0f;
 }
 
