@@ -160,13 +160,15 @@ void DeckSelectPopup::ShowDeck() {
     if (engine::Text* name = deckNameText.Get())
         name->SetText(deck.deckName && !deck.deckName->empty() ? *deck.deckName
                                                                : "Deck " + std::to_string(deck.deckNumber));
-    const int mainPower = SharedUtility::GetMainCharacterBattlePower(&deck);
     const KorvoMasterData::MasterQuest* quest = param_->masterQuest;
+    const bool multiOnly = quest && quest->join_type == static_cast<int>(JoinType::Multi);
+    const int shownPower = multiOnly ? SharedUtility::GetMainCharacterBattlePower(&deck)
+                                     : SharedUtility::GetDeckBattlePower(deck);
     const int needed = quest ? std::max(quest->recommend_force, quest->require_force) : 0;
     if (engine::Text* power = powerText.Get()) {
-        const std::string value = std::to_string(mainPower);
-        power->SetText(mainPower < needed ? StringExtensions::AppendColor(value, engine::Color(1, 0, 0, 1))
-                                          : value);
+        const std::string value = std::to_string(shownPower);
+        power->SetText(shownPower < needed ? StringExtensions::AppendColor(value, engine::Color(1, 0, 0, 1))
+                                           : value);
     }
 }
 

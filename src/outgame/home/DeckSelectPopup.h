@@ -1,8 +1,8 @@
 #pragma once
 // The deck selection before a quest (DeckSelectPopup): the player's decks one at a time, the
 // arrows wrapping round the list, starting at the choice saved under DeckSelectNumber (the first
-// deck when the saved index is beyond the list); the deck's main-member power (red below the
-// quest's need) and the quest's AP cost, doubled while the stored double-AP toggle is on and the
+// deck when the saved index is beyond the list); the deck's power (its main member's for a co-op-only
+// quest; red below the quest's need) and the quest's AP cost, doubled while the stored double-AP toggle is on and the
 // player's pass grants double AP. The decision saves the list index under
 // DeckSelectNumber, closes the popup and runs the caller's callback with the deck. Without a deck
 // that has a main member no deck shows and the decision is disabled. The arrows show only with

@@ -711,7 +711,8 @@ TEST_F(QuestStageSelectTest,
 
 // The member cells: Elsk (level 5, the spear worn), an empty member record and Gavro (level 3) in a
 // co-op deck, where the cells past the main member are greyed; the values are the stat engine's
-// for the deck. Deck 2 holds Fennic alone: stepping to it resets the three cells after the first.
+// for the deck, and so is the power line (the main member's alone for a co-op-only quest). Deck 2
+// holds Fennic alone: stepping to it resets the three cells after the first.
 TEST_F(QuestStageSelectTest, TheDeckSelectionsCellsShowEachMemberWithItsPiecesAndResetTheFreeOnes) {
     ASSERT_NO_FATAL_FAILURE(EnterOutGame());
     KorvoFunctionApp::EquipmentData spear;
@@ -775,6 +776,11 @@ TEST_F(QuestStageSelectTest, TheDeckSelectionsCellsShowEachMemberWithItsPiecesAn
     EXPECT_EQ(values(gavro), expected(decks[0], 2));
     EXPECT_EQ(tint(gavro), engine::Color(0.5f, 0.5f, 0.5f, 1.0f)) << "co-op: only the main member fights";
     EXPECT_EQ(values(*popup->deckSelectCharacterCells[3]), reset) << "no fourth member";
+    // 10002 is open to solo play: the deck's power, above its main member's.
+    const int deckPower = SharedUtility::GetDeckBattlePower(decks[0]);
+    EXPECT_GT(deckPower, SharedUtility::GetMainCharacterBattlePower(&decks[0]));
+    EXPECT_NE(popup->powerText->text().find(">" + std::to_string(deckPower) + "<"), std::string::npos)
+        << "red below 10002's recommendation: " << popup->powerText->text();
 
     popup->OnClickArrow(1);
     EXPECT_EQ(values(*popup->deckSelectCharacterCells[0]), expected(decks[1], 0));
@@ -785,6 +791,18 @@ TEST_F(QuestStageSelectTest, TheDeckSelectionsCellsShowEachMemberWithItsPiecesAn
         EXPECT_EQ(cell.characterIcon->characterIcon->sprite(), nullptr);
         EXPECT_FALSE(cell.equipmentSlotPanel->slots[0]->equipmentIcon->gameObject()->activeSelf());
     }
+
+    // A co-op-only quest (20004) counts the main member alone.
+    PopupManager::Instance()->ForceClosePopupAll();
+    ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 0; }));
+    const KorvoMasterData::MasterQuest* raid =
+        KorvoMasterData::MasterQuest::Get(*MasterDataManager::Instance()->GetQuestList(), 20004);
+    ASSERT_NE(raid, nullptr);
+    popup = OpenDeckSelect(std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(
+        true, raid, StageData{20004, 0, 0, true, false}, true, nullptr, nullptr));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->powerText->text(),
+              std::to_string(SharedUtility::GetMainCharacterBattlePower(&decks[0])));
 }
 
 // The assist strip with four open slots: Talon and Mira set (an entry without an assist between
