@@ -21,6 +21,7 @@
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/widgets/AttributeIcon.h"
+#include "outgame/ui/widgets/EmptyEquipmentIcon.h"
 
 void RegisterCharacterComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;

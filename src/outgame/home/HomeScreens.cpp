@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "outgame/characters/AssistSlotParts.h"
 #include "outgame/characters/CharacterComponents.h"
 #include "outgame/characters/CharacterEquipmentSlotPanel.h"
