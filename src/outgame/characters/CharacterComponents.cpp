@@ -1,10 +1,14 @@
 #include "outgame/characters/CharacterComponents.h"
 
+#include "engine/anim/SpriteAnimator.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "outgame/characters/AssistIcon.h"
+#include "outgame/characters/AssistSlotParts.h"
 #include "outgame/characters/CharacterDetailSpineExpansionController.h"
+#include "outgame/characters/CharacterEquipmentSlotPanel.h"
 #include "outgame/characters/CharacterPortraitIcon.h"
 #include "outgame/characters/CharacterSpineGenerator.h"
 #include "outgame/characters/EvoPopupEffectController.h"
@@ -17,9 +21,49 @@
 #include "outgame/ui/OutGameUiComponents.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/widgets/AttributeIcon.h"
+#include "outgame/ui/widgets/EmptyEquipmentIcon.h"
 
 void RegisterCharacterComponents(engine::ComponentRegistry& registry) {
     using engine::ComponentFields;
+    registry.Register<AssistIcon>("AssistIcon",
+                                  ComponentFields<AssistIcon>()
+                                      .Field("button", &AssistIcon::button)
+                                      .Field("mainIcon", &AssistIcon::mainIcon)
+                                      .Field("locked", &AssistIcon::locked)
+                                      .Field("empty", &AssistIcon::empty)
+                                      .Field("equipping", &AssistIcon::equipping)
+                                      .Field("selecting", &AssistIcon::selecting)
+                                      .Field("alert", &AssistIcon::alert)
+                                      .Field("glow", &AssistIcon::glow)
+                                      .Field("nftAlert", &AssistIcon::nftAlert)
+                                      .Field("bgImages", &AssistIcon::bgImages)
+                                      .Field("rarityImages", &AssistIcon::rarityImages)
+                                      .Field("showGroup", &AssistIcon::showGroup)
+                                      .Field("showNotObtainGroup", &AssistIcon::showNotObtainGroup)
+                                      .Field("emptyGroup", &AssistIcon::emptyGroup)
+                                      .Field("lockGroup", &AssistIcon::lockGroup)
+                                      .Field("evoText", &AssistIcon::evoText)
+                                      .Field("levelText", &AssistIcon::levelText)
+                                      .Field("animator", &AssistIcon::animator)
+                                      .Field("selectedCheckMark", &AssistIcon::selectedCheckMark)
+                                      .Field("evoImage", &AssistIcon::evoImage)
+                                      .Field("charaName", &AssistIcon::charaName));
+    registry.Register<AssistSlotParts>("AssistSlotParts",
+                                       ComponentFields<AssistSlotParts>()
+                                           .Field("icons", &AssistSlotParts::icons)
+                                           .Field("allButton", &AssistSlotParts::allButton)
+                                           .Field("alertImage", &AssistSlotParts::alertImage)
+                                           .Field("hpText", &AssistSlotParts::hpText)
+                                           .Field("attackText", &AssistSlotParts::attackText));
+    registry.Register<CharacterEquipmentSlot>(
+        "CharacterEquipmentSlot",
+        ComponentFields<CharacterEquipmentSlot>()
+            .Field("equipmentType", &CharacterEquipmentSlot::equipmentType)
+            .Field("emptyEquipmentIcon", &CharacterEquipmentSlot::emptyEquipmentIcon)
+            .Field("equipmentIcon", &CharacterEquipmentSlot::equipmentIcon));
+    registry.Register<CharacterEquipmentSlotPanel>(
+        "CharacterEquipmentSlotPanel",
+        ComponentFields<CharacterEquipmentSlotPanel>().Field("slots", &CharacterEquipmentSlotPanel::slots));
     registry.Register<CharacterSpineGenerator>("CharacterSpineGenerator");
     using Zoom = CharacterDetailSpineExpansionController;
     registry.Register<Zoom>("CharacterDetailSpineExpansionController",

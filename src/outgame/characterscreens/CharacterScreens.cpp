@@ -18,7 +18,6 @@
 #include "outgame/characters/WeaponTypeIcon.h"
 #include "outgame/characterscreens/CharacterDetailController.h"
 #include "outgame/characterscreens/CharacterDetailPanels.h"
-#include "outgame/characterscreens/CharacterEquipmentSlotPanel.h"
 #include "outgame/characterscreens/CharacterListController.h"
 #include "outgame/characterscreens/CharacterListTab.h"
 #include "outgame/characterscreens/CharacterListTabController.h"
@@ -31,7 +30,6 @@
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/tabs/KorvoTab.h"
 #include "outgame/ui/widgets/AttributeIcon.h"
-#include "outgame/ui/widgets/EmptyEquipmentIcon.h"
 #include "outgame/ui/widgets/ItemIcon.h"
 
 namespace {
@@ -77,15 +75,6 @@ void RegisterCharacterScreenComponents(engine::ComponentRegistry& registry) {
     registry.Register<CharacterListElementSelector>("CharacterListElementSelector",
                                                     ComponentFields<CharacterListElementSelector>().Field(
                                                         "toggles", &CharacterListElementSelector::toggles));
-    registry.Register<CharacterEquipmentSlot>(
-        "CharacterEquipmentSlot",
-        ComponentFields<CharacterEquipmentSlot>()
-            .Field("equipmentType", &CharacterEquipmentSlot::equipmentType)
-            .Field("emptyEquipmentIcon", &CharacterEquipmentSlot::emptyEquipmentIcon)
-            .Field("equipmentIcon", &CharacterEquipmentSlot::equipmentIcon));
-    registry.Register<CharacterEquipmentSlotPanel>(
-        "CharacterEquipmentSlotPanel",
-        ComponentFields<CharacterEquipmentSlotPanel>().Field("slots", &CharacterEquipmentSlotPanel::slots));
     using Cell = CharacterIconListGridScrollCell;
     registry.Register<Cell>("CharacterIconListGridScrollCell",
                             ComponentFields<Cell>()

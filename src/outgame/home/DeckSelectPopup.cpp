@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "backend/cache/PlayerDataManager.h"
 #include "core/configuration/ProjectDefinition.h"
@@ -12,9 +13,14 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Text.h"
 #include "masterdata/MasterDataManager.h"
+#include "masterdata/tables/CharacterTables.h"
 #include "masterdata/tables/ItemTables.h"
 #include "masterdata/tables/QuestTables.h"
+#include "outgame/characters/AssistSaveData.h"
+#include "outgame/characters/AssistSlotParts.h"
+#include "outgame/characters/OutGameAssistUtility.h"
 #include "outgame/core/notifications/UINotificationTextOnly.h"
+#include "outgame/home/DeckSelectCharacterCell.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/text/GameTextStringExtensions.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
@@ -60,9 +66,12 @@ void DeckSelectPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
         ap->SetText(param_->masterQuest ? std::to_string(param_->masterQuest->CostWithApDoubleCheck(
                                               PlayerDataManager::IsDoubleApAvaliableAndActive()))
                                         : std::string());
-    if (KorvoButton* left = leftArrowButton.Get()) left->CustomOnClickCallBack = [this] { OnClickArrow(-1); };
-    if (KorvoButton* right = rightArrowButton.Get())
-        right->CustomOnClickCallBack = [this] { OnClickArrow(1); };
+    for (const auto& [arrow, step] : {std::pair{&leftArrowButton, -1}, std::pair{&rightArrowButton, 1}})
+        if (KorvoButton* button = arrow->Get()) {
+            button->gameObject()->SetActive(selectable_.size() > 1);
+            button->CustomOnClickCallBack = [this, step] { OnClickArrow(step); };
+        }
+    if (KorvoButton* swap = swapModeButton.Get()) swap->CustomOnClickCallBack = [this] { onClickSwap(); };
     if (KorvoButton* decide = decideButton.Get()) {
         decide->CustomOnClickCallBack = [this] { OnClickDecide(); };
         decide->SetButtonEnable(HasSelectableDeck());
@@ -138,23 +147,77 @@ void DeckSelectPopup::SetUseItem(bool isOn) {
 
 void DeckSelectPopup::ShowDeck() {
     const auto& decks = PlayerDataManager::Instance()->DeckList;
-    if (selectedIndex_ < 0 || !decks) {
+    const KorvoFunctionApp::ResDeckData* shown =
+        selectedIndex_ < 0 || !decks ? nullptr : &(*decks)[static_cast<std::size_t>(selectedIndex_)];
+    ShowMembers(shown);
+    setupAssist(shown);
+    if (!shown) {
         if (engine::Text* name = deckNameText.Get()) name->SetText("");
         if (engine::Text* power = powerText.Get()) power->SetText("");
         return;
     }
-    const KorvoFunctionApp::ResDeckData& deck = (*decks)[static_cast<std::size_t>(selectedIndex_)];
+    const KorvoFunctionApp::ResDeckData& deck = *shown;
     if (engine::Text* name = deckNameText.Get())
         name->SetText(deck.deckName && !deck.deckName->empty() ? *deck.deckName
                                                                : "Deck " + std::to_string(deck.deckNumber));
-    const int mainPower = SharedUtility::GetMainCharacterBattlePower(&deck);
     const KorvoMasterData::MasterQuest* quest = param_->masterQuest;
+    const bool multiOnly = quest && quest->join_type == static_cast<int>(JoinType::Multi);
+    const int shownPower = multiOnly ? SharedUtility::GetMainCharacterBattlePower(&deck)
+                                     : SharedUtility::GetDeckBattlePower(deck);
     const int needed = quest ? std::max(quest->recommend_force, quest->require_force) : 0;
     if (engine::Text* power = powerText.Get()) {
-        const std::string value = std::to_string(mainPower);
-        power->SetText(mainPower < needed ? StringExtensions::AppendColor(value, engine::Color(1, 0, 0, 1))
-                                          : value);
+        const std::string value = std::to_string(shownPower);
+        power->SetText(shownPower < needed ? StringExtensions::AppendColor(value, engine::Color(1, 0, 0, 1))
+                                           : value);
     }
+}
+
+void DeckSelectPopup::ShowMembers(const KorvoFunctionApp::ResDeckData* deck) {
+    const std::size_t members = deck && deck->deckChara ? deck->deckChara->size() : 0;
+    for (std::size_t i = 0; i < deckSelectCharacterCells.size(); ++i) {
+        DeckSelectCharacterCell* cell = deckSelectCharacterCells[i].Get();
+        if (!cell) continue;
+        const KorvoFunctionApp::ResDeckCharacterData* member = i < members ? &(*deck->deckChara)[i] : nullptr;
+        const KorvoMasterData::MasterCharacter* master =
+            member && member->characterData
+                ? KorvoMasterData::MasterCharacter::Get(member->characterData->characterId)
+                : nullptr;
+        if (master)
+            cell->Setup(*master, *deck, *member, param_->isMulti && i != MainCharacter,
+                        characterParameterPool);
+        else
+            cell->ResetUI();
+    }
+}
+
+void DeckSelectPopup::setupAssist(const KorvoFunctionApp::ResDeckData* deck) {
+    applyMode();
+    AssistSlotParts* strip = assistSlot.Get();
+    if (!strip) return;
+    std::vector<std::shared_ptr<AssistIconData>> list;
+    if (deck && deck->deckAssistChara)
+        for (const KorvoFunctionApp::ResDeckAssistCharacterData& entry : *deck->deckAssistChara)
+            if (entry.assistCharaData)
+                list.push_back(AssistIconData::CreateData(entry.assistCharaData, {}, {}, 0));
+    strip->Setup(OutGameAssistUtility::AddEmptyAndLockSlot(list, {}));
+}
+
+void DeckSelectPopup::onClickSwap() {
+    AssistSaveData record = AssistSaveData::Load();
+    record.lastMode = (record.lastMode + 1) % 2;
+    record.Save();
+    applyMode();
+}
+
+void DeckSelectPopup::applyMode() {
+    const bool assist = AssistSaveData::Load().lastMode == static_cast<int>(Mode::Assist);
+    for (const engine::ObjectRef<engine::GameObject>& object : normalGroup)
+        if (engine::GameObject* o = object.Get()) o->SetActive(!assist);
+    for (const engine::ObjectRef<engine::GameObject>& object : assistGroup)
+        if (engine::GameObject* o = object.Get()) o->SetActive(assist);
+    if (engine::Text* caption = swapModeButtonText.Get())
+        caption->SetText(
+            GameTextStringExtensions::GetOutGameLocalizedString(assist ? "KEY_STATUS" : "KEY_ASSIST"));
 }
 
 void DeckSelectPopup::OnClickArrow(int step) {

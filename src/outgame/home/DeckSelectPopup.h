@@ -1,11 +1,17 @@
 #pragma once
 // The deck selection before a quest (DeckSelectPopup): the player's decks one at a time, the
 // arrows wrapping round the list, starting at the choice saved under DeckSelectNumber (the first
-// deck when the saved index is beyond the list); the deck's main-member power (red below the
-// quest's need) and the quest's AP cost, doubled while the stored double-AP toggle is on and the
+// deck when the saved index is beyond the list); the deck's power (its main member's for a co-op-only
+// quest; red below the quest's need) and the quest's AP cost, doubled while the stored double-AP toggle is on and the
 // player's pass grants double AP. The decision saves the list index under
 // DeckSelectNumber, closes the popup and runs the caller's callback with the deck. Without a deck
-// that has a main member no deck shows and the decision is disabled.
+// that has a main member no deck shows and the decision is disabled. The arrows show only with
+// more than one deck.
+//
+// The shown deck's members fill the cells in member order (greyed past the main member in co-op,
+// where only it fights), with the values of the popup's parameter pool; cells without a member are
+// reset. The assist strip shows the deck's set assists, then its empty and locked slots. The swap
+// button switches between the member view and the assist view, saved as AssistSaveData.lastMode.
 //
 // The exp boost ticket (item 600001), offered on a quest with exp_boost_ticket to a player who owns
 // one while the run options may be changed (AllowShowSetting): its toggle fills the quest's use
@@ -14,6 +20,7 @@
 // toggle off and the list emptied. The toggle is restored from the use list once the owned count
 // is read, so a restored choice is judged against the tickets the player holds; a list naming the
 // ticket of a player who owns none is emptied.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -21,19 +28,26 @@
 #include "backend/records/DeckRecords.h"
 #include "backend/records/StageRecords.h"
 #include "engine/object/ObjectRef.h"
+#include "outgame/characters/CharacterParameterPool.h"
 #include "outgame/ui/popups/PopupControllerBase.h"
 
 namespace engine {
+class GameObject;
 class Text;
-}
+}  // namespace engine
 namespace KorvoMasterData {
 class MasterQuest;
 }
+class AssistSlotParts;
+class DeckSelectCharacterCell;
 class KorvoButton;
 class KorvoToggleButton;
 
 class DeckSelectPopup : public PopupControllerBase {
   public:
+    static constexpr int MainCharacter = 0;
+    enum class Mode : std::int32_t { Normal = 0, Assist = 1 };
+
     class DeckSelectPopupParam : public OutGamePopupParamBase {
       public:
         DeckSelectPopupParam() = default;
@@ -69,6 +83,12 @@ class DeckSelectPopup : public PopupControllerBase {
     engine::ObjectRef<engine::Text> expUpItemName;
     engine::ObjectRef<engine::Text> expUpItemBeforeNum;
     engine::ObjectRef<engine::Text> expUpItemAfterNum;
+    std::vector<engine::ObjectRef<DeckSelectCharacterCell>> deckSelectCharacterCells;
+    engine::ObjectRef<KorvoButton> swapModeButton;
+    engine::ObjectRef<engine::Text> swapModeButtonText;
+    std::vector<engine::ObjectRef<engine::GameObject>> assistGroup;
+    std::vector<engine::ObjectRef<engine::GameObject>> normalGroup;
+    engine::ObjectRef<AssistSlotParts> assistSlot;
 
     void Setup(std::shared_ptr<OutGamePopupParamBase> param) override;
     void Close() override;
@@ -79,11 +99,16 @@ class DeckSelectPopup : public PopupControllerBase {
     void OnClickDecide();
     // The exp ticket toggle's handler: the use list by the toggle and the owned count.
     void SetUseItem(bool isOn);
+    // The other view, saved.
+    void onClickSwap();
     int SelectedIndex() const { return selectedIndex_; }
     bool HasSelectableDeck() const { return !selectable_.empty(); }
 
   private:
     void ShowDeck();
+    void ShowMembers(const KorvoFunctionApp::ResDeckData* deck);
+    void setupAssist(const KorvoFunctionApp::ResDeckData* deck);
+    void applyMode();
     void SetExpTicket();
     // The counts before and after the run; a toggle on with too few tickets is switched off.
     void SetExpTextCount();
@@ -95,4 +120,5 @@ class DeckSelectPopup : public PopupControllerBase {
     std::vector<int> selectable_;
     int selectedIndex_ = -1;
     int expUpItemCurrentNum = 0;
+    CharacterParameterPool characterParameterPool;
 };

@@ -4,11 +4,15 @@
 #include <utility>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "outgame/characters/AssistSlotParts.h"
 #include "outgame/characters/CharacterComponents.h"
+#include "outgame/characters/CharacterEquipmentSlotPanel.h"
 #include "outgame/characters/CharacterSpineGenerator.h"
 #include "outgame/core/OutGameCoreComponents.h"
 #include "outgame/core/OutGameScreenTable.h"
 #include "outgame/home/ApRecoveryPopup.h"
+#include "outgame/home/DeckSelectCharacterCell.h"
 #include "outgame/home/DeckSelectPopup.h"
 #include "outgame/home/FeatureUnlockEffect.h"
 #include "outgame/home/HomeBadge.h"
@@ -33,6 +37,7 @@
 #include "outgame/ui/popups/PopupTable.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
 #include "outgame/ui/widgets/AttributeIcon.h"
+#include "outgame/ui/widgets/CharacterIcon.h"
 #include "outgame/ui/widgets/ItemIcon.h"
 #include "outgame/ui/widgets/QuestDifficultyTitleFrame.h"
 
@@ -66,6 +71,15 @@ engine::ComponentFields<T> StageCellFields() {
 void RegisterHomeComponents(engine::ComponentRegistry& registry) {
     RegisterCharacterComponents(registry);
     RegisterHomeEntryComponents(registry);
+    registry.Register<DeckSelectCharacterCell>(
+        "DeckSelectCharacterCell",
+        engine::ComponentFields<DeckSelectCharacterCell>()
+            .Field("characterIcon", &DeckSelectCharacterCell::characterIcon)
+            .Field("equipmentSlotPanel", &DeckSelectCharacterCell::equipmentSlotPanel)
+            .Field("characterLevelText", &DeckSelectCharacterCell::characterLevelText)
+            .Field("characterHpText", &DeckSelectCharacterCell::characterHpText)
+            .Field("characterAttackText", &DeckSelectCharacterCell::characterAttackText)
+            .Field("bpText", &DeckSelectCharacterCell::bpText));
     registry.Register<HomeMenuButton>("HomeMenuButton", HomeMenuButtonFields<HomeMenuButton>());
     registry.Register<HomeMenuMissionPassButton>(
         "HomeMenuMissionPassButton",
@@ -267,7 +281,13 @@ void RegisterHomePopups(PopupTable& popups) {
             .Field("expUpToggleButton", &DeckSelectPopup::expUpToggleButton)
             .Field("expUpItemName", &DeckSelectPopup::expUpItemName)
             .Field("expUpItemBeforeNum", &DeckSelectPopup::expUpItemBeforeNum)
-            .Field("expUpItemAfterNum", &DeckSelectPopup::expUpItemAfterNum),
+            .Field("expUpItemAfterNum", &DeckSelectPopup::expUpItemAfterNum)
+            .Field("deckSelectCharacterCells", &DeckSelectPopup::deckSelectCharacterCells)
+            .Field("swapModeButton", &DeckSelectPopup::swapModeButton)
+            .Field("swapModeButtonText", &DeckSelectPopup::swapModeButtonText)
+            .Field("assistGroup", &DeckSelectPopup::assistGroup)
+            .Field("normalGroup", &DeckSelectPopup::normalGroup)
+            .Field("assistSlot", &DeckSelectPopup::assistSlot),
         [] { return std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(); });
     popups.Register<QuestDifficultyPopup>(
         PopupDefinition::PopupCategory::QuestDifficultyPopup, "QuestDifficultyPopup",

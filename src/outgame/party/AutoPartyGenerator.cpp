@@ -6,8 +6,8 @@
 #include "backend/cache/PlayerDataManager.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/AssistCharacterTables.h"
+#include "outgame/characters/OutGameAssistUtility.h"
 #include "outgame/party/EquipmentUtility.h"
-#include "outgame/party/OutGameAssistUtility.h"
 #include "stats/CharacterUtility.h"
 
 using KorvoFunctionApp::ResDeckData;

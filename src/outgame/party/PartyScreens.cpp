@@ -3,7 +3,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "outgame/characterscreens/CharacterEquipmentSlotPanel.h"
+#include "outgame/characters/CharacterEquipmentSlotPanel.h"
 #include "outgame/core/OutGameCoreComponents.h"
 #include "outgame/core/OutGameScreenTable.h"
 #include "outgame/party/AutoPartyEditPopup.h"

@@ -1,7 +1,7 @@
 // The stage list and the deck selection from their templates on the Outgame scene: the stages
 // listed by kind, mode, schedule and daily tries; a cell's status mark, time left and tap by the
-// player's stamina; the deck selection's start, wrapping arrows, saved choice and decision; the
-// boost text.
+// player's stamina; the deck selection's start, wrapping arrows, saved choice and decision, its
+// member cells, assist strip and view; the boost text.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -14,6 +14,7 @@
 #include "LogCapture.h"
 #include "OutGameFixture.h"
 #include "backend/cache/PlayerDataManager.h"
+#include "core/extensions/GlyphtextExtension.h"
 #include "core/save/LocalSaveManagerExtension.h"
 #include "core/singletons/Installed.h"
 #include "core/time/TimeUtility.h"
@@ -23,8 +24,13 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "masterdata/MasterDataManager.h"
+#include "outgame/characters/AssistIcon.h"
+#include "outgame/characters/AssistSaveData.h"
+#include "outgame/characters/AssistSlotParts.h"
+#include "outgame/characters/CharacterEquipmentSlotPanel.h"
 #include "outgame/common/CommonPopupComponents.h"
 #include "outgame/common/rewards/RewardItemDetailPopups.h"
+#include "outgame/home/DeckSelectCharacterCell.h"
 #include "outgame/home/DeckSelectPopup.h"
 #include "outgame/home/HomeScreens.h"
 #include "outgame/home/QuestDifficultyPopup.h"
@@ -36,7 +42,11 @@
 #include "outgame/ui/text/GameTextStringExtensions.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
 #include "outgame/ui/widgets/AttributeIcon.h"
+#include "outgame/ui/widgets/CharacterIcon.h"
+#include "outgame/ui/widgets/EmptyEquipmentIcon.h"
 #include "outgame/ui/widgets/QuestDifficultyTitleFrame.h"
+#include "stats/SharedCharacterUtility.h"
+#include "stats/SharedUtility.h"
 #include "stats/StatEngineDeckBattlePower.h"
 
 namespace {
@@ -112,7 +122,7 @@ class QuestStageSelectTest : public OutGameTest {
         stages->playLimitInfos = std::vector<KorvoFunctionApp::PlayLimitInfo>{{20009, 3, dailyPlays, false}};
         PlayerDataManager::Instance()->SetupQuestData(stages);
     }
-    // One deck list: deck 1 with character 1, deck 2 empty, deck 3 with character 2 (900 each).
+    // One deck list: deck 1 with character 1, deck 2 empty, deck 3 with character 2 (900 each, level 1).
     static void SetDecks() {
         std::vector<KorvoFunctionApp::ResDeckData> decks(3);
         for (int i = 0; i < 3; ++i) {
@@ -124,6 +134,7 @@ class QuestStageSelectTest : public OutGameTest {
             member.position = 1;
             member.characterData = std::make_shared<KorvoFunctionApp::CharacterData>();
             member.characterData->characterId = character;
+            member.characterData->level = 1;
             member.combatPower = 900;
             decks[deck].deckChara->push_back(member);
             decks[deck].totalPower = 900;
@@ -696,4 +707,199 @@ TEST_F(QuestStageSelectTest,
         PopupManager::Instance()->ForceClosePopupAll();
         ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 0; }));
     }
+}
+
+// The member cells: Elsk (level 5, the spear worn), an empty member record and Gavro (level 3) in a
+// co-op deck, where the cells past the main member are greyed; the values are the stat engine's
+// for the deck, and so is the power line (the main member's alone for a co-op-only quest). Deck 2
+// holds Fennic alone: stepping to it resets the three cells after the first.
+TEST_F(QuestStageSelectTest, TheDeckSelectionsCellsShowEachMemberWithItsPiecesAndResetTheFreeOnes) {
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    KorvoFunctionApp::EquipmentData spear;
+    spear.itemInstanceId = "7";
+    spear.equipmentId = 10000;
+    spear.status = std::make_shared<KorvoFunctionApp::EquipmentCustomData>();
+    spear.status->rarity = 1;
+    spear.status->level = 1;
+    PlayerDataManager::Instance()->GetEquipmentListData = std::vector<KorvoFunctionApp::EquipmentData>{spear};
+    const auto member = [](int characterId, int level) {
+        KorvoFunctionApp::ResDeckCharacterData entry;
+        entry.characterData = std::make_shared<KorvoFunctionApp::CharacterData>();
+        entry.characterData->characterId = characterId;
+        entry.characterData->level = level;
+        entry.characterData->isOpen = true;
+        return entry;
+    };
+    std::vector<KorvoFunctionApp::ResDeckData> decks(2);
+    decks[0].deckNumber = 1;
+    decks[0].deckChara = std::vector<KorvoFunctionApp::ResDeckCharacterData>{
+        member(1, 5), KorvoFunctionApp::ResDeckCharacterData{}, member(2, 3)};
+    (*decks[0].deckChara)[0].charaEquip = std::make_shared<KorvoFunctionApp::CharaEquip>();
+    (*decks[0].deckChara)[0].charaEquip->weapon = "7";
+    decks[1].deckNumber = 2;
+    decks[1].deckChara = std::vector<KorvoFunctionApp::ResDeckCharacterData>{member(3, 2)};
+    PlayerDataManager::Instance()->DeckList = decks;
+    LocalSaveManagerExtension::Set<int>(KorvoLocalSaveKey::DeckSelectNumber, 0);
+    const KorvoMasterData::MasterQuest* forest =
+        KorvoMasterData::MasterQuest::Get(*MasterDataManager::Instance()->GetQuestList(), 10002);
+    ASSERT_NE(forest, nullptr);
+    DeckSelectPopup* popup = OpenDeckSelect(std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(
+        true, forest, StageData{10002, 0, 0, true, false}, true, nullptr, nullptr));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->deckSelectCharacterCells.size(), 4u);
+    const auto values = [](const DeckSelectCharacterCell& cell) {
+        return std::vector<std::string>{cell.characterLevelText->text(), cell.characterHpText->text(),
+                                        cell.characterAttackText->text(), cell.bpText->text()};
+    };
+    const auto expected = [](const KorvoFunctionApp::ResDeckData& deck, std::size_t index) {
+        const KorvoFunctionApp::ResDeckCharacterData& entry = (*deck.deckChara)[index];
+        const auto stats = SharedCharacterUtility::GetCharacterParameters(&deck, *entry.characterData,
+                                                                          entry.charaEquip.get(), nullptr);
+        return std::vector<std::string>{std::to_string(entry.characterData->level), std::to_string(stats.Hp),
+                                        std::to_string(stats.Attack), std::to_string(stats.BattlePower)};
+    };
+    const std::vector<std::string> reset{"0", "0", "0", "0"};
+    const auto tint = [](const DeckSelectCharacterCell& cell) {
+        return cell.characterIcon->characterIcon->color();
+    };
+    const DeckSelectCharacterCell& elsk = *popup->deckSelectCharacterCells[0];
+    EXPECT_EQ(values(elsk), expected(decks[0], 0));
+    EXPECT_NE(elsk.bpText->text(), "0");
+    EXPECT_EQ(tint(elsk), engine::Color::white) << "the main member is never greyed";
+    const CharacterEquipmentSlotPanel& pieces = *elsk.equipmentSlotPanel;
+    ASSERT_EQ(pieces.slots.size(), 6u);
+    EXPECT_TRUE(pieces.slots[0]->equipmentIcon->gameObject()->activeSelf());
+    EXPECT_EQ(pieces.slots[0]->equipmentIcon->idText->text(), "10000");
+    EXPECT_TRUE(pieces.slots[1]->emptyEquipmentIcon->gameObject()->activeSelf());
+    EXPECT_EQ(values(*popup->deckSelectCharacterCells[1]), reset) << "the empty member record";
+    const DeckSelectCharacterCell& gavro = *popup->deckSelectCharacterCells[2];
+    EXPECT_EQ(values(gavro), expected(decks[0], 2));
+    EXPECT_EQ(tint(gavro), engine::Color(0.5f, 0.5f, 0.5f, 1.0f)) << "co-op: only the main member fights";
+    EXPECT_EQ(values(*popup->deckSelectCharacterCells[3]), reset) << "no fourth member";
+    // 10002 is open to solo play: the deck's power, above its main member's.
+    const int deckPower = SharedUtility::GetDeckBattlePower(decks[0]);
+    EXPECT_GT(deckPower, SharedUtility::GetMainCharacterBattlePower(&decks[0]));
+    EXPECT_NE(popup->powerText->text().find(">" + std::to_string(deckPower) + "<"), std::string::npos)
+        << "red below 10002's recommendation: " << popup->powerText->text();
+
+    popup->OnClickArrow(1);
+    EXPECT_EQ(values(*popup->deckSelectCharacterCells[0]), expected(decks[1], 0));
+    for (std::size_t i = 1; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const DeckSelectCharacterCell& cell = *popup->deckSelectCharacterCells[i];
+        EXPECT_EQ(values(cell), reset) << "the previous deck's members are not left behind";
+        EXPECT_EQ(cell.characterIcon->characterIcon->sprite(), nullptr);
+        EXPECT_FALSE(cell.equipmentSlotPanel->slots[0]->equipmentIcon->gameObject()->activeSelf());
+    }
+
+    // A co-op-only quest (20004) counts the main member alone.
+    PopupManager::Instance()->ForceClosePopupAll();
+    ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 0; }));
+    const KorvoMasterData::MasterQuest* raid =
+        KorvoMasterData::MasterQuest::Get(*MasterDataManager::Instance()->GetQuestList(), 20004);
+    ASSERT_NE(raid, nullptr);
+    popup = OpenDeckSelect(std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(
+        true, raid, StageData{20004, 0, 0, true, false}, true, nullptr, nullptr));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->powerText->text(),
+              std::to_string(SharedUtility::GetMainCharacterBattlePower(&decks[0])));
+}
+
+// The assist strip with four open slots: Talon and Mira set (an entry without an assist between
+// them skipped), two empty and two locked slots, none tapping; the bonus counts up from 0 to the
+// stat engine's. The swap button shows the strip instead of the members, and the view is kept.
+TEST_F(QuestStageSelectTest, TheDeckSelectionsAssistStripShowsTheSetAssistsThenTheEmptyAndLockedSlots) {
+    SetDecks();
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    PlayerDataManager& cache = *PlayerDataManager::Instance();
+    cache.SetOpenedFeatures(std::vector<std::int32_t>{1, 2, 5, 18});
+    const auto assist = [](int uniqueId, int assistId, int level, int awakened) {
+        auto data = std::make_shared<KorvoFunctionApp::AssistCharacterData>();
+        data->uniqueId = uniqueId;
+        data->assistCharacterId = assistId;
+        data->level = level;
+        data->awakened = awakened;
+        data->isOpen = true;
+        return data;
+    };
+    const auto talon = assist(12, 2, 3, 0), mira = assist(11, 1, 5, 1);
+    cache.AssistCharacterListData = std::make_shared<KorvoFunctionApp::AssistCharacterListData>();
+    cache.AssistCharacterListData->assistCharacters =
+        std::vector<KorvoFunctionApp::AssistCharacterData>{*mira, *talon};
+    (*cache.DeckList)[0].deckAssistChara =
+        std::vector<KorvoFunctionApp::ResDeckAssistCharacterData>{{1, talon}, {2, nullptr}, {3, mira}};
+    LocalSaveManagerExtension::Set<int>(KorvoLocalSaveKey::DeckSelectNumber, 0);
+    LocalSaveManagerExtension::Set<std::string>(KorvoLocalSaveKey::AssistSaveData, "");
+    const KorvoMasterData::MasterQuest* forest =
+        KorvoMasterData::MasterQuest::Get(*MasterDataManager::Instance()->GetQuestList(), 10002);
+    ASSERT_NE(forest, nullptr);
+    const auto open = [&] {
+        return OpenDeckSelect(std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(
+            true, forest, StageData{10002, 0, 0, true, false}, false, nullptr, nullptr));
+    };
+    DeckSelectPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->normalGroup[0]->activeSelf());
+    EXPECT_FALSE(popup->assistGroup[0]->activeSelf());
+    EXPECT_EQ(popup->swapModeButtonText->text(),
+              GameTextStringExtensions::GetOutGameLocalizedString("KEY_ASSIST"));
+
+    AssistSlotParts& strip = *popup->assistSlot;
+    ASSERT_EQ(strip.icons.size(), 6u);
+    using State = AssistIcon::IconState;
+    const struct {
+        State state;
+        int assistId;
+        int index;
+    } slots[] = {{State::show, 2, 0},  {State::show, 1, 0},   {State::empty, 0, 2},
+                 {State::empty, 0, 3}, {State::locked, 0, 4}, {State::locked, 0, 5}};
+    for (std::size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const AssistIcon& icon = *strip.icons[i];
+        ASSERT_NE(icon.LocalData(), nullptr);
+        EXPECT_EQ(icon.CurrentState(), slots[i].state);
+        EXPECT_EQ(icon.LocalData()->AssistId(), slots[i].assistId);
+        EXPECT_EQ(icon.LocalData()->Index, slots[i].index);
+        EXPECT_EQ(icon.showGroup[0]->activeSelf(), slots[i].state == State::show);
+        EXPECT_EQ(icon.emptyGroup[0]->activeSelf(), slots[i].state == State::empty);
+        EXPECT_EQ(icon.lockGroup[0]->activeSelf(), slots[i].state == State::locked);
+        EXPECT_FALSE(icon.button->enabled()) << "the strip gives no tap";
+    }
+    // Talon is of rarity 3: its frame alone, the portrait inside it, awakening 0, level 3.
+    const AssistIcon& first = *strip.icons[0];
+    for (std::size_t r = 0; r < 3; ++r)
+        EXPECT_EQ(first.bgImages[r]->gameObject()->activeSelf(), r == 2) << r;
+    EXPECT_EQ(first.mainIcon->transform()->parent(), first.bgImages[2]->transform());
+    EXPECT_EQ(first.evoText->text(), "0");
+    EXPECT_EQ(first.levelText->text(),
+              GameTextStringExtensions::GetOutGameLocalizedString("KEY_COMMON_LEVEL_WITH_DOT") + "3");
+    EXPECT_EQ(strip.icons[1]->evoText->text(), "1");
+
+    const AssistTotals totals = SharedCharacterUtility::CalcTotalAssistCharacterHpAndAttack();
+    const std::optional<std::vector<AssistCharacterInfo>> infos(
+        std::vector<AssistCharacterInfo>{SharedUtility::GetAssistCharacterInfoByData(*talon),
+                                         SharedUtility::GetAssistCharacterInfoByData(*mira)});
+    const int hp = SharedCharacterUtility::CalcAssistCharacterTargetBonusValue(CalcTarget::Hp, 0, false,
+                                                                               infos, totals.Hp);
+    ASSERT_GT(hp, 0);
+    EXPECT_EQ(strip.HpCurrent(), hp);
+    const std::string red = GlyphtextExtension::FormatValue(hp, false, "+", engine::Color(1, 0, 0, 1));
+    EXPECT_TRUE(FramesUntil([&] { return strip.hpText->text() == red; }))
+        << "counted up to the bonus in red, above the reference 0: " << strip.hpText->text();
+
+    popup->onClickSwap();
+    EXPECT_FALSE(popup->normalGroup[0]->activeSelf());
+    EXPECT_TRUE(popup->assistGroup[0]->activeSelf());
+    EXPECT_EQ(popup->swapModeButtonText->text(),
+              GameTextStringExtensions::GetOutGameLocalizedString("KEY_STATUS"));
+    EXPECT_EQ(AssistSaveData::Load().lastMode, 1);
+    EXPECT_EQ(
+        LocalSaveManagerExtension::Get<std::string>(KorvoLocalSaveKey::AssistSaveData, ""),
+        R"({"isViewNewFunctionAlert":false,"lastMode":1,"ViewedIconAssistId":[],"AssistListViewedIconAssistId":[]})");
+    PopupManager::Instance()->ForceClosePopupAll();
+    ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 0; }));
+    popup = open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->assistGroup[0]->activeSelf()) << "the saved view";
+    EXPECT_FALSE(popup->normalGroup[0]->activeSelf());
 }

@@ -1,4 +1,4 @@
-#include "outgame/characterscreens/CharacterEquipmentSlotPanel.h"
+#include "outgame/characters/CharacterEquipmentSlotPanel.h"
 
 #include <algorithm>
 #include <memory>
