@@ -2,6 +2,7 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "outgame/ui/layout/VerticalLayoutGroup.h"
@@ -32,7 +33,8 @@ void RegisterOutGameWidgetComponents(engine::ComponentRegistry& registry) {
                                          .Field("lockMark", &EquipmentIcon::lockMark)
                                          .Field("levelText", &EquipmentIcon::levelText)
                                          .Field("selectedCheckMark", &EquipmentIcon::selectedCheckMark)
-                                         .Field("iconButton", &EquipmentIcon::iconButton));
+                                         .Field("iconButton", &EquipmentIcon::iconButton)
+                                         .Field("canvasGroup", &EquipmentIcon::canvasGroup));
     registry.Register<EmptyEquipmentIcon>(
         "EmptyEquipmentIcon",
         ComponentFields<EmptyEquipmentIcon>()
