@@ -55,7 +55,6 @@
 #include "ingame/core/InGameBridgeManager.h"
 #include "masterdata/MasterDataLoadSupport.h"
 #include "masterdata/MasterDataManager.h"
-#include "outgame/common/CommonPopupComponents.h"
 #include "outgame/core/OutGameControllerLoaderBase.h"
 #include "outgame/core/OutGameCoreComponents.h"
 #include "outgame/core/OutGameManager.h"
@@ -185,7 +184,6 @@ class OutGameTest : public assettest::AssetCrateTest {
         RegisterCoreComponents(registry_);
         RegisterOutGameUiComponents(registry_);
         RegisterOutGameUiPopups(popups_);
-        RegisterOutGameCommonComponents(registry_);
         RegisterOutGameCoreComponents(registry_);
         RegisterAudioComponents(registry_);
         engine::RegisterAnimComponents(registry_);

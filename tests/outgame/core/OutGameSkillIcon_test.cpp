@@ -11,6 +11,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "outgame/common/CommonPopupComponents.h"
 #include "ingame/player/skills/UiSkillManager.h"
 #include "outgame/core/pools/OutGamePoolManager.h"
 #include "outgame/core/widgets/OutGameSkillIcon.h"
@@ -28,6 +29,7 @@ class OutGameSkillIconTest : public OutGameTest {
     void SetUp() override {
         OutGameTest::SetUp();
         if (HasFatalFailure()) return;
+        RegisterOutGameCommonComponents(registry_);
         engine::Task<void> create = OutGamePoolManager::CreateInstance({});
         ASSERT_TRUE(FramesUntil([&] { return create.IsCompleted(); }));
         create.GetResult();

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/layout/VerticalLayoutGroup.h"
 #include "outgame/ui/widgets/AnimationGauge.h"
 #include "outgame/ui/widgets/AttributeIcon.h"
