@@ -6,6 +6,7 @@
 #include "masterdata/tables/AssistCharacterTables.h"
 #include "masterdata/tables/BuffTables.h"
 #include "masterdata/tables/CharacterTables.h"
+#include "masterdata/tables/EquipmentTables.h"
 #include "stats/BuffSkillUtility.h"
 #include "stats/SharedUtility.h"
 
@@ -119,6 +120,44 @@ std::string BuffSkillUtility::GetCharacterEvolutionBuffSkillDescription(
 std::string BuffSkillUtility::GetAssistCharacterEvolutionBuffSkillDescription(
     const KorvoMasterData::MasterAssistCharacterEvolutionBuffSkill& row) {
     return TwoBuffs(row, "\n");
+}
+
+namespace {
+
+// One buff of a row: its id, condition and three values.
+struct RowBuff {
+    std::int32_t id, condition, value1, value2, value3;
+};
+
+// The non-empty descriptions of two buffs, the second only when its id is set.
+std::vector<std::string> TwoBuffLines(const RowBuff& first, const RowBuff& second) {
+    std::vector<std::string> lines;
+    for (const RowBuff* buff : {&first, &second}) {
+        if (buff == &second && second.id == 0) break;
+        std::string line = BuffSkillUtility::CreateBuffSkillDescription(
+            buff->id, buff->condition, buff->value1, buff->value2, buff->value3);
+        if (!line.empty()) lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> BuffSkillUtility::GetEquipmentBuffSkillDescription(
+    const KorvoMasterData::MasterEquipmentRarityBuffSkill& row) {
+    return TwoBuffLines({row.buff_skill_id, row.buff_skill_condition, row.buff_skill_value,
+                         row.buff_skill_value2, row.buff_skill_value3},
+                        {row.buff_skill_id2, row.buff_skill2_condition, row.buff_skill2_value,
+                         row.buff_skill2_value2, row.buff_skill2_value3});
+}
+
+std::vector<std::string> BuffSkillUtility::GetResonanceBuffSkillDescription(
+    const KorvoMasterData::MasterEquipmentRarityBuffSkill& row) {
+    return TwoBuffLines(
+        {row.resonance_buff_skill_id, row.resonance_buff_skill_condition, row.resonance_buff_skill_value,
+         row.resonance_buff_skill_value2, row.resonance_buff_skill_value3},
+        {row.resonance_buff_skill_id2, row.resonance_buff_skill2_condition, row.resonance_buff_skill2_value,
+         row.resonance_buff_skill2_value2, row.resonance_buff_skill2_value3});
 }
 
 std::string BuffSkillUtility::GetNftCharacterBuffSkillDescription(std::int32_t buffSkillId,

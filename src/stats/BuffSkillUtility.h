@@ -17,6 +17,7 @@ class MasterBuffSkill;
 class MasterCharacter;
 class MasterCharacterEvolutionBuffSkill;
 class MasterCharacterLevelBuffSkill;
+class MasterEquipmentRarityBuffSkill;
 }  // namespace KorvoMasterData
 
 class BuffSkillUtility : private SharedBuffSkillUtility {
@@ -54,6 +55,13 @@ class BuffSkillUtility : private SharedBuffSkillUtility {
     // Two buffs joined by a line break.
     static std::string GetAssistCharacterEvolutionBuffSkillDescription(
         const KorvoMasterData::MasterAssistCharacterEvolutionBuffSkill& row);
+    // The descriptions of the row's buff skill 1 and, when its id is set, buff skill 2; empty ones
+    // dropped.
+    static std::vector<std::string> GetEquipmentBuffSkillDescription(
+        const KorvoMasterData::MasterEquipmentRarityBuffSkill& row);
+    // The same of the row's resonance buff skills 1 and 2.
+    static std::vector<std::string> GetResonanceBuffSkillDescription(
+        const KorvoMasterData::MasterEquipmentRarityBuffSkill& row);
     // Empty when the rank has no integer entry in the "/"-separated value text.
     static std::string GetNftCharacterBuffSkillDescription(std::int32_t buffSkillId,
                                                            const std::string& valueText, NftRank rank);

@@ -5,13 +5,13 @@
 #include "engine/templates/FieldReader.h"
 #include "masterdata/definitions/SkillDefsKind.gen.h"
 
-std::shared_ptr<const engine::Sprite> SkillIconData::GetSprite(SkillDefs::Kind kind) const {
+std::shared_ptr<const engine::Sprite> SkillIconData::GetSprite(SkillDefs::Kind kind,
+                                                               AssetCrateReleaseLabel releaseLabel) const {
     const auto found = spriteDictionary.find(kind);
     if (found == spriteDictionary.end()) return nullptr;
     AssetCrateManager* assets = AssetCrateManager::Instance();
     const std::shared_ptr<IReadOnlySpriteAtlasCacheProvider> atlas =
-        assets ? assets->GetSpriteAtlasByType(FetchablesKeys::AtlasType::InGameUIImages,
-                                              AssetCrateReleaseLabel::Ingame)
+        assets ? assets->GetSpriteAtlasByType(FetchablesKeys::AtlasType::InGameUIImages, releaseLabel)
                : nullptr;
     return atlas ? atlas->GetSprite(found->second) : nullptr;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "assets/AssetCrateReleaseLabel.h"
 #include "engine/object/Behaviour.h"
 #include "engine/services/Installed.h"
 #include "ingame/player/skills/SkillManagerSeams.h"
@@ -20,8 +21,10 @@ class SkillIconData {
   public:
     using Dictionary = std::map<SkillDefs::Kind, std::string>;
 
-    // The sprite of the kind, the same one at every ask while the atlas stays; null without one.
-    std::shared_ptr<const engine::Sprite> GetSprite(SkillDefs::Kind kind) const;
+    // The sprite of the kind in the atlas loaded under the label, the same one at every ask while
+    // the atlas stays; null without one.
+    std::shared_ptr<const engine::Sprite> GetSprite(
+        SkillDefs::Kind kind, AssetCrateReleaseLabel releaseLabel = AssetCrateReleaseLabel::Ingame) const;
     const Dictionary& SpriteDictionary() const { return spriteDictionary; }
 
     // The template's field {"<kind member>": "<sprite name>", ...}; a name that is no kind

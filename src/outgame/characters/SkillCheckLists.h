@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/utility/RichTextUtility.h"
 #include "engine/object/ObjectRef.h"
 #include "outgame/ui/lists/KorvoScrollRect.h"
 
@@ -39,9 +40,6 @@ struct SkillCheckListAwakeCellItem {
     const KorvoMasterData::MasterAssistCharacterEvolutionBuffSkill* masterAssitEvoSkill = nullptr;
     bool isOpen = false;
 };
-
-// The text with every "<...>" tag removed (shortest match from each "<").
-std::string RemoveRichTextTags(std::string_view text);
 
 class SkillCheckListPassiveCell : public KorvoScrollRectCell<SkillCheckListPassiveCellItem> {
   public:

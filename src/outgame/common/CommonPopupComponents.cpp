@@ -8,6 +8,7 @@
 
 #include "backend/records/BackendEnums.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,7 @@
 #include "outgame/common/TitleMenuConfirmPopups.h"
 #include "outgame/common/WebViewPopup.h"
 #include "outgame/common/YesNoSelectionPopup.h"
+#include "outgame/common/equipment/OutGameEquipmentSkillDescription.h"
 #include "outgame/common/rewards/NeedItemCountCell.h"
 #include "outgame/common/rewards/RarityText.h"
 #include "outgame/common/rewards/RarityWidgets.h"
@@ -114,6 +116,25 @@ void RegisterOutGameCommonComponents(engine::ComponentRegistry& registry) {
                                           .Field("addressText", &DesktopWebView::addressText)
                                           .Field("openButton", &DesktopWebView::openButton));
     registry.Register<PaymentLawButton>("PaymentLawButton");
+    registry.Register<OutGameEquipmentSkillDescription>(
+        "OutGameEquipmentSkillDescription",
+        ComponentFields<OutGameEquipmentSkillDescription>()
+            .Field("skillIconImage", &OutGameEquipmentSkillDescription::skillIconImage)
+            .Field("lockedSkillIconImage", &OutGameEquipmentSkillDescription::lockedSkillIconImage)
+            .Field("lockedSkillParent", &OutGameEquipmentSkillDescription::lockedSkillParent)
+            .Field("unLockSkillParent", &OutGameEquipmentSkillDescription::unLockSkillParent)
+            .Field("skillDescription", &OutGameEquipmentSkillDescription::skillDescription)
+            .Field("lockedSkillDescription", &OutGameEquipmentSkillDescription::lockedSkillDescription)
+            .Copied(
+                [](const OutGameEquipmentSkillDescription& row) {
+                    return std::vector{row.skillIcons, row.skillLockedIcons, row.resonanceIcons};
+                },
+                [](OutGameEquipmentSkillDescription& row,
+                   std::vector<std::vector<std::shared_ptr<const engine::Sprite>>> sets) {
+                    row.skillIcons = std::move(sets.at(0));
+                    row.skillLockedIcons = std::move(sets.at(1));
+                    row.resonanceIcons = std::move(sets.at(2));
+                }));
     registry.Register<RewardItemIcon>("RewardItemIcon",
                                       ComponentFields<RewardItemIcon>()
                                           .Field("itemIcon", &RewardItemIcon::itemIcon)

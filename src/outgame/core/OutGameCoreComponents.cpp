@@ -19,8 +19,10 @@
 #include "outgame/core/notifications/UINotificationLoopText.h"
 #include "outgame/core/notifications/UINotificationManager.h"
 #include "outgame/core/notifications/UINotificationTextOnly.h"
+#include "outgame/core/widgets/OutGameSkillIcon.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/fades/CanvasGroupFader.h"
+#include "outgame/ui/widgets/AttributeIcon.h"
 #include "outgame/ui/widgets/ProfileIcon.h"
 
 using engine::ComponentFields;
@@ -125,4 +127,26 @@ void RegisterOutGameCoreComponents(engine::ComponentRegistry& registry) {
         "UINotificationDamageRankingStatusEffect",
         NotificationFields<UINotificationDamageRankingStatusEffect>().Field(
             "iconImage", &UINotificationDamageRankingStatusEffect::iconImage));
+    registry.Register<OutGameSkillIcon>(
+        "OutGameSkillIcon", ComponentFields<OutGameSkillIcon>()
+                                .Field("animator", &OutGameSkillIcon::animator)
+                                .Field("icon", &OutGameSkillIcon::icon)
+                                .Field("bg", &OutGameSkillIcon::bg)
+                                .Field("none", &OutGameSkillIcon::none)
+                                .Field("check", &OutGameSkillIcon::check)
+                                .Field("plus", &OutGameSkillIcon::plus)
+                                .Field("topText", &OutGameSkillIcon::topText)
+                                .Field("btmText", &OutGameSkillIcon::btmText)
+                                .Field("lvText", &OutGameSkillIcon::lvText)
+                                .Field("checkNumber", &OutGameSkillIcon::checkNumber)
+                                .Field("button", &OutGameSkillIcon::button)
+                                .Field("attributeIcon", &OutGameSkillIcon::attributeIcon)
+                                .Reader([](OutGameSkillIcon& icon, const engine::FieldReader& fields) {
+                                    if (fields.Has("skillIconData"))
+                                        icon.skillIconData = SkillIconData::Read(fields, "skillIconData");
+                                })
+                                .Copied([](const OutGameSkillIcon& icon) { return icon.skillIconData; },
+                                        [](OutGameSkillIcon& icon, SkillIconData data) {
+                                            icon.skillIconData = std::move(data);
+                                        }));
 }

@@ -20,6 +20,11 @@ void Show(const engine::ObjectRef<Icon>& icon, bool shown) {
 
 }  // namespace
 
+std::span<const OutGamePartsLoaderAttribute> RewardItemIcon::LoaderAttributes() {
+    static constexpr OutGamePartsLoaderAttribute attributes[] = {{"M", "RewardItemIconM"}};
+    return attributes;
+}
+
 void RewardItemIcon::Awake() {
     if (KorvoButton* tap = button.Get()) tap->CustomOnClickCallBack = [this] { OnClick(); };
 }

@@ -4,10 +4,11 @@
 // that opens the reward's detail (RewardPopupManager) or, once SetClickCallback gave one, runs
 // the screen's own action. Pooled: each Setup redraws all it uses and replaces the tap action.
 #include <functional>
+#include <span>
 #include <string>
 
 #include "assets/AssetCrateReleaseLabel.h"
-#include "engine/object/Behaviour.h"
+#include "assets/OutGamePartsLoader.h"
 #include "engine/object/ObjectRef.h"
 
 namespace engine {
@@ -17,8 +18,11 @@ class EquipmentIconBase;
 class ItemIconBase;
 class KorvoButton;
 
-class RewardItemIcon : public engine::Behaviour {
+class RewardItemIcon : public OutGamePartsLoaderBase<RewardItemIcon> {
   public:
+    // "M": the pooled size of the reward lists.
+    static std::span<const OutGamePartsLoaderAttribute> LoaderAttributes();
+
     // --- template ---
     engine::ObjectRef<ItemIconBase> itemIcon;
     engine::ObjectRef<EquipmentIconBase> equipmentIcon;

@@ -24,6 +24,21 @@ const engine::ComponentRegistry& OutGamePoolManager::Registry() {
 }
 
 engine::Task<void> OutGamePoolManager::Setup(engine::CancellationToken cancellationToken) {
+    const engine::ObjectRef<OutGamePoolManager> self(this);
+    if (!RewardIconMPool) {
+        RewardItemIconPoolAutoDestroy* pool =
+            co_await CreatePoolAsync<RewardItemIconPoolAutoDestroy, RewardItemIcon>("RewardItemIconPool", "M",
+                                                                                    cancellationToken);
+        if (!self) co_return;
+        RewardIconMPool = pool;
+    }
+    if (!OutGameSkillIconPool) {
+        OutGameSkillIconPoolAutoDestroy* pool =
+            co_await CreatePoolAsync<OutGameSkillIconPoolAutoDestroy, OutGameSkillIcon>(
+                "OutGameSkillIconPool", "default", cancellationToken);
+        if (!self) co_return;
+        OutGameSkillIconPool = pool;
+    }
     const OutGameScreenTable* table = Installed<const OutGameScreenTable>::Get();
     if (!table) co_return;
     for (const OutGameScreenEntry& entry : table->Entries()) {

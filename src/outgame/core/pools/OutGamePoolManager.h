@@ -1,9 +1,10 @@
 #pragma once
-// The out-game scene's pools, made once per entry of the scene before the first screen opens:
-// one pool per pooled screen of the screen table (OutGameScreenPoolAutoDestroy, its template by
-// the screen's loader attribute "default"), and the icon pools their classes bring
-// (CreatePoolAsync). Only the templates load; the first rent of each pool instantiates. A failed
-// template load fails Setup, which ends the out-game entry before its first screen.
+// The out-game scene's pools, made once per entry of the scene before the first screen opens, one
+// after the other: the reward icons M ("RewardItemIconPool", key "M"), the skill icons
+// ("OutGameSkillIconPool", key "default"), then one pool per pooled screen of the screen table
+// (OutGameScreenPoolAutoDestroy, its template by the screen's loader attribute "default"). Only the templates
+// load; the first rent of each pool instantiates. A failed template load fails Setup, which ends the out-game
+// entry before its first screen.
 #include <map>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/task/Task.h"
 #include "engine/templates/ComponentRegistry.h"
 #include "masterdata/definitions/OutGameManagerDefs.h"
+#include "outgame/core/pools/OutGameIconPools.h"
 #include "outgame/core/pools/OutGamePoolBases.h"
 
 class OutGamePoolManager : public SingletonScenode<OutGamePoolManager> {
@@ -27,11 +29,15 @@ class OutGamePoolManager : public SingletonScenode<OutGamePoolManager> {
     // Makes the pools not made yet, one after the other.
     engine::Task<void> Setup(engine::CancellationToken cancellationToken);
 
+    engine::ObjectRef<RewardItemIconPoolAutoDestroy> RewardIconMPool;
+    engine::ObjectRef<OutGameSkillIconPoolAutoDestroy> OutGameSkillIconPool;
+
     // The pool of a pooled screen; nullptr for a category without one.
     IOutGameScreenPool* ScreenPool(MenuCategory category) const;
 
     // A pool of Pool (a pool of Part) on a child named `name`, initialised with Part's template of
-    // the key (OutGamePartsLoader<Part>): what each icon pool's Setup step is.
+    // the key (OutGamePartsLoader<Part>): what each icon pool's Setup step is. Null when the
+    // pool went while the template loaded.
     template <class Pool, class Part>
     engine::Task<Pool*> CreatePoolAsync(std::string name, std::string key, engine::CancellationToken token) {
         const engine::ComponentRegistry& registry = Registry();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/object/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "masterdata/tables/EquipmentTables.h"
@@ -40,11 +41,8 @@ void EquipmentIconBase::Setup(const KorvoFunctionApp::EquipmentData& equipmentDa
     equipInfo_ = &equipInfo;
     onClickAction_ = std::move(onClickAction);
     onCloseEquipmentSkillCheckPopupAction_ = std::move(onCloseEquipmentSkillCheckPopupAction);
-    if (KorvoButton* button = iconButton.Get()) {
-        button->CustomOnClickCallBack = [this] {
-            if (onClickAction_ && equipmentData_ && equipInfo_) onClickAction_(*equipmentData_, *equipInfo_);
-        };
-    }
+    InstallClick();
+    SetTakesTouches(static_cast<bool>(onClickAction_));
     UpdateSelectedCheckMark(isSelected);
     if (isGray)
         if (KorvoButton* button = iconButton.Get()) button->SetButtonEnableColor(false);
@@ -52,6 +50,41 @@ void EquipmentIconBase::Setup(const KorvoFunctionApp::EquipmentData& equipmentDa
     ShowFace(equipInfo, status ? status->rarity : 0);
     ShowLevel(equipInfo, status ? status->level : 0);
     SetLockMark(status && status->isLocked);
+}
+
+void EquipmentIconBase::Setup(const KorvoMasterData::MasterEquipment& equipInfo, int rarity, int, int level,
+                              int count, EquipmentAction onClickAction, std::function<void()> onLongTapAction,
+                              AssetCrateReleaseLabel, bool isLock) {
+    SetupMasterRow(equipInfo, rarity, level, count, IsAmountRed(), std::move(onClickAction),
+                   std::move(onLongTapAction));
+    SetLockMark(isLock);
+}
+
+void EquipmentIconBase::SetupMasterRow(const KorvoMasterData::MasterEquipment& equipInfo, int rarity,
+                                       int level, int count, bool isAmountRed, EquipmentAction onClickAction,
+                                       std::function<void()> onLongTapAction) {
+    equipInfo_ = &equipInfo;
+    onClickAction_ = std::move(onClickAction);
+    InstallClick();
+    // Either action makes the icon take touches (a tap action alone too, or its tap is never reached).
+    SetTakesTouches(onClickAction_ || onLongTapAction);
+    if (KorvoButton* button = iconButton.Get()) button->CustomOnLongTapCallBack = std::move(onLongTapAction);
+    ShowEquipment(equipInfo, count, rarity, isAmountRed);
+    ShowLevel(equipInfo, level);
+}
+
+void EquipmentIconBase::InstallClick() {
+    KorvoButton* button = iconButton.Get();
+    if (!button) return;
+    button->CustomOnClickCallBack = [this] {
+        static const KorvoFunctionApp::EquipmentData kNoPiece;
+        if (onClickAction_ && equipInfo_)
+            onClickAction_(equipmentData_ ? *equipmentData_ : kNoPiece, *equipInfo_);
+    };
+}
+
+void EquipmentIconBase::SetTakesTouches(bool takesTouches) {
+    if (engine::CanvasGroup* group = canvasGroup.Get()) group->SetBlocksRaycasts(takesTouches);
 }
 
 void EquipmentIconBase::SetLongTapAction(EquipmentAction onLongTapAction) {
@@ -78,7 +111,8 @@ void EquipmentIconBase::SetLockMark(bool locked) {
 }
 
 void EquipmentIcon::SetUpWithCount(const KorvoMasterData::MasterEquipment& equipInfo, int count, int rarity,
-                                   bool isAmountRed, int, int, bool, std::function<void()>,
-                                   std::function<void()>, AssetCrateReleaseLabel) {
-    ShowEquipment(equipInfo, count, rarity, isAmountRed);
+                                   bool isAmountRed, int, int level, bool, EquipmentAction onClickAction,
+                                   std::function<void()> onLongTapAction, AssetCrateReleaseLabel) {
+    SetupMasterRow(equipInfo, rarity, level, count, isAmountRed, std::move(onClickAction),
+                   std::move(onLongTapAction));
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The shared equipment icon with an amount. Partial: the amount, a placeholder face (a tile
-// tinted by rarity with the equipment id), the level, the lock and selection marks, and an owned
-// piece with its tap and long-tap actions and its wearer; awakening marks and the default long tap
-// (the skill check popup) are kept for the equipment screens.
+// tinted by rarity with the equipment id), the level, the lock and selection marks, an owned piece
+// or a master row with their tap and long-tap actions, and the wearer; awakening marks and the
+// default long tap (the skill check popup) are kept for the equipment screens.
+//
+// The icon takes touches (canvasGroup's ray blocking) while it has an action: an owned piece with
+// a tap action, a master row with a tap or a long-tap action.
 #include <functional>
 #include <optional>
 
@@ -11,6 +14,7 @@
 #include "outgame/ui/widgets/AmountIconBase.h"
 
 namespace engine {
+class CanvasGroup;
 class GameObject;
 class Image;
 class Text;
@@ -35,12 +39,19 @@ class EquipmentIconBase : public AmountIconBase {
     engine::ObjectRef<engine::Text> levelText;
     engine::ObjectRef<engine::GameObject> selectedCheckMark;
     engine::ObjectRef<KorvoButton> iconButton;
+    engine::ObjectRef<engine::CanvasGroup> canvasGroup;
 
     // An owned piece: its face by its rarity and level, its lock; a tap runs onClickAction when
     // one is given. The count is left as it was.
     void Setup(const KorvoFunctionApp::EquipmentData& equipmentData,
                const KorvoMasterData::MasterEquipment& equipInfo, bool isSelected, bool isGray,
                EquipmentAction onClickAction, std::function<void()> onCloseEquipmentSkillCheckPopupAction);
+    // A piece known by its master row only: its face at the rarity and level, the count and the
+    // lock. A tap runs onClickAction with the owned piece of an earlier Setup, else an empty one;
+    // a long tap runs onLongTapAction.
+    void Setup(const KorvoMasterData::MasterEquipment& equipInfo, int rarity, int awakened, int level,
+               int count, EquipmentAction onClickAction, std::function<void()> onLongTapAction,
+               AssetCrateReleaseLabel releaseLabel, bool isLock);
     // The long tap runs the action with the piece and its row (nothing when it is empty).
     void SetLongTapAction(EquipmentAction onLongTapAction);
     void SetEquippedCharacterId(int characterId) { equippedCharacterId_ = characterId; }
@@ -61,8 +72,14 @@ class EquipmentIconBase : public AmountIconBase {
   protected:
     void ShowEquipment(const KorvoMasterData::MasterEquipment& equipInfo, int count, int rarity,
                        bool isAmountRed);
+    // The master-row Setup but the lock mark, with the amount's colour.
+    void SetupMasterRow(const KorvoMasterData::MasterEquipment& equipInfo, int rarity, int level, int count,
+                        bool isAmountRed, EquipmentAction onClickAction,
+                        std::function<void()> onLongTapAction);
 
   private:
+    void InstallClick();
+    void SetTakesTouches(bool takesTouches);
     void ShowFace(const KorvoMasterData::MasterEquipment& equipInfo, int rarity);
     void ShowLevel(const KorvoMasterData::MasterEquipment& equipInfo, int level);
 
@@ -78,8 +95,9 @@ class EquipmentIconBase : public AmountIconBase {
 
 class EquipmentIcon : public EquipmentIconBase {
   public:
+    // The master-row Setup in the amount's colour, the lock mark untouched; isSelected is unused.
     void SetUpWithCount(const KorvoMasterData::MasterEquipment& equipInfo, int count, int rarity,
                         bool isAmountRed, int awakened, int level, bool isSelected,
-                        std::function<void()> onClickAction, std::function<void()> onLongTapAction,
+                        EquipmentAction onClickAction, std::function<void()> onLongTapAction,
                         AssetCrateReleaseLabel releaseLabel);
 };

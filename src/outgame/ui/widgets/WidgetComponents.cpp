@@ -2,8 +2,10 @@
 
 #include "engine/templates/ComponentFields.h"
 #include "engine/templates/ComponentRegistry.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/layout/VerticalLayoutGroup.h"
 #include "outgame/ui/widgets/AnimationGauge.h"
 #include "outgame/ui/widgets/AttributeIcon.h"
@@ -32,7 +34,8 @@ void RegisterOutGameWidgetComponents(engine::ComponentRegistry& registry) {
                                          .Field("lockMark", &EquipmentIcon::lockMark)
                                          .Field("levelText", &EquipmentIcon::levelText)
                                          .Field("selectedCheckMark", &EquipmentIcon::selectedCheckMark)
-                                         .Field("iconButton", &EquipmentIcon::iconButton));
+                                         .Field("iconButton", &EquipmentIcon::iconButton)
+                                         .Field("canvasGroup", &EquipmentIcon::canvasGroup));
     registry.Register<EmptyEquipmentIcon>(
         "EmptyEquipmentIcon",
         ComponentFields<EmptyEquipmentIcon>()

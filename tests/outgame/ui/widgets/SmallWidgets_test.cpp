@@ -102,6 +102,42 @@ TEST_F(SmallWidgetsTest, AnOwnedPieceIconShowsThePieceAndHandsItToItsActions) {
     EXPECT_TRUE(tapped.empty()) << "no tap action given";
 }
 
+// A piece known by its master row takes touches while it has a tap or a long-tap action; a tap
+// reaches the tap action, given alone, with an empty piece and the row; the row's level and count.
+TEST_F(SmallWidgetsTest, AMasterRowIconWithATapActionTakesTheTap) {
+    engine::GameObject* object = Panel("Icon", engine::Rect(100, 100, 200, 200));
+    auto* icon = object->AddComponent<EquipmentIcon>();
+    icon->levelText = UiObject("Level", object)->AddComponent<engine::Text>();
+    icon->countText = UiObject("Count", object)->AddComponent<engine::Text>();
+    icon->canvasGroup = object->AddComponent<engine::CanvasGroup>();
+    icon->iconButton = object->AddComponent<KorvoButton>();
+    KorvoMasterData::MasterEquipment row;
+    row.id = 10002;
+    std::string tapped;
+    const EquipmentIconBase::EquipmentAction onTap = [&](const KorvoFunctionApp::EquipmentData& piece,
+                                                         const KorvoMasterData::MasterEquipment& master) {
+        tapped = piece.itemInstanceId.value_or("none") + "/" + std::to_string(master.id);
+    };
+    struct Case {
+        bool tap, longTap, takesTouches;
+    };
+    for (const Case c : {Case{true, false, true}, Case{false, true, true}, Case{false, false, false},
+                         Case{true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << "tap " << c.tap << " long tap " << c.longTap);
+        icon->SetUpWithCount(row, 3, 2, false, 0, 7, false, c.tap ? onTap : nullptr,
+                             c.longTap ? Note("held") : nullptr, AssetCrateReleaseLabel::Outgame);
+        EXPECT_EQ(icon->canvasGroup->blocksRaycasts(), c.takesTouches);
+        EXPECT_EQ(static_cast<bool>(icon->iconButton->CustomOnLongTapCallBack), c.longTap);
+    }
+    EXPECT_EQ(icon->levelText->text(), "LV.7");
+    EXPECT_EQ(icon->countText->text(), "x3");
+
+    icon->Setup(row, 2, 0, 0, 1, onTap, nullptr, AssetCrateReleaseLabel::Outgame, true);
+    EXPECT_FALSE(icon->levelText->gameObject()->activeSelf()) << "level 0";
+    ASSERT_NO_FATAL_FAILURE(Play("1 down 0 200 200\n2 up 0 200 200\n", 4));
+    EXPECT_EQ(tapped, "none/10002");
+}
+
 // The first picture of the type whose class fits (99 fits all); without one the picture stays.
 TEST_F(SmallWidgetsTest, TheEmptySlotIconPicksThePictureOfItsTypeAndClass) {
     auto* icon = UiObject("Empty", canvas_)->AddComponent<EmptyEquipmentIcon>();
