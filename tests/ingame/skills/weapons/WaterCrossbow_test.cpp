@@ -1,0 +1,201 @@
+// The water crossbow's process and objects for player 1 on the sample rows (76: fish formations of
+// versatile 0; 77: two sunfish a cycle, a shark after every 3, its biting shark; the whale 2 above
+// the owner under the gods-rare buff 1382, its blow 3 high at ScaleRate 2) against sample enemies
+// on quest 10002's first map.
+#include <optional>
+#include <set>
+#include <utility>
+
+#include "FireWandBuffs.h"
+#include "SkillProcessFixture.h"
+#include "SkillTestAudio.h"
+#include "engine/object/ObjectFind.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "ingame/skills/weapons/WaterCrossbow/EquipmentSkillEvolvedWaterCrossbowSharkBullet.h"
+#include "ingame/skills/weapons/WaterCrossbow/EquipmentSkillEvolvedWaterCrossbowWhale.h"
+#include "ingame/skills/weapons/WaterCrossbow/EquipmentSkillEvolvedWaterCrossbowWhalesBlow.h"
+#include "ingame/skills/weapons/WaterCrossbow/EquipmentSkillWaterCrossbow.h"
+#include "ingame/skills/weapons/WaterCrossbow/PlayerSkillProcessWaterCrossbow.h"
+
+namespace skillprocesstest {
+namespace {
+
+using Crossbow = PlayerSkillProcessWaterCrossbow;
+using Fish = EquipmentSkillWaterCrossbow;
+using Shark = EquipmentSkillEvolvedWaterCrossbowSharkBullet;
+using Whale = EquipmentSkillEvolvedWaterCrossbowWhale;
+using Blow = EquipmentSkillEvolvedWaterCrossbowWhalesBlow;
+
+// The sample buff skill of the crossbow's gods-rare mode (109).
+constexpr int kCrossbowGodsBuff = 1382;
+
+class WaterCrossbowTest : public SkillProcessTest {
+  protected:
+    Crossbow* Follow(SkillKind kind, int level, const std::vector<int>& buffs = {}) {
+        firewandtest::OwnBuffs(*PlayerOf(), buffs, players->PartyBuffParams());
+        Skills().SetAttackSkillLevel(kind, level);
+        Host()->BeginProcessorsSync();
+        return dynamic_cast<Crossbow*>(Process(kind));
+    }
+    template <class T>
+    static int ActiveCount() {
+        int live = 0;
+        for (T* object : engine::FindObjectsByType<T>())
+            if (!object->IsReleased()) ++live;
+        return live;
+    }
+    int Lent(SkillKind kind) const { return Host()->GetTally(kind).lent; }
+};
+
+TEST_F(WaterCrossbowTest, AFormationsFishStandAtTheirOffsetsTheMiddleOneHalfAUnitAhead) {
+    struct Case {
+        int pattern;
+        std::vector<Vector3> offsets;
+    };
+    // Forward offset 1, spacing 0.5, scale 2.
+    for (const Case& c : {Case{1, {{3.0f, 0.0f, 0.0f}}}, Case{2, {{2.0f, -1.0f, 0.0f}, {2.0f, 1.0f, 0.0f}}},
+                          Case{3, {{2.0f, -1.0f, 0.0f}, {3.0f, 0.0f, 0.0f}, {2.0f, 1.0f, 0.0f}}}, Case{0, {}},
+                          Case{-1, {}}}) {
+        SCOPED_TRACE(c.pattern);
+        Vector3 offsets[3];
+        const int count = Crossbow::FishOffsets(c.pattern, 1.0f, 0.5f, 2.0f, offsets);
+        ASSERT_EQ(count, static_cast<int>(c.offsets.size()));
+        for (int i = 0; i < count; ++i)
+            EXPECT_NEAR((offsets[i] - c.offsets[static_cast<std::size_t>(i)]).magnitude(), 0.0f, 1e-5f);
+    }
+}
+
+// The level-1 row with the fish count of the case, and the shot sound on the null device.
+class WaterCrossbowFishCountTest : public WaterCrossbowTest,
+                                   public ::testing::WithParamInterface<std::pair<int, int>> {
+  protected:
+    using Sound = KorvoAudioDefinition::InGamePlayerSound::Kind;
+
+    std::string Patch() const override {
+        return "UPDATE master_skill_effects SET versatile_string_value = '" +
+               std::to_string(GetParam().first) + ":5000' WHERE id = 7601;";
+    }
+    void SetUp() override {
+        WaterCrossbowTest::SetUp();
+        if (HasFatalFailure()) return;
+        audio_.emplace();
+        audio_->Register(Sound::EquipmentSkill_CrossBow_ShootFish);
+    }
+    void TearDown() override {
+        WaterCrossbowTest::TearDown();
+        audio_.reset();
+    }
+
+    std::optional<SkillTestAudio> audio_;
+};
+
+TEST_P(WaterCrossbowFishCountTest, AShotFiresItsFormationAndPlaysTheShotSoundEvenWithoutFish) {
+    const auto [fishSetCount, fishPerShot] = GetParam();
+    EXPECT_EQ(Crossbow::CreateExtraParam(Params(SkillKind::WaterCrossbow, 1)).shotPattern,
+              fishSetCount <= 3 ? fishSetCount : 1);
+    AddEnemyCentredAt(Vector3(5.0f, 0.0f, 0.0f));
+    ASSERT_TRUE(PlayerOf()->IsCurrentPlayer());
+    ASSERT_NE(Follow(SkillKind::WaterCrossbow, 1), nullptr);
+    ASSERT_TRUE(
+        StepUntil([&] { return audio_->PlayingSounds(Sound::EquipmentSkill_CrossBow_ShootFish) > 0; }, 60));
+    Step();
+    EXPECT_EQ(Lent(SkillKind::WaterCrossbow), fishPerShot);
+    EXPECT_EQ(ActiveCount<Fish>(), fishPerShot);
+}
+
+INSTANTIATE_TEST_SUITE_P(FishSetCounts, WaterCrossbowFishCountTest,
+                         ::testing::Values(std::pair{1, 1}, std::pair{3, 3}, std::pair{5, 1},
+                                           std::pair{0, 0}));
+
+TEST_F(WaterCrossbowTest, WithThreeSunfishBeforeASharkAndTwoShotsTheSharkComesEverySecondCycle) {
+    const Skill::LevelParams& evolved = Params(SkillKind::EvolvedWaterCrossbow, 1);
+    ASSERT_EQ(evolved.SkillNum(), 2);
+    ASSERT_EQ(Crossbow::CreateExtraParam(evolved).NunOfTimeBeforeSharkAppear, 3);
+    // Out of the sunfish's reach, so that it lives through the run.
+    AddEnemyCentredAt(Vector3(25.0f, 0.0f, 0.0f));
+    Crossbow* crossbow = Follow(SkillKind::EvolvedWaterCrossbow, 1);
+    ASSERT_NE(crossbow, nullptr);
+    std::vector<int> counts;
+    std::vector<int> countsAtSharks;
+    std::set<std::pair<Shark*, int>> sharks;
+    for (int frame = 0; frame < 1000 && counts.size() < 11; ++frame) {
+        Step();
+        const int count = crossbow->SunFishShotCount();
+        for (Shark* shark : engine::FindObjectsByType<Shark>())
+            if (!shark->IsReleased() && sharks.emplace(shark, shark->attackInstanceUid).second)
+                countsAtSharks.push_back(count);
+        if (counts.empty() ? count != 0 : count != counts.back()) counts.push_back(count);
+    }
+    EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4, 0, 1, 2, 3, 4, 0, 1})) << "restarted from 0, not from 1";
+    EXPECT_EQ(countsAtSharks, (std::vector<int>{0, 0})) << "a shark only as the count restarts";
+}
+
+TEST_F(WaterCrossbowTest, ASharkThroughThreeEnemiesCallsBackOnceAtTheFirst) {
+    const Skill::LevelParams& sharkRow = *Crossbow::SubEffect(Params(SkillKind::EvolvedWaterCrossbow, 1), 0);
+    ASSERT_GE(sharkRow.PenetrationCount(), 3);
+    std::vector<EnemyObject*> enemies;
+    for (float x : {3.0f, 5.0f, 7.0f})
+        enemies.push_back(AddEnemyCentredAt(Vector3(x, 0.0f, 0.0f)));
+    Step();
+    auto* shark = Lend<Shark>(Kind::ESEWaterCrossbowShark, Center() + Vector3(1.0f, 0.0f, 0.0f));
+    ASSERT_NE(shark, nullptr);
+    std::vector<Vector3> calls;
+    shark->Setup(1, &sharkRow, 10.0f, 1.0f, 0.0f, false, [&](Vector3 position, float angle, bool reverse) {
+        calls.push_back(position);
+        EXPECT_FLOAT_EQ(angle, shark->damageHitAngle);
+        EXPECT_FALSE(reverse);
+    });
+    int hits = 0;
+    const auto counted = shark->onDamage;
+    shark->onDamage = [&](AttackSkillObject& self, EnemyObject& enemy) {
+        ++hits;
+        counted(self, enemy);
+    };
+    ASSERT_TRUE(StepUntil([&] { return hits >= 3 || shark->IsReleased(); }, 120));
+    EXPECT_EQ(hits, 3);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_LT(calls.front().x, enemies[1]->GetCenterPosition().x) << "called back at the first enemy";
+}
+
+TEST_F(WaterCrossbowTest, TheWhaleSpoutsOnlyWithAnEnemyNearItsColumnThreeUnitsHighAtScaleTwo) {
+    Crossbow* crossbow = Follow(SkillKind::EvolvedWaterCrossbow, 1, {kCrossbowGodsBuff});
+    ASSERT_NE(crossbow, nullptr);
+    Steps(120);
+    EXPECT_EQ(crossbow->GeneratedWhale(), nullptr) << "summoned when an attack is first possible";
+    EnemyObject* enemy = AddEnemyCentredAt(Vector3(25.0f, 0.0f, 0.0f));
+    ASSERT_TRUE(StepUntil([&] { return crossbow->GeneratedWhale() != nullptr; }, 10));
+    Whale* whale = crossbow->GeneratedWhale();
+    Steps(2);
+    EXPECT_NEAR((whale->OffsetPosition() - Vector3(0.0f, 2.0f, 0.0f)).magnitude(), 0.0f, 1e-4f);
+    ASSERT_TRUE(StepUntil([&] { return whale->GeneratedWhalesBlow() != nullptr; }, 10));
+    Blow* blow = whale->GeneratedWhalesBlow();
+    ASSERT_NE(whale->GeneratedWhalesBlowTop(), nullptr);
+    Steps(2);
+    const float scaleRate = blow->levelParams->ScaleRate();
+    ASSERT_FLOAT_EQ(scaleRate, 2.0f);
+    EXPECT_FLOAT_EQ(blow->ActualWhalesBlowHeight(), 1.5f);
+    const engine::BoxCollider2D* pillar = blow->attackCollier.Get();
+    ASSERT_NE(pillar, nullptr);
+    EXPECT_FLOAT_EQ(pillar->size().x, 0.5f);
+    EXPECT_FLOAT_EQ(pillar->size().y * blow->transform()->localScale().y, 3.0f) << "3 units in the world";
+    EXPECT_FLOAT_EQ(pillar->offset().y, 0.75f);
+    EXPECT_NEAR((whale->GeneratedWhalesBlowTop()->transform()->position() - blow->transform()->position())
+                    .magnitude(),
+                3.0f, 1e-4f)
+        << "the top at the column's top";
+    // The enemy gone: the whale follows and spouts no more once its blow has ended.
+    engine::Destroy(enemy->gameObject());
+    ASSERT_TRUE(StepUntil([&] { return whale->GeneratedWhalesBlow() == nullptr; }, 200));
+    Steps(300);
+    EXPECT_EQ(whale->GeneratedWhalesBlow(), nullptr);
+    EXPECT_EQ(ActiveCount<Blow>(), 0);
+    EXPECT_NEAR((whale->transform()->position() - (Center() + Vector3(0.0f, 2.0f, 0.0f))).magnitude(), 0.0f,
+                1e-4f);
+    // The process destroyed (as by a level change) takes the whale away.
+    engine::Object::Destroy(crossbow);
+    Steps(2);
+    EXPECT_TRUE(whale->IsReleased());
+}
+
+}  // namespace
+}  // namespace skillprocesstest
