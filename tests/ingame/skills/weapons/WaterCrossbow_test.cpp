@@ -11,6 +11,7 @@
 #include "SkillTestAudio.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/physics2d/BoxCollider2D.h"
+#include "ingame/skills/weapons/WaterCrossbow/EquipmentSkillEvolvedWaterCrossbowBiteShark.h"
 #include "ingame/skills/weapons/WaterCrossbow/EquipmentSkillEvolvedWaterCrossbowSharkBullet.h"
 #include "ingame/skills/weapons/WaterCrossbow/EquipmentSkillEvolvedWaterCrossbowWhale.h"
 #include "ingame/skills/weapons/WaterCrossbow/EquipmentSkillEvolvedWaterCrossbowWhalesBlow.h"
@@ -23,6 +24,7 @@ namespace {
 using Crossbow = PlayerSkillProcessWaterCrossbow;
 using Fish = EquipmentSkillWaterCrossbow;
 using Shark = EquipmentSkillEvolvedWaterCrossbowSharkBullet;
+using BiteShark = EquipmentSkillEvolvedWaterCrossbowBiteShark;
 using Whale = EquipmentSkillEvolvedWaterCrossbowWhale;
 using Blow = EquipmentSkillEvolvedWaterCrossbowWhalesBlow;
 
@@ -195,6 +197,43 @@ TEST_F(WaterCrossbowTest, TheWhaleSpoutsOnlyWithAnEnemyNearItsColumnThreeUnitsHi
     engine::Object::Destroy(crossbow);
     Steps(2);
     EXPECT_TRUE(whale->IsReleased());
+}
+
+TEST_F(WaterCrossbowTest, ABitingSharkBitesOneSetInItsPhasesAndAPooledOneStartsFromItsFirstRadius) {
+    const Skill::LevelParams& biteRow = *Crossbow::SubEffect(Params(SkillKind::EvolvedWaterCrossbow, 1), 2);
+    struct Case {
+        float radiusRatio;
+        float radiusFactor;
+    };
+    std::optional<float> templateRadius;
+    // Ratio 2 doubles the area; the next use with ratio 0 keeps the radius of the first creation.
+    for (const Case& c : {Case{2.0f, 2.0f}, Case{0.0f, 1.0f}}) {
+        SCOPED_TRACE(c.radiusRatio);
+        auto* bite = Lend<BiteShark>(Kind::ESEWaterCrossbowBiteShark, Center() + Vector3(3.0f, 0.0f, 0.0f));
+        ASSERT_NE(bite, nullptr);
+        if (!templateRadius) templateRadius = bite->hitCollider.Get()->radius();
+        // One set: the first bite's phase 18 frames, 30 frames of repeated biting every 6.
+        bite->Setup(1, &biteRow, 10.0f, 1.0f, 0.0f, false, 1, 30.0f, 6.0f, 18, c.radiusRatio, 2.0f, false,
+                    nullptr, nullptr, nullptr);
+        std::vector<int> switches;
+        bool enabled = false;
+        int frame = 0;
+        for (; frame < 200 && !bite->IsReleased(); ++frame) {
+            Step();
+            if (frame == 2)
+                EXPECT_FLOAT_EQ(bite->hitCollider.Get()->radius(), *templateRadius * c.radiusFactor);
+            if (bite->IsEnableAttackCollision() != enabled) {
+                enabled = bite->IsEnableAttackCollision();
+                switches.push_back(frame);
+            }
+        }
+        ASSERT_TRUE(bite->IsReleased()) << "gone after its single set";
+        ASSERT_GE(switches.size(), 3u);
+        EXPECT_NEAR(switches[1] - switches[0], 10, 1) << "the first bite hits for 10 frames";
+        EXPECT_NEAR(switches[2] - switches[1], 18 - 10 + 18, 2) << "the phase's tail and the pause";
+        EXPECT_NEAR(frame - switches[2], 30, 2) << "the repeated biting";
+        EXPECT_EQ(bite->BiteAttackSetCount(), 0) << "reset in its pool";
+    }
 }
 
 }  // namespace
