@@ -28,7 +28,8 @@ using BiteShark = EquipmentSkillEvolvedWaterCrossbowBiteShark;
 using Whale = EquipmentSkillEvolvedWaterCrossbowWhale;
 using Blow = EquipmentSkillEvolvedWaterCrossbowWhalesBlow;
 
-// The sample buff skill of the crossbow's gods-rare mode (109).
+// The sample buff skills of the crossbow's rabid-shark (67) and gods-rare (109) modes.
+constexpr int kCrossbowLegendBuff = 1381;
 constexpr int kCrossbowGodsBuff = 1382;
 
 class WaterCrossbowTest : public SkillProcessTest {
@@ -159,6 +160,36 @@ TEST_F(WaterCrossbowTest, ASharkThroughThreeEnemiesCallsBackOnceAtTheFirst) {
     EXPECT_LT(calls.front().x, enemies[1]->GetCenterPosition().x) << "called back at the first enemy";
 }
 
+TEST_F(WaterCrossbowTest, TheLegendRareBuffTakesTheRedSharkAndItsRedBitingSharkWithMoreBiteSets) {
+    AddEnemyCentredAt(Vector3(6.0f, 0.0f, 0.0f));
+    AddEnemyCentredAt(Vector3(-6.0f, 0.0f, 0.0f));
+    Crossbow* crossbow = Follow(SkillKind::EvolvedWaterCrossbow, 1, {kCrossbowLegendBuff});
+    ASSERT_NE(crossbow, nullptr);
+    ASSERT_TRUE(crossbow->IsEffectiveRarityBuff_LegendRare());
+    EXPECT_FALSE(crossbow->IsEffectiveRarityBuff_GodsRare());
+    const int redSharks = Idle(Kind::ESEWaterCrossbowRedShark);
+    const int sharks = Idle(Kind::ESEWaterCrossbowShark);
+    BiteShark* bite = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            for (BiteShark* found : engine::FindObjectsByType<BiteShark>())
+                if (!found->IsReleased()) bite = found;
+            return bite != nullptr;
+        },
+        600));
+    EXPECT_EQ(bite->LoadedObjects(), Kind::ESEWaterCrossbowBiteRedShark);
+    EXPECT_TRUE(bite->IsEnableChaseTargetMode());
+    EXPECT_LT(Idle(Kind::ESEWaterCrossbowRedShark), redSharks);
+    EXPECT_EQ(Idle(Kind::ESEWaterCrossbowShark), sharks) << "no plain shark";
+    EXPECT_EQ(
+        crossbow->CreateExtraParam(*Crossbow::SubEffect(*crossbow->LevelParams(), 3)).BiteAttackSetTotalCount,
+        3);
+    ASSERT_TRUE(StepUntil([&] { return bite->BiteAttackSetCount() >= 1; }, 400));
+    EXPECT_FALSE(bite->IsReleased()) << "a second set with an enemy left";
+    EXPECT_TRUE(
+        StepUntil([&] { return bite->ChasingNextTargetEnemy() || bite->BiteAttackSetCount() >= 2; }, 5));
+}
+
 TEST_F(WaterCrossbowTest, TheWhaleSpoutsOnlyWithAnEnemyNearItsColumnThreeUnitsHighAtScaleTwo) {
     Crossbow* crossbow = Follow(SkillKind::EvolvedWaterCrossbow, 1, {kCrossbowGodsBuff});
     ASSERT_NE(crossbow, nullptr);
@@ -220,8 +251,9 @@ TEST_F(WaterCrossbowTest, ABitingSharkBitesOneSetInItsPhasesAndAPooledOneStartsF
         int frame = 0;
         for (; frame < 200 && !bite->IsReleased(); ++frame) {
             Step();
-            if (frame == 2)
+            if (frame == 2) {
                 EXPECT_FLOAT_EQ(bite->hitCollider.Get()->radius(), *templateRadius * c.radiusFactor);
+            }
             if (bite->IsEnableAttackCollision() != enabled) {
                 enabled = bite->IsEnableAttackCollision();
                 switches.push_back(frame);
@@ -232,7 +264,7 @@ TEST_F(WaterCrossbowTest, ABitingSharkBitesOneSetInItsPhasesAndAPooledOneStartsF
         EXPECT_NEAR(switches[1] - switches[0], 10, 1) << "the first bite hits for 10 frames";
         EXPECT_NEAR(switches[2] - switches[1], 18 - 10 + 18, 2) << "the phase's tail and the pause";
         EXPECT_NEAR(frame - switches[2], 30, 2) << "the repeated biting";
-        EXPECT_EQ(bite->BiteAttackSetCount(), 0) << "reset in its pool";
+        EXPECT_EQ(bite->BiteAttackSetCount(), 1) << "a single set without the legend-rare buff";
     }
 }
 
