@@ -10,6 +10,7 @@
 #include "SkillProcessFixture.h"
 #include "SkillTestAudio.h"
 #include "engine/object/ObjectFind.h"
+#include "engine/object/ObjectRef.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "ingame/skills/weapons/WaterCrossbow/EquipmentSkillEvolvedWaterCrossbowBiteShark.h"
 #include "ingame/skills/weapons/WaterCrossbow/EquipmentSkillEvolvedWaterCrossbowSharkBullet.h"
@@ -266,6 +267,38 @@ TEST_F(WaterCrossbowTest, ABitingSharkBitesOneSetInItsPhasesAndAPooledOneStartsF
         EXPECT_NEAR(frame - switches[2], 30, 2) << "the repeated biting";
         EXPECT_EQ(bite->BiteAttackSetCount(), 1) << "a single set without the legend-rare buff";
     }
+}
+
+TEST_F(WaterCrossbowTest, OneBitingSharkOfAProcessHoldsTheBiteSoundTheNextTakesItWhenTheFirstVanishes) {
+    Crossbow* crossbow = Follow(SkillKind::EvolvedWaterCrossbow, 1);
+    ASSERT_NE(crossbow, nullptr);
+    const auto newest = [](BiteShark* other) {
+        BiteShark* found = nullptr;
+        for (BiteShark* bite : engine::FindObjectsByType<BiteShark>())
+            if (!bite->IsReleased() && bite != other) found = bite;
+        return found;
+    };
+    crossbow->OnHitSharkBullet(Center() + Vector3(3.0f, 0.0f, 0.0f), 0.0f, false);
+    Steps(2);
+    BiteShark* first = newest(nullptr);
+    ASSERT_NE(first, nullptr);
+    Steps(30);
+    crossbow->OnHitSharkBullet(Center() + Vector3(-3.0f, 0.0f, 0.0f), 180.0f, true);
+    Steps(2);
+    // Made beyond its pool of 1: destroyed when it is given back.
+    const engine::ObjectRef<BiteShark> second(newest(first));
+    ASSERT_NE(second.Get(), nullptr);
+    const auto secondGone = [&] { return !second.Get() || second->IsReleased(); };
+    EXPECT_TRUE(second->RequireReverseTexture());
+    EXPECT_FALSE(crossbow->GetIsPlayContinuousBiteSe()) << "nobody bites repeatedly yet";
+    ASSERT_TRUE(StepUntil([&] { return crossbow->GetIsPlayContinuousBiteSe(); }, 200))
+        << "the first claims it";
+    ASSERT_TRUE(StepUntil([&] { return first->IsReleased(); }, 300));
+    EXPECT_FALSE(secondGone());
+    Step();
+    EXPECT_TRUE(crossbow->GetIsPlayContinuousBiteSe()) << "the second takes it over";
+    ASSERT_TRUE(StepUntil(secondGone, 300));
+    EXPECT_FALSE(crossbow->GetIsPlayContinuousBiteSe()) << "freed as the last one vanishes";
 }
 
 }  // namespace
