@@ -858,3 +858,27 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (13105, 1, 'g1', 131, 5, 'Scratch Lv5', 'Claws 3 scratches at the nearest enemy.', 1, 0, 0, 0, '', 0, 10, 5, 3, 0, 1, 1, 2000, 0, 6000, 10000, 1, 0, 18000, 3000, 1, 60000, 14000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '10000'),
     (13201, 1, 'g1', 132, 1, 'Cat Parade', 'A boss cat charges the nearest enemy, calling volleys of 3 small cats.', 1, 0, 0, 0, '13250', 0, 20, 5, 1, 0, 1, 1, 2000, 0, 30000, 12000, 1, 0, 20000, 5000, 1, 30000, 15000, 5000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '10000:5000'),
     (13250, 1, 'g1', 132, 1, 'Cat Parade small cats', 'Cat Parade small cats', 1, 0, 0, 1, '', 0, 10, 5, 2, 0, 1, 1, 2000, 0, 5000, 6000, 1, 0, 10000, 10000, 0, 80000, 10000, 20000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3:90:1000');
+
+-- The water crossbow 76 evolving into 77 with the attack support skill 8. Its effects (7601 to
+-- 7605, 7701): SkillNum shots at the nearest target; versatile 0 the fish of a formation (above 3
+-- a single fish), 1 the outer fish's spacing (x 10000); 77's versatile 2 the sunfish before a shark.
+-- Sub-effects of 77: 7750 the shark, 7751 the red shark, 7752 the biting shark, 7753 the red
+-- biting shark (versatile 3 to 8: the first bite's rate, the bite sets, their length, the bite
+-- interval and the first bite's phase in s x 10000, the bite area's ratio), 7754 the whale
+-- (versatile 0 its height over the wielder, 1 the blow's height, x 10000), 7755 the whale's blow.
+INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
+    (76, 1, 'g1', 3, 'Water Crossbow', 'Shoots fish of water at the nearest enemy.', 5, 77, 8, 0),
+    (77, 1, 'g1', 4, 'Big Fish Crossbow', 'Shoots sunfish and now and then a shark that bites where it hits.', 1, 0, 0, 0);
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (7601, 1, 'g1', 76, 1, 'Water Crossbow Lv1', 'Shoots 1 fish.', 1, 0, 0, 0, '', 2, 10, 0, 1, 1, 1, 1, 0, 0, 15000, 10000, 1, 0, 15000, 2000, 1, 120000, 10000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '1:5000'),
+    (7602, 1, 'g1', 76, 2, 'Water Crossbow Lv2', 'Shoots 2 fish side by side.', 1, 0, 0, 0, '', 2, 10, 0, 1, 1, 1, 1, 0, 0, 15000, 11000, 1, 0, 15000, 2000, 1, 120000, 10000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2:5000'),
+    (7603, 1, 'g1', 76, 3, 'Water Crossbow Lv3', 'Shoots 2 volleys of 2 fish.', 1, 0, 0, 0, '', 2, 10, 0, 2, 1, 1, 1, 0, 0, 15000, 12000, 1, 0, 14500, 2000, 1, 120000, 10000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '2:5000'),
+    (7604, 1, 'g1', 76, 4, 'Water Crossbow Lv4', 'Shoots 2 volleys of 3 fish.', 1, 0, 0, 0, '', 2, 10, 0, 2, 1, 1, 1, 0, 0, 15000, 13000, 1, 0, 14000, 2000, 1, 130000, 10000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3:5000'),
+    (7605, 1, 'g1', 76, 5, 'Water Crossbow Lv5', 'Shoots 3 volleys of 3 fish.', 1, 0, 0, 0, '', 2, 10, 0, 3, 1, 1, 1, 0, 0, 15000, 14000, 1, 0, 13500, 2000, 1, 130000, 11000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '3:6000'),
+    (7701, 1, 'g1', 77, 1, 'Big Fish Crossbow', 'Shoots 2 sunfish a volley; a shark after every 3.', 1, 0, 0, 0, '7750:7751:7752:7753:7754:7755', 2, 20, 0, 2, 2, 1, 1, 0, 0, 18000, 20000, 1, 0, 13000, 2500, 1, 130000, 12000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '0:0:3'),
+    (7750, 1, 'g1', 77, 1, 'Big Fish Crossbow shark', 'A shark that bites where it first hits.', 1, 0, 0, 1, '', 2, 20, 0, 1, 3, 1, 1, 0, 0, 20000, 25000, 1, 0, 0, 0, 1, 150000, 15000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7751, 1, 'g1', 77, 1, 'Big Fish Crossbow red shark', 'A rabid shark that bites where it first hits.', 1, 0, 0, 1, '', 2, 20, 0, 1, 5, 1, 1, 0, 0, 20000, 30000, 1, 0, 0, 0, 1, 160000, 16000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, ''),
+    (7752, 1, 'g1', 77, 1, 'Big Fish Crossbow biting shark', 'Bites once hard, then keeps biting for 1.5 s.', 1, 0, 0, 1, '', 2, 10, 0, 1, 0, 1, 1, 2000, 0, 0, 8000, 1, 0, 0, 0, 1, 60000, 15000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '0:0:0:20000:1:15000:2000:3000:10000'),
+    (7753, 1, 'g1', 77, 1, 'Big Fish Crossbow red biting shark', 'Bites, then chases the next enemy for 3 bite sets.', 1, 0, 0, 1, '', 2, 10, 0, 1, 0, 1, 1, 2000, 0, 0, 10000, 1, 0, 0, 0, 1, 90000, 16000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '0:0:0:25000:3:15000:2000:3000:12000'),
+    (7754, 1, 'g1', 77, 1, 'Big Fish Crossbow whale', 'A whale floats 2 above the wielder.', 1, 0, 0, 1, '', 2, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '20000:30000'),
+    (7755, 1, 'g1', 77, 1, 'Big Fish Crossbow whale blow', 'A water column 3 high from the whale.', 1, 0, 0, 1, '', 2, 20, 0, 1, 0, 1, 1, 3000, 0, 10000, 12000, 1, 0, 30000, 0, 1, 0, 20000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');

@@ -140,6 +140,12 @@ std::vector<ParticleSystem::ParticleView> ParticleSystem::Particles() const {
     return views;
 }
 
+std::optional<float> ParticleSystem::FirstParticleLifeUsed() const {
+    if (particles_.empty()) return std::nullopt;
+    const Particle& first = particles_.front();
+    return first.lifetime > 0.0f ? first.age / first.lifetime : 1.0f;
+}
+
 void ParticleSystem::OnEnable() {
     submitter_ = RenderServer::AddWorldSubmitter(this);
 }

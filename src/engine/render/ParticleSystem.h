@@ -14,6 +14,7 @@
 // of emission leaves alive, so a system that plays again and again emits without allocating.
 // Main thread.
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -110,6 +111,8 @@ class ParticleSystem : public Behaviour, private WorldSubmitter {
         Color color;
     };
     std::vector<ParticleView> Particles() const;
+    // The share of its lifetime the first living particle has used (0 to 1); none without one.
+    std::optional<float> FirstParticleLifeUsed() const;
 
   protected:
     void Awake() override;

@@ -52,6 +52,7 @@
 #include "ingame/skills/weapons/FlameScythe/FlameScytheAttackObjects.h"
 #include "ingame/skills/weapons/PenetratingArrow/PenetratingArrowAttackObjects.h"
 #include "ingame/skills/weapons/Spear/SpearAttackObjects.h"
+#include "ingame/skills/weapons/WaterCrossbow/WaterCrossbowAttackObjects.h"
 #include "ingame/skills/weapons/WaterSword/WaterSwordAttackObjects.h"
 #include "ingame/skills/weapons/WoodBattleAxe/WoodBattleAxeAttackObjects.h"
 #include "ingame/skills/weapons/WoodThunderRod/WoodThunderRodAttackObjects.h"
@@ -126,6 +127,7 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
                         WaterSwordAttackObjectEntries,
                         WoodBattleAxeAttackObjectEntries,
                         WoodThunderRodAttackObjectEntries,
+                        WaterCrossbowAttackObjectEntries,
                         SpearAttackObjectEntries,
                         ThunderAttackObjectEntries,
                         ShotgunAttackObjectEntries,

@@ -101,6 +101,7 @@ TEST_F(SkillMasterData, LookupsWithADefaultAnswerIt) {
                                  Kind::FocusLaser,
                                  Kind::WoodBattleAxe,
                                  Kind::WoodThunderRod,
+                                 Kind::WaterCrossbow,
                                  Kind::Scratch}));
     EXPECT_EQ(skills->GetEvolveAttackSkillListBySupportSkill(Kind::SupportSkillMaxHPUp),
               (std::vector<Kind>{Kind::ExSpear, Kind::FireWand, Kind::ForceField, Kind::Whip, Kind::SpreadAim,

@@ -16,6 +16,7 @@
 #include "ingame/skills/kinds/SpreadAim/PlayerSkillProcessSpreadAim.h"
 #include "ingame/skills/kinds/ZenhouiKakusan/PlayerSkillProcessZenhouiKakusan.h"
 #include "ingame/skills/weapons/PenetratingArrow/PlayerSkillProcessPenetratingArrow.h"
+#include "ingame/skills/weapons/WaterCrossbow/PlayerSkillProcessWaterCrossbow.h"
 #include "support/LogCapture.h"
 
 namespace skillprocesstest {
@@ -25,7 +26,7 @@ struct SweepKind {
     SkillKind kind;
     // The kind's sample level rows are 1 to maxLevel.
     int maxLevel;
-    // The pooled kinds the process lends (5 each in the fixture's pools).
+    // The pooled kinds the process lends (5 each in the fixture's pools unless it lists another count).
     std::vector<Kind> objects;
     // Those of them set up from the level row, counted in the first cycle; every object when
     // empty (a fireball's explosions come of the fireballs).
@@ -96,6 +97,13 @@ int EvolvedArrowVolleys(const Skill::LevelParams& params) {
 int ResonanceRains(const Skill::LevelParams& params) {
     return params.SubEffectParams()->at(1).SkillNum();
 }
+// The fish of the crossbow's formations.
+int CrossbowVolleys(const Skill::LevelParams& params) {
+    engine::Vector3 offsets[3];
+    const int pattern = PlayerSkillProcessWaterCrossbow::CreateExtraParam(params).shotPattern;
+    return params.SkillNum() *
+           PlayerSkillProcessWaterCrossbow::FishOffsets(pattern, 0.0f, 0.0f, 1.0f, offsets);
+}
 // One field, the first breath (the next waits for its end), a shield or a charge.
 int OneObject(const Skill::LevelParams&) {
     return 1;
@@ -154,6 +162,14 @@ const std::vector<SweepKind> kSweepKinds = {
      .maxLevel = 1,
      .objects = {Kind::ESEWoodThunderRod},
      .shots = {Kind::ESEWoodThunderRod}},
+    // The fish (9 to a pool) would hit an enemy 2 away as they show.
+    {.kind = SkillKind::WaterCrossbow,
+     .maxLevel = 5,
+     .objects = {Kind::ESWaterCrossbow},
+     .firstCycle = CrossbowVolleys,
+     .enemyOffset = Vector3(4.0f, 0.0f, 0.0f)},
+    // The first cycle's sunfish come before any shark.
+    {SkillKind::EvolvedWaterCrossbow, 1, {Kind::ESEWaterCrossbowSunFish}},
     {.kind = SkillKind::EvolvedWoodBattleAxe,
      .maxLevel = 1,
      .objects = {Kind::ESEWoodBattleAxeAttack},
@@ -689,7 +705,7 @@ TEST_P(SkillProcessFamilyTest, FiresHitsLevelsUpPausesAndGivesItsObjectsBack) {
     EXPECT_EQ(Host()->ProcessCount(), 0);
     Steps(2);
     for (Kind kind : c.sweep.objects)
-        EXPECT_EQ(Idle(kind), 5) << static_cast<int>(kind);
+        EXPECT_EQ(Idle(kind), PoolCount(kind)) << static_cast<int>(kind);
 
     // It levels up.
     game->battleContext.currentStateEventId = QuestStateEventId::Gaming;

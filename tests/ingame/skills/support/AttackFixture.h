@@ -134,6 +134,12 @@ class AttackTest : public playertest::PlayerTest {
     }
 
     // The kinds lent from their content templates, with their pool counts.
+    // The fixture's pool of the kind: its count in kContentKinds, else 5.
+    static int PoolCount(Kind kind) {
+        for (const auto& [content, count] : kContentKinds)
+            if (content == kind) return count;
+        return 5;
+    }
     static constexpr std::pair<Kind, int> kContentKinds[] = {
         {Kind::AttackSkillRock, 5},
         {Kind::AttackSkillBigRock, 5},
@@ -170,6 +176,15 @@ class AttackTest : public playertest::PlayerTest {
         {Kind::ESEWoodThunderRodLightningBall, 6},
         {Kind::ESEWoodThunderRodLightningBallAttack, 6},
         {Kind::ESEWoorThunderRodSpark, 6},
+        {Kind::ESWaterCrossbow, 9},
+        {Kind::ESEWaterCrossbowSunFish, 5},
+        {Kind::ESEWaterCrossbowShark, 5},
+        {Kind::ESEWaterCrossbowRedShark, 5},
+        {Kind::ESEWaterCrossbowBiteShark, 1},
+        {Kind::ESEWaterCrossbowBiteRedShark, 1},
+        {Kind::ESEWaterCrossbowWhale, 1},
+        {Kind::ESEWaterCrossbowWhalesBlow, 1},
+        {Kind::ESEWaterCrossbowWhalesBlowTop, 1},
         {Kind::ESPenetratingArrow, 5},
         {Kind::ESEPenetratingArrow, 5},
         {Kind::ESEPenetratingArrowBig, 5},
