@@ -1,0 +1,194 @@
+// The thrown bomb (kind 6) of the sample boss 301 on rows 135, 137 and 138 (8 units a second, its
+// explosion row 136 of 2 across) standing 5 above the player: the bomb leaves the boss's centre (the
+// stand-in has no emitter bone) after the row's delay for where the player stands at the throw, its
+// warning circle there, and its landing lends the explosion at that point; the boss is handed back
+// when its 0.6 s "attack" motion ends, whatever the bomb does. A delay beyond the motion throws
+// nothing. The preload refuses a row without its explosion row or naming objects of other classes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "BossFixture.h"
+#include "LogCapture.h"
+#include "engine/object/ObjectFind.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "ingame/enemies/attacks/bombs/EnemyAttackBomb.h"
+#include "ingame/enemies/attacks/bombs/EnemyAttackBombExplosion.h"
+#include "ingame/enemies/attacks/framework/EnemyAttack.h"
+#include "ingame/enemies/bosses/attacks/Bomb/EnemyAttackProcessBomb.h"
+#include "ingame/enemies/bosses/framework/BossEnemyTable.h"
+#include "ingame/player/Player.h"
+
+namespace bosstest {
+namespace {
+
+using BombProcess = EnemyAttackProcessBomb;
+using Loaded = IngameManagerDefs::LoadedObjects;
+constexpr std::int16_t kAtOnce = 15;
+constexpr std::int16_t kAfterTheMotion = 16;
+constexpr std::int16_t kAfterASecondsTenths = 17;
+// The stand-in's "attack" motion: 0.6 s.
+constexpr int kMotionFrames = 36;
+
+int LiveBombs() {
+    int live = 0;
+    for (EnemyAttackBomb* bomb : engine::FindObjectsByType<EnemyAttackBomb>())
+        live += !bomb->IsReleased();
+    return live;
+}
+
+std::vector<engine::Vector3> LiveExplosions() {
+    std::vector<engine::Vector3> at;
+    for (EnemyAttackBombExplosion* blast : engine::FindObjectsByType<EnemyAttackBombExplosion>())
+        if (!blast->IsReleased()) at.push_back(blast->transform()->position());
+    return at;
+}
+
+class BossBombTest : public BossTest {
+  protected:
+    // The boss standing 5 above the player, the attack of the action entered.
+    std::shared_ptr<BombProcess> StartBomb(std::int16_t action) {
+        player->statuses.SetCurrentHp(std::numeric_limits<std::int32_t>::max() / 2);
+        boss = BossInAIMove(Above(5.0f));
+        if (!boss) return nullptr;
+        boss->coolTime = 100000.0f;
+        Step();
+        boss->gameObject()->GetComponent<engine::Rigidbody2D>()->SetVelocity(engine::Vector2(0.0f, 0.0f));
+        boss->ChangeAttackState(action);
+        Step();
+        return std::dynamic_pointer_cast<BombProcess>(boss->ActionProcesser());
+    }
+
+    EnemySpineMiddleBossObject* boss = nullptr;
+};
+
+// Delay 0: the bomb is out at the attack's first step, from the boss's centre toward the player,
+// its circle of 1 at the player's centre; the boss is back in AIMove after its motion while the bomb
+// still flies; the landing lends one explosion at the player's centre.
+TEST_F(BossBombTest, ADelayOfNoneThrowsAtOnceAndTheExplosionLandsAtThePlayer) {
+    testsupport::LogCapture log;
+    const engine::Vector3 goal = player->GetCenterPosition();
+    std::shared_ptr<BombProcess> process = StartBomb(kAtOnce);
+    ASSERT_NE(process, nullptr);
+    EXPECT_EQ(process->ThrownBombs(), 1);
+    EnemyAttackBomb* bomb = process->Bomb();
+    ASSERT_NE(bomb, nullptr);
+    EXPECT_EQ(bomb->LoadedObjects(), Loaded::EnemyAttackBomberBomb) << "the default bomb";
+    const float length = (goal - boss->GetCenterPosition()).magnitude();
+    EXPECT_NEAR(bomb->TotalTimer(), length / (8.0f / 60.0f), 1.5f);
+    ASSERT_NE(bomb->AreaCircle(), nullptr);
+    EXPECT_NEAR((bomb->AreaCircle()->transform()->position() - goal).magnitude(), 0.0f, 0.2f);
+    EXPECT_EQ(boss->GetCurrentMotionName(), "attack") << "the default motion";
+    EXPECT_TRUE(StepUntilEvent(*boss, Event::Move, kMotionFrames + 5));
+    EXPECT_EQ(LiveBombs(), 1) << "handed back before the landing";
+    std::vector<engine::Vector3> explosions;
+    for (int i = 0; i < 100 && explosions.empty(); ++i) {
+        Step();
+        explosions = LiveExplosions();
+    }
+    ASSERT_EQ(explosions.size(), 1u);
+    EXPECT_NEAR((explosions.front() - goal).magnitude(), 0.0f, 0.2f);
+    EXPECT_EQ(LiveBombs(), 0);
+    EXPECT_EQ(process->ThrownBombs(), 1);
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+}
+
+// A delay of 2 s outlasts the 0.6 s motion: the boss goes back to AIMove and no bomb ever leaves.
+TEST_F(BossBombTest, ADelayBeyondTheMotionNeverThrows) {
+    std::shared_ptr<BombProcess> process = StartBomb(kAfterTheMotion);
+    ASSERT_NE(process, nullptr);
+    EXPECT_TRUE(StepUntilEvent(*boss, Event::Move, kMotionFrames + 5));
+    Steps(150);
+    EXPECT_EQ(process->ThrownBombs(), 0);
+    EXPECT_EQ(LiveBombs(), 0);
+    EXPECT_TRUE(LiveExplosions().empty());
+}
+
+// A delay of 0.3 s: the bomb leaves 18 steps after the attack's first; it flies to where the player stands
+// then, not where it stood at the start.
+TEST_F(BossBombTest, TheBombFliesToWhereThePlayerStandsAtTheThrow) {
+    std::shared_ptr<BombProcess> process = StartBomb(kAfterASecondsTenths);
+    ASSERT_NE(process, nullptr);
+    const engine::Vector3 moved = start() + engine::Vector3(3.0f, 0.0f, 0.0f);
+    PlacePlayer(player, moved);
+    int frames = 0;
+    while (frames < 60 && process->ThrownBombs() == 0) {
+        Step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 18);
+    EnemyAttackBomb* bomb = process->Bomb();
+    ASSERT_NE(bomb, nullptr);
+    ASSERT_NE(bomb->AreaCircle(), nullptr);
+    EXPECT_NEAR((bomb->AreaCircle()->transform()->position() - player->GetCenterPosition()).magnitude(), 0.0f,
+                0.2f);
+}
+
+// Each refusal names table, row, kind, class and field; the sample row passes.
+TEST_F(BossTest, EachUnfitBombRowIsNamedWithItsTableRowKindAndField) {
+    using Attack = KorvoMasterData::MasterEnemyAttack;
+    const Attack& sample = BossAttack(kAtOnce);
+    ASSERT_EQ(sample.id, 135);
+    ASSERT_NE(sample.GetSubAttackMaster(0), nullptr);
+    struct Case {
+        const char* name;
+        std::function<void(Attack& row, Attack& explosion)> spoil;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"the sample row", [](Attack&, Attack&) {}, {}},
+        {"no explosion row",
+         [](Attack& row, Attack&) { row.sub_attack_ids = ""; },
+         {"master_enemy_attacks row 135 (Bomb, EnemyAttackProcessBomb)",
+          "sub_attack_ids entry 0 names no row"}},
+        {"no speed", [](Attack& row, Attack&) { row.speed = 0; }, {"row 135 (Bomb", "speed"}},
+        {"a negative delay",
+         [](Attack& row, Attack&) { row.versatile_value1 = -1; },
+         {"row 135 (Bomb", "versatile_value1"}},
+        {"a bomb of another class",
+         [](Attack& row, Attack&) { row.attack_asset_id = "EnemyAttackBomberBombExplosion"; },
+         {"row 135 (Bomb", "attack_asset_id 'EnemyAttackBomberBombExplosion' names no EnemyAttackBomb kind"}},
+        {"an explosion of another class",
+         [](Attack&, Attack& explosion) { explosion.attack_asset_id = "EnemyAttackBomberBomb"; },
+         {"row 135 (Bomb", "sub-attack row 136 attack_asset_id 'EnemyAttackBomberBomb'",
+          "names no EnemyAttackBombExplosion kind"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Attack row = sample;
+        Attack explosion = *sample.GetSubAttackMaster(0);
+        c.spoil(row, explosion);
+        explosion.Initialize({});
+        KorvoMasterData::MasterDictionary<int, Attack> byId;
+        byId.emplace(explosion.id, &explosion);
+        row.Initialize(byId);
+        const std::optional<std::string> unmet =
+            BossEnemyTable::CheckAttackRow(row, "EnemySpineMiddleBossObject");
+        if (c.texts.empty()) {
+            EXPECT_EQ(unmet, std::nullopt);
+            continue;
+        }
+        ASSERT_TRUE(unmet.has_value()) << "accepted";
+        for (const std::string& text : c.texts)
+            EXPECT_NE(unmet->find(text), std::string::npos) << "'" << text << "' in: " << *unmet;
+    }
+    EXPECT_TRUE(EnemyAttack::IsExistProcesser(EnemyAttackDefs::Kind::Bomb));
+}
+
+// The row lends its bomb and its explosion row's explosion, the defaults when they name none.
+TEST_F(BossTest, ABombRowLendsItsBombAndItsExplosion) {
+    const std::vector<EnemyZakoLentKind> lent = EnemyAttack::LentKinds(BossAttack(kAtOnce));
+    std::vector<Loaded> kinds;
+    for (const EnemyZakoLentKind& kind : lent)
+        kinds.push_back(kind.kind);
+    EXPECT_EQ(kinds,
+              (std::vector<Loaded>{Loaded::EnemyAttackBomberBomb, Loaded::EnemyAttackBomberBombExplosion}));
+}
+
+}  // namespace
+}  // namespace bosstest
