@@ -35,7 +35,6 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::MultiDash,
     AttackKind::WoodBearBossSpecial,
     AttackKind::MultiBoundBalls,
-    AttackKind::PoisonBomb,
     AttackKind::JumpAndFallingRocks,
     AttackKind::WoodBearBossMultiSlash,
     AttackKind::JumpAndBoundBalls,
@@ -75,14 +74,16 @@ const std::set<AttackKind> kEndAtOnceWithoutSpawners = {AttackKind::SnowMtBossSu
                                                         AttackKind::SnowMtBossSummonGeyser};
 // The kinds whose shots outlive the attack: the snowfall goes on for its row's life, the ice
 // bullets and the special's snowfall fly out their own, and the city bosses' bullets fly on after
-// the hand-back until their life ends; a thrown bomb flies on and bursts after its thrower's motion.
+// the hand-back until their life ends; a thrown bomb flies on and bursts after its thrower's motion,
+// and the poison pools last their life.
 const std::set<AttackKind> kShotsOutliveTheAttack = {AttackKind::SnowMtBossSnowBall,
                                                      AttackKind::SnowMtBossIceMachinegun,
                                                      AttackKind::SnowMtBossSpecialAttack,
                                                      AttackKind::CityBossOmniDirectionBullet,
                                                      AttackKind::CityBossStarBitAttack,
                                                      AttackKind::CityBossTargetBullet,
-                                                     AttackKind::Bomb};
+                                                     AttackKind::Bomb,
+                                                     AttackKind::PoisonBomb};
 // The city bosses' special runs four of their attacks after its charge.
 const std::map<AttackKind, int> kLongAttacks = {{AttackKind::CityBossSpecialAttack, 2400}};
 // The kinds that end their boss: a geyser dies after its last eruption.

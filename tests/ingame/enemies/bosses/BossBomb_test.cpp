@@ -3,9 +3,13 @@
 // stand-in has no emitter bone) after the row's delay for where the player stands at the throw, its
 // warning circle there, and its landing lends the explosion at that point; the boss is handed back
 // when its 0.6 s "attack" motion ends, whatever the bomb does. A delay beyond the motion throws
-// nothing. The preload refuses a row without its explosion row or naming objects of other classes.
+// nothing. The water bomber 346's poison bombs (row 232: three, 1 s apart, each flying 1 s, pools
+// of row 233): the first on the step after the wind-up passes 50 frames, then 60 frames apart, each
+// pool where the player stood at its throw, AIMove 11 steps after the third. The preload refuses a
+// row without its explosion row or naming objects of other classes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -20,7 +24,9 @@
 #include "ingame/enemies/attacks/bombs/EnemyAttackBomb.h"
 #include "ingame/enemies/attacks/bombs/EnemyAttackBombExplosion.h"
 #include "ingame/enemies/attacks/framework/EnemyAttack.h"
+#include "ingame/enemies/attacks/shots/EnemyPoison.h"
 #include "ingame/enemies/bosses/attacks/Bomb/EnemyAttackProcessBomb.h"
+#include "ingame/enemies/bosses/attacks/PoisonBomb/EnemyAttackProcessPoisonBomb.h"
 #include "ingame/enemies/bosses/framework/BossEnemyTable.h"
 #include "ingame/player/Player.h"
 
@@ -188,6 +194,85 @@ TEST_F(BossTest, ABombRowLendsItsBombAndItsExplosion) {
         kinds.push_back(kind.kind);
     EXPECT_EQ(kinds,
               (std::vector<Loaded>{Loaded::EnemyAttackBomberBomb, Loaded::EnemyAttackBomberBombExplosion}));
+}
+
+class BossPoisonBombTest : public BossTest {
+  protected:
+    static constexpr int kBomber = 346;
+    static constexpr std::int16_t kPoisonBombs = 2;
+    std::vector<EnemyDefs::Kind> MoreBossKinds() const override { return {EnemyDefs::Kind::BossWaterBomber}; }
+};
+
+TEST_F(BossPoisonBombTest, ThreeBombsAfterTheWindUpSixtyFramesApartEachPoolWhereThePlayerStoodAtItsThrow) {
+    testsupport::LogCapture log;
+    player->statuses.SetCurrentHp(std::numeric_limits<std::int32_t>::max() / 2);
+    EnemySpineMiddleBossObject* boss = BossInAIMove(Above(5.0f), kBomber);
+    ASSERT_NE(boss, nullptr);
+    boss->coolTime = 100000.0f;
+    Step();
+    boss->gameObject()->GetComponent<engine::Rigidbody2D>()->SetVelocity(engine::Vector2(0.0f, 0.0f));
+    boss->ChangeAttackState(kPoisonBombs);
+    Step();
+    auto process = std::dynamic_pointer_cast<EnemyAttackProcessPoisonBomb>(boss->ActionProcesser());
+    ASSERT_NE(process, nullptr);
+    EXPECT_EQ(boss->GetCurrentMotionName(), "attack");
+    // Each throw's step, the player moved after it; the pools' places.
+    std::vector<int> throws;
+    std::vector<engine::Vector3> aims;
+    int moved = -1;
+    for (int step = 1; step <= 400 && moved < 0; ++step) {
+        Step();
+        player->statuses.SetCurrentHp(std::numeric_limits<std::int32_t>::max() / 2);
+        if (process->BombCount() > static_cast<int>(throws.size())) {
+            throws.push_back(step);
+            aims.push_back(player->GetCenterPosition());
+            PlacePlayer(player, start() + engine::Vector3(static_cast<float>(throws.size()), 0.0f, 0.0f));
+        }
+        if (boss->IsMoving()) moved = step;
+    }
+    ASSERT_EQ(throws.size(), 3u);
+    // The wind-up counts from the step after the entry: it passes 50 frames at step 51.
+    EXPECT_EQ(throws[0], 52) << "the step after the one at which the wind-up passes 50 frames";
+    EXPECT_EQ(throws[1] - throws[0], 60);
+    EXPECT_EQ(throws[2] - throws[1], 60);
+    EXPECT_EQ(moved - throws[2], 11);
+    std::vector<engine::Vector3> pools;
+    for (int step = 0; step < 120 && pools.size() < 3; ++step) {
+        Step();
+        pools.clear();
+        for (EnemyPoison* pool : engine::FindObjectsByType<EnemyPoison>())
+            if (!pool->IsReleased()) pools.push_back(pool->transform()->position());
+    }
+    ASSERT_EQ(pools.size(), 3u);
+    for (const engine::Vector3& aim : aims) {
+        SCOPED_TRACE(testing::Message() << aim.x << ", " << aim.y);
+        float nearest = 1e9f;
+        for (const engine::Vector3& pool : pools)
+            nearest = std::min(nearest, (pool - aim).magnitude());
+        EXPECT_LT(nearest, 0.2f) << "a pool where the player stood at the throw";
+    }
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+}
+
+TEST_F(BossPoisonBombTest, APoisonBombRowWithoutItsExplosionOrFlightIsRefused) {
+    using Attack = KorvoMasterData::MasterEnemyAttack;
+    const Attack& sample = enemies->GetEnemyAttack(EnemyDefs::Kind::BossWaterBomber, kPoisonBombs);
+    ASSERT_EQ(sample.id, 232);
+    EXPECT_EQ(BossEnemyTable::CheckAttackRow(sample, "EnemySpineMiddleBossBomber"), std::nullopt);
+    Attack alone = sample;
+    alone.sub_attack_ids = "";
+    alone.Initialize({});
+    const auto noExplosion = BossEnemyTable::CheckAttackRow(alone, "EnemySpineMiddleBossBomber");
+    ASSERT_TRUE(noExplosion.has_value());
+    EXPECT_NE(noExplosion->find("row 232 (PoisonBomb, EnemyAttackProcessPoisonBomb): sub_attack_ids entry 0 "
+                                "names no row"),
+              std::string::npos)
+        << *noExplosion;
+    Attack still = sample;
+    still.life_time = 0;
+    const auto noFlight = BossEnemyTable::CheckAttackRow(still, "EnemySpineMiddleBossBomber");
+    ASSERT_TRUE(noFlight.has_value());
+    EXPECT_NE(noFlight->find("life_time"), std::string::npos) << *noFlight;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "ingame/enemies/bosses/attacks/LichSickleSlash/EnemyAttackProcessLichSickleSlash.h"
 #include "ingame/enemies/bosses/attacks/MowingDownBeam/EnemyAttackProcessMowingDownBeam.h"
 #include "ingame/enemies/bosses/attacks/MultiArrows/EnemyAttackProcessMultiArrows.h"
+#include "ingame/enemies/bosses/attacks/PoisonBomb/EnemyAttackProcessPoisonBomb.h"
 #include "ingame/enemies/bosses/attacks/RapidArrows/EnemyAttackProcessRapidArrows.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossCrystalBomb.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossFlyingRush.h"
@@ -394,6 +395,17 @@ const std::vector<EnemyAttackEntry>& EnemyAttack::Entries() {
           .subAttackAssets = {{static_cast<int>(EnemyAttackProcessBomb::SubMasterIndex::Explosion),
                                EnemyAttackBombExplosion::kTypeName, EnemyAttackProcessBomb::DefaultExplosion,
                                2}}}},
+        // The poison bombs: sub row 0 their pools.
+        {Kind::PoisonBomb,
+         "EnemyAttackProcessPoisonBomb",
+         &Table::New<EnemyAttackProcessPoisonBomb>,
+         {.attackFields = {{"versatile_value2", &Attack::versatile_value2, 0, kAttackIntMax},
+                           {"versatile_value3", &Attack::versatile_value3, 0, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 1, kAttackIntMax}},
+          .subAttacks = {{0,
+                          {{"scale", &Attack::scale, 0, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 0, kAttackIntMax}}}},
+          .fixedLentKinds = {{Loaded::EnemyAttackPoisonBomb, 4}, {Loaded::Enemy003Poison, 4}}}},
         // The city bosses' bullet attacks.
         {Kind::CityBossOmniDirectionBullet,
          "EnemyAttackProcessCityBossOmniDirectionBullet",
