@@ -38,7 +38,6 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::JumpAndFallingRocks,
     AttackKind::WoodBearBossMultiSlash,
     AttackKind::JumpAndBoundBalls,
-    AttackKind::JumpAndBomb,
     AttackKind::OmnidirectionalBullet,
     AttackKind::GravityBullet,
     AttackKind::DashAndSlash,

@@ -5,8 +5,11 @@
 // when its 0.6 s "attack" motion ends, whatever the bomb does. A delay beyond the motion throws
 // nothing. The water bomber 346's poison bombs (row 232: three, 1 s apart, each flying 1 s, pools
 // of row 233): the first on the step after the wind-up passes 50 frames, then 60 frames apart, each
-// pool where the player stood at its throw, AIMove 11 steps after the third. The preload refuses a
-// row without its explosion row or naming objects of other classes.
+// pool where the player stood at its throw, AIMove 11 steps after the third. Its jump and bombs (row
+// 234: landing 1.5 s in, four rolling bombs of 235 ending in 236's explosions): the leap at frame 34
+// under a circle at the player, the landing at frame 90 on the player with the shock wave and the
+// bombs around the full circle, AIMove 60 frames later. The preload refuses a row without its
+// explosion row or naming objects of other classes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,11 +24,14 @@
 #include "LogCapture.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/physics2d/Rigidbody2D.h"
+#include "ingame/enemies/attacks/areas/EnemyAttackBossSpecialShockWave.h"
 #include "ingame/enemies/attacks/bombs/EnemyAttackBomb.h"
 #include "ingame/enemies/attacks/bombs/EnemyAttackBombExplosion.h"
+#include "ingame/enemies/attacks/bombs/EnemyAttackRollingBomb.h"
 #include "ingame/enemies/attacks/framework/EnemyAttack.h"
 #include "ingame/enemies/attacks/shots/EnemyPoison.h"
 #include "ingame/enemies/bosses/attacks/Bomb/EnemyAttackProcessBomb.h"
+#include "ingame/enemies/bosses/attacks/JumpAndBomb/EnemyAttackProcessJumpAndBomb.h"
 #include "ingame/enemies/bosses/attacks/PoisonBomb/EnemyAttackProcessPoisonBomb.h"
 #include "ingame/enemies/bosses/framework/BossEnemyTable.h"
 #include "ingame/player/Player.h"
@@ -200,6 +206,7 @@ class BossPoisonBombTest : public BossTest {
   protected:
     static constexpr int kBomber = 346;
     static constexpr std::int16_t kPoisonBombs = 2;
+    static constexpr std::int16_t kJumpAndBombs = 3;
     std::vector<EnemyDefs::Kind> MoreBossKinds() const override { return {EnemyDefs::Kind::BossWaterBomber}; }
 };
 
@@ -273,6 +280,76 @@ TEST_F(BossPoisonBombTest, APoisonBombRowWithoutItsExplosionOrFlightIsRefused) {
     const auto noFlight = BossEnemyTable::CheckAttackRow(still, "EnemySpineMiddleBossBomber");
     ASSERT_TRUE(noFlight.has_value());
     EXPECT_NE(noFlight->find("life_time"), std::string::npos) << *noFlight;
+}
+
+// One bomb flies at the centre angle; more are spread evenly around the full circle.
+TEST(JumpAndBombAngles, TheBombsAreEvenlySpacedAroundTheFullCircle) {
+    struct Case {
+        int num;
+        std::vector<float> angles;
+    };
+    const Case cases[] = {{1, {30.0f}},
+                          {2, {30.0f - 90.0f, 30.0f + 90.0f}},
+                          {4, {30.0f - 135.0f, 30.0f - 45.0f, 30.0f + 45.0f, 30.0f + 135.0f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.num);
+        for (int i = 0; i < c.num; ++i)
+            EXPECT_NEAR(EnemyAttackProcessJumpAndBomb::BombAngle(30.0f, i, c.num),
+                        c.angles[static_cast<std::size_t>(i)], 1e-3f);
+    }
+}
+
+TEST_F(BossPoisonBombTest, TheJumpLandsOnThePlayerWithItsShockWaveAndRollsFourBombsAroundIt) {
+    testsupport::LogCapture log;
+    player->statuses.SetCurrentHp(std::numeric_limits<std::int32_t>::max() / 2);
+    EnemySpineMiddleBossObject* boss = BossInAIMove(Above(5.0f), kBomber);
+    ASSERT_NE(boss, nullptr);
+    boss->coolTime = 100000.0f;
+    Step();
+    boss->gameObject()->GetComponent<engine::Rigidbody2D>()->SetVelocity(engine::Vector2(0.0f, 0.0f));
+    boss->ChangeAttackState(kJumpAndBombs);
+    Step();
+    auto process = std::dynamic_pointer_cast<EnemyAttackProcessJumpAndBomb>(boss->ActionProcesser());
+    ASSERT_NE(process, nullptr);
+    EXPECT_FLOAT_EQ(process->JumpTime(), 90.0f - 34.0f);
+    const engine::Vector3 target = player->GetCenterPosition();
+    int leapt = -1;
+    int landed = -1;
+    int moved = -1;
+    float highest = 0.0f;
+    for (int step = 1; step <= 300 && moved < 0; ++step) {
+        Step();
+        player->statuses.SetCurrentHp(std::numeric_limits<std::int32_t>::max() / 2);
+        if (leapt < 0 && process->Phase() >= 2) {
+            leapt = step;
+            EXPECT_EQ(process->Signs().CircleCount(), 1) << "the landing circle";
+        }
+        if (process->Phase() == 2) highest = std::max(highest, boss->transform()->position().y - target.y);
+        if (landed < 0 && process->Phase() >= 3) {
+            landed = step;
+            EXPECT_EQ(process->Signs().CircleCount(), 0);
+            EXPECT_LT((boss->transform()->position() - process->AttackPosition()).magnitude(), 1e-3f);
+            int bombs = 0;
+            for (EnemyAttackRollingBomb* bomb : engine::FindObjectsByType<EnemyAttackRollingBomb>())
+                bombs += !bomb->IsReleased();
+            EXPECT_EQ(bombs, 4);
+            int waves = 0;
+            for (EnemyAttackBossSpecialShockWave* wave :
+                 engine::FindObjectsByType<EnemyAttackBossSpecialShockWave>())
+                waves += wave->gameObject()->activeSelf();
+            EXPECT_EQ(waves, 1) << "the landing's shock wave";
+        }
+        if (boss->IsMoving()) moved = step;
+    }
+    EXPECT_EQ(leapt, 34);
+    EXPECT_EQ(landed - leapt, 56) << "landing 1.5 s after the start";
+    EXPECT_EQ(moved - landed, 61) << "60 frames after the landing, then the hand-back";
+    EXPECT_GT(highest, 15.0f) << "an arc 20 high";
+    EXPECT_LT((process->AttackPosition() - target).magnitude(), 0.5f) << "onto the player's centre";
+    for (int step = 0; step < 120 && process->ExplosionCount() < 4; ++step)
+        Step();
+    EXPECT_EQ(process->ExplosionCount(), 4);
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
 }
 
 }  // namespace

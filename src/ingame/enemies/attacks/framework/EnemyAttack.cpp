@@ -19,6 +19,7 @@
 #include "ingame/enemies/bosses/attacks/DashAttack/EnemyAttackProcessDashAttack.h"
 #include "ingame/enemies/bosses/attacks/GeyserEruption/EnemyAttackProcessGeyserEruption.h"
 #include "ingame/enemies/bosses/attacks/HealMagic/EnemyAttackProcessHealMagic.h"
+#include "ingame/enemies/bosses/attacks/JumpAndBomb/EnemyAttackProcessJumpAndBomb.h"
 #include "ingame/enemies/bosses/attacks/LichSickleSlash/EnemyAttackProcessLichSickleSlash.h"
 #include "ingame/enemies/bosses/attacks/MowingDownBeam/EnemyAttackProcessMowingDownBeam.h"
 #include "ingame/enemies/bosses/attacks/MultiArrows/EnemyAttackProcessMultiArrows.h"
@@ -406,6 +407,20 @@ const std::vector<EnemyAttackEntry>& EnemyAttack::Entries() {
                           {{"scale", &Attack::scale, 0, kAttackIntMax},
                            {"life_time", &Attack::life_time, 0, kAttackIntMax}}}},
           .fixedLentKinds = {{Loaded::EnemyAttackPoisonBomb, 4}, {Loaded::Enemy003Poison, 4}}}},
+        // The jump and bombs: sub row 0 the rolling bombs, 1 their explosions.
+        {Kind::JumpAndBomb,
+         "EnemyAttackProcessJumpAndBomb",
+         &Table::New<EnemyAttackProcessJumpAndBomb>,
+         {.attackFields = {{"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax},
+                           {"versatile_value2", &Attack::versatile_value2, 0, kAttackIntMax}},
+          .subAttacks = {{0,
+                          {{"num", &Attack::num, 0, kAttackIntMax},
+                           {"speed", &Attack::speed, 0, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 1, kAttackIntMax}}},
+                         {1, {{"scale", &Attack::scale, 0, kAttackIntMax}}}},
+          .fixedLentKinds = {{Loaded::EnemyAttackRollingBomb, 8},
+                             {Loaded::EnemyAttackBomberBombExplosion, 8},
+                             {Loaded::EnemyAttackCommonShockWave, 1}}}},
         // The city bosses' bullet attacks.
         {Kind::CityBossOmniDirectionBullet,
          "EnemyAttackProcessCityBossOmniDirectionBullet",

@@ -11,7 +11,7 @@
 
 namespace {
 constexpr const char* kBombTag = "[EnemyAttackProcessBomb] ";
-constexpr float kFramesPerSecond = 60.0f;
+constexpr float kThrowFramesPerSecond = 60.0f;
 
 IngameManagerDefs::LoadedObjects KindOr(const KorvoMasterData::MasterEnemyAttack& row,
                                         IngameManagerDefs::LoadedObjects fallback) {
@@ -56,7 +56,7 @@ engine::Task<void> EnemyAttackProcessBomb::ThrowBombAsync(EnemySpineMiddleBossOb
                                                           float timerAdjustFrame,
                                                           engine::CancellationToken cancellation) {
     // A delay already spent (none, or a late guest's) throws in the same frame.
-    const float delayFrame = self->enemyAttackData->VersatileRate1() * kFramesPerSecond;
+    const float delayFrame = self->enemyAttackData->VersatileRate1() * kThrowFramesPerSecond;
     if (delayFrame > timerAdjustFrame)
         co_await boss.DelayFrameByEnemyDeltaTime(delayFrame, timerAdjustFrame, cancellation);
     const engine::Vector3 start = self->GetThrowStartPosition(boss);

@@ -11,7 +11,7 @@
 
 namespace {
 constexpr const char* kPoisonBombTag = "[EnemyAttackProcessPoisonBomb] ";
-constexpr float kFramesPerSecond = 60.0f;
+constexpr float kPoisonFramesPerSecond = 60.0f;
 }  // namespace
 
 void EnemyAttackProcessPoisonBomb::Enter() {
@@ -25,7 +25,7 @@ void EnemyAttackProcessPoisonBomb::Enter() {
     enemyAttackMaster = boss->GetEnemyAttackDataByActionId(boss->GetActionId());
     if (!enemyAttackMaster) return;
     numBomb = enemyAttackMaster->versatile_value2;
-    repeatTime = enemyAttackMaster->VersatileRate3() * kFramesPerSecond;
+    repeatTime = enemyAttackMaster->VersatileRate3() * kPoisonFramesPerSecond;
     explosionMaster = enemyAttackMaster->GetSubAttackMaster(static_cast<int>(SubMasterIndex::Explosion));
     if (!explosionMaster) return;
     explosionOffsetY = explosionMaster->VersatileRate1();
