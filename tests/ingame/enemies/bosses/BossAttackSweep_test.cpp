@@ -30,17 +30,14 @@ const std::set<AttackKind> kBulletKinds = {AttackKind::FireBalls, AttackKind::Ch
 // The kinds without a process yet: a kind leaves the list when its process lands.
 const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::NWayShot,
-    AttackKind::Bomb,
     AttackKind::BearSlash,
     AttackKind::MultiBites,
     AttackKind::MultiDash,
     AttackKind::WoodBearBossSpecial,
     AttackKind::MultiBoundBalls,
-    AttackKind::PoisonBomb,
     AttackKind::JumpAndFallingRocks,
     AttackKind::WoodBearBossMultiSlash,
     AttackKind::JumpAndBoundBalls,
-    AttackKind::JumpAndBomb,
     AttackKind::OmnidirectionalBullet,
     AttackKind::GravityBullet,
     AttackKind::DashAndSlash,
@@ -76,11 +73,16 @@ const std::set<AttackKind> kEndAtOnceWithoutSpawners = {AttackKind::SnowMtBossSu
                                                         AttackKind::SnowMtBossSummonGeyser};
 // The kinds whose shots outlive the attack: the snowfall goes on for its row's life, the ice
 // bullets and the special's snowfall fly out their own, and the city bosses' bullets fly on after
-// the hand-back until their life ends.
-const std::set<AttackKind> kShotsOutliveTheAttack = {
-    AttackKind::SnowMtBossSnowBall,      AttackKind::SnowMtBossIceMachinegun,
-    AttackKind::SnowMtBossSpecialAttack, AttackKind::CityBossOmniDirectionBullet,
-    AttackKind::CityBossStarBitAttack,   AttackKind::CityBossTargetBullet};
+// the hand-back until their life ends; a thrown bomb flies on and bursts after its thrower's motion,
+// and the poison pools last their life.
+const std::set<AttackKind> kShotsOutliveTheAttack = {AttackKind::SnowMtBossSnowBall,
+                                                     AttackKind::SnowMtBossIceMachinegun,
+                                                     AttackKind::SnowMtBossSpecialAttack,
+                                                     AttackKind::CityBossOmniDirectionBullet,
+                                                     AttackKind::CityBossStarBitAttack,
+                                                     AttackKind::CityBossTargetBullet,
+                                                     AttackKind::Bomb,
+                                                     AttackKind::PoisonBomb};
 // The city bosses' special runs four of their attacks after its charge.
 const std::map<AttackKind, int> kLongAttacks = {{AttackKind::CityBossSpecialAttack, 2400}};
 // The kinds that end their boss: a geyser dies after its last eruption.
@@ -127,7 +129,8 @@ class BossAttackSweep : public BossTest {
   protected:
     // The sample's built bosses beside 301: the lich 302, the steel titan 311, the beam soldier 312,
     // the monk 313, the archer 314, the red cap 105, the snow mountain's boss 321, its crystals
-    // 322-324 and geyser 325, and the city bosses 331-333 (their bullets from the enemy bullet manager).
+    // 322-324 and geyser 325, the city bosses 331-333 (their bullets from the enemy bullet manager) and
+    // the water bomber 346.
     std::vector<EnemyDefs::Kind> MoreBossKinds() const override {
         return {EnemyDefs::Kind::BossFireLich,         EnemyDefs::Kind::BossFireSteeltitan,
                 EnemyDefs::Kind::BossWoodBeamSoldier,  EnemyDefs::Kind::BossFireMonk,
@@ -135,7 +138,8 @@ class BossAttackSweep : public BossTest {
                 EnemyDefs::Kind::BossSnowMountainBoss, EnemyDefs::Kind::BossWaterGreenCrystal,
                 EnemyDefs::Kind::BossWaterRedCrystal,  EnemyDefs::Kind::BossFireYellowCrystal,
                 EnemyDefs::Kind::BossFireGeyser,       EnemyDefs::Kind::BossWaterCityBoss,
-                EnemyDefs::Kind::BossWoodCityBoss,     EnemyDefs::Kind::BossWaterRareCityBoss};
+                EnemyDefs::Kind::BossWoodCityBoss,     EnemyDefs::Kind::BossWaterRareCityBoss,
+                EnemyDefs::Kind::BossWaterBomber};
     }
     void SetUp() override {
         BossTest::SetUp();
@@ -313,7 +317,7 @@ TEST_F(BossAttackSweep, EverySampleBossRowMeetsItsRequirements) {
         }
     }
     const std::set<int> sampleBosses = {105, 301, 302, 311, 312, 313, 314, 321,
-                                        322, 323, 324, 325, 331, 332, 333};
+                                        322, 323, 324, 325, 331, 332, 333, 346};
     EXPECT_EQ(bossRows, sampleBosses) << "a new sample boss row is listed here";
 }
 

@@ -65,8 +65,19 @@ inline const std::vector<BossVariant>& BossVariants() {
     return variants;
 }
 
+// A thrown bomb's row (its explosion row 136, 8 units a second, the default motion) of that throw
+// delay (x 10000 s).
+inline void BombRow(KorvoMasterData::MasterEnemyAttack& row, int throwDelay) {
+    row.attack_kind = static_cast<int>(EnemyAttackDefs::Kind::Bomb);
+    row.sub_attack_ids = "136";
+    row.speed = 80000;
+    row.motion_name = "";
+    row.versatile_value1 = throwDelay;
+}
+
 // Variants of the close fighters' sample rows on 301's kind (actions 11-13, in no attack order):
-// 131 the surround area with no circle, 132 the heal of one boss, 133 the dash without back-step.
+// 131 the surround area with no circle, 132 the heal of one boss, 133 the dash without back-step,
+// 135-138 the thrown bombs.
 inline std::vector<KorvoMasterData::MasterEnemyAttack> CloseAttackVariants(
     const std::vector<KorvoMasterData::MasterEnemyAttack>& sample) {
     struct Variant {
@@ -92,6 +103,19 @@ inline std::vector<KorvoMasterData::MasterEnemyAttack> CloseAttackVariants(
              row.scale = 20000;
              row.attack_asset_id = "EnemyAttackJackalopeShockwave";
          }},
+        // The thrown bomb at 8 units a second with its explosion 136 (2 across) as sub row: 135
+        // at once, 137 after 2 s (longer than the 0.6 s motion), 138 after 0.3 s.
+        {135, 119, 15, [](KorvoMasterData::MasterEnemyAttack& row) { BombRow(row, 0); }},
+        {136, 119, 0,
+         [](KorvoMasterData::MasterEnemyAttack& row) {
+             row.process_type = 0;
+             row.enemy_kind = 0;
+             row.attack_kind = 0;
+             row.is_sub_attack = 1;
+             row.scale = 20000;
+         }},
+        {137, 119, 16, [](KorvoMasterData::MasterEnemyAttack& row) { BombRow(row, 20000); }},
+        {138, 119, 17, [](KorvoMasterData::MasterEnemyAttack& row) { BombRow(row, 3000); }},
     };
     std::vector<KorvoMasterData::MasterEnemyAttack> rows;
     for (const Variant& variant : variants)

@@ -381,7 +381,9 @@ TEST_F(ZakoSweep, EverySampleRowMeetsItsKindsRequirements) {
                                           // The city bosses.
                                           {331, 0},
                                           {332, 0},
-                                          {333, 0}};
+                                          {333, 0},
+                                          // The desert drill's bomber.
+                                          {346, 0}};
     std::map<int, int> sample;
     for (const auto& row : *Sample().GetEnemies())
         sample[row.id] = row.zako_ai_kind;

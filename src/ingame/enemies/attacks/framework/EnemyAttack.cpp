@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "core/utility/EnumExtensions.h"
+#include "ingame/enemies/attacks/bombs/EnemyAttackBombExplosion.h"
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/bosses/attacks/BindArea/EnemyAttackProcessBindArea.h"
+#include "ingame/enemies/bosses/attacks/Bomb/EnemyAttackProcessBomb.h"
 #include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossOmniDirectionBullet.h"
 #include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossRandomBullet.h"
 #include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossSignatureAttack.h"
@@ -17,9 +19,11 @@
 #include "ingame/enemies/bosses/attacks/DashAttack/EnemyAttackProcessDashAttack.h"
 #include "ingame/enemies/bosses/attacks/GeyserEruption/EnemyAttackProcessGeyserEruption.h"
 #include "ingame/enemies/bosses/attacks/HealMagic/EnemyAttackProcessHealMagic.h"
+#include "ingame/enemies/bosses/attacks/JumpAndBomb/EnemyAttackProcessJumpAndBomb.h"
 #include "ingame/enemies/bosses/attacks/LichSickleSlash/EnemyAttackProcessLichSickleSlash.h"
 #include "ingame/enemies/bosses/attacks/MowingDownBeam/EnemyAttackProcessMowingDownBeam.h"
 #include "ingame/enemies/bosses/attacks/MultiArrows/EnemyAttackProcessMultiArrows.h"
+#include "ingame/enemies/bosses/attacks/PoisonBomb/EnemyAttackProcessPoisonBomb.h"
 #include "ingame/enemies/bosses/attacks/RapidArrows/EnemyAttackProcessRapidArrows.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossCrystalBomb.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMtBossFlyingRush.h"
@@ -91,6 +95,11 @@ std::string Where(const Attack& row, const char* className) {
 
 std::string EntryName(const EnemyAttackColonEntry& entry) {
     return "versatile_string_value entry " + std::to_string(entry.index) + " (" + entry.name + ")";
+}
+
+IngameManagerDefs::LoadedObjects SubAssetKind(const Attack& subRow, const EnemyAttackSubAsset& asset) {
+    return subRow.AttackAssetId() == IngameManagerDefs::LoadedObjects::None ? asset.defaultKind
+                                                                            : subRow.AttackAssetId();
 }
 
 std::optional<std::string> CheckColonEntry(const Attack& row, const EnemyAttackColonEntry& entry,
@@ -373,6 +382,45 @@ const std::vector<EnemyAttackEntry>& EnemyAttack::Entries() {
           .attackAssetMayBeEmpty = true,
           .attackAssetLentCount = 1,
           .defaultAssetKind = Loaded::EnemyAttackGeyserEruption}},
+        // The thrown bomb: sub row 0 its explosion.
+        {Kind::Bomb,
+         "EnemyAttackProcessBomb",
+         &Table::New<EnemyAttackProcessBomb>,
+         {.attackFields = {{"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax},
+                           {"speed", &Attack::speed, 1, kAttackIntMax}},
+          .subAttacks = {{0, {{"scale", &Attack::scale, 0, kAttackIntMax}}}},
+          .attackAssetClass = EnemyAttackBomb::kTypeName,
+          .attackAssetMayBeEmpty = true,
+          .attackAssetLentCount = 2,
+          .defaultAssetKind = EnemyAttackProcessBomb::DefaultBomb,
+          .subAttackAssets = {{static_cast<int>(EnemyAttackProcessBomb::SubMasterIndex::Explosion),
+                               EnemyAttackBombExplosion::kTypeName, EnemyAttackProcessBomb::DefaultExplosion,
+                               2}}}},
+        // The poison bombs: sub row 0 their pools.
+        {Kind::PoisonBomb,
+         "EnemyAttackProcessPoisonBomb",
+         &Table::New<EnemyAttackProcessPoisonBomb>,
+         {.attackFields = {{"versatile_value2", &Attack::versatile_value2, 0, kAttackIntMax},
+                           {"versatile_value3", &Attack::versatile_value3, 0, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 1, kAttackIntMax}},
+          .subAttacks = {{0,
+                          {{"scale", &Attack::scale, 0, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 0, kAttackIntMax}}}},
+          .fixedLentKinds = {{Loaded::EnemyAttackPoisonBomb, 4}, {Loaded::Enemy003Poison, 4}}}},
+        // The jump and bombs: sub row 0 the rolling bombs, 1 their explosions.
+        {Kind::JumpAndBomb,
+         "EnemyAttackProcessJumpAndBomb",
+         &Table::New<EnemyAttackProcessJumpAndBomb>,
+         {.attackFields = {{"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax},
+                           {"versatile_value2", &Attack::versatile_value2, 0, kAttackIntMax}},
+          .subAttacks = {{0,
+                          {{"num", &Attack::num, 0, kAttackIntMax},
+                           {"speed", &Attack::speed, 0, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 1, kAttackIntMax}}},
+                         {1, {{"scale", &Attack::scale, 0, kAttackIntMax}}}},
+          .fixedLentKinds = {{Loaded::EnemyAttackRollingBomb, 8},
+                             {Loaded::EnemyAttackBomberBombExplosion, 8},
+                             {Loaded::EnemyAttackCommonShockWave, 1}}}},
         // The city bosses' bullet attacks.
         {Kind::CityBossOmniDirectionBullet,
          "EnemyAttackProcessCityBossOmniDirectionBullet",
@@ -561,6 +609,15 @@ std::optional<std::string> EnemyAttack::Check(const EnemyAttackEntry& entry, con
                         *subRow, colon, where + "sub-attack row " + std::to_string(subRow->id) + " "))
                     return unmet;
         }
+    for (const EnemyAttackSubAsset& asset : needs.subAttackAssets) {
+        const Attack* subRow = row.GetSubAttackMaster(asset.index);
+        if (!subRow) return where + "sub_attack_ids entry " + std::to_string(asset.index) + " names no row";
+        if (subRow->attack_asset_id.empty()) continue;
+        const EnemyAttackObjectEntry* line = EnemyAttackObjectTable::Find(subRow->AttackAssetId());
+        if (!line || std::strcmp(line->className, asset.attackObjectClass) != 0)
+            return where + "sub-attack row " + std::to_string(subRow->id) + " attack_asset_id '" +
+                   subRow->attack_asset_id + "' names no " + asset.attackObjectClass + " kind";
+    }
     for (std::size_t i = 0; i < needs.subAttacks.size(); ++i) {
         const EnemyZakoSubAttack& sub = needs.subAttacks[i];
         const Attack* subRow = row.GetSubAttackMaster(sub.index);
@@ -597,6 +654,9 @@ std::vector<EnemyZakoLentKind> EnemyAttack::LentKinds(const Attack& row) {
         if (const Attack* subRow = row.GetSubAttackMaster(sub.index); subRow && subRow != &row)
             for (const EnemyZakoLentKind& lent : LentKinds(*subRow))
                 kinds.push_back(lent);
+    for (const EnemyAttackSubAsset& asset : needs.subAttackAssets)
+        if (const Attack* subRow = row.GetSubAttackMaster(asset.index))
+            kinds.push_back({SubAssetKind(*subRow, asset), asset.lentCount});
     if (!row.VersatileParser()) return kinds;
     for (const EnemyAttackColonEntry& colon : needs.colonEntries) {
         if (colon.read != Read::CatalogueKind || colon.lentCount <= 0 ||

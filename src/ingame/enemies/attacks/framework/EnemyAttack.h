@@ -64,6 +64,15 @@ struct EnemyAttackSubColonEntries {
     std::vector<EnemyAttackColonEntry> entries;
 };
 
+// The object a sub-attack row names by its attack_asset_id (defaultKind when it names none): a
+// kind of attackObjectClass, lent from a pool this deep.
+struct EnemyAttackSubAsset {
+    int index;
+    const char* attackObjectClass;
+    IngameManagerDefs::LoadedObjects defaultKind;
+    int lentCount;
+};
+
 struct EnemyAttackRequirements {
     std::vector<EnemyZakoAttackField> attackFields = {};
     std::vector<EnemyAttackColonEntry> colonEntries = {};
@@ -92,6 +101,8 @@ struct EnemyAttackRequirements {
     bool usesBulletPool = false;
     // Instead, the kind of each sub-attack row in the order of subAttacks.
     std::vector<EnemyAttackDefs::Kind> subAttackKindsInOrder = {};
+    // The objects the sub-attack rows name.
+    std::vector<EnemyAttackSubAsset> subAttackAssets = {};
 };
 
 struct EnemyAttackEntry {

@@ -104,6 +104,8 @@ const std::vector<BossEnemyEntry>& BossEnemyTable::Entries() {
         // The boss drill's beam soldier and archer.
         Line<EnemySpineMiddleBossBeam>(Kind::BossWoodBeamSoldier, "Spine/EnemyBossWoodBeamSoldier"),
         Line<EnemySpineMiddleBossArcher>(Kind::BossWoodArcher, "Spine/EnemyBossWoodArcher"),
+        // The desert drill's bomber.
+        Line<EnemySpineMiddleBossBomber>(Kind::BossWaterBomber, "Spine/EnemyBossWaterBomber"),
         // The middle-boss drill's close fighters.
         Line<EnemySpineMiddleBossSteeltitan>(Kind::BossFireSteeltitan, "Spine/EnemyBossFireSteeltitan"),
         Line<EnemySpineMiddleBossMonk>(Kind::BossFireMonk, "Spine/EnemyBossFireMonk"),
