@@ -101,8 +101,8 @@ TEST_F(SkillMasterData, LookupsWithADefaultAnswerIt) {
                                  Kind::FocusLaser,
                                  Kind::WoodBattleAxe,
                                  Kind::WoodThunderRod,
-                                 Kind::WaterCrossbow,
-                                 Kind::Scratch}));
+                                 Kind::Scratch,
+                                 Kind::WaterCrossbow}));
     EXPECT_EQ(skills->GetEvolveAttackSkillListBySupportSkill(Kind::SupportSkillMaxHPUp),
               (std::vector<Kind>{Kind::ExSpear, Kind::FireWand, Kind::ForceField, Kind::Whip, Kind::SpreadAim,
                                  Kind::ZenhouiKakusan, Kind::WaterBreath, Kind::MitigationShield, Kind::Blaze,
