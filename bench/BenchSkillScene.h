@@ -21,6 +21,7 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/loop/Clock.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/services/Installed.h"
 #include "engine/templates/ComponentRegistry.h"
@@ -56,6 +57,7 @@ constexpr int kEnemies = 1000;
 constexpr int kPlayers = 4;
 constexpr int kSide = 80;
 constexpr int kSteps = 120;
+constexpr int kRandomSeed = 7;
 // The steps before the timed ones (21 s): past the first cycles of the slowest skills, long
 // enough that their objects, task frames and lists have reached the most they hold at once; 300
 // steps and four round trips of FriendlyFire's heal bullets (240 steps each), so that the bullets
@@ -95,6 +97,8 @@ class SkillBenchScene {
           hurtBoxes_(hurtBoxes),
           registryInstall_(RegisteredComponents(registry_)),
           resourcesInstall_(resources_) {
+        // The draws of the skills and the crowd are seeded: each run lends the same objects.
+        Random::InitState(kRandomSeed);
         AssetSystem::AddBuiltInCatalogue();
         // The battle's layer matrix, as the quest start applies it (the monsters pass through the
         // players' bodies and stay round them).

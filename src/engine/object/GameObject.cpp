@@ -8,6 +8,7 @@
 #include "engine/object/DeferredActivation.h"
 #include "engine/object/ObjectFind.h"
 #include "engine/object/ObjectHost.h"
+#include "engine/object/ScratchObjectList.h"
 #include "engine/task/Scheduler.h"
 
 namespace engine {
@@ -16,32 +17,6 @@ namespace {
 std::string Quoted(const std::string& name) {
     return "'" + name + "'";
 }
-
-// The list of objects an activation change flips, taken from spare lists kept between changes (a
-// change made by a callback of another takes its own), so a toggle allocates nothing once warm.
-class ChangedObjects {
-  public:
-    ChangedObjects() {
-        std::vector<std::vector<GameObject*>>& spare = Spare();
-        if (spare.empty()) return;
-        list_ = std::move(spare.back());
-        spare.pop_back();
-    }
-    ~ChangedObjects() {
-        list_.clear();
-        Spare().push_back(std::move(list_));
-    }
-    ChangedObjects(const ChangedObjects&) = delete;
-    ChangedObjects& operator=(const ChangedObjects&) = delete;
-    std::vector<GameObject*>& list() { return list_; }
-
-  private:
-    static std::vector<std::vector<GameObject*>>& Spare() {
-        static std::vector<std::vector<GameObject*>>& spare = *new std::vector<std::vector<GameObject*>>;
-        return spare;
-    }
-    std::vector<GameObject*> list_;
-};
 
 template <class Visit>
 void VisitActiveObjects(GameObject* object, Visit& visit) {
@@ -164,7 +139,8 @@ void GameObject::SetActive(bool active) {
         activeSelf_ = active;
         return;
     }
-    ChangedObjects scratch;
+    // The objects the change flips.
+    ScratchObjectList scratch;
     std::vector<GameObject*>& changed = scratch.list();
     CollectActivationChanges(active && parentActive, changed);
     for (GameObject* object : changed) {

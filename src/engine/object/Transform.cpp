@@ -6,6 +6,7 @@
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectHost.h"
+#include "engine/object/ScratchObjectList.h"
 
 namespace engine {
 namespace {
@@ -100,7 +101,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (!CanReparent(parent)) return;
     GameObject* object = gameObject();
     const bool parentActive = parent ? parent->gameObject()->activeInHierarchy() : true;
-    std::vector<GameObject*> changed;
+    ScratchObjectList changes;
+    std::vector<GameObject*>& changed = changes.list();
     object->CollectActivationChanges(object->activeSelf() && parentActive, changed);
     for (GameObject* o : changed) {
         if (o->IsBeingActivated()) {
@@ -128,7 +130,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         parent->children_.PushBack(this);
         ObjectHost* target = parent->gameObject()->host_;
         if (target != object->host_) {
-            std::vector<GameObject*> subtree;
+            ScratchObjectList subtreeList;
+            std::vector<GameObject*>& subtree = subtreeList.list();
             object->CollectSubtree(subtree);
             for (GameObject* moved : subtree)
                 target->TakeFrom(moved);

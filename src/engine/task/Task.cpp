@@ -183,7 +183,12 @@ TaskOwner::~TaskOwner() {
 }
 
 detail::OwnerState& TaskOwner::State() {
-    if (!state_) state_ = std::make_unique<detail::OwnerState>();
+    if (!state_) {
+        state_ = std::make_unique<detail::OwnerState>();
+        // Room for the frames an object usually holds at once, taken with the state instead of
+        // in four steps as its first uses bind them.
+        state_->bound.reserve(kBoundFramesReserved);
+    }
     return *state_;
 }
 

@@ -61,6 +61,7 @@ class TaskOwner {
 
   private:
     friend class detail::PromiseBase;
+    static constexpr std::size_t kBoundFramesReserved = 8;
     detail::OwnerState& State();
     detail::LifetimeRef Lifetime();
 

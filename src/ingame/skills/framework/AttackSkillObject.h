@@ -167,11 +167,13 @@ class AttackSkillObject : public ActionObject, public ObjectPools::IPoolableAtta
     void SetBaseAlphaForSpriteRenderer(engine::SpriteRenderer& sprite, bool affect) {
         SetAlphaForSpriteRenderer(sprite, baseAlpha, affect);
     }
-    void ResetAlphaParticles(const std::vector<engine::ParticleSystem*>& particles, float alpha);
+    // The alpha on each of alphaParticles still there, and on its own ParticleAlpha.
+    void ResetAlphaParticles(float alpha);
     void SetAlphaForTrailParticle(engine::ParticleSystem& particle, float alpha);
-    // Per unpaused frame the curve at elapsed / (durationSec x 60) times baseAlpha on each system.
-    virtual engine::Task<void> AnimeParticlesAlphaAsync(std::vector<engine::ParticleSystem*> particles,
-                                                        const engine::AnimationCurve& alphaCurve,
+    // Per unpaused frame the curve at elapsed / (durationSec x 60) times baseAlpha on each of
+    // alphaParticles still there. The curve is read where it stands (a static or a field of the
+    // object, outliving the fade).
+    virtual engine::Task<void> AnimeParticlesAlphaAsync(const engine::AnimationCurve& alphaCurve,
                                                         float durationSec, engine::CancellationToken cancel);
     // Per unpaused frame the recorded scale times max(0, 1 - t).
     virtual engine::Task<void> ReduceScaleAsync(float durationSec, engine::CancellationToken cancel);

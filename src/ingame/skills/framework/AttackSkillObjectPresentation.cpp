@@ -147,9 +147,9 @@ void AttackSkillObject::SetAlphaRederers() {
         if (engine::SpriteRenderer* sprite = ref.Get()) SetBaseAlphaForSpriteRenderer(*sprite, true);
 }
 
-void AttackSkillObject::ResetAlphaParticles(const std::vector<engine::ParticleSystem*>& particles,
-                                            float alpha) {
-    for (engine::ParticleSystem* particle : particles) {
+void AttackSkillObject::ResetAlphaParticles(float alpha) {
+    for (const auto& ref : alphaParticles) {
+        engine::ParticleSystem* particle = ref.Get();
         if (!particle) continue;
         SetAlphaForParticle(*particle, alpha);
         if (auto* own = particle->gameObject()->GetComponent<ParticleAlpha>()) own->SetAlphaRate(alpha);
@@ -164,11 +164,9 @@ void AttackSkillObject::SetAlphaForTrailParticle(engine::ParticleSystem& particl
     particle.trails.colorOverLifetime = engine::MinMaxGradient(color);
 }
 
-engine::Task<void> AttackSkillObject::AnimeParticlesAlphaAsync(std::vector<engine::ParticleSystem*> particles,
-                                                               const engine::AnimationCurve& alphaCurve,
+engine::Task<void> AttackSkillObject::AnimeParticlesAlphaAsync(const engine::AnimationCurve& alphaCurve,
                                                                float durationSec,
                                                                engine::CancellationToken cancel) {
-    const engine::AnimationCurve curve = alphaCurve;
     const float frames = durationSec * static_cast<float>(engine::Time::targetFrameRate());
     float elapsed = 0.0f;
     for (;;) {
@@ -176,12 +174,7 @@ engine::Task<void> AttackSkillObject::AnimeParticlesAlphaAsync(std::vector<engin
         if (IsPause()) continue;
         elapsed += GetActionDT();
         const float t = frames > 0.0f ? elapsed / frames : 1.0f;
-        const float alpha = curve.Evaluate(std::clamp(t, 0.0f, 1.0f)) * baseAlpha;
-        for (engine::ParticleSystem* particle : particles) {
-            if (!particle) continue;
-            SetAlphaForParticle(*particle, alpha);
-            if (auto* own = particle->gameObject()->GetComponent<ParticleAlpha>()) own->SetAlphaRate(alpha);
-        }
+        ResetAlphaParticles(alphaCurve.Evaluate(std::clamp(t, 0.0f, 1.0f)) * baseAlpha);
         if (t > 1.0f) co_return;
     }
 }

@@ -114,8 +114,8 @@ TEST_F(AttackSkillPresentationTest, TheParticleFadeFollowsItsCurveOverThirtyActi
     ASSERT_FLOAT_EQ(object->baseAlpha, 1.0f);
     object->baseAlpha = 0.5f;
     const engine::AnimationCurve linear({{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}});
-    engine::Task<void> fade = object->AnimeParticlesAlphaAsync(
-        {plain, withAlpha}, linear, 0.5f, object->CancelByReleaseSelfOrDestroyPlayerToken());
+    engine::Task<void> fade =
+        object->AnimeParticlesAlphaAsync(linear, 0.5f, object->CancelByReleaseSelfOrDestroyPlayerToken());
     const auto expectAt = [&](int frames) {
         const float alpha = 0.5f * std::min(1.0f, static_cast<float>(frames) / 30.0f);
         EXPECT_NEAR(plain->main.startColor.color.a, templateAlpha * alpha, 1e-5f) << "frame " << frames;

@@ -1,6 +1,7 @@
 // The focus lasers on their sample rows (10901 to 10905: light balls offset (0.5, 1.0) behind the
 // owner, LaserCount 2 to 4, LaserMaxRange 6 to 7, MinimumShotSec 0.5, laser LifeTime 120 frames;
 // the evolved 11001: three balls of 3 lasers).
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -183,6 +184,38 @@ TEST_F(FocusLaserTest, ALostTargetHoldsTheBeamAndOneOutOfRangeDarkensItAtOnce) {
         ++dark;
     }
     EXPECT_LE(dark, 2);
+}
+
+// Lasers that let go of the target they found themselves give their entries back: the next
+// search takes one of those entries again instead of a new one (the sanitizer keeps a freed
+// entry's address out of use).
+TEST_F(FocusLaserTest, TargetEntriesTheLasersLetGoOfServeTheNextSearch) {
+    EnemyObject* enemy = AddEnemyCentredAt(Vector3(2.0f, 0.0f, 0.0f));
+    Start(SkillKind::FocusLaser);
+    ASSERT_TRUE(StepUntil([&] { return !Lasers().empty(); }, 120));
+    Step();
+    const std::vector<AttackSkillFocusLaser*> lasers = Lasers();
+    const auto all = [&](bool valid) {
+        for (const AttackSkillFocusLaser* laser : lasers)
+            if (laser->IsValidTarget() != valid) return false;
+        return true;
+    };
+    enemy->isDead = true;
+    ASSERT_TRUE(StepUntil([&] { return all(false); }, 60));
+    EnemyObject* far = AddEnemyCentredAt(Vector3(-2.0f, 0.0f, 0.0f));
+    ASSERT_TRUE(StepUntil([&] { return all(true); }, 10));
+    std::set<const AttackSkillFocusLaser::TargetInfo*> entries;
+    for (const AttackSkillFocusLaser* laser : lasers) {
+        ASSERT_EQ(laser->CurrentTargetInfo()->TargetEnemy(), far);
+        entries.insert(laser->CurrentTargetInfo());
+    }
+    MoveEnemy(*far, far->transform()->position() + Vector3(-8.0f, 0.0f, 0.0f));
+    ASSERT_TRUE(StepUntil([&] { return all(false); }, 10));
+    const std::shared_ptr<AttackSkillFocusLaser::TargetInfo> found =
+        Laser()->GetMostNearSkillTargetInfo(50.0f);
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(entries.contains(found.get()));
+    EXPECT_EQ(found->TargetEnemy(), far);
 }
 
 }  // namespace

@@ -279,9 +279,6 @@ engine::Task<void> AttackSkillBalloon::WaitForLifeEndAsync(engine::CancellationT
 engine::Task<void> AttackSkillBalloon::DisappearAsync(engine::CancellationToken cancel) {
     fading = true;
     static const engine::AnimationCurve fade({{0.0f, 1.0f, -1.0f, -1.0f}, {1.0f, 0.0f, -1.0f, -1.0f}});
-    std::vector<engine::ParticleSystem*> particles;
-    for (const auto& ref : alphaParticles)
-        if (engine::ParticleSystem* particle = ref.Get()) particles.push_back(particle);
-    co_await AnimeParticlesAlphaAsync(std::move(particles), fade, FadeSecond, cancel);
+    co_await AnimeParticlesAlphaAsync(fade, FadeSecond, cancel);
     AttackSkillObject::Disappear();
 }

@@ -88,6 +88,7 @@ void AttackSkillFocusLaser::Setup(int playerId, const ::Skill::LevelParams* para
               : PlayerSkillProcessFocusLaser::ExtraParam{};
     SetupBeam(playerId, param, attackPower, shieldDamageRate, extra.LightBallScaleRate,
               std::move(cancellation));
+    LetGoOfTarget();
     skillProcesser = engine::ObjectRef<PlayerSkillProcessFocusLaser>(process);
     currentTargetInfo = std::move(targetInfo);
     laserMaxRange = extra.LaserMaxRange;
@@ -98,8 +99,8 @@ void AttackSkillFocusLaser::Setup(int playerId, const ::Skill::LevelParams* para
 
 void AttackSkillFocusLaser::Reset() {
     AttackSkillFocusBeamBase::Reset();
+    LetGoOfTarget();
     skillProcesser = nullptr;
-    currentTargetInfo.reset();
     laserMaxRange = minimumShotFrame = laserScaleRate = 0.0f;
     isValidTarget = false;
 }
@@ -134,8 +135,14 @@ engine::Transform* AttackSkillFocusLaser::FreeLauncherNearTarget() const {
 
 void AttackSkillFocusLaser::DropTarget() {
     SetLaserShown(false);
-    currentTargetInfo.reset();
+    LetGoOfTarget();
     isValidTarget = false;
+}
+
+void AttackSkillFocusLaser::LetGoOfTarget() {
+    if (PlayerSkillProcessFocusLaser* process = skillProcesser.Get())
+        process->GiveBackTargetInfo(std::move(currentTargetInfo));
+    currentTargetInfo.reset();
 }
 
 void AttackSkillFocusLaser::UpdateLaser() {
@@ -171,7 +178,7 @@ engine::Task<void> AttackSkillFocusLaser::TargetWatchDogAsync(engine::Cancellati
             co_await NextUnpausedPass(engine::PlayerLoopTiming::Update, cancel);
         std::shared_ptr<TargetInfo> found;
         for (;;) {
-            const PlayerSkillProcessFocusLaser* process = skillProcesser.Get();
+            PlayerSkillProcessFocusLaser* process = skillProcesser.Get();
             if (process) found = process->GetMostNearSkillTargetInfo(laserMaxRange);
             if (found) break;
             co_await NextUnpausedPass(engine::PlayerLoopTiming::Update, cancel);

@@ -63,6 +63,8 @@ class AttackSkillFocusLaser final : public AttackSkillFocusBeamBase {
   private:
     engine::Transform* FreeLauncherNearTarget() const;
     void DropTarget();
+    // Gives the target entry back to the process (for reuse) and holds none.
+    void LetGoOfTarget();
     void UpdateLaser();
     engine::Task<void> SyncLaserAsync(engine::CancellationToken cancel);
     engine::Task<void> TargetWatchDogAsync(engine::CancellationToken cancel);

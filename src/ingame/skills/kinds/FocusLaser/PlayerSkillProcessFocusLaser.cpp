@@ -54,14 +54,18 @@ bool PlayerSkillProcessFocusLaser::GetTargetInfoList(
 }
 
 std::shared_ptr<PlayerSkillProcessFocusLaser::TargetInfo>
-PlayerSkillProcessFocusLaser::GetMostNearSkillTargetInfo(float limitRadius) const {
+PlayerSkillProcessFocusLaser::GetMostNearSkillTargetInfo(float limitRadius) {
     const PlayerSkillProcesser* host = SkillProcesser();
     if (!host) return nullptr;
     const PlayerSkillProcesser::TargetObject target = host->GetSkillTargetObject(limitRadius);
     if (!target.found) return nullptr;
-    if (target.enemy) return std::make_shared<TargetInfo>(playerId, *target.enemy);
-    if (target.breakable) return std::make_shared<TargetInfo>(playerId, *target.breakable);
+    if (target.enemy) return ReusedTargetInfo(*target.enemy);
+    if (target.breakable) return ReusedTargetInfo(*target.breakable);
     return nullptr;
+}
+
+void PlayerSkillProcessFocusLaser::GiveBackTargetInfo(std::shared_ptr<TargetInfo> info) {
+    if (info && info.use_count() == 1) spareTargetInfos.push_back(std::move(info));
 }
 
 AttackSkillFocusLaser* PlayerSkillProcessFocusLaser::GenerateLaserSingle(

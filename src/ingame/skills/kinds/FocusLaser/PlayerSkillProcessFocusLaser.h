@@ -22,8 +22,10 @@ class PlayerSkillProcessFocusLaser final : public PlayerSkillProcessFocusBase {
     // radius of the centre; whether any was found. Entries no laser holds are reused.
     bool GetTargetInfoList(engine::Vector3 centerPosition, float limitRadius,
                            std::vector<std::shared_ptr<TargetInfo>>& targetInfoList);
-    // The owner's skill target within the radius, or null.
-    std::shared_ptr<TargetInfo> GetMostNearSkillTargetInfo(float limitRadius) const;
+    // The owner's skill target within the radius, or null. Entries given back are reused.
+    std::shared_ptr<TargetInfo> GetMostNearSkillTargetInfo(float limitRadius);
+    // Takes an entry its holder lets go of, for reuse if nobody else holds it.
+    void GiveBackTargetInfo(std::shared_ptr<TargetInfo> info);
     // A laser lent and set up on the target, or null.
     AttackSkillFocusLaser* GenerateLaserSingle(std::shared_ptr<TargetInfo> targetInfo, float positionAngle,
                                                engine::CancellationToken cancellation);

@@ -7,7 +7,7 @@ void EquipmentSkillPenetratingArrowRain::Setup(int playerId, const ::Skill::Leve
     SetupSkill(playerId, attackPower, shieldDamageRate, param, false);
     SetOnTriggerSetting(false, false);
     baseAlpha = CalcAlphaOnDistanceFromPlayer(playerId, param->SkillKind());
-    ResetAlphaParticles(AlphaParticles(), baseAlpha);
+    ResetAlphaParticles(baseAlpha);
     aliveFrame = param->LifeTime();
     AliveAsync(CancelByReleaseSelfOrDestroyPlayerToken()).Forget();
 }
@@ -22,20 +22,13 @@ void EquipmentSkillPenetratingArrowRain::Play() {
     AttackSkillObject::Play();
     if (IsReleased()) return;
     transform()->SetLocalScale(transform()->localScale() * scale);
-    for (engine::ParticleSystem* particle : AlphaParticles())
-        SetAlphaForParticle(*particle, baseAlpha);
-}
-
-std::vector<engine::ParticleSystem*> EquipmentSkillPenetratingArrowRain::AlphaParticles() const {
-    std::vector<engine::ParticleSystem*> particles;
     for (const auto& ref : alphaParticles)
-        if (engine::ParticleSystem* particle = ref.Get()) particles.push_back(particle);
-    return particles;
+        if (engine::ParticleSystem* particle = ref.Get()) SetAlphaForParticle(*particle, baseAlpha);
 }
 
 engine::Task<void> EquipmentSkillPenetratingArrowRain::AliveAsync(engine::CancellationToken cancel) {
     co_await DelayFrameByActionDeltaTime(aliveFrame, cancel);
     fading = true;
-    co_await AnimeParticlesAlphaAsync(AlphaParticles(), disappearingAlpha, disappearingSec, cancel);
+    co_await AnimeParticlesAlphaAsync(disappearingAlpha, disappearingSec, cancel);
     Disappear();
 }

@@ -28,7 +28,6 @@ class EquipmentSkillPenetratingArrowRain final : public AttackSkillObject,
 
   private:
     engine::Task<void> AliveAsync(engine::CancellationToken cancel);
-    std::vector<engine::ParticleSystem*> AlphaParticles() const;
 
     float aliveFrame = DefaultAliveFrame;
     bool fading = false;

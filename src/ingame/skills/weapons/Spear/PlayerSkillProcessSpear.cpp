@@ -163,7 +163,12 @@ void PlayerSkillProcessSpear::PlayCurrentPlayerSound(Sound kind) {
 }
 
 std::shared_ptr<PlayerSkillProcessSpear::ThrustSound> PlayerSkillProcessSpear::PlayThrustSound(Sound kind) {
-    auto sound = std::make_shared<ThrustSound>();
+    // The last thrust's record is taken again once neither its attack nor its sound holds it.
+    if (lastThrustSound && lastThrustSound.use_count() == 1)
+        *lastThrustSound = ThrustSound{};
+    else
+        lastThrustSound = std::make_shared<ThrustSound>();
+    std::shared_ptr<ThrustSound> sound = lastThrustSound;
     const Player* player = MyPlayer();
     if (!player || !player->IsCurrentPlayer()) return sound;
     if (auto* audio = KorvoAudioDefinition::AudioManager::Instance())
@@ -242,8 +247,11 @@ EquipmentSkillSpearSlashAttack* PlayerSkillProcessSpear::GenerateSlashAttack(flo
     const Player* player = MyPlayer();
     if (!player) return nullptr;
     const float angle = player->GetLastMoveAngle();
-    auto tracker = std::make_shared<PlayerPositionTrackable>(levelParams->ForwardPositionOffset());
-    const engine::Vector3 position = tracker->GetAttackPosition(*player);
+    // One slash is out at a time: each takes the process's two trackers.
+    if (!slashPosition) slashPosition = std::make_shared<PlayerPositionTrackable>(0.0f);
+    if (!slashRotation) slashRotation = std::make_shared<PlayerRotationTrackable>();
+    slashPosition->shotOffset = levelParams->ForwardPositionOffset();
+    const engine::Vector3 position = slashPosition->GetAttackPosition(*player);
     auto* slash = LendAttackObject<EquipmentSkillSpearSlashAttack>(
         IsNormalEvolved() ? LoadedObjects::ESESpearSlash : LoadedObjects::ESSpearSlash, position);
     if (!slash) return nullptr;
@@ -252,8 +260,8 @@ EquipmentSkillSpearSlashAttack* PlayerSkillProcessSpear::GenerateSlashAttack(flo
                  host ? host->GetPlayerShieldDamageRate() : 1.0f, angle, effectSpeedRate,
                  knockBackLimitationCount, thurstSoundPlayerListIndex);
     CountHits(*slash);
-    slash->positionTrackable = std::move(tracker);
-    slash->rotationTrackable = std::make_shared<PlayerRotationTrackable>();
+    slash->positionTrackable = slashPosition;
+    slash->rotationTrackable = slashRotation;
     return slash;
 }
 
@@ -263,7 +271,7 @@ engine::Task<void> PlayerSkillProcessSpear::WaitRollingBallEndAsync(engine::Canc
     const int count = ball->SkillNum();
     PlayCurrentPlayerSound(IsNormalEvolved() ? Sound::EquipmentSkill_EvolvedSpear_AppearFireBall
                                              : Sound::EquipmentSkill_Spear_AppearFireBall);
-    std::vector<engine::Task<void>> waits;
+    engine::TaskList waits;
     for (int i = 0; i < count; ++i)
         if (EquipmentSkillSpearBallAttack* fireBall =
                 GenerateFireBallAttack(*ball, 360.0f / static_cast<float>(count) * static_cast<float>(i)))

@@ -57,8 +57,6 @@ class PlayerSkillProcessSpear final : public PlayerSkillProcessBase {
         explicit PlayerPositionTrackable(float offset) : shotOffset(offset) {}
         engine::Vector3 GetAttackPosition(const Player& player) override;
 
-      private:
-        engine::Quaternion cachedRotation = engine::Quaternion::identity;
         float shotOffset;
     };
     // The owner's last move angle about the screen axis.
@@ -117,6 +115,9 @@ class PlayerSkillProcessSpear final : public PlayerSkillProcessBase {
                                   const FlameWheelExtraParam& extra);
     engine::Task<void> WeaponResonanceMainAsync(engine::CancellationToken cancel);
 
+    std::shared_ptr<ThrustSound> lastThrustSound;
+    std::shared_ptr<PlayerPositionTrackable> slashPosition;
+    std::shared_ptr<PlayerRotationTrackable> slashRotation;
     float damageRoadTriggerCount = 0.0f;
     engine::Vector3 previousPlayerPosition;
     bool isActiveDamageRoad = false;

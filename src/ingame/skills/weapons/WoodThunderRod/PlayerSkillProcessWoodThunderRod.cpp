@@ -202,17 +202,18 @@ void PlayerSkillProcessWoodThunderRod::PlaceLightningBall(const Skill::LevelPara
     auto* ball = LendAttackObject<RodBall>(RodLoaded::ESEWoodThunderRodLightningBall, position);
     if (!ball) return;
     PlaySound(SoundKind::EquipmentSkill_EvolvedThunderRod_AppearThunderBall);
+    // The callbacks capture the handle alone, so that they fit their functions (the process's
+    // token is the one it was set up with while it is there).
     engine::ObjectRef<PlayerSkillProcessWoodThunderRod> self(this);
-    const engine::CancellationToken processCancel = CancelByDestroySelfOrPlayer();
     ball->Setup(
         playerId, &row, levelParams, AttackPower(), ShieldDamageRate(),
         IsEffectiveRarityBuff_LegendRare() || IsEffectiveRarityBuff_GodsRare(), GetBallSparkLevelParams(),
-        [self, processCancel](RodBall& started) {
+        [self](RodBall& started) {
             if (PlayerSkillProcessWoodThunderRod* process = self.Get())
                 process
                     ->GeneraterLightningBallThunderAsync(engine::ObjectRef<RodBall>(&started),
                                                          started.CancelByReleaseSelfOrDestroyPlayerToken(),
-                                                         processCancel)
+                                                         process->CancelByDestroySelfOrPlayer())
                     .Forget();
         },
         [self](AttackSkillObject& gone) {
