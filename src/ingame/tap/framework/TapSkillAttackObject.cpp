@@ -1,5 +1,7 @@
 #include "ingame/tap/framework/TapSkillAttackObject.h"
 
+#include <algorithm>
+
 #include "engine/math/Quaternion.h"
 #include "engine/object/Transform.h"
 #include "ingame/catalogue/IngameManagerBase.h"
@@ -46,7 +48,11 @@ bool TapSkillAttackObject::IsGaming() {
 
 float TapSkillAttackObject::DelayedFrameByTimeStamp() const {
     if (disableAutoStartTimeStampAdjust) return 0.0f;
-    return MathMisc::CalcDiffTimeStamp(ServerTimeStamp(), startTimeStamp);
+    return LatenessFrames(startTimeStamp);
+}
+
+float TapSkillAttackObject::LatenessFrames(int timestamp) {
+    return std::max(0.0f, MathMisc::CalcDiffTimeStamp(ServerTimeStamp(), timestamp));
 }
 
 engine::Task<void> TapSkillAttackObject::DisappearByFrameTime(float lifeFrame,
