@@ -67,7 +67,7 @@ void TapItemManager::TatsumakiInfo::SetTatsumakiTime(bool isLocalPlayer, int tim
     ITatsumakiInfoProvider* provider =
         tatumakiInfoProviderInterface ? *tatumakiInfoProviderInterface : nullptr;
     LeftTime = provider ? provider->InitialLifeTime() : 0.0f;
-    if (!isLocalPlayer) LeftTime -= MathMisc::CalcDiffTimeStamp(ServerTimeStamp(), timestamp);
+    if (!isLocalPlayer) LeftTime -= MathMisc::CalcLateFrames(ServerTimeStamp(), timestamp);
 }
 
 void TapItemManager::TatsumakiInfo::Progress(float dt) {

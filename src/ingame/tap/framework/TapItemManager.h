@@ -74,7 +74,8 @@ class TapItemManager : public SingletonScenode<TapItemManager>,
 
         void UpdateParam(ITatsumakiInfoProvider& context, int timestamp);
         // LeftTime = the provider's initial life, less the frames since `timestamp` when the owner
-        // is not simulated here (0 or less: finished).
+        // is not simulated here (none for a stamp ahead of this device's clock; 0 or less:
+        // finished).
         void SetTatsumakiTime(bool isLocalPlayer, int timestamp);
         void SetFlame() { IsFlame = true; }
         void Progress(float dt);

@@ -1,7 +1,5 @@
 #include "ingame/tap/framework/TapSkillAttackObject.h"
 
-#include <algorithm>
-
 #include "engine/math/Quaternion.h"
 #include "engine/object/Transform.h"
 #include "ingame/catalogue/IngameManagerBase.h"
@@ -52,7 +50,7 @@ float TapSkillAttackObject::DelayedFrameByTimeStamp() const {
 }
 
 float TapSkillAttackObject::LatenessFrames(int timestamp) {
-    return std::max(0.0f, MathMisc::CalcDiffTimeStamp(ServerTimeStamp(), timestamp));
+    return MathMisc::CalcLateFrames(ServerTimeStamp(), timestamp);
 }
 
 engine::Task<void> TapSkillAttackObject::DisappearByFrameTime(float lifeFrame,

@@ -39,6 +39,23 @@ bool TapSkillNetworkPlay() {
     return players && players->IsNetworkPlay();
 }
 
+// A new cast object with the kind's process set up from the values (the sign's point for the kinds
+// that cast there); null when the object refuses the process.
+TapSkillProcessBase* BuildProcess(const TapSkillTable::Entry& entry, int playerId, float attackPower,
+                                  float shieldDamageRate, engine::Vector3 position, float angle,
+                                  int startTimeStamp, engine::Vector3 signPosition) {
+    engine::GameObject* object = engine::GameObject::Create(std::string(entry.className));
+    TapSkillProcessBase* process = entry.factory(*object);
+    if (!process) {
+        engine::Destroy(object);
+        return nullptr;
+    }
+    process->Setup(playerId, entry.kind, attackPower, shieldDamageRate, position, angle, startTimeStamp);
+    if (entry.record == TapSkillTable::RecordForm::CentreAngleAndSignPosition)
+        process->SetSignPosition(signPosition);
+    return process;
+}
+
 std::int32_t EnemyInteger(const TapSkillManager::ForceHatePrams& entry) {
     return (static_cast<std::int32_t>(entry.SpawnerId) << 16) | entry.EnemyId;
 }
@@ -216,17 +233,8 @@ bool TapSkillManager::ReflectRPCTapSkill(const RPCTapSkillNetworkObject& record)
         attackPower = caster->CalculatedAttackPower;
     }
     PlayPlayerVoice(entry->replay->voice);
-    engine::GameObject* object = engine::GameObject::Create(std::string(entry->className));
-    TapSkillProcessBase* process = entry->factory(*object);
-    if (!process) {
-        engine::Destroy(object);
-        return false;
-    }
-    process->Setup(record.PlayerId, kind, attackPower, 0.0f, record.Position, record.Direction,
-                   record.StartTimeStamp);
-    if (entry->record == TapSkillTable::RecordForm::CentreAngleAndSignPosition)
-        process->SetSignPosition(record.SubPosition);
-    return true;
+    return BuildProcess(*entry, record.PlayerId, attackPower, 0.0f, record.Position, record.Direction,
+                        record.StartTimeStamp, record.SubPosition) != nullptr;
 }
 
 void TapSkillManager::ReflectRPCTapSkillCutIn(
@@ -351,19 +359,13 @@ bool TapSkillManager::StartTapSkillProcess(const Cast& cast) {
     using SetupForm = TapSkillTable::SetupForm;
     const TapSkillTable::Entry* entry = TapSkillTable::Default().Find(cast.kind);
     if (!entry || !entry->factory) return false;
-    engine::GameObject* object = engine::GameObject::Create(std::string(entry->className));
-    TapSkillProcessBase* process = entry->factory(*object);
-    if (!process) {
-        engine::Destroy(object);
-        return false;
-    }
     const float shield = entry->setup == SetupForm::Base ? cast.shieldDamageRate : 0.0f;
     const float angle = entry->setup == SetupForm::HealAim ? cast.healAngle : cast.angle;
-    process->Setup(cast.playerId, cast.kind, cast.attackPower, shield, cast.centre, angle,
-                   cast.startTimeStamp);
+    if (!BuildProcess(*entry, cast.playerId, cast.attackPower, shield, cast.centre, angle,
+                      cast.startTimeStamp, cast.signPosition))
+        return false;
     using RecordForm = TapSkillTable::RecordForm;
     const bool withSign = entry->record == RecordForm::CentreAngleAndSignPosition;
-    if (withSign) process->SetSignPosition(cast.signPosition);
     const float direction = entry->record == RecordForm::CentreOnly ? 0.0f : angle;
     RegisterTapSkillForRPCPool(cast.playerId, cast.kind, cast.startTimeStamp, cast.centre,
                                withSign ? cast.signPosition : engine::Vector3::zero, direction);
