@@ -20,6 +20,10 @@ float MathMisc::CalcDiffTimeStamp(int currentTimeStamp, int baseTimeStamp) {
     return static_cast<float>(diff) / 1000.0f * 60.0f;
 }
 
+float MathMisc::CalcLateFrames(int currentTimeStamp, int baseTimeStamp) {
+    return std::max(0.0f, CalcDiffTimeStamp(currentTimeStamp, baseTimeStamp));
+}
+
 float MathMisc::ClampedDeltaAngle(float a, float b, float max) {
     const float diff = b - a;
     float d = std::clamp(diff - std::floor(diff / 360.0f) * 360.0f, 0.0f, 360.0f);

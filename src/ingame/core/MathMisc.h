@@ -11,6 +11,8 @@ class MathMisc {
     static float CalcAngle(engine::Vector3 diff);
     // Frame units between two millisecond timestamps (wrapping 32-bit difference).
     static float CalcDiffTimeStamp(int currentTimeStamp, int baseTimeStamp);
+    // The same as frames late: a base stamp ahead of the current one (a skewed clock) gives 0.
+    static float CalcLateFrames(int currentTimeStamp, int baseTimeStamp);
     // Signed shortest rotation from a to b, limited to +-max.
     static float ClampedDeltaAngle(float a, float b, float max);
     // True when the segments cross properly; touching ends and collinear overlaps do not.

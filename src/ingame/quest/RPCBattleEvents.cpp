@@ -9,6 +9,8 @@
 #include "ingame/player/PlayerManager.h"
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/tap/framework/TapItemManager.h"
+#include "ingame/tap/framework/TapSkillManager.h"
+#include "ingame/tap/framework/TapSkillPeerRecords.h"
 #include "multiplayer/records/RPCRecords.h"
 #include "multiplayer/serializer/NetworkRecordError.h"
 
@@ -63,6 +65,24 @@ std::vector<std::int32_t> Integers(const RoomValue& argument) {
     const auto* array = std::get_if<std::vector<std::int32_t>>(&value);
     if (!array) throw RoomWireError("not an integer array");
     return *array;
+}
+
+// The peer's casts, refused whole when one record is malformed.
+std::vector<RPCTapSkillNetworkObject> TapSkillCasts(const RoomValue& argument) {
+    std::vector<RPCTapSkillNetworkObject> records = Records<RPCTapSkillNetworkObject>(argument, kTapSkill);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (const char* field = TapSkillPeerRecords::MalformedField(records[i]))
+            throw RoomWireError("record " + std::to_string(i) + " of RPCTapSkillNetworkObject: its " + field +
+                                " is malformed");
+    return records;
+}
+
+std::vector<std::int32_t> ForceHateList(const RoomValue& argument) {
+    std::vector<std::int32_t> array = Integers(argument);
+    if (const char* field = TapSkillPeerRecords::MalformedForceHateField(array))
+        throw RoomWireError(std::string("the forced-hate list does not decode: its ") + field +
+                            " is malformed");
+    return array;
 }
 
 void NoArgument(const RoomValue& argument) {
@@ -220,6 +240,7 @@ std::optional<RoomValue> RPCBattleEvents::PullOut(RPCCall call) {
     SkillManager* skills = managers_.SkillManager();
     MapManager* maps = managers_.MapManager();
     TapItemManager* items = managers_.TapItemManager();
+    TapSkillManager* tapSkills = managers_.TapSkillManager();
     EnemyManager* enemies = managers_.EnemyManager();
     switch (call) {
         case RPCCall::PlayerInfo:
@@ -263,14 +284,20 @@ std::optional<RoomValue> RPCBattleEvents::PullOut(RPCCall call) {
             return maps ? Batch(maps->PullOutDropSkillPointEffectInfo()) : std::nullopt;
         case RPCCall::TapItemTatsumakiFlame:
             return items ? Batch(items->PullOutTatsumakiFlameTimestampDictionary()) : std::nullopt;
+        case RPCCall::TapSkillInfo:
+            return tapSkills ? Batch(kTapSkill, tapSkills->PullOutTapSkillRPCPool()) : std::nullopt;
+        case RPCCall::TapSkillCutInInfo:
+            return tapSkills ? Batch(kTapSkillCutIn, tapSkills->PullOutTapSkillCutInRPCPool()) : std::nullopt;
+        case RPCCall::ForceHateInfo:
+            return tapSkills ? Batch(tapSkills->PulloutForceHateParams()) : std::nullopt;
         case RPCCall::ExpMannet:
             if (!players || !players->ExpMagnetActivateForRPC) return std::nullopt;
             players->ExpMagnetActivateForRPC = false;
             return RoomValue{};
-        default:
-            // The pools of the peer sync still to come.
-            return std::nullopt;
+        case RPCCall::Count:
+            break;
     }
+    return std::nullopt;
 }
 
 void RPCBattleEvents::ReflectEnemyCall(RPCCall call, const RoomValue& argument, int senderActorId) {
@@ -382,7 +409,7 @@ void RPCBattleEvents::Reflect(RPCCall call, const RoomValue& argument, int sende
         }
         case RPCCall::ItemSkillInfo: {
             const auto records = Records<RPCSkillNetworkObject>(argument, kSkill);
-            if (items) items->ReflectRPCItemSkill(records);
+            if (items) items->ReflectRPCItemSkill(records, senderActorId);
             return;
         }
         case RPCCall::BossEnemyStateInfo: {
@@ -397,23 +424,31 @@ void RPCBattleEvents::Reflect(RPCCall call, const RoomValue& argument, int sende
         }
         case RPCCall::TapItemTatsumakiFlame: {
             const std::vector<std::int32_t> array = Integers(argument);
-            if (items) items->ReflectTatsumakiFleameTimestamp(array);
+            if (items) items->ReflectTatsumakiFleameTimestamp(array, senderActorId);
             return;
         }
         case RPCCall::ExpMannet:
             NoArgument(argument);
             if (players) players->StartExpMagnet(false);
             return;
-        // Checked only: their receivers come with the peer sync still to come.
-        case RPCCall::ForceHateInfo:
-            Integers(argument);
+        case RPCCall::TapSkillInfo: {
+            const auto records = TapSkillCasts(argument);
+            if (TapSkillManager* tapSkills = managers_.TapSkillManager())
+                tapSkills->ReflectRPCTapSkill(records, senderActorId);
             return;
-        case RPCCall::TapSkillInfo:
-            Records<RPCTapSkillNetworkObject>(argument, kTapSkill);
+        }
+        case RPCCall::TapSkillCutInInfo: {
+            const auto records = Records<RPCTapSkillCutInNetworkObject>(argument, kTapSkillCutIn);
+            if (TapSkillManager* tapSkills = managers_.TapSkillManager())
+                tapSkills->ReflectRPCTapSkillCutIn(records, senderActorId);
             return;
-        case RPCCall::TapSkillCutInInfo:
-            Records<RPCTapSkillCutInNetworkObject>(argument, kTapSkillCutIn);
+        }
+        case RPCCall::ForceHateInfo: {
+            const std::vector<std::int32_t> array = ForceHateList(argument);
+            if (TapSkillManager* tapSkills = managers_.TapSkillManager())
+                tapSkills->ReflectRPCForceHateInfos(array, senderActorId);
             return;
+        }
         case RPCCall::EnemyDamageInfo:
         case RPCCall::EnemyShieldDamageInfos:
         case RPCCall::BurstDamageInfos:

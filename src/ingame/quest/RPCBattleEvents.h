@@ -1,9 +1,8 @@
 #pragma once
 // The battle's event pools as the remote-call manager reads and feeds them, on the managers of
-// this device (its ManagerHolder). Partial: the pools of the tap-skill sync that later work adds
-// (tap skills and their cut-ins, forced hate) give no batch yet, and their arguments are checked
-// and handed to no manager. The enemy calls go to the enemy manager's queues and receivers, the
-// boss ones through BossPeerRecords.
+// this device (its ManagerHolder). The enemy calls go to the enemy manager's queues and receivers,
+// the boss ones through BossPeerRecords, the tap-skill ones to the tap-skill manager once their
+// records are checked (TapSkillPeerRecords: a malformed one refuses the whole call).
 #include <cstdint>
 #include <optional>
 #include <vector>

@@ -14,6 +14,8 @@
 #include "ingame/player/skills/SkillManager.h"
 #include "ingame/quest/CoopStateHash.h"
 #include "ingame/quest/RPCBattleEvents.h"
+#include "ingame/tap/framework/TapItemManager.h"
+#include "ingame/tap/framework/TapSkillManager.h"
 #include "multiplayer/gateway/KorvoPhotonManager.h"
 
 namespace {
@@ -217,6 +219,8 @@ void RPCManager::ReportQuestEnd() {
     if (const PlayerManager* players = managerHolder.PlayerManager()) players->ReportPeerSync();
     if (const SkillManager* skills = managerHolder.SkillManager()) skills->ReportReplays();
     if (const EnemyManager* enemies = managerHolder.EnemyManager()) enemies->ReportPeerEvents();
+    if (const TapSkillManager* tapSkills = managerHolder.TapSkillManager()) tapSkills->ReportReplays();
+    if (const TapItemManager* items = managerHolder.TapItemManager()) items->ReportReplays();
 }
 
 void RPCManager::OnDestroy() {

@@ -20,6 +20,9 @@ TEST(MathMisc, TimeStampDifferencesInFrameUnits) {
     EXPECT_FLOAT_EQ(MathMisc::CalcDiffTimeStamp(1000, 1500), -30.0f);
     // Across the 32-bit wrap the difference stays the small one.
     EXPECT_FLOAT_EQ(MathMisc::CalcDiffTimeStamp(INT_MIN + 499, INT_MAX), 30.0f);
+    EXPECT_FLOAT_EQ(MathMisc::CalcLateFrames(1500, 1000), 30.0f);
+    EXPECT_FLOAT_EQ(MathMisc::CalcLateFrames(1000, 1500), 0.0f) << "a stamp ahead is not late";
+    EXPECT_FLOAT_EQ(MathMisc::CalcLateFrames(INT_MIN + 499, INT_MAX), 30.0f);
 }
 
 TEST(MathMisc, ClampedDeltaAngleTakesTheShortWayWithinItsLimit) {

@@ -90,10 +90,11 @@ ItemSkillProcessBase* ItemSkillProcesser::ActivateProcesserCore(Kind kind, Owner
     return process;
 }
 
-void ItemSkillProcesser::ReflectRPCItemSkillCommon(const RPCSkillNetworkObject& tapItem,
+bool ItemSkillProcesser::ReflectRPCItemSkillCommon(const RPCSkillNetworkObject& tapItem,
                                                    std::optional<int> optionId) {
-    ActivateProcesserCore(static_cast<Kind>(tapItem.SkillKind), OwnerType::RPCPlayer, tapItem.StartTimeStamp,
-                          tapItem.Position, tapItem.Direction, optionId);
+    return ActivateProcesserCore(static_cast<Kind>(tapItem.SkillKind), OwnerType::RPCPlayer,
+                                 tapItem.StartTimeStamp, tapItem.Position, tapItem.Direction,
+                                 optionId) != nullptr;
 }
 
 void ItemSkillProcesser::WarnIgnored(Kind kind, const char* why) {

@@ -42,8 +42,9 @@ class ItemSkillProcesser : public ActionObject, public IItemSkillActivator {
     ItemSkillProcessBase* ActivateProcesserCore(Kind kind, OwnerType ownerType, int startTimeStamp,
                                                 engine::Vector3 initialPosition, float initialAngle,
                                                 std::optional<int> optionId);
-    // The replay of a received cast with the remote player's copy on this device.
-    void ReflectRPCItemSkillCommon(const RPCSkillNetworkObject& tapItem, std::optional<int> optionId = {});
+    // The replay of a received cast with the remote player's copy on this device; false when the
+    // kind is ignored.
+    bool ReflectRPCItemSkillCommon(const RPCSkillNetworkObject& tapItem, std::optional<int> optionId = {});
 
   private:
     void WarnIgnored(Kind kind, const char* why);

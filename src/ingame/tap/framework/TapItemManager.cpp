@@ -67,7 +67,7 @@ void TapItemManager::TatsumakiInfo::SetTatsumakiTime(bool isLocalPlayer, int tim
     ITatsumakiInfoProvider* provider =
         tatumakiInfoProviderInterface ? *tatumakiInfoProviderInterface : nullptr;
     LeftTime = provider ? provider->InitialLifeTime() : 0.0f;
-    if (!isLocalPlayer) LeftTime -= MathMisc::CalcDiffTimeStamp(ServerTimeStamp(), timestamp);
+    if (!isLocalPlayer) LeftTime -= MathMisc::CalcLateFrames(ServerTimeStamp(), timestamp);
 }
 
 void TapItemManager::TatsumakiInfo::Progress(float dt) {
@@ -174,22 +174,24 @@ std::vector<RPCSkillNetworkObject> TapItemManager::PullOutItemSkillRPCPool() {
     return std::exchange(itemSkillRPCPool, {});
 }
 
-void TapItemManager::ReflectRPCItemSkill(const std::vector<RPCSkillNetworkObject>& itemSkillArray) {
+void TapItemManager::ReflectRPCItemSkill(const std::vector<RPCSkillNetworkObject>& itemSkillArray,
+                                         int senderActorId) {
     for (const RPCSkillNetworkObject& record : itemSkillArray) {
-        if (static_cast<Skill::Kind>(record.SkillKind) == Skill::Kind::TapItemTatsumaki)
-            ReflectRPCTapItemTatsumaki(record);
-        else
-            ReflectRPCItemSkillCommon(record);
+        const bool built = static_cast<Skill::Kind>(record.SkillKind) == Skill::Kind::TapItemTatsumaki
+                               ? ReflectRPCTapItemTatsumaki(record)
+                               : ReflectRPCItemSkillCommon(record);
+        if (built) ++replaysByActor[senderActorId].items;
     }
 }
 
-void TapItemManager::ReflectRPCTapItemTatsumaki(const RPCSkillNetworkObject& tapItem) {
-    if (ItemSkillProcesser* processer = ProcesserOf(tapItem))
-        processer->ReflectRPCItemSkillCommon(tapItem, tapItem.VersatileInt);
+bool TapItemManager::ReflectRPCTapItemTatsumaki(const RPCSkillNetworkObject& tapItem) {
+    ItemSkillProcesser* processer = ProcesserOf(tapItem);
+    return processer && processer->ReflectRPCItemSkillCommon(tapItem, tapItem.VersatileInt);
 }
 
-void TapItemManager::ReflectRPCItemSkillCommon(const RPCSkillNetworkObject& tapItem) {
-    if (ItemSkillProcesser* processer = ProcesserOf(tapItem)) processer->ReflectRPCItemSkillCommon(tapItem);
+bool TapItemManager::ReflectRPCItemSkillCommon(const RPCSkillNetworkObject& tapItem) {
+    ItemSkillProcesser* processer = ProcesserOf(tapItem);
+    return processer && processer->ReflectRPCItemSkillCommon(tapItem);
 }
 
 int TapItemManager::NumberTatsumakiId(int playerId) {
@@ -239,13 +241,23 @@ std::optional<std::vector<std::int32_t>> TapItemManager::PullOutTatsumakiFlameTi
     return array;
 }
 
-void TapItemManager::ReflectTatsumakiFleameTimestamp(const std::vector<std::int32_t>& array) {
+void TapItemManager::ReflectTatsumakiFleameTimestamp(const std::vector<std::int32_t>& array,
+                                                     int senderActorId) {
     for (std::size_t i = 0; i + 1 < array.size(); i += 2) {
         TatsumakiInfo* info = GetTatsumakiInfoOf(array[i]);
         if (!info || info->IsFlame) continue;
         info->SetTatsumakiTime(false, array[i + 1]);
         info->SetFlame();
+        ++replaysByActor[senderActorId].fireStamps;
     }
+}
+
+void TapItemManager::ReportReplays() const {
+    if (!IsNetworkPlay()) return;
+    for (const auto& [actor, replays] : replaysByActor)
+        engine::Debug::Log("[TapItemManager] Replayed from actor " + std::to_string(actor) + ": items " +
+                           std::to_string(replays.items) + ", fire stamps " +
+                           std::to_string(replays.fireStamps));
 }
 
 void TapItemManager::ResetTatsumakiInfo() {

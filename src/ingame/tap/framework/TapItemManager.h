@@ -14,6 +14,7 @@
 // (Installed<IEnemyTatsumakiRegistry>) and the players' tap-item lottery (ITapItemLottery in the
 // holder's TapItemManager slot). Main thread only.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -73,7 +74,8 @@ class TapItemManager : public SingletonScenode<TapItemManager>,
 
         void UpdateParam(ITatsumakiInfoProvider& context, int timestamp);
         // LeftTime = the provider's initial life, less the frames since `timestamp` when the owner
-        // is not simulated here (0 or less: finished).
+        // is not simulated here (none for a stamp ahead of this device's clock; 0 or less:
+        // finished).
         void SetTatsumakiTime(bool isLocalPlayer, int timestamp);
         void SetFlame() { IsFlame = true; }
         void Progress(float dt);
@@ -123,11 +125,12 @@ class TapItemManager : public SingletonScenode<TapItemManager>,
                                      engine::Vector3 position, float direction, int versatile);
     // The queued casts in order (possibly none); the pool is empty afterwards.
     std::vector<RPCSkillNetworkObject> PullOutItemSkillRPCPool();
-    // The replay of received casts: each record on its owner's item processer (the tornado with
-    // its owner's tornado id); a record whose player id names no player is skipped with one warning.
-    void ReflectRPCItemSkill(const std::vector<RPCSkillNetworkObject>& itemSkillArray);
-    static void ReflectRPCTapItemTatsumaki(const RPCSkillNetworkObject& tapItem);
-    static void ReflectRPCItemSkillCommon(const RPCSkillNetworkObject& tapItem);
+    // The replay of received casts (from actor `senderActorId`): each record on its owner's item
+    // processer (the tornado with its owner's tornado id); a record whose player id names no
+    // player is skipped with one warning. The two forms answer whether a process was built.
+    void ReflectRPCItemSkill(const std::vector<RPCSkillNetworkObject>& itemSkillArray, int senderActorId = 0);
+    static bool ReflectRPCTapItemTatsumaki(const RPCSkillNetworkObject& tapItem);
+    static bool ReflectRPCItemSkillCommon(const RPCSkillNetworkObject& tapItem);
 
     // playerId | serial << 16, computed unsigned; the serial runs 1 ... 65535, then 1 again.
     int NumberTatsumakiId(int playerId);
@@ -148,7 +151,16 @@ class TapItemManager : public SingletonScenode<TapItemManager>,
     // Received fire stamps: each pair's tornado counts its life from the stamp and burns. A pair
     // whose tornado is unknown here or already burning is skipped; the others still apply. A
     // trailing odd entry is ignored.
-    void ReflectTatsumakiFleameTimestamp(const std::vector<std::int32_t>& array);
+    void ReflectTatsumakiFleameTimestamp(const std::vector<std::int32_t>& array, int senderActorId = 0);
+    // What was replayed from one device.
+    struct Replays {
+        int items = 0;
+        int fireStamps = 0;
+    };
+    const std::map<int, Replays>& ReplaysByActor() const { return replaysByActor; }
+    // In network play: "[TapItemManager] Replayed from actor M: items I, fire stamps S" per device
+    // that sent any.
+    void ReportReplays() const;
     void ResetTatsumakiInfo();
 
     std::size_t TatsumakiCount() const { return tatsumakiInfoDictionary.size(); }
@@ -174,6 +186,7 @@ class TapItemManager : public SingletonScenode<TapItemManager>,
     Status status = Status::None;
     bool masterDataRefused = false;
     std::set<int> warnedPlayerIds;
+    std::map<int, Replays> replaysByActor;
     engine::Installed<IEnemyTatsumakiRegistry>::Installation installation_;
 };
 

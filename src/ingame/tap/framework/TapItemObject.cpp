@@ -83,7 +83,7 @@ void TapItemObject::OnTriggerCommon2D(engine::Collider2D& other) {
 
 float TapItemObject::FramesSinceCast() const {
     const KorvoPhotonManager* photon = KorvoPhotonManager::Instance();
-    return photon ? MathMisc::CalcDiffTimeStamp(photon->GetPhotonServerTimeStamp(), startTimeStamp) : 0.0f;
+    return photon ? MathMisc::CalcLateFrames(photon->GetPhotonServerTimeStamp(), startTimeStamp) : 0.0f;
 }
 
 void TapItemObject::PlaySound(KorvoAudioDefinition::InGamePlayerSound::Kind kind) {

@@ -58,7 +58,8 @@ class TapItemObject : public AttackSkillObject,
     const KorvoMasterData::MasterTapItem* MasterTapItem() const { return masterTapItem; }
     engine::Vector3 InitialPosition() const { return initialPosition; }
     float InitialAngle() const { return initialAngle; }
-    // 60 Hz frames since the cast's stamp on the server clock (0 outside a room).
+    // 60 Hz frames since the cast's stamp on the server clock (0 outside a room, 0 for a stamp
+    // ahead of this device's clock).
     float FramesSinceCast() const;
 
     // --- Placement in front of the player.

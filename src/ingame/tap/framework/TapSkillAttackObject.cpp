@@ -46,7 +46,11 @@ bool TapSkillAttackObject::IsGaming() {
 
 float TapSkillAttackObject::DelayedFrameByTimeStamp() const {
     if (disableAutoStartTimeStampAdjust) return 0.0f;
-    return MathMisc::CalcDiffTimeStamp(ServerTimeStamp(), startTimeStamp);
+    return LatenessFrames(startTimeStamp);
+}
+
+float TapSkillAttackObject::LatenessFrames(int timestamp) {
+    return MathMisc::CalcLateFrames(ServerTimeStamp(), timestamp);
 }
 
 engine::Task<void> TapSkillAttackObject::DisappearByFrameTime(float lifeFrame,

@@ -22,6 +22,9 @@ class TapSkillAttackObject : public AttackSkillCommonBase {
     float DelayedFrameByTimeStamp() const;
     // The room's server time stamp now (0 without the network manager).
     static int ServerTimeStamp();
+    // 60 Hz frames from the time stamp to ServerTimeStamp(); a stamp ahead of this device's clock
+    // (a skewed peer) counts as 0, so nothing replayed outlives what it copies.
+    static float LatenessFrames(int timestamp);
     // The quest flow stands in its gaming state (false without the game manager).
     static bool IsGaming();
 

@@ -1,9 +1,11 @@
 #include "ingame/tap/framework/TapSkillManager.h"
 
 #include <string>
+#include <utility>
 
 #include "assets/AssetCrateManager.h"
 #include "audio/AudioManager.h"
+#include "core/utility/EnumExtensions.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
@@ -12,9 +14,14 @@
 #include "engine/ui/Canvas.h"
 #include "ingame/catalogue/IngameManagerBase.h"
 #include "ingame/core/ICanvasLookup.h"
+#include "ingame/enemies/core/EnemyObject.h"
+#include "ingame/field/MapManager.h"
+#include "ingame/field/MapObject.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
+#include "ingame/player/PlayerSounds.h"
 #include "ingame/player/skills/SkillManagerSeams.h"
+#include "ingame/tap/framework/TapSkillAttackObject.h"
 #include "ingame/tap/framework/TapSkillProcessBase.h"
 #include "ingame/tap/framework/TapSkillSignObject.h"
 #include "ingame/tap/framework/TapSkillTable.h"
@@ -30,6 +37,23 @@ constexpr const char* kTapSkillManagerTag = "[TapSkillManager] ";
 bool TapSkillNetworkPlay() {
     const PlayerManager* players = PlayerManager::Instance();
     return players && players->IsNetworkPlay();
+}
+
+// A new cast object with the kind's process set up from the values (the sign's point for the kinds
+// that cast there); null when the object refuses the process.
+TapSkillProcessBase* BuildProcess(const TapSkillTable::Entry& entry, int playerId, float attackPower,
+                                  float shieldDamageRate, engine::Vector3 position, float angle,
+                                  int startTimeStamp, engine::Vector3 signPosition) {
+    engine::GameObject* object = engine::GameObject::Create(std::string(entry.className));
+    TapSkillProcessBase* process = entry.factory(*object);
+    if (!process) {
+        engine::Destroy(object);
+        return nullptr;
+    }
+    process->Setup(playerId, entry.kind, attackPower, shieldDamageRate, position, angle, startTimeStamp);
+    if (entry.record == TapSkillTable::RecordForm::CentreAngleAndSignPosition)
+        process->SetSignPosition(signPosition);
+    return process;
 }
 
 std::int32_t EnemyInteger(const TapSkillManager::ForceHatePrams& entry) {
@@ -117,6 +141,20 @@ void TapSkillManager::RegisterForceHateParams(int mapId, int playerId, int times
     forceHateParamsList.push_back({playerId, mapId, timestamp, leftTimeFrame, spawnerId, enemyId});
 }
 
+std::vector<RPCTapSkillNetworkObject> TapSkillManager::PullOutTapSkillRPCPool() {
+    return std::exchange(tapSkillRPCPool, {});
+}
+
+std::vector<RPCTapSkillCutInNetworkObject> TapSkillManager::PullOutTapSkillCutInRPCPool() {
+    return std::exchange(tapSkillCutInRPCPool, {});
+}
+
+std::optional<std::vector<std::int32_t>> TapSkillManager::PulloutForceHateParams() {
+    std::optional<std::vector<std::int32_t>> array = SerializeForceHateInfoList(forceHateParamsList);
+    forceHateParamsList.clear();
+    return array;
+}
+
 std::optional<std::vector<std::int32_t>> TapSkillManager::SerializeForceHateInfoList(
     std::span<const ForceHatePrams> list) {
     std::vector<std::int32_t> array;
@@ -167,6 +205,69 @@ std::optional<std::vector<TapSkillManager::ForceHatePrams>> TapSkillManager::Des
         list.push_back(entry);
     }
     return list;
+}
+
+// --- The replay of the peers.
+
+void TapSkillManager::ReflectRPCTapSkill(std::span<const RPCTapSkillNetworkObject> tapSkillArray,
+                                         int senderActorId) {
+    for (const RPCTapSkillNetworkObject& record : tapSkillArray)
+        if (ReflectRPCTapSkill(record)) ++replaysByActor[senderActorId].casts;
+}
+
+bool TapSkillManager::ReflectRPCTapSkill(const RPCTapSkillNetworkObject& record) {
+    using ReplayPower = TapSkillTable::ReplayPower;
+    const auto kind = static_cast<SkillDefs::Kind>(record.TapSkillKind);
+    const TapSkillTable::Entry* entry = TapSkillTable::Default().Find(kind);
+    if (!entry || !entry->factory || !entry->replay) return false;
+    float attackPower = 0.0f;
+    if (entry->replay->power == ReplayPower::CasterAttackPower) {
+        const PlayerManager* players = PlayerManager::Instance();
+        const Player* caster = players ? players->GetPlayerById(record.PlayerId) : nullptr;
+        if (!caster) {
+            engine::Debug::LogWarning(std::string(kTapSkillManagerTag) + "The replayed " + NameOf(kind) +
+                                      " of player " + std::to_string(record.PlayerId) +
+                                      " is skipped: no such player here");
+            return false;
+        }
+        attackPower = caster->CalculatedAttackPower;
+    }
+    PlayPlayerVoice(entry->replay->voice);
+    return BuildProcess(*entry, record.PlayerId, attackPower, 0.0f, record.Position, record.Direction,
+                        record.StartTimeStamp, record.SubPosition) != nullptr;
+}
+
+void TapSkillManager::ReflectRPCTapSkillCutIn(
+    std::span<const RPCTapSkillCutInNetworkObject> tapSkillCutInArray, int senderActorId) {
+    for (const RPCTapSkillCutInNetworkObject& record : tapSkillCutInArray) {
+        tapSkillCutInQueue.push_back(record.PlayerId);
+        ++replaysByActor[senderActorId].cutIns;
+    }
+}
+
+void TapSkillManager::ReflectRPCForceHateInfos(std::span<const std::int32_t> array, int senderActorId) {
+    const std::optional<std::vector<ForceHatePrams>> entries = DeserializeForceHateInfoList(array);
+    const MapManager* maps = MapManager::Instance();
+    const MapObject* map = maps ? maps->GetCurrentMapObject() : nullptr;
+    if (!entries || !map) return;
+    for (const ForceHatePrams& entry : *entries) {
+        const float remaining =
+            static_cast<float>(entry.EffectFrame) - TapSkillAttackObject::LatenessFrames(entry.Timestamp);
+        if (remaining <= 0.0f || map->GetMapId() != entry.MapId) continue;
+        EnemyObject* enemy = map->GetEnemyObjectById(entry.SpawnerId, entry.EnemyId);
+        if (!enemy || !enemy->GetIsStable() || enemy->isDead) continue;
+        enemy->SetForceHatePlayer(entry.PlayerId, remaining);
+        ++replaysByActor[senderActorId].forcedHate;
+    }
+}
+
+void TapSkillManager::ReportReplays() const {
+    if (!TapSkillNetworkPlay()) return;
+    for (const auto& [actor, replays] : replaysByActor)
+        engine::Debug::Log(std::string(kTapSkillManagerTag) + "Replayed from actor " + std::to_string(actor) +
+                           ": casts " + std::to_string(replays.casts) + ", cut-ins " +
+                           std::to_string(replays.cutIns) + ", forced hate " +
+                           std::to_string(replays.forcedHate));
 }
 
 // --- Cut-ins.
@@ -258,19 +359,13 @@ bool TapSkillManager::StartTapSkillProcess(const Cast& cast) {
     using SetupForm = TapSkillTable::SetupForm;
     const TapSkillTable::Entry* entry = TapSkillTable::Default().Find(cast.kind);
     if (!entry || !entry->factory) return false;
-    engine::GameObject* object = engine::GameObject::Create(std::string(entry->className));
-    TapSkillProcessBase* process = entry->factory(*object);
-    if (!process) {
-        engine::Destroy(object);
-        return false;
-    }
     const float shield = entry->setup == SetupForm::Base ? cast.shieldDamageRate : 0.0f;
     const float angle = entry->setup == SetupForm::HealAim ? cast.healAngle : cast.angle;
-    process->Setup(cast.playerId, cast.kind, cast.attackPower, shield, cast.centre, angle,
-                   cast.startTimeStamp);
+    if (!BuildProcess(*entry, cast.playerId, cast.attackPower, shield, cast.centre, angle,
+                      cast.startTimeStamp, cast.signPosition))
+        return false;
     using RecordForm = TapSkillTable::RecordForm;
     const bool withSign = entry->record == RecordForm::CentreAngleAndSignPosition;
-    if (withSign) process->SetSignPosition(cast.signPosition);
     const float direction = entry->record == RecordForm::CentreOnly ? 0.0f : angle;
     RegisterTapSkillForRPCPool(cast.playerId, cast.kind, cast.startTimeStamp, cast.centre,
                                withSign ? cast.signPosition : engine::Vector3::zero, direction);

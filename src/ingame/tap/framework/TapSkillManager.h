@@ -1,8 +1,10 @@
 #pragma once
 // The tap skills' manager: the master rows by id, what a cast exchanges with the peers (the casts
 // and cut-ins to send, the forced-hate entries to send with their integer-list format), the queue
-// of tap-skill cut-ins and the routine that shows them one after the other, and the casting slot
-// of the players (ITapSkillCaster: the tap-skill table's classes, signs and forms).
+// of tap-skill cut-ins and the routine that shows them one after the other, the replay of what the
+// other devices sent (their casts through the tap-skill table's replay column, their cut-ins, their
+// forced hate), and the casting slot of the players (ITapSkillCaster: the tap-skill table's
+// classes, signs and forms).
 //
 // Status: None until it starts, WaitMasterData, then Stable once the master data is loaded (never
 // back). The cast, cut-in and forced-hate stores fill only in network play: outside a room no
@@ -80,6 +82,35 @@ class TapSkillManager : public SingletonScenode<TapSkillManager>,
     void RegisterForceHateParams(int mapId, int playerId, int timestamp, int leftTimeFrame,
                                  std::uint8_t spawnerId, std::uint16_t enemyId) override;
     const std::vector<ForceHatePrams>& ForceHateParamsList() const { return forceHateParamsList; }
+    // The stores' contents in order of registration (possibly none); each store is empty afterwards
+    // (the forced-hate list keeps its capacity). The forced-hate list in its integer form, none when
+    // empty.
+    std::vector<RPCTapSkillNetworkObject> PullOutTapSkillRPCPool();
+    std::vector<RPCTapSkillCutInNetworkObject> PullOutTapSkillCutInRPCPool();
+    std::optional<std::vector<std::int32_t>> PulloutForceHateParams();
+
+    // --- The replay of what the other devices sent (actor `senderActorId`), nothing registered for
+    // sending. Casts in array order, each a new process object of its kind set up from the record
+    // (the table's replay: its voice once, attack power 0 or the caster's current one here, shield
+    // rate 0); a kind outside the table is skipped silently, a heal whose caster is not on this
+    // device with one warning naming kind and player. Cut-ins join the queue in array order.
+    // Forced hate: each entry of the current map with frames left (those since its stamp taken
+    // off, a stamp ahead of this device's clock counting as none) sets its live, stable enemy's
+    // hate player and timer.
+    void ReflectRPCTapSkill(std::span<const RPCTapSkillNetworkObject> tapSkillArray, int senderActorId = 0);
+    void ReflectRPCTapSkillCutIn(std::span<const RPCTapSkillCutInNetworkObject> tapSkillCutInArray,
+                                 int senderActorId = 0);
+    void ReflectRPCForceHateInfos(std::span<const std::int32_t> array, int senderActorId = 0);
+    // What was replayed from one device.
+    struct Replays {
+        int casts = 0;
+        int cutIns = 0;
+        int forcedHate = 0;
+    };
+    const std::map<int, Replays>& ReplaysByActor() const { return replaysByActor; }
+    // In network play: "[TapSkillManager] Replayed from actor M: casts C, cut-ins U, forced hate F"
+    // per device that sent any.
+    void ReportReplays() const;
 
     // The forced-hate list's integer form: groups of one taunt (a header of MapId | PlayerId << 16,
     // Timestamp, EffectFrame, then SpawnerId << 16 | EnemyId per enemy) separated by a 0. Empty:
@@ -115,6 +146,8 @@ class TapSkillManager : public SingletonScenode<TapSkillManager>,
     void SetupMasterData();
     engine::Task<void> ObserveTapSkillCutInAsync();
     engine::Task<void> ShowTapSkillCutInAsync(int playerId);
+    // One peer's cast; false when nothing was built.
+    bool ReflectRPCTapSkill(const RPCTapSkillNetworkObject& record);
 
     Status status = Status::None;
     std::unordered_map<int, const KorvoMasterData::MasterTapSkill*> masterDataTapSkillDictionary;
@@ -123,6 +156,7 @@ class TapSkillManager : public SingletonScenode<TapSkillManager>,
     std::vector<ForceHatePrams> forceHateParamsList;
     std::deque<int> tapSkillCutInQueue;
     int showingCutInPlayerId = 0;
+    std::map<int, Replays> replaysByActor;
     engine::ObjectRef<TapSkillCutInUI> cutInUI;
     engine::Installed<ITapSkillCaster>::Installation casterInstallation_;
     engine::Installed<IForceHateRegistry>::Installation forceHateInstallation_;

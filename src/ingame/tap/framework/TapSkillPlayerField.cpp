@@ -5,7 +5,6 @@
 
 #include "engine/anim/SpriteAnimator.h"
 #include "engine/physics2d/Collider2D.h"
-#include "ingame/core/MathMisc.h"
 #include "ingame/player/Player.h"
 #include "ingame/player/PlayerManager.h"
 #include "ingame/tap/framework/TapSkillAttackObject.h"
@@ -38,9 +37,7 @@ void TapSkillPlayerField::HealFromMaxHp(::Player& targetPlayer) {
 
 float TapSkillPlayerField::LatenessFrame(int startTimeStamp) {
     const PlayerManager* players = PlayerManager::Instance();
-    return players && players->IsNetworkPlay()
-               ? MathMisc::CalcDiffTimeStamp(TapSkillAttackObject::ServerTimeStamp(), startTimeStamp)
-               : 0.0f;
+    return players && players->IsNetworkPlay() ? TapSkillAttackObject::LatenessFrames(startTimeStamp) : 0.0f;
 }
 
 void TapSkillPlayerField::OnUpdate(float dt) {

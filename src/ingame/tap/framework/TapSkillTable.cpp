@@ -36,18 +36,37 @@ namespace {
 constexpr std::string_view kProcessTable = "Player.tapSkillTypesByKind";
 constexpr std::string_view kSignComponent = "TapSkillSignObject";
 
+using Voice = KorvoAudioDefinition::InGameCharacterVoice::Kind;
+using ReplayPower = TapSkillTable::ReplayPower;
+
+TapSkillTable::Entry Replayed(TapSkillTable::Entry entry, Voice voice,
+                              ReplayPower power = ReplayPower::None) {
+    entry.replay = TapSkillTable::Replay{voice, power};
+    return entry;
+}
+
 std::vector<TapSkillTable::Entry> GameEntries() {
-    // In kind order.
+    // In kind order, each with its replay: the caster's voice, the replayed attack power.
     return {
-        TapSkillShoutProcess::TableEntry(),           TapSkillSpredSakeProcess::TableEntry(),
-        TapSkillHammerShockwaveProcess::TableEntry(), TapSkillDiffusionHealProcess::TableEntry(),
-        TapSkillHealFieldProcess::TableEntry(),       TapSkillPoisonBogBulletProcess::TableEntry(),
-        TapSkillBuffForIvretProcess::TableEntry(),    TapSkillLaserProcess::TableEntry(),
-        TapSkillDecoyProcess::TableEntry(),           TapSkillTimeStopBombProcess::TableEntry(),
-        TapSkillRegenerateRainProcess::TableEntry(),  TapSkillPetRifyProcess::TableEntry(),
-        TapSkillRevolvingSlashProcess::TableEntry(),  TapSkillHealingFollowBarrierProcess::TableEntry(),
-        TapSkillChargingHorseProcess::TableEntry(),   TapSkillHealingBombProcess::TableEntry(),
-        TapSkillRagingDemonProcess::TableEntry(),
+        Replayed(TapSkillShoutProcess::TableEntry(), Voice::TapSkill_Gavro),
+        Replayed(TapSkillSpredSakeProcess::TableEntry(), Voice::TapSkill_Jorum),
+        Replayed(TapSkillHammerShockwaveProcess::TableEntry(), Voice::TapSkill_Mavik),
+        Replayed(TapSkillDiffusionHealProcess::TableEntry(), Voice::TapSkill_Fennic,
+                 ReplayPower::CasterAttackPower),
+        Replayed(TapSkillHealFieldProcess::TableEntry(), Voice::TapSkill_Lunde,
+                 ReplayPower::CasterAttackPower),
+        Replayed(TapSkillPoisonBogBulletProcess::TableEntry(), Voice::TapSkill_Halder),
+        Replayed(TapSkillBuffForIvretProcess::TableEntry(), Voice::TapSkill_Ivret),
+        Replayed(TapSkillLaserProcess::TableEntry(), Voice::TapSkill_Elsk),
+        Replayed(TapSkillDecoyProcess::TableEntry(), Voice::TapSkill_Norrel),
+        Replayed(TapSkillTimeStopBombProcess::TableEntry(), Voice::TapSkill_Kessa),
+        Replayed(TapSkillRegenerateRainProcess::TableEntry(), Voice::TapSkill_Tavri),
+        Replayed(TapSkillPetRifyProcess::TableEntry(), Voice::TapSkill_Pelko),
+        Replayed(TapSkillRevolvingSlashProcess::TableEntry(), Voice::TapSkill_Quorv),
+        Replayed(TapSkillHealingFollowBarrierProcess::TableEntry(), Voice::TapSkill_Sibba),
+        Replayed(TapSkillChargingHorseProcess::TableEntry(), Voice::TapSkill_Tolmar),
+        Replayed(TapSkillHealingBombProcess::TableEntry(), Voice::TapSkill_Velun),
+        Replayed(TapSkillRagingDemonProcess::TableEntry(), Voice::None),
     };
 }
 
@@ -109,6 +128,9 @@ void TapSkillTable::CheckAtStart(const engine::ComponentRegistry& registry) cons
             throw Refusal(NameOf(entry.kind) + " is registered twice (again by " +
                           std::string(entry.className) + "): keep one line per kind");
         if (!entry.factory) throw Refusal(std::string(entry.className) + " has no factory");
+        if (!entry.replay)
+            throw Refusal(std::string(entry.className) +
+                          " has no replay of a peer's cast: give its line one");
         const Kind kinds[] = {entry.kind};
         if (const std::string disagreement = CheckProcessRegistration(kProcessTable, entry.className, kinds);
             !disagreement.empty())

@@ -6,10 +6,13 @@
 // objects its process lends (one attack-object table of their own, with that family's checks).
 // The pools and sounds a class reserves (RESERVED_ATTACK, RESERVED_SE) are its rows of
 // loading.table. Player::TapSkillTypesByKind is built from it. Adding a kind is one folder and
-// one line in TapSkillTable.cpp.
+// one line in TapSkillTable.cpp, which also gives the kind's replay of a peer's cast record (the
+// caster's voice and the attack power the replayed process takes; the record fields it reads
+// follow the record form).
 //
 // Checks, each refusing with TapSkillTableError naming what is wrong:
-// - CheckAtStart: a kind registered twice, a class the process table of loading.table
+// - CheckAtStart: a kind registered twice, a kind without a replay, a class the process table of
+// loading.table
 //   ("Player.tapSkillTypesByKind") disagrees with, a sign kind whose catalogue component is no
 //   TapSkillSignObject; and the attack objects' own start check;
 // - CheckQuestKinds: a deck slot whose character's tap skill has no master_tap_skills row or no
@@ -18,11 +21,13 @@
 //   class reads or a sub-effect it requires (naming row, class and position); and the attack
 //   objects' own row check.
 #include <map>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
+#include "audio/AudioKinds.h"
 #include "engine/object/GameObject.h"
 #include "ingame/catalogue/LoadingTarget.h"
 #include "ingame/skills/framework/AttackObjectTable.h"
@@ -53,6 +58,14 @@ class TapSkillTable {
     // a kind whose process does not aim (sub-position zero in both), or the angle with the point
     // the sign aimed at as sub-position, which the process is also handed (zero: no sign shown).
     enum class RecordForm : int { CentreAndAngle = 0, CentreOnly = 1, CentreAngleAndSignPosition = 2 };
+    // The attack power a replayed cast's process takes: none (only the caster's own objects damage
+    // enemies), or the caster's current attack power on this device (the heals).
+    enum class ReplayPower : int { None = 0, CasterAttackPower = 1 };
+    struct Replay {
+        // None: the cast plays no voice.
+        KorvoAudioDefinition::InGameCharacterVoice::Kind voice;
+        ReplayPower power = ReplayPower::None;
+    };
     // Adds the class's component to a new cast object; null when the object refuses it.
     using Factory = TapSkillProcessBase* (*)(engine::GameObject& castObject);
     template <class T>
@@ -73,6 +86,8 @@ class TapSkillTable {
         std::vector<AttackObjectTable::Entry> objects;
         // The sub-effect rows the level-1 row must carry.
         std::vector<AttackObjectTable::SubEffectPosition> subEffects = {};
+        // How a peer's cast record of the kind is replayed here.
+        std::optional<Replay> replay = std::nullopt;
 
         std::span<const LoadingTarget::Pair> ReservedAttack() const;
         // The pool the line of ReservedAttack reserves for the object (1 when it names none).

@@ -1,6 +1,7 @@
 #pragma once
 // The in-game fixture with an audio manager on the null audio device: a long clip registered
-// for the common, player and enemy sound kinds a test names, and a count of the sources playing.
+// for the common, player and enemy sound kinds and the character voices a test names, and a count
+// of the sources playing.
 #include <memory>
 
 #include "audio/AudioGameFixture.h"
@@ -14,7 +15,7 @@ class InGameAudioManager : public KorvoAudioDefinition::AudioManager {
   public:
     void MakeContainers(const KorvoAudioDefinition::AudioPlayerPrefab& prefab) {
         for (auto* field : {&inGameCommonSoundPlayerListContainer_, &inGamePlayerSoundPlayerListContainer_,
-                            &inGameEnemySoundPlayerListContainer_}) {
+                            &inGameEnemySoundPlayerListContainer_, &inGameVoicePlayerListContainer_}) {
             auto* container =
                 KorvoAudioDefinition::AudioPlayerListContainer::CreateInstance(transform(), "Container");
             container->Setup(GetAudioMixerGroup(AudioMixerChannel::Master), prefab);
@@ -35,6 +36,11 @@ class InGameAudioManager : public KorvoAudioDefinition::AudioManager {
                   std::shared_ptr<KorvoAudioDefinition::AudioClipInfo> info) {
         inGameEnemySoundKindToAudioClipInfo_[kind] = info;
         inGameEnemySoundPlayerListContainer_->AddAudioPlayerList(info);
+    }
+    void Register(KorvoAudioDefinition::InGameCharacterVoice::Kind kind,
+                  std::shared_ptr<KorvoAudioDefinition::AudioClipInfo> info) {
+        inGameVoiceKindToAudioClipInfo_[kind] = info;
+        inGameVoicePlayerListContainer_->AddAudioPlayerList(info);
     }
 };
 

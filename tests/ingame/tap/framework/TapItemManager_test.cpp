@@ -144,6 +144,16 @@ TEST_F(TapItemManagerTest, AReplayNinetyFramesLateOfASixHundredFrameTornadoStart
     EXPECT_FLOAT_EQ(items->GetTatsumakiInfo(131074)->GetInhalePower(*AddEnemy({30.0f, 30.0f, 0.0f})), 0.5f);
 }
 
+TEST_F(TapItemManagerTest, AReplayStampedAheadOfThisDevicesClockLivesNoLongerThanItsTornado) {
+    JoinRoom(100000);
+    StillTornado replayed;
+    replayed.id = 131074;
+    replayed.owner = 2;
+    replayed.local = false;
+    items->RegisterTatsumaki(replayed, 101500);
+    EXPECT_FLOAT_EQ(items->GetTatsumakiInfoOf(131074)->LeftTime, 600.0f);
+}
+
 TEST_F(TapItemManagerTest, FireStampsWaitOnlyInNetworkPlayAndLeaveInPairs) {
     items->SetTatsumakiFlameTimestamp(65537, 1000);
     EXPECT_EQ(items->PullOutTatsumakiFlameTimestampDictionary(), std::nullopt);

@@ -1,6 +1,7 @@
-// The tap-skill table's refusals on the sample master data: a deck slot whose character's tap
-// skill has no row or no class, and a tap skill's effect row without a versatile position its
-// class reads (the laser's, and one table case a kind for the rows cut short).
+// The tap-skill table's refusals on the sample master data: a kind registered without the replay
+// of a peer's cast, a deck slot whose character's tap skill has no row or no class, and a tap
+// skill's effect row without a versatile position its class reads (the laser's, and one table
+// case a kind for the rows cut short).
 #include <gtest/gtest.h>
 
 #include "MovesFixture.h"
@@ -24,6 +25,13 @@ class TapSkillTableTest : public movestest::MovesTest {
                "UPDATE master_skill_effects SET versatile_string_value = '' WHERE id = 9101;";
     }
 };
+
+TEST_F(TapSkillTableTest, AKindRegisteredWithoutAReplayIsRefusedAtStart) {
+    EXPECT_EQ(RefusalOf([&] { TapSkillTable::Default().CheckAtStart(registry_); }), "(no refusal)");
+    const TapSkillTable withoutReplay({TapSkillShoutProcess::TableEntry()});
+    EXPECT_EQ(RefusalOf([&] { withoutReplay.CheckAtStart(registry_); }),
+              "[TapSkillTable] TapSkillShoutProcess has no replay of a peer's cast: give its line one");
+}
 
 TEST_F(TapSkillTableTest, ADeckSlotsTapSkillWithoutARowOrAClassIsRefusedNamingSlotCharacterAndKind) {
     const MasterDataManager& master = *MasterDataManager::Instance();

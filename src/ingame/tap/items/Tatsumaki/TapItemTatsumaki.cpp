@@ -77,7 +77,7 @@ void TapItemTatsumaki::Play() {
     SetInhaleCircle();
     if (TapItemManager* items = TapItemManager::Instance())
         items->RegisterTatsumaki(*this, RegistryTimeStamp());
-    adjustFrame = IsReplay() ? MathMisc::CalcDiffTimeStamp(ServerTimeNow(), startTimeStamp) : 0.0f;
+    adjustFrame = IsReplay() ? MathMisc::CalcLateFrames(ServerTimeNow(), startTimeStamp) : 0.0f;
     AttackAsync(CancelByReleaseSelfOrDestroyPlayerToken()).Forget();
 }
 
