@@ -4,12 +4,15 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/layout/VerticalLayoutGroup.h"
 #include "outgame/ui/widgets/AnimationGauge.h"
 #include "outgame/ui/widgets/AttributeIcon.h"
 #include "outgame/ui/widgets/CharacterIcon.h"
+#include "outgame/ui/widgets/CommonInputField.h"
+#include "outgame/ui/widgets/DailyButtons.h"
 #include "outgame/ui/widgets/EmptyEquipmentIcon.h"
 #include "outgame/ui/widgets/EquipmentIcon.h"
 #include "outgame/ui/widgets/ItemIcon.h"
@@ -45,6 +48,17 @@ void RegisterOutGameWidgetComponents(engine::ComponentRegistry& registry) {
                     [](EmptyEquipmentIcon& icon, std::vector<EmptyEquipmentIcon::SpriteInfo> v) {
                         icon.spriteInfos = std::move(v);
                     }));
+    registry.Register<CommonInputField>("CommonInputField",
+                                        ComponentFields<CommonInputField>()
+                                            .Field("inputField", &CommonInputField::inputField)
+                                            .Field("penIcon", &CommonInputField::penIcon));
+    registry.Register<DailyInfo>("DailyInfo", ComponentFields<DailyInfo>()
+                                                  .Field("dailyButton", &DailyInfo::dailyButton)
+                                                  .Field("dailyText", &DailyInfo::dailyText));
+    registry.Register<DailyProductInfo>(
+        "DailyProductInfo", ComponentFields<DailyProductInfo>()
+                                .Field("dailyProductButton", &DailyProductInfo::dailyProductButton)
+                                .Field("dailyProductText", &DailyProductInfo::dailyProductText));
     registry.Register<ProfileIcon>("ProfileIcon", ComponentFields<ProfileIcon>()
                                                       .Field("iconImage", &ProfileIcon::iconImage)
                                                       .Field("iconText", &ProfileIcon::iconText)
