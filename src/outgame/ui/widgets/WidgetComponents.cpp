@@ -11,6 +11,7 @@
 #include "outgame/ui/widgets/AnimationGauge.h"
 #include "outgame/ui/widgets/AttributeIcon.h"
 #include "outgame/ui/widgets/CharacterIcon.h"
+#include "outgame/ui/widgets/CommonIconFrameEffect.h"
 #include "outgame/ui/widgets/CommonInputField.h"
 #include "outgame/ui/widgets/DailyButtons.h"
 #include "outgame/ui/widgets/EmptyEquipmentIcon.h"
@@ -48,6 +49,11 @@ void RegisterOutGameWidgetComponents(engine::ComponentRegistry& registry) {
                     [](EmptyEquipmentIcon& icon, std::vector<EmptyEquipmentIcon::SpriteInfo> v) {
                         icon.spriteInfos = std::move(v);
                     }));
+    registry.Register<CommonIconFrameEffect>(
+        "CommonIconFrameEffect", ComponentFields<CommonIconFrameEffect>()
+                                     .Field("images", &CommonIconFrameEffect::images)
+                                     .Field("canvasGroup", &CommonIconFrameEffect::canvasGroup)
+                                     .Field("fadeDuration", &CommonIconFrameEffect::fadeDuration));
     registry.Register<CommonInputField>("CommonInputField",
                                         ComponentFields<CommonInputField>()
                                             .Field("inputField", &CommonInputField::inputField)
