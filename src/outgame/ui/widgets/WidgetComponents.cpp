@@ -19,6 +19,7 @@
 #include "outgame/ui/widgets/ItemIcon.h"
 #include "outgame/ui/widgets/ProfileIcon.h"
 #include "outgame/ui/widgets/QuestDifficultyTitleFrame.h"
+#include "outgame/ui/widgets/SeriesIcon.h"
 #include "outgame/ui/widgets/SkeletonGraphicRenderTextureController.h"
 #include "outgame/ui/widgets/SubWindowManager.h"
 
@@ -65,6 +66,12 @@ void RegisterOutGameWidgetComponents(engine::ComponentRegistry& registry) {
         "DailyProductInfo", ComponentFields<DailyProductInfo>()
                                 .Field("dailyProductButton", &DailyProductInfo::dailyProductButton)
                                 .Field("dailyProductText", &DailyProductInfo::dailyProductText));
+    registry.Register<SeriesIcon>("SeriesIcon",
+                                  ComponentFields<SeriesIcon>()
+                                      .Field("seriesImage", &SeriesIcon::seriesImage)
+                                      .Field("iconButton", &SeriesIcon::iconButton)
+                                      .Field("canvasGroup", &SeriesIcon::canvasGroup)
+                                      .Field("selectedCheckMark", &SeriesIcon::selectedCheckMark));
     registry.Register<ProfileIcon>("ProfileIcon", ComponentFields<ProfileIcon>()
                                                       .Field("iconImage", &ProfileIcon::iconImage)
                                                       .Field("iconText", &ProfileIcon::iconText)
