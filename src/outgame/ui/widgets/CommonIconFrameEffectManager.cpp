@@ -1,6 +1,7 @@
 #include "outgame/ui/widgets/CommonIconFrameEffectManager.h"
 
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "assets/AssetCrateManager.h"
@@ -28,9 +29,21 @@ engine::Task<engine::GameObject*> CommonIconFrameEffectManager::LoadedPrefab(
             kTemplateName + " is not loaded and no frame is added");
         co_return nullptr;
     }
-    std::shared_ptr<engine::ObjectTemplate> loaded = co_await assets->LoadAssetAsync<engine::ObjectTemplate>(
-        FetchablesKeys::GetOutGamePrefabAddress(kTemplateName), AssetCrateReleaseLabel::Outgame,
-        cancellation);
+    std::shared_ptr<engine::ObjectTemplate> loaded;
+    std::string failure;
+    try {
+        loaded = co_await assets->LoadAssetAsync<engine::ObjectTemplate>(
+            FetchablesKeys::GetOutGamePrefabAddress(kTemplateName), AssetCrateReleaseLabel::Outgame,
+            cancellation);
+    } catch (const engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        // A frame is decoration: the screen goes on without it.
+        failure = error.what();
+    }
+    if (!failure.empty())
+        engine::Debug::LogError(std::string("[CommonIconFrameEffectManager] ") + kTemplateName +
+                                " did not load, no frame is added: " + failure);
     if (!loaded) co_return nullptr;
     // Another frame may have kept its copy while this one loaded.
     if (engine::GameObject* cached = cachedLoadedPrefab.Get()) co_return cached;

@@ -3,6 +3,7 @@
 // hidden template copy dropped with the last frame.
 #include <gtest/gtest.h>
 
+#include "LogCapture.h"
 #include "assets/AssetCrateManager.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/object/GameObject.h"
@@ -111,6 +112,17 @@ TEST_F(CommonIconFrameEffectTest, TheLastFrameDestroyedStopsTheLoopAndALaterFram
     EXPECT_LT(Alpha(later), 0.2f) << "the rise starts from 0";
     Frames(24);
     EXPECT_NEAR(Alpha(later), 0.5f, 0.05f);
+}
+
+TEST_F(CommonIconFrameEffectTest, ATemplateThatDoesNotLoadAddsNoFrameAndSaysSo) {
+    engine::AssetSystem::ResetForTests();  // no catalogue lists the template
+    testsupport::LogCapture log({"did not load"});
+    engine::GameObject* panel = UiObject("Panel", canvas_);
+    EXPECT_EQ(Add(panel), nullptr);
+    EXPECT_TRUE(
+        log.Contains(engine::LogType::Error, "CommonIconFrameEffect did not load, no frame is added"));
+    EXPECT_EQ(panel->transform()->childCount(), 0);
+    EXPECT_FALSE(Manager()->IsFadeLoopRunning());
 }
 
 }  // namespace
