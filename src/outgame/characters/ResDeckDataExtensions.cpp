@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "outgame/characters/EquipmentSlotFields.h"
+#include "outgame/ui/equipment/EquipmentSlotFields.h"
 
 using KorvoFunctionApp::ResDeckCharacterData;
 using KorvoFunctionApp::ResDeckData;

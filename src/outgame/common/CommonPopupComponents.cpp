@@ -29,6 +29,8 @@
 #include "outgame/common/WebViewPopup.h"
 #include "outgame/common/YesNoSelectionPopup.h"
 #include "outgame/common/equipment/OutGameEquipmentSkillDescription.h"
+#include "outgame/common/rewards/ChestIcon.h"
+#include "outgame/common/rewards/ChestSpeechBubble.h"
 #include "outgame/common/rewards/NeedItemCountCell.h"
 #include "outgame/common/rewards/RarityText.h"
 #include "outgame/common/rewards/RarityWidgets.h"
@@ -142,6 +144,20 @@ void RegisterOutGameCommonComponents(engine::ComponentRegistry& registry) {
                                           .Field("button", &RewardItemIcon::button)
                                           .Field("detailPopupTitle", &RewardItemIcon::detailPopupTitle)
                                           .Field("pickUpHighlight", &RewardItemIcon::pickUpHighlight));
+    registry.Register<ChestIcon>(
+        "ChestIcon", ComponentFields<ChestIcon>().Field("chestIconButton", &ChestIcon::chestIconButton));
+    registry.Register<ChestSpeechBubble>("ChestSpeechBubble",
+                                         ComponentFields<ChestSpeechBubble>()
+                                             .Field("speechBubble", &ChestSpeechBubble::speechBubble)
+                                             .Field("itemParent", &ChestSpeechBubble::itemParent)
+                                             .Field("itemIconBase", &ChestSpeechBubble::itemIconBase)
+                                             .Field("equipIconBase", &ChestSpeechBubble::equipIconBase));
+    registry.Register<SpeechBubbleManager>(
+        "SpeechBubbleManager",
+        ComponentFields<SpeechBubbleManager>()
+            .Field("speechBubbleParentParent", &SpeechBubbleManager::speechBubbleParentParent)
+            .Field("chestSpeechBubble", &SpeechBubbleManager::chestSpeechBubble)
+            .Field("chestSpeechBubbleReverse", &SpeechBubbleManager::chestSpeechBubbleReverse));
     registry.Register<RewardItemDetailCell>("RewardItemDetailCell",
                                             ComponentFields<RewardItemDetailCell>()
                                                 .Field("itemIcon", &RewardItemDetailCell::itemIcon)

@@ -6,6 +6,7 @@
 
 #include "engine/object/Behaviour.h"
 #include "engine/object/ObjectRef.h"
+#include "outgame/common/WebViewUtils.h"
 
 namespace engine {
 class Text;
@@ -14,19 +15,12 @@ class KorvoButton;
 
 class DesktopWebView : public engine::Behaviour {
   public:
-    struct Margins {
-        int left = 0;
-        int top = 0;
-        int right = 0;
-        int bottom = 0;
-    };
-
     engine::ObjectRef<engine::Text> addressText;
     engine::ObjectRef<KorvoButton> openButton;
 
     void Init();
     void ClearCache() {}
-    void SetMargins(Margins margins) { margins_ = margins; }
+    void SetMargins(WebViewUtils::Margins margins) { margins_ = margins; }
     void SetVisibility(bool visible);
     // The page to show; the caller has checked it (WebViewAddress).
     void LoadURL(const std::string& url);
@@ -35,10 +29,10 @@ class DesktopWebView : public engine::Behaviour {
 
     const std::string& url() const { return url_; }
     bool visible() const { return visible_; }
-    const Margins& margins() const { return margins_; }
+    const WebViewUtils::Margins& margins() const { return margins_; }
 
   private:
     std::string url_;
     bool visible_ = false;
-    Margins margins_;
+    WebViewUtils::Margins margins_;
 };

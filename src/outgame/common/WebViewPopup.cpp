@@ -10,17 +10,14 @@
 #include "engine/localization/StringTable.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderServer.h"
 #include "engine/task/Waits.h"
 #include "engine/text/Utf8.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RectTransformUtility.h"
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/tables/AppTables.h"
 #include "outgame/common/DesktopWebView.h"
 #include "outgame/common/WebViewAddress.h"
+#include "outgame/common/WebViewUtils.h"
 #include "outgame/ui/text/OutGameText.gen.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
 
@@ -31,18 +28,6 @@ std::tm LocalNow() {
     std::tm local{};
     localtime_r(&now, &local);
     return local;
-}
-
-// The view's rectangle as margins from the screen's edges, in device pixels.
-DesktopWebView::Margins MarginsOf(DesktopWebView& view) {
-    auto* rect = dynamic_cast<engine::RectTransform*>(view.transform());
-    engine::Canvas* canvas = view.gameObject()->GetComponentInParent<engine::Canvas>();
-    if (!rect) return {};
-    const engine::Rect area =
-        engine::RectTransformUtility::ScreenRect(rect, canvas ? canvas->drawingCamera() : nullptr);
-    const engine::Vector2Int screen = engine::RenderServer::outputSize();
-    return {static_cast<int>(area.x), static_cast<int>(static_cast<float>(screen.y) - area.yMax()),
-            static_cast<int>(static_cast<float>(screen.x) - area.xMax()), static_cast<int>(area.y)};
 }
 
 }  // namespace
@@ -71,7 +56,7 @@ engine::Task<void> WebViewPopup::WaitAnimationAndSetup(std::shared_ptr<OutGamePo
     if (!view) co_return;
     view->Init();
     view->ClearCache();
-    view->SetMargins(MarginsOf(*view));
+    view->SetMargins(WebViewUtils::ToMargins(dynamic_cast<engine::RectTransform*>(view->transform())));
     view->SetVisibility(true);
     const std::string address = AddressOf(own->webViewType);
     if (address.empty()) co_return;

@@ -1,7 +1,7 @@
 #include "outgame/party/DeckUtility.h"
 
 #include "backend/cache/PlayerDataManager.h"
-#include "outgame/characters/EquipmentSlotFields.h"
+#include "outgame/ui/equipment/EquipmentSlotFields.h"
 
 using KorvoFunctionApp::ResDeckCharacterData;
 using KorvoFunctionApp::ResDeckData;

@@ -11,7 +11,7 @@
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/definitions/ClassType.h"
 #include "masterdata/tables/EquipmentTables.h"
-#include "outgame/characters/EquipmentSlotFields.h"
+#include "outgame/ui/equipment/EquipmentSlotFields.h"
 #include "outgame/party/DeckUtility.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "backend/records/CharacterRecords.h"
 #include "backend/records/EquipmentRecords.h"
 #include "masterdata/definitions/EquipmentDefinitions.h"
-#include "outgame/party/EquipmentIconInfo.h"
+#include "outgame/ui/equipment/EquipmentIconInfo.h"
 
 namespace KorvoMasterData {
 class MasterEquipmentSynthesis;

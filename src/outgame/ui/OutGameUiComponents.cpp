@@ -20,6 +20,7 @@
 #include "outgame/ui/layout/SafeAreaPaddingAdjuster.h"
 #include "outgame/ui/layout/ScreenRatioAdjuster.h"
 #include "outgame/ui/layout/ScreenRatioKeeper.h"
+#include "outgame/ui/lists/EquipmentIconListGridScroll.h"
 #include "outgame/ui/lists/ScrollPages.h"
 #include "outgame/ui/lists/Scroller.h"
 #include "outgame/ui/loading/LoadingGauge.h"
@@ -33,6 +34,7 @@
 #include "outgame/ui/text/LocalizedTextSetter.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
 #include "outgame/ui/toggles/ToggleGroupController.h"
+#include "outgame/ui/widgets/EquipmentIcon.h"
 #include "outgame/ui/widgets/WidgetComponents.h"
 
 using engine::ComponentFields;
@@ -105,6 +107,14 @@ void RegisterOutGameUiComponents(engine::ComponentRegistry& registry) {
     registry.Register<FadePanel>("FadePanel");
 
     registry.Register<KorvoButton>("KorvoButton", KorvoButtonFields());
+    registry.Register<EquipmentIconListGridScrollCell>(
+        "EquipmentIconListGridScrollCell",
+        ComponentFields<EquipmentIconListGridScrollCell>()
+            .Field("canvasGroup", &EquipmentIconListGridScrollCell::canvasGroup)
+            .Field("equipmentIcon", &EquipmentIconListGridScrollCell::equipmentIcon));
+    registry.Register<EquipmentIconListGridScrollView>(
+        "EquipmentIconListGridScrollView", KorvoGridScrollFields<EquipmentIconListGridScrollView>().Field(
+                                               "cellPrefab", &EquipmentIconListGridScrollView::cellPrefab));
     registry.Register<Scroller>("Scroller", ComponentFields<Scroller>()
                                                 .Field("viewport", &Scroller::viewport)
                                                 .Field("loop", &Scroller::loop)

@@ -11,12 +11,17 @@
 #include "core/configuration/RecordingUrlOpener.h"
 #include "core/save/LocalSaveManager.h"
 #include "engine/localization/LocalizationSettings.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/RenderServer.h"
 #include "engine/templates/ObjectTemplate.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "outgame/common/CommonPopupFixture.h"
 #include "outgame/common/DesktopWebView.h"
 #include "outgame/common/LegalInfoPopup.h"
 #include "outgame/common/WebViewAddress.h"
 #include "outgame/common/WebViewPopup.h"
+#include "outgame/common/WebViewUtils.h"
 #include "outgame/ui/toggles/KorvoToggleButton.h"
 
 using namespace popuptest;
@@ -174,6 +179,48 @@ TEST_F(WebViewPopupTest, APaymentLawButtonOpensTheLegalInformation) {
     Run(5);
     ASSERT_EQ(manager_->GetPopupCount(), 1);
     EXPECT_EQ(manager_->GetFrontPopup()->Category, Category::LegalInfoPopup);
+}
+
+}  // namespace
+
+namespace {
+
+// A rectangle at (100, 50) pixels from the bottom left of the fixture's 1080 x 2200 screen, 300.6
+// wide and 200 tall, on an overlay canvas.
+engine::RectTransform* OverlayRect() {
+    engine::GameObject* canvas = engine::GameObject::Create("MarginCanvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* area = engine::GameObject::Create("Area");
+    auto* rect = area->AddComponent<engine::RectTransform>();
+    area->transform()->SetParent(canvas->transform(), false);
+    rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+    rect->SetAnchorMax(engine::Vector2(0.0f, 0.0f));
+    rect->SetPivot(engine::Vector2(0.0f, 0.0f));
+    rect->SetAnchoredPosition(engine::Vector2(100.0f, 50.0f));
+    rect->SetSizeDelta(engine::Vector2(300.6f, 200.0f));
+    return rect;
+}
+
+TEST_F(WebViewPopupTest, MarginsAreScaledBackByTheImageQualityAndTheRightEdgeIsCutFirst) {
+    ASSERT_EQ(engine::RenderServer::outputSize(), engine::Vector2Int(1080, 2200));
+    engine::RectTransform* rect = OverlayRect();
+    Settle();  // the canvas takes the screen's size
+    const struct {
+        ProjectDefinition::ImageQualityType quality;
+        WebViewUtils::Margins margins;
+    } cases[] = {
+        // right: 1080 - trunc(400.6) = 680, scaled.
+        {ProjectDefinition::ImageQualityType::High, {100, 1950, 680, 50}},
+        {ProjectDefinition::ImageQualityType::Low, {200, 3900, 1360, 100}},
+    };
+    for (const auto& c : cases) {
+        LocalSaveManager::Instance()->SetInt(KorvoLocalSaveKey::ImageQuality, static_cast<int>(c.quality));
+        const WebViewUtils::Margins margins = WebViewUtils::ToMargins(rect);
+        EXPECT_EQ(margins, c.margins)
+            << margins.Left() << " " << margins.Top() << " " << margins.Right() << " " << margins.Bottom();
+    }
+    EXPECT_EQ(WebViewUtils::ToMargins(nullptr), WebViewUtils::Margins());
 }
 
 }  // namespace

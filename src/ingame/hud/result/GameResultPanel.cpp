@@ -192,7 +192,7 @@ engine::Task<void> GameResultPanel::InitializeAsync(const GameResultPanelParam& 
             text->SetText(OutGameText::KEY_RESULT_EXP_UP.GetLocalizedString(
                 RateText(static_cast<double>(setParam.PlayerExtMultiplier) / kNoExpMultiplier)));
         if (engine::GameObject* frame = expUpFrame.Get())
-            co_await CommonIconFrameEffectManager::AddFrameEffect(
+            co_await CommonIconFrameEffectManager::Instance()->AddFrameEffect(
                 frame->transform(), CommonIconFrameEffect::EffectType::doubleApResultPanel,
                 GetCancellationTokenOnDestroy());
     }
@@ -206,7 +206,7 @@ engine::Task<void> GameResultPanel::InitializeAsync(const GameResultPanelParam& 
 
     if (setParam.IsDoubleAp)
         if (GameResultGetRewardGridGridScrollView* grid = rewardGridScrollView.Get())
-            co_await CommonIconFrameEffectManager::AddFrameEffect(
+            co_await CommonIconFrameEffectManager::Instance()->AddFrameEffect(
                 grid->transform(), CommonIconFrameEffect::EffectType::doubleApResultPanel,
                 GetCancellationTokenOnDestroy());
     SetActive(DoubleRewardIcon, setParam.IsDoubleAp);

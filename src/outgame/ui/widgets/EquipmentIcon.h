@@ -1,15 +1,18 @@
 #pragma once
-// The shared equipment icon with an amount. Partial: the amount, a placeholder face (a tile
-// tinted by rarity with the equipment id), the level, the lock and selection marks, an owned piece
-// or a master row with their tap and long-tap actions, and the wearer; awakening marks and the
-// default long tap (the skill check popup) are kept for the equipment screens.
+// The shared equipment icon with an amount. Partial: the amount, the picture (a tile tinted by
+// rarity with the equipment id stays under it until its atlas brings it), the level, the lock and
+// selection marks, an owned piece or a master row with their tap and long-tap actions, and the
+// wearer; awakening marks and the default long tap (the skill check popup) are kept for the
+// equipment screens.
 //
 // The icon takes touches (canvasGroup's ray blocking) while it has an action: an owned piece with
 // a tap action, a master row with a tap or a long-tap action.
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "assets/AssetCrateReleaseLabel.h"
+#include "assets/FetchablesKeys.h"
 #include "backend/records/EquipmentRecords.h"
 #include "outgame/ui/widgets/AmountIconBase.h"
 
@@ -67,24 +70,33 @@ class EquipmentIconBase : public AmountIconBase {
     void SetLockMark(bool locked);
 
     int EquipmentId() const { return equipmentId_; }
+    // The picture of the last set-up.
+    const std::string& PictureName() const { return pictureName_; }
     int Rarity() const { return rarity_; }
 
   protected:
+    // The address of the picture, "{0}" standing for the master equipment id, and its atlas.
+    virtual std::string EquipmentIconPathFormat() const = 0;
+    virtual FetchablesKeys::AtlasType EquipmentIconAtlasType() const = 0;
+
     void ShowEquipment(const KorvoMasterData::MasterEquipment& equipInfo, int count, int rarity,
-                       bool isAmountRed);
+                       bool isAmountRed, AssetCrateReleaseLabel releaseLabel);
     // The master-row Setup but the lock mark, with the amount's colour.
     void SetupMasterRow(const KorvoMasterData::MasterEquipment& equipInfo, int rarity, int level, int count,
                         bool isAmountRed, EquipmentAction onClickAction,
-                        std::function<void()> onLongTapAction);
+                        std::function<void()> onLongTapAction, AssetCrateReleaseLabel releaseLabel);
 
   private:
     void InstallClick();
     void SetTakesTouches(bool takesTouches);
-    void ShowFace(const KorvoMasterData::MasterEquipment& equipInfo, int rarity);
+    void ShowFace(const KorvoMasterData::MasterEquipment& equipInfo, int rarity,
+                  AssetCrateReleaseLabel releaseLabel);
+    std::string PictureNameOf(int masterEquipmentId) const;
     void ShowLevel(const KorvoMasterData::MasterEquipment& equipInfo, int level);
 
     int equipmentId_ = 0;
     int rarity_ = 0;
+    std::string pictureName_;
     int equippedCharacterId_ = 0;
     std::optional<KorvoFunctionApp::EquipmentData> equipmentData_;
     const KorvoMasterData::MasterEquipment* equipInfo_ = nullptr;
@@ -95,6 +107,11 @@ class EquipmentIconBase : public AmountIconBase {
 
 class EquipmentIcon : public EquipmentIconBase {
   public:
+    std::string EquipmentIconPathFormat() const override { return "Equipment_L_{0}"; }
+    FetchablesKeys::AtlasType EquipmentIconAtlasType() const override {
+        return FetchablesKeys::AtlasType::OutGameEquipmentIconsL;
+    }
+
     // The master-row Setup in the amount's colour, the lock mark untouched; isSelected is unused.
     void SetUpWithCount(const KorvoMasterData::MasterEquipment& equipInfo, int count, int rarity,
                         bool isAmountRed, int awakened, int level, bool isSelected,

@@ -4,17 +4,22 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "outgame/ui/buttons/KorvoButton.h"
 #include "outgame/ui/layout/VerticalLayoutGroup.h"
 #include "outgame/ui/widgets/AnimationGauge.h"
 #include "outgame/ui/widgets/AttributeIcon.h"
 #include "outgame/ui/widgets/CharacterIcon.h"
+#include "outgame/ui/widgets/CommonIconFrameEffect.h"
+#include "outgame/ui/widgets/CommonInputField.h"
+#include "outgame/ui/widgets/DailyButtons.h"
 #include "outgame/ui/widgets/EmptyEquipmentIcon.h"
 #include "outgame/ui/widgets/EquipmentIcon.h"
 #include "outgame/ui/widgets/ItemIcon.h"
 #include "outgame/ui/widgets/ProfileIcon.h"
 #include "outgame/ui/widgets/QuestDifficultyTitleFrame.h"
+#include "outgame/ui/widgets/SeriesIcon.h"
 #include "outgame/ui/widgets/SkeletonGraphicRenderTextureController.h"
 #include "outgame/ui/widgets/SubWindowManager.h"
 
@@ -45,6 +50,28 @@ void RegisterOutGameWidgetComponents(engine::ComponentRegistry& registry) {
                     [](EmptyEquipmentIcon& icon, std::vector<EmptyEquipmentIcon::SpriteInfo> v) {
                         icon.spriteInfos = std::move(v);
                     }));
+    registry.Register<CommonIconFrameEffect>(
+        "CommonIconFrameEffect", ComponentFields<CommonIconFrameEffect>()
+                                     .Field("images", &CommonIconFrameEffect::images)
+                                     .Field("canvasGroup", &CommonIconFrameEffect::canvasGroup)
+                                     .Field("fadeDuration", &CommonIconFrameEffect::fadeDuration));
+    registry.Register<CommonInputField>("CommonInputField",
+                                        ComponentFields<CommonInputField>()
+                                            .Field("inputField", &CommonInputField::inputField)
+                                            .Field("penIcon", &CommonInputField::penIcon));
+    registry.Register<DailyInfo>("DailyInfo", ComponentFields<DailyInfo>()
+                                                  .Field("dailyButton", &DailyInfo::dailyButton)
+                                                  .Field("dailyText", &DailyInfo::dailyText));
+    registry.Register<DailyProductInfo>(
+        "DailyProductInfo", ComponentFields<DailyProductInfo>()
+                                .Field("dailyProductButton", &DailyProductInfo::dailyProductButton)
+                                .Field("dailyProductText", &DailyProductInfo::dailyProductText));
+    registry.Register<SeriesIcon>("SeriesIcon",
+                                  ComponentFields<SeriesIcon>()
+                                      .Field("seriesImage", &SeriesIcon::seriesImage)
+                                      .Field("iconButton", &SeriesIcon::iconButton)
+                                      .Field("canvasGroup", &SeriesIcon::canvasGroup)
+                                      .Field("selectedCheckMark", &SeriesIcon::selectedCheckMark));
     registry.Register<ProfileIcon>("ProfileIcon", ComponentFields<ProfileIcon>()
                                                       .Field("iconImage", &ProfileIcon::iconImage)
                                                       .Field("iconText", &ProfileIcon::iconText)

@@ -96,6 +96,7 @@ TEST_F(GameResultPanelTest, TheGaugeReadsThePlayerRanksOrInADeveloperStartTheTea
 
 TEST_F(GameResultPanelTest, AMultiplierAbove10000ShowsTheBadgeARedGainAndTheRate) {
     ASSERT_NO_FATAL_FAILURE(LoadMaster());
+    StartAssets();
     struct Case {
         int multiplier;
         bool badge;
@@ -112,8 +113,7 @@ TEST_F(GameResultPanelTest, AMultiplierAbove10000ShowsTheBadgeARedGainAndTheRate
         EXPECT_EQ(gain == engine::Color(1.0f, 0.0f, 0.0f, 1.0f), c.badge) << c.multiplier;
         if (c.badge) {
             EXPECT_EQ(TextOf(panel->expUpText), c.rate);
-            EXPECT_NE(panel->expUpFrame->transform()->Find(CommonIconFrameEffect::ObjectName(
-                          CommonIconFrameEffect::EffectType::doubleApResultPanel)),
+            EXPECT_NE(panel->expUpFrame->transform()->Find(CommonIconFrameEffectManager::kTemplateName),
                       nullptr);
         }
     }
@@ -121,14 +121,15 @@ TEST_F(GameResultPanelTest, AMultiplierAbove10000ShowsTheBadgeARedGainAndTheRate
 
 TEST_F(GameResultPanelTest, TheDoubleRewardBadgeAndFrameShowExactlyWithTheBoost) {
     ASSERT_NO_FATAL_FAILURE(LoadMaster());
+    StartAssets();
     for (const bool doubleAp : {false, true}) {
         auto record = Record(10002, {50, 1}, {200, 2});
         record->IsDoubleAp = doubleAp;
         GameResultPanel* panel = MakePanel();
         ASSERT_NO_FATAL_FAILURE(Initialize(*panel, *record));
         EXPECT_EQ(Active(panel->DoubleRewardIcon.Get()), doubleAp);
-        const bool framed = panel->rewardGridScrollView->transform()->Find(CommonIconFrameEffect::ObjectName(
-                                CommonIconFrameEffect::EffectType::doubleApResultPanel)) != nullptr;
+        const bool framed = panel->rewardGridScrollView->transform()->Find(
+                                CommonIconFrameEffectManager::kTemplateName) != nullptr;
         EXPECT_EQ(framed, doubleAp);
     }
 }

@@ -27,6 +27,7 @@
 #include "masterdata/MasterDataLists.gen.h"
 #include "masterdata/MasterDataLoadSupport.h"
 #include "masterdata/MasterDataManager.h"
+#include "outgame/ui/widgets/CommonIconFrameEffectManager.h"
 
 namespace resulttest {
 
@@ -45,24 +46,26 @@ class ResultTest : public hudtest::HudTest {
     void TearDown() override {
         engine::LocalizationSettings::ResetForTests();
         HudTest::TearDown();
-        if (audio) {
-            engine::AudioServer::Uninstall();
-            engine::AssetSystem::ResetForTests();
-        }
+        CommonIconFrameEffectManager::Destroy();
+        if (audio) engine::AudioServer::Uninstall();
+        if (assets) engine::AssetSystem::ResetForTests();
+    }
+    // The asset facade on the built-in catalogue (the frame effect's template, the sounds).
+    void StartAssets() {
+        engine::AssetSystem::ResetForTests();
+        engine::AssetSystem::AddBuiltInCatalogue();
+        assets = engine::GameObject::Create("Assets")->AddComponent<AssetCrateManager>();
     }
     // The asset facade on the built-in catalogue and an audio manager on the null audio device
     // whose out-game sound table holds the sample rows of the result screen's sounds.
     void StartAudio() {
         engine::AudioServer::Install(std::make_unique<engine::NullAudioDevice>());
-        engine::AssetSystem::ResetForTests();
-        engine::AssetSystem::AddBuiltInCatalogue();
+        StartAssets();
         KorvoAudioDefinition::InstallAudioClipLoader();
         auto audioRegistry = std::make_shared<engine::ComponentRegistry>();
         engine::RegisterEngineComponents(*audioRegistry);
         RegisterAudioComponents(*audioRegistry);
-        engine::GameObject* holder = engine::GameObject::Create("Audio");
-        holder->AddComponent<AssetCrateManager>();
-        audio = holder->AddComponent<KorvoAudioDefinition::AudioManager>();
+        audio = engine::GameObject::Create("Audio")->AddComponent<KorvoAudioDefinition::AudioManager>();
         audio->SetMainAudioMixer(KorvoAudioDefinition::MainAudioMixer::Create());
         audio->SetAudioPlayerPrefabs(KorvoAudioDefinition::AudioManager::AudioPlayerPrefabs::AllOf(
             KorvoAudioDefinition::AudioPlayerPrefab(
@@ -118,6 +121,8 @@ class ResultTest : public hudtest::HudTest {
     }
 
     MasterDataManager* master = nullptr;
+    // Set by StartAssets (and StartAudio).
+    AssetCrateManager* assets = nullptr;
     // Set by StartAudio; the manager's tables point into the lists.
     KorvoAudioDefinition::AudioManager* audio = nullptr;
     KorvoMasterData::MasterDataLists audioLists;

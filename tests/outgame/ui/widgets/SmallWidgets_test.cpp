@@ -102,6 +102,33 @@ TEST_F(SmallWidgetsTest, AnOwnedPieceIconShowsThePieceAndHandsItToItsActions) {
     EXPECT_TRUE(tapped.empty()) << "no tap action given";
 }
 
+// Every set-up names the picture "Equipment_L_" and the master id, in the large equipment atlas,
+// which loads without error (the placeholder atlas has no such picture: the face stays).
+TEST_F(SmallWidgetsTest, EachEquipmentSetupNamesThePictureOfTheMasterId) {
+    engine::AssetSystem::AddBuiltInCatalogue();
+    engine::GameObject::Create("AssetCrateManager")->AddComponent<AssetCrateManager>();
+    testsupport::LogCapture log;
+    auto* icon = UiObject("Icon", canvas_)->AddComponent<EquipmentIcon>();
+    icon->countText = UiObject("Count", icon->gameObject())->AddComponent<engine::Text>();
+    icon->iconImage = icon->gameObject()->AddComponent<engine::Image>();
+    EXPECT_EQ(icon->EquipmentIconAtlasType(), FetchablesKeys::AtlasType::OutGameEquipmentIconsL);
+    KorvoMasterData::MasterEquipment row;
+    row.id = 10003;
+    icon->SetupOnlyElementAndEquipmentType(row, 2, 1);
+    EXPECT_EQ(icon->PictureName(), "Equipment_L_10003");
+    row.id = 10004;
+    icon->Setup(row, 3, 0, 1, 1, nullptr, nullptr, AssetCrateReleaseLabel::Outgame, false);
+    EXPECT_EQ(icon->PictureName(), "Equipment_L_10004");
+    row.id = 10005;
+    icon->SetUpWithCount(row, 2, 3, false, 0, 1, false, nullptr, nullptr, AssetCrateReleaseLabel::Outgame);
+    EXPECT_EQ(icon->PictureName(), "Equipment_L_10005");
+    row.id = 10006;
+    icon->Setup(KorvoFunctionApp::EquipmentData{}, row, false, false, nullptr, nullptr);
+    EXPECT_EQ(icon->PictureName(), "Equipment_L_10006");
+    Run(5);
+    EXPECT_EQ(icon->iconImage->sprite(), nullptr);
+}
+
 // A piece known by its master row takes touches while it has a tap or a long-tap action; a tap
 // reaches the tap action, given alone, with an empty piece and the row; the row's level and count.
 TEST_F(SmallWidgetsTest, AMasterRowIconWithATapActionTakesTheTap) {

@@ -44,13 +44,10 @@ auto* SlotRecord(Resonance& resonance, Category category) {
     return WornId(resonance, category);
 }
 
-// Slots 1 to 3 of a resonance slot record by index 0 to 2.
-inline std::array<std::optional<std::string>*, 3> Slots(KorvoFunctionApp::ResonanceSlotData& slots) {
-    return {&slots.slot1, &slots.slot2, &slots.slot3};
-}
-inline std::array<const std::optional<std::string>*, 3> Slots(
-    const KorvoFunctionApp::ResonanceSlotData& slots) {
-    return {&slots.slot1, &slots.slot2, &slots.slot3};
+// Slots 1 to 3 of a resonance slot record (ids or pieces) by index 0 to 2.
+template <typename SlotRecord>
+auto Slots(SlotRecord& slots) {
+    return std::array{&slots.slot1, &slots.slot2, &slots.slot3};
 }
 
 inline bool Holds(const std::optional<std::string>& id) {
