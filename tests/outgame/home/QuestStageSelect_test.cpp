@@ -238,6 +238,8 @@ TEST_F(QuestStageSelectTest, TheDeckSelectionWrapsItsArrowsAndSavesTheDecidedDec
         [&](const KorvoFunctionApp::ResDeckData& deck) { decided.push_back(deck.deckNumber); }, nullptr));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->SelectedIndex(), 0);
+    EXPECT_TRUE(popup->leftArrowButton->gameObject()->activeSelf()) << "two decks to step through";
+    EXPECT_TRUE(popup->rightArrowButton->gameObject()->activeSelf());
     // Recommended 1200: the deck's 900 is red.
     EXPECT_NE(popup->powerText->text().find("900"), std::string::npos);
     EXPECT_NE(popup->powerText->text(), "900");
@@ -258,6 +260,8 @@ TEST_F(QuestStageSelectTest, TheDeckSelectionWrapsItsArrowsAndSavesTheDecidedDec
         [&](const KorvoFunctionApp::ResDeckData& deck) { decided.push_back(deck.deckNumber); }, nullptr));
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->HasSelectableDeck());
+    EXPECT_FALSE(popup->leftArrowButton->gameObject()->activeSelf()) << "no deck to step to";
+    EXPECT_FALSE(popup->rightArrowButton->gameObject()->activeSelf());
     EXPECT_EQ(popup->deckNameText->text(), "");
     popup->OnClickDecide();
     EXPECT_EQ(decided.size(), 1u);
