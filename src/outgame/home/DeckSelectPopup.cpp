@@ -45,6 +45,24 @@ const KorvoMasterData::MasterItem* ExpUpTicketRow() {
     return nullptr;
 }
 
+// The quest's cost, doubled by an active double AP.
+int QuestCost(const KorvoMasterData::MasterQuest* quest) {
+    return quest ? quest->CostWithApDoubleCheck(PlayerDataManager::IsDoubleApAvaliableAndActive()) : 0;
+}
+
+int PlayerAp() {
+    const auto cache = PlayerDataManager::Instance();
+    return cache && cache->PlayerData ? cache->PlayerData->ap : 0;
+}
+
+void ShowText(const engine::ObjectRef<engine::Text>& label, const std::string& text) {
+    if (engine::Text* shown = label.Get()) shown->SetText(text);
+}
+
+std::string Red(const std::string& text) {
+    return StringExtensions::AppendColor(text, engine::Color(1, 0, 0, 1));
+}
+
 }  // namespace
 
 void DeckSelectPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
@@ -62,10 +80,6 @@ void DeckSelectPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
                                                                                 : selectable_.front();
     if (engine::Text* name = questNameText.Get())
         name->SetText(param_->masterQuest ? param_->masterQuest->name : std::string());
-    if (engine::Text* ap = apText.Get())
-        ap->SetText(param_->masterQuest ? std::to_string(param_->masterQuest->CostWithApDoubleCheck(
-                                              PlayerDataManager::IsDoubleApAvaliableAndActive()))
-                                        : std::string());
     for (const auto& [arrow, step] : {std::pair{&leftArrowButton, -1}, std::pair{&rightArrowButton, 1}})
         if (KorvoButton* button = arrow->Get()) {
             button->gameObject()->SetActive(selectable_.size() > 1);
@@ -74,7 +88,7 @@ void DeckSelectPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
     if (KorvoButton* swap = swapModeButton.Get()) swap->CustomOnClickCallBack = [this] { onClickSwap(); };
     if (KorvoButton* decide = decideButton.Get()) {
         decide->CustomOnClickCallBack = [this] { OnClickDecide(); };
-        decide->SetButtonEnable(HasSelectableDeck());
+        decide->SetCustomOnDisabledClickCallBack([this] { onDisableClick(); }, nullptr);
     }
     ShowDeck();
     SetExpTicket();
@@ -121,8 +135,7 @@ void DeckSelectPopup::SetExpTextCount() {
         NumberAbbreviationUtility::Abbreviate(expUpItemCurrentNum - (on ? TicketsPerRun() : 0));
     const bool notEnough = IsNotEnoughTicket();
     if (engine::Text* before = expUpItemBeforeNum.Get()) before->SetText(left);
-    if (engine::Text* after = expUpItemAfterNum.Get())
-        after->SetText(notEnough ? StringExtensions::AppendColor(left, engine::Color(1, 0, 0, 1)) : left);
+    if (engine::Text* after = expUpItemAfterNum.Get()) after->SetText(notEnough ? Red(left) : left);
     if (notEnough && on) {
         if (const KorvoMasterData::MasterItem* ticket = ExpUpTicketRow())
             UINotificationTextOnly::Show(
@@ -146,11 +159,10 @@ void DeckSelectPopup::SetUseItem(bool isOn) {
 }
 
 void DeckSelectPopup::ShowDeck() {
-    const auto& decks = PlayerDataManager::Instance()->DeckList;
-    const KorvoFunctionApp::ResDeckData* shown =
-        selectedIndex_ < 0 || !decks ? nullptr : &(*decks)[static_cast<std::size_t>(selectedIndex_)];
+    const KorvoFunctionApp::ResDeckData* shown = ShownDeck();
     ShowMembers(shown);
     setupAssist(shown);
+    SetApText(shown);
     if (!shown) {
         if (engine::Text* name = deckNameText.Get()) name->SetText("");
         if (engine::Text* power = powerText.Get()) power->SetText("");
@@ -167,9 +179,65 @@ void DeckSelectPopup::ShowDeck() {
     const int needed = quest ? std::max(quest->recommend_force, quest->require_force) : 0;
     if (engine::Text* power = powerText.Get()) {
         const std::string value = std::to_string(shownPower);
-        power->SetText(shownPower < needed ? StringExtensions::AppendColor(value, engine::Color(1, 0, 0, 1))
-                                           : value);
+        power->SetText(shownPower < needed ? Red(value) : value);
     }
+    ShowRequirement(shownPower);
+}
+
+void DeckSelectPopup::ShowRequirement(int power) {
+    const KorvoMasterData::MasterQuest* quest = param_->masterQuest;
+    engine::Text* label = showBpText.Get();
+    if (!quest || !label) return;
+    const int need = std::max(quest->recommend_force, quest->require_force);
+    if (need == 0) return;
+    const std::string line = quest->GetReccommendOrRequireBpLabel([](const std::string& key) {
+        return GameTextStringExtensions::GetOutGameLocalizedString(key);
+    }) + " " + std::to_string(need);
+    std::string separator;
+    std::string tail;
+    const KorvoMasterData::MasterQuest::StageData stage{param_->questData.stageId,
+                                                        param_->questData.clearCount};
+    if (quest->HasAutoplayingSetting(&stage, {})) {
+        const int autoPower = quest->auto_require_force;
+        tail = GameTextStringExtensions::GetOutGameLocalizedString(
+            "KEY_AUTO_BATTLE_REQIRED_FORCE",
+            {engine::NamedArguments::FromPairs({{"AutoBp", std::to_string(autoPower)}})});
+        separator = "  :  ";
+        if (power < autoPower) {
+            tail = Red(tail);
+            if (power < need) separator = Red(separator);
+        }
+    }
+    label->SetText((power < need ? Red(line) : line) + separator + tail);
+}
+
+const KorvoFunctionApp::ResDeckData* DeckSelectPopup::ShownDeck() const {
+    const auto& decks = PlayerDataManager::Instance()->DeckList;
+    return selectedIndex_ < 0 || !decks ? nullptr : &(*decks)[static_cast<std::size_t>(selectedIndex_)];
+}
+
+bool DeckSelectPopup::IsShownDeckPlayable(const KorvoFunctionApp::ResDeckData* deck) const {
+    return deck && param_->masterQuest && SharedUtility::IsQuestPlayable(*deck, param_->masterQuest->id);
+}
+
+void DeckSelectPopup::SetApText(const KorvoFunctionApp::ResDeckData* deck) {
+    const int cost = QuestCost(param_->masterQuest);
+    const int ap = PlayerAp();
+    ShowText(apText, param_->masterQuest ? std::to_string(cost) : std::string());
+    const bool paid = ap >= cost;
+    ShowText(apBeforeText, paid ? std::to_string(ap) : Red(std::to_string(ap)));
+    ShowText(apAfterText, paid ? std::to_string(ap - cost) : Red("0"));
+    if (KorvoButton* decide = decideButton.Get()) decide->SetButtonEnable(paid && IsShownDeckPlayable(deck));
+}
+
+void DeckSelectPopup::onDisableClick() {
+    const KorvoFunctionApp::ResDeckData* shown = ShownDeck();
+    const KorvoMasterData::MasterQuest* quest = param_->masterQuest;
+    const char* key = IsShownDeckPlayable(shown) ? "KEY_COMMON_NO_AP"
+                      : quest && quest->join_type == static_cast<int>(JoinType::Multi)
+                          ? "KEY_COMMON_MAIN_POTENTIAL_NOT_ENOUGH"
+                          : "KEY_COMMON_POTENTIAL_NOT_ENOUGH";
+    UINotificationTextOnly::Show(GameTextStringExtensions::GetOutGameLocalizedString(key)).Forget();
 }
 
 void DeckSelectPopup::ShowMembers(const KorvoFunctionApp::ResDeckData* deck) {

@@ -2,10 +2,14 @@
 // The deck selection before a quest (DeckSelectPopup): the player's decks one at a time, the
 // arrows wrapping round the list, starting at the choice saved under DeckSelectNumber (the first
 // deck when the saved index is beyond the list); the deck's power (its main member's for a co-op-only
-// quest; red below the quest's need) and the quest's AP cost, doubled while the stored double-AP toggle is on and the
-// player's pass grants double AP. The decision saves the list index under
-// DeckSelectNumber, closes the popup and runs the caller's callback with the deck. Without a deck
-// that has a main member no deck shows and the decision is disabled. The arrows show only with
+// quest; red below the quest's need), the requirement line (the quest's recommended or required
+// power, red above the deck's, and once the quest has been cleared the power of automatic play,
+// red above the deck's) and the quest's AP cost, doubled while the stored double-AP toggle is on
+// and the player's pass grants double AP; the stamina before and after the run, both red when it does not pay
+// the cost. The decision is enabled exactly when the stamina pays the cost and the shown deck may play the
+// quest (SharedUtility::IsQuestPlayable); tapped while disabled it names what is short. The decision saves
+// the list index under DeckSelectNumber, closes the popup and runs the caller's callback with the deck.
+// Without a deck that has a main member no deck shows and the decision is disabled. The arrows show only with
 // more than one deck.
 //
 // The shown deck's members fill the cells in member order (greyed past the main member in co-op,
@@ -75,7 +79,10 @@ class DeckSelectPopup : public PopupControllerBase {
     engine::ObjectRef<engine::Text> questNameText;
     engine::ObjectRef<engine::Text> deckNameText;
     engine::ObjectRef<engine::Text> powerText;
+    engine::ObjectRef<engine::Text> showBpText;
     engine::ObjectRef<engine::Text> apText;
+    engine::ObjectRef<engine::Text> apBeforeText;
+    engine::ObjectRef<engine::Text> apAfterText;
     engine::ObjectRef<KorvoButton> leftArrowButton;
     engine::ObjectRef<KorvoButton> rightArrowButton;
     engine::ObjectRef<KorvoButton> decideButton;
@@ -97,6 +104,8 @@ class DeckSelectPopup : public PopupControllerBase {
     void OnClickArrow(int step);
     // Saves the choice, closes and runs the callback; nothing without a selectable deck.
     void OnClickDecide();
+    // The disabled decision's tap: the toast of what is short, the deck's power or the stamina.
+    void onDisableClick();
     // The exp ticket toggle's handler: the use list by the toggle and the owned count.
     void SetUseItem(bool isOn);
     // The other view, saved.
@@ -106,7 +115,14 @@ class DeckSelectPopup : public PopupControllerBase {
 
   private:
     void ShowDeck();
+    // The deck at the selected list index; null without a selectable deck.
+    const KorvoFunctionApp::ResDeckData* ShownDeck() const;
     void ShowMembers(const KorvoFunctionApp::ResDeckData* deck);
+    // The requirement line against the shown power; unchanged for a quest that needs none.
+    void ShowRequirement(int power);
+    // The stamina lines and the decision's state.
+    void SetApText(const KorvoFunctionApp::ResDeckData* deck);
+    bool IsShownDeckPlayable(const KorvoFunctionApp::ResDeckData* deck) const;
     void setupAssist(const KorvoFunctionApp::ResDeckData* deck);
     void applyMode();
     void SetExpTicket();
