@@ -65,6 +65,19 @@ std::string Red(const std::string& text) {
 
 }  // namespace
 
+DeckSelectPopup::DeckSelectPopupParam::DeckSelectPopupParam(
+    bool setIsDeckChange, const KorvoMasterData::MasterQuest* setMasterQuest,
+    KorvoFunctionApp::StageData setQuestData, bool setIsMulti,
+    std::function<void(const KorvoFunctionApp::ResDeckData&)> setOnDecideCallback,
+    std::function<void()> setPopupCloseAction)
+    : isDeckChange(setIsDeckChange),
+      masterQuest(setMasterQuest),
+      questData(setQuestData),
+      isMulti(setIsMulti),
+      onDecideCallback(std::move(setOnDecideCallback)),
+      popupCloseAction(std::move(setPopupCloseAction)),
+      ShowDoubleApIfAvailable(setMasterQuest && setMasterQuest->double_ap_reward != 0) {}
+
 void DeckSelectPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
     PopupControllerBase::Setup(param);
     param_ = std::dynamic_pointer_cast<DeckSelectPopupParam>(param);
@@ -90,8 +103,15 @@ void DeckSelectPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
         decide->CustomOnClickCallBack = [this] { OnClickDecide(); };
         decide->SetCustomOnDisabledClickCallBack([this] { onDisableClick(); }, nullptr);
     }
+    const bool doubleAp =
+        PlayerDataManager::IsDoubleApAvaliable() &&
+        LocalSaveManagerExtension::Get<bool>(KorvoLocalSaveKey::MonthlyPassDoubleApToggleOn, true);
+    if (KorvoToggleButton* toggle = doubleApToggelButton.Get()) {
+        toggle->SetUp(KorvoToggleButtonParam("", [this](bool isOn) { SetApText(isOn); }));
+        toggle->SetIsOnWithoutNotify(doubleAp);
+    }
+    SetApText(doubleAp);
     ShowDeck();
-    SetExpTicket();
     // Restored once the owned count is known, so that the handler judges it against that count.
     const bool restoredOn = PlayerDataManager::Instance()->IsUsingQuestItem(kExpTicketItem);
     if (KorvoToggleButton* toggle = expUpToggleButton.Get(); toggle && toggle->gameObject()->activeSelf()) {
@@ -162,7 +182,7 @@ void DeckSelectPopup::ShowDeck() {
     const KorvoFunctionApp::ResDeckData* shown = ShownDeck();
     ShowMembers(shown);
     setupAssist(shown);
-    SetApText(shown);
+    SetApText(LocalSaveManagerExtension::Get<bool>(KorvoLocalSaveKey::MonthlyPassDoubleApToggleOn, false));
     if (!shown) {
         if (engine::Text* name = deckNameText.Get()) name->SetText("");
         if (engine::Text* power = powerText.Get()) power->SetText("");
@@ -220,14 +240,26 @@ bool DeckSelectPopup::IsShownDeckPlayable(const KorvoFunctionApp::ResDeckData* d
     return deck && param_->masterQuest && SharedUtility::IsQuestPlayable(*deck, param_->masterQuest->id);
 }
 
-void DeckSelectPopup::SetApText(const KorvoFunctionApp::ResDeckData* deck) {
+void DeckSelectPopup::SetApText(bool isOn) {
+    if (isOn && !PlayerDataManager::IsDoubleApAvaliable()) {
+        if (KorvoToggleButton* toggle = doubleApToggelButton.Get()) toggle->SetIsOnWithoutNotify(false);
+        SetApText(false);
+        return;
+    }
+    LocalSaveManagerExtension::Set<bool>(KorvoLocalSaveKey::MonthlyPassDoubleApToggleOn, isOn);
     const int cost = QuestCost(param_->masterQuest);
     const int ap = PlayerAp();
     ShowText(apText, param_->masterQuest ? std::to_string(cost) : std::string());
     const bool paid = ap >= cost;
     ShowText(apBeforeText, paid ? std::to_string(ap) : Red(std::to_string(ap)));
     ShowText(apAfterText, paid ? std::to_string(ap - cost) : Red("0"));
-    if (KorvoButton* decide = decideButton.Get()) decide->SetButtonEnable(paid && IsShownDeckPlayable(deck));
+    if (KorvoButton* decide = decideButton.Get())
+        decide->SetButtonEnable(paid && IsShownDeckPlayable(ShownDeck()));
+    if (engine::GameObject* group = apGroup.Get()) group->SetActive(param_->ShowDoubleApIfAvailable);
+    ShowText(doubleApToggelText, GameTextStringExtensions::GetOutGameLocalizedString(
+                                     "KEY_MONTHLYPASS_APDOUBLE_TOGGLE_TEXT",
+                                     {engine::NamedArguments::FromPairs({{"times", "2"}})}));
+    SetExpTicket();
 }
 
 void DeckSelectPopup::onDisableClick() {

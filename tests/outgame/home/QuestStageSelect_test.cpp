@@ -420,6 +420,70 @@ TEST_F(QuestStageSelectTest, TheRequirementLineNamesTheRecommendedAndTheAutomati
     }
 }
 
+// The double-AP toggle of 10002 (double_ap_reward 1): on from the stored choice with the pass, and
+// switched it stores the choice and doubles or halves the cost; without the pass it opens off,
+// stores off and goes off again when switched on. 10003 offers no double AP.
+TEST_F(QuestStageSelectTest, TheDoubleApToggleStoresTheChoiceAndStaysOffWithoutThePass) {
+    SetDecks();
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    SetPlayer(1, 0, 60, 60, 1000, 50);
+    const auto quest = [](int id) {
+        return KorvoMasterData::MasterQuest::Get(*MasterDataManager::Instance()->GetQuestList(), id);
+    };
+    const auto stored = [] {
+        return LocalSaveManagerExtension::Get<bool>(KorvoLocalSaveKey::MonthlyPassDoubleApToggleOn, false);
+    };
+    const auto setPass = [](std::optional<std::int64_t> expiry) {
+        PlayerDataManager::Instance()->PlayerData->purchaseData =
+            std::make_shared<KorvoFunctionApp::PurchaseData>();
+        PlayerDataManager::Instance()->PlayerData->purchaseData->timestampToBuyMonthlyVipPassExpire = expiry;
+    };
+    const auto open = [&](int id) {
+        return OpenDeckSelect(std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(
+            true, quest(id), StageData{id, 0, 0, true, false}, false, nullptr, nullptr));
+    };
+    const auto closeAll = [this] {
+        PopupManager::Instance()->ForceClosePopupAll();
+        return FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 0; });
+    };
+
+    setPass(TimeUtility::GetUnixTimeNow() + 86400 * 30);
+    LocalSaveManagerExtension::Set<bool>(KorvoLocalSaveKey::MonthlyPassDoubleApToggleOn, true);
+    DeckSelectPopup* popup = open(10002);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->apGroup->activeSelf());
+    EXPECT_EQ(popup->doubleApToggelText->text(), GameTextStringExtensions::GetOutGameLocalizedString(
+                                                     "KEY_MONTHLYPASS_APDOUBLE_TOGGLE_TEXT",
+                                                     {engine::NamedArguments::FromPairs({{"times", "2"}})}));
+    EXPECT_TRUE(popup->doubleApToggelButton->isOn());
+    EXPECT_EQ(popup->apText->text(), "20");
+    EXPECT_EQ(popup->apAfterText->text(), "40");
+    popup->doubleApToggelButton->SetIsOn(false);
+    EXPECT_FALSE(stored());
+    EXPECT_EQ(popup->apText->text(), "10");
+    EXPECT_EQ(popup->apAfterText->text(), "50");
+    popup->doubleApToggelButton->SetIsOn(true);
+    EXPECT_TRUE(stored());
+    EXPECT_EQ(popup->apText->text(), "20");
+    ASSERT_TRUE(closeAll());
+
+    setPass(std::nullopt);
+    popup = open(10002);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->doubleApToggelButton->isOn()) << "no pass";
+    EXPECT_FALSE(stored());
+    popup->doubleApToggelButton->SetIsOn(true);
+    EXPECT_FALSE(popup->doubleApToggelButton->isOn());
+    EXPECT_FALSE(stored());
+    EXPECT_EQ(popup->apText->text(), "10");
+    ASSERT_TRUE(closeAll());
+
+    popup = open(10003);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->apGroup->activeSelf()) << "no double AP on 10003";
+    ASSERT_TRUE(closeAll());
+}
+
 TEST_F(QuestStageSelectTest, TheBoostTextIsTheFirstListedBoostOfTheTableAndABadPieceIsSkippedWithAWarning) {
     const struct {
         std::string boostId;
