@@ -143,3 +143,12 @@ std::int32_t SharedUtility::GetMainCharacterBattlePower(const KorvoFunctionApp::
     if (deckData == nullptr || !deckData->deckChara || deckData->deckChara->empty()) return 0;
     return GetCharacterBattlePower(deckData->deckChara->front(), *deckData);
 }
+
+bool SharedUtility::IsQuestPlayable(const KorvoFunctionApp::ResDeckData& deckData, std::int32_t questId) {
+    const MasterQuest* quest = MasterQuest::Get(GetQuestList(), questId);
+    if (quest == nullptr) return false;
+    const std::int32_t power = quest->join_type == static_cast<int>(JoinType::Multi)
+                                   ? GetMainCharacterBattlePower(&deckData)
+                                   : GetDeckBattlePower(deckData);
+    return power >= quest->require_force;
+}

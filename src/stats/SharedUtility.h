@@ -94,4 +94,7 @@ class SharedUtility {
                                                       const KorvoFunctionApp::ResDeckData& deckData);
     // GetCharacterBattlePower of the deck's first member; 0 without a deck or a member.
     static std::int32_t GetMainCharacterBattlePower(const KorvoFunctionApp::ResDeckData* deckData);
+    // The deck may play the quest: its main member's battle power for a co-op-only quest, else the
+    // deck's, is at least the quest's require_force. False for a quest not in the master data.
+    static bool IsQuestPlayable(const KorvoFunctionApp::ResDeckData& deckData, std::int32_t questId);
 };

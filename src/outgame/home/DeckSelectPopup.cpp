@@ -45,7 +45,38 @@ const KorvoMasterData::MasterItem* ExpUpTicketRow() {
     return nullptr;
 }
 
+// The quest's cost, doubled by an active double AP.
+int QuestCost(const KorvoMasterData::MasterQuest* quest) {
+    return quest ? quest->CostWithApDoubleCheck(PlayerDataManager::IsDoubleApAvaliableAndActive()) : 0;
+}
+
+int PlayerAp() {
+    const auto cache = PlayerDataManager::Instance();
+    return cache && cache->PlayerData ? cache->PlayerData->ap : 0;
+}
+
+void ShowText(const engine::ObjectRef<engine::Text>& label, const std::string& text) {
+    if (engine::Text* shown = label.Get()) shown->SetText(text);
+}
+
+std::string Red(const std::string& text) {
+    return StringExtensions::AppendColor(text, engine::Color(1, 0, 0, 1));
+}
+
 }  // namespace
+
+DeckSelectPopup::DeckSelectPopupParam::DeckSelectPopupParam(
+    bool setIsDeckChange, const KorvoMasterData::MasterQuest* setMasterQuest,
+    KorvoFunctionApp::StageData setQuestData, bool setIsMulti,
+    std::function<void(const KorvoFunctionApp::ResDeckData&)> setOnDecideCallback,
+    std::function<void()> setPopupCloseAction)
+    : isDeckChange(setIsDeckChange),
+      masterQuest(setMasterQuest),
+      questData(setQuestData),
+      isMulti(setIsMulti),
+      onDecideCallback(std::move(setOnDecideCallback)),
+      popupCloseAction(std::move(setPopupCloseAction)),
+      ShowDoubleApIfAvailable(setMasterQuest && setMasterQuest->double_ap_reward != 0) {}
 
 void DeckSelectPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
     PopupControllerBase::Setup(param);
@@ -62,10 +93,6 @@ void DeckSelectPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
                                                                                 : selectable_.front();
     if (engine::Text* name = questNameText.Get())
         name->SetText(param_->masterQuest ? param_->masterQuest->name : std::string());
-    if (engine::Text* ap = apText.Get())
-        ap->SetText(param_->masterQuest ? std::to_string(param_->masterQuest->CostWithApDoubleCheck(
-                                              PlayerDataManager::IsDoubleApAvaliableAndActive()))
-                                        : std::string());
     for (const auto& [arrow, step] : {std::pair{&leftArrowButton, -1}, std::pair{&rightArrowButton, 1}})
         if (KorvoButton* button = arrow->Get()) {
             button->gameObject()->SetActive(selectable_.size() > 1);
@@ -74,10 +101,17 @@ void DeckSelectPopup::Setup(std::shared_ptr<OutGamePopupParamBase> param) {
     if (KorvoButton* swap = swapModeButton.Get()) swap->CustomOnClickCallBack = [this] { onClickSwap(); };
     if (KorvoButton* decide = decideButton.Get()) {
         decide->CustomOnClickCallBack = [this] { OnClickDecide(); };
-        decide->SetButtonEnable(HasSelectableDeck());
+        decide->SetCustomOnDisabledClickCallBack([this] { onDisableClick(); }, nullptr);
     }
+    const bool doubleAp =
+        PlayerDataManager::IsDoubleApAvaliable() &&
+        LocalSaveManagerExtension::Get<bool>(KorvoLocalSaveKey::MonthlyPassDoubleApToggleOn, true);
+    if (KorvoToggleButton* toggle = doubleApToggelButton.Get()) {
+        toggle->SetUp(KorvoToggleButtonParam("", [this](bool isOn) { SetApText(isOn); }));
+        toggle->SetIsOnWithoutNotify(doubleAp);
+    }
+    SetApText(doubleAp);
     ShowDeck();
-    SetExpTicket();
     // Restored once the owned count is known, so that the handler judges it against that count.
     const bool restoredOn = PlayerDataManager::Instance()->IsUsingQuestItem(kExpTicketItem);
     if (KorvoToggleButton* toggle = expUpToggleButton.Get(); toggle && toggle->gameObject()->activeSelf()) {
@@ -121,8 +155,7 @@ void DeckSelectPopup::SetExpTextCount() {
         NumberAbbreviationUtility::Abbreviate(expUpItemCurrentNum - (on ? TicketsPerRun() : 0));
     const bool notEnough = IsNotEnoughTicket();
     if (engine::Text* before = expUpItemBeforeNum.Get()) before->SetText(left);
-    if (engine::Text* after = expUpItemAfterNum.Get())
-        after->SetText(notEnough ? StringExtensions::AppendColor(left, engine::Color(1, 0, 0, 1)) : left);
+    if (engine::Text* after = expUpItemAfterNum.Get()) after->SetText(notEnough ? Red(left) : left);
     if (notEnough && on) {
         if (const KorvoMasterData::MasterItem* ticket = ExpUpTicketRow())
             UINotificationTextOnly::Show(
@@ -146,11 +179,10 @@ void DeckSelectPopup::SetUseItem(bool isOn) {
 }
 
 void DeckSelectPopup::ShowDeck() {
-    const auto& decks = PlayerDataManager::Instance()->DeckList;
-    const KorvoFunctionApp::ResDeckData* shown =
-        selectedIndex_ < 0 || !decks ? nullptr : &(*decks)[static_cast<std::size_t>(selectedIndex_)];
+    const KorvoFunctionApp::ResDeckData* shown = ShownDeck();
     ShowMembers(shown);
     setupAssist(shown);
+    SetApText(LocalSaveManagerExtension::Get<bool>(KorvoLocalSaveKey::MonthlyPassDoubleApToggleOn, false));
     if (!shown) {
         if (engine::Text* name = deckNameText.Get()) name->SetText("");
         if (engine::Text* power = powerText.Get()) power->SetText("");
@@ -167,9 +199,77 @@ void DeckSelectPopup::ShowDeck() {
     const int needed = quest ? std::max(quest->recommend_force, quest->require_force) : 0;
     if (engine::Text* power = powerText.Get()) {
         const std::string value = std::to_string(shownPower);
-        power->SetText(shownPower < needed ? StringExtensions::AppendColor(value, engine::Color(1, 0, 0, 1))
-                                           : value);
+        power->SetText(shownPower < needed ? Red(value) : value);
     }
+    ShowRequirement(shownPower);
+}
+
+void DeckSelectPopup::ShowRequirement(int power) {
+    const KorvoMasterData::MasterQuest* quest = param_->masterQuest;
+    engine::Text* label = showBpText.Get();
+    if (!quest || !label) return;
+    const int need = std::max(quest->recommend_force, quest->require_force);
+    if (need == 0) return;
+    const std::string line = quest->GetReccommendOrRequireBpLabel([](const std::string& key) {
+        return GameTextStringExtensions::GetOutGameLocalizedString(key);
+    }) + " " + std::to_string(need);
+    std::string separator;
+    std::string tail;
+    const KorvoMasterData::MasterQuest::StageData stage{param_->questData.stageId,
+                                                        param_->questData.clearCount};
+    if (quest->HasAutoplayingSetting(&stage, {})) {
+        const int autoPower = quest->auto_require_force;
+        tail = GameTextStringExtensions::GetOutGameLocalizedString(
+            "KEY_AUTO_BATTLE_REQIRED_FORCE",
+            {engine::NamedArguments::FromPairs({{"AutoBp", std::to_string(autoPower)}})});
+        separator = "  :  ";
+        if (power < autoPower) {
+            tail = Red(tail);
+            if (power < need) separator = Red(separator);
+        }
+    }
+    label->SetText((power < need ? Red(line) : line) + separator + tail);
+}
+
+const KorvoFunctionApp::ResDeckData* DeckSelectPopup::ShownDeck() const {
+    const auto& decks = PlayerDataManager::Instance()->DeckList;
+    return selectedIndex_ < 0 || !decks ? nullptr : &(*decks)[static_cast<std::size_t>(selectedIndex_)];
+}
+
+bool DeckSelectPopup::IsShownDeckPlayable(const KorvoFunctionApp::ResDeckData* deck) const {
+    return deck && param_->masterQuest && SharedUtility::IsQuestPlayable(*deck, param_->masterQuest->id);
+}
+
+void DeckSelectPopup::SetApText(bool isOn) {
+    if (isOn && !PlayerDataManager::IsDoubleApAvaliable()) {
+        if (KorvoToggleButton* toggle = doubleApToggelButton.Get()) toggle->SetIsOnWithoutNotify(false);
+        SetApText(false);
+        return;
+    }
+    LocalSaveManagerExtension::Set<bool>(KorvoLocalSaveKey::MonthlyPassDoubleApToggleOn, isOn);
+    const int cost = QuestCost(param_->masterQuest);
+    const int ap = PlayerAp();
+    ShowText(apText, param_->masterQuest ? std::to_string(cost) : std::string());
+    const bool paid = ap >= cost;
+    ShowText(apBeforeText, paid ? std::to_string(ap) : Red(std::to_string(ap)));
+    ShowText(apAfterText, paid ? std::to_string(ap - cost) : Red("0"));
+    if (KorvoButton* decide = decideButton.Get())
+        decide->SetButtonEnable(paid && IsShownDeckPlayable(ShownDeck()));
+    if (engine::GameObject* group = apGroup.Get()) group->SetActive(param_->ShowDoubleApIfAvailable);
+    ShowText(doubleApToggelText, GameTextStringExtensions::GetOutGameLocalizedString(
+                                     "KEY_MONTHLYPASS_APDOUBLE_TOGGLE_TEXT",
+                                     {engine::NamedArguments::FromPairs({{"times", "2"}})}));
+    SetExpTicket();
+}
+
+void DeckSelectPopup::onDisableClick() {
+    const KorvoFunctionApp::ResDeckData* shown = ShownDeck();
+    const KorvoMasterData::MasterQuest* quest = param_->masterQuest;
+    const char* key = IsShownDeckPlayable(shown) ? "KEY_COMMON_NO_AP"
+                      : quest && quest->join_type == static_cast<int>(JoinType::Multi)
+                          ? "KEY_COMMON_MAIN_POTENTIAL_NOT_ENOUGH"
+                          : "KEY_COMMON_POTENTIAL_NOT_ENOUGH";
+    UINotificationTextOnly::Show(GameTextStringExtensions::GetOutGameLocalizedString(key)).Forget();
 }
 
 void DeckSelectPopup::ShowMembers(const KorvoFunctionApp::ResDeckData* deck) {

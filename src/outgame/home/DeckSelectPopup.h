@@ -1,12 +1,19 @@
 #pragma once
 // The deck selection before a quest (DeckSelectPopup): the player's decks one at a time, the
-// arrows wrapping round the list, starting at the choice saved under DeckSelectNumber (the first
-// deck when the saved index is beyond the list); the deck's power (its main member's for a co-op-only
-// quest; red below the quest's need) and the quest's AP cost, doubled while the stored double-AP toggle is on and the
-// player's pass grants double AP. The decision saves the list index under
-// DeckSelectNumber, closes the popup and runs the caller's callback with the deck. Without a deck
-// that has a main member no deck shows and the decision is disabled. The arrows show only with
-// more than one deck.
+// arrows wrapping round the list (shown only with more than one deck), starting at the choice saved
+// under DeckSelectNumber (the first deck when the saved index is beyond the list); the deck's power
+// (its main member's for a co-op-only quest; red below the quest's need) and the requirement line
+// (the quest's recommended or required power, red above the deck's, and once the quest has been
+// cleared the power of automatic play, red above the deck's).
+//
+// The quest's AP cost is doubled while the stored double-AP choice is on and the player's pass
+// grants double AP; the double-AP toggle (shown for a double_ap_reward quest while the run options
+// may be changed) stores that choice, and switched on without the pass it goes off again. The
+// stamina before and after the run are both red when it does not pay the cost. The decision is
+// enabled exactly when the stamina pays the cost and the shown deck may play the quest
+// (SharedUtility::IsQuestPlayable); tapped while disabled it names what is short. It saves the list
+// index under DeckSelectNumber, closes the popup and runs the caller's callback with the deck.
+// Without a deck that has a main member no deck shows and the decision is disabled.
 //
 // The shown deck's members fill the cells in member order (greyed past the main member in co-op,
 // where only it fights), with the values of the popup's parameter pool; cells without a member are
@@ -54,13 +61,7 @@ class DeckSelectPopup : public PopupControllerBase {
         DeckSelectPopupParam(bool setIsDeckChange, const KorvoMasterData::MasterQuest* setMasterQuest,
                              KorvoFunctionApp::StageData setQuestData, bool setIsMulti,
                              std::function<void(const KorvoFunctionApp::ResDeckData&)> setOnDecideCallback,
-                             std::function<void()> setPopupCloseAction)
-            : isDeckChange(setIsDeckChange),
-              masterQuest(setMasterQuest),
-              questData(setQuestData),
-              isMulti(setIsMulti),
-              onDecideCallback(std::move(setOnDecideCallback)),
-              popupCloseAction(std::move(setPopupCloseAction)) {}
+                             std::function<void()> setPopupCloseAction);
 
         bool isDeckChange = false;
         const KorvoMasterData::MasterQuest* masterQuest = nullptr;
@@ -70,15 +71,23 @@ class DeckSelectPopup : public PopupControllerBase {
         std::function<void()> popupCloseAction;
         // The run options (the exp ticket) may be changed here.
         bool AllowShowSetting = true;
+        // The double-AP group is shown.
+        bool ShowDoubleApIfAvailable = false;
     };
 
     engine::ObjectRef<engine::Text> questNameText;
     engine::ObjectRef<engine::Text> deckNameText;
     engine::ObjectRef<engine::Text> powerText;
+    engine::ObjectRef<engine::Text> showBpText;
     engine::ObjectRef<engine::Text> apText;
+    engine::ObjectRef<engine::Text> apBeforeText;
+    engine::ObjectRef<engine::Text> apAfterText;
     engine::ObjectRef<KorvoButton> leftArrowButton;
     engine::ObjectRef<KorvoButton> rightArrowButton;
     engine::ObjectRef<KorvoButton> decideButton;
+    engine::ObjectRef<KorvoToggleButton> doubleApToggelButton;
+    engine::ObjectRef<engine::GameObject> apGroup;
+    engine::ObjectRef<engine::Text> doubleApToggelText;
     engine::ObjectRef<KorvoToggleButton> expUpToggleButton;
     engine::ObjectRef<engine::Text> expUpItemName;
     engine::ObjectRef<engine::Text> expUpItemBeforeNum;
@@ -97,6 +106,8 @@ class DeckSelectPopup : public PopupControllerBase {
     void OnClickArrow(int step);
     // Saves the choice, closes and runs the callback; nothing without a selectable deck.
     void OnClickDecide();
+    // The disabled decision's tap: the toast of what is short, the deck's power or the stamina.
+    void onDisableClick();
     // The exp ticket toggle's handler: the use list by the toggle and the owned count.
     void SetUseItem(bool isOn);
     // The other view, saved.
@@ -106,7 +117,15 @@ class DeckSelectPopup : public PopupControllerBase {
 
   private:
     void ShowDeck();
+    // The deck at the selected list index; null without a selectable deck.
+    const KorvoFunctionApp::ResDeckData* ShownDeck() const;
     void ShowMembers(const KorvoFunctionApp::ResDeckData* deck);
+    // The requirement line against the shown power; unchanged for a quest that needs none.
+    void ShowRequirement(int power);
+    // The double-AP toggle's handler: the choice stored (off without the pass), the stamina lines,
+    // the decision's state and the exp ticket's counts.
+    void SetApText(bool isOn);
+    bool IsShownDeckPlayable(const KorvoFunctionApp::ResDeckData* deck) const;
     void setupAssist(const KorvoFunctionApp::ResDeckData* deck);
     void applyMode();
     void SetExpTicket();

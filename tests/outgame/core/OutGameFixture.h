@@ -247,7 +247,8 @@ class OutGameTest : public assettest::AssetCrateTest {
         master_->LoadDatabaseFile(path, KORVO_MASTERDATA_PASSWORD);
     }
 
-    // The player record the header shows (with the stamina settings of master data).
+    // The player record the header shows (with the stamina settings of master data), with the
+    // purchase record of a player who bought no pass, as the back end sends it.
     static void SetPlayer(int level, int experience, int ap, int maxAp, int gold, int gems) {
         auto player = std::make_shared<KorvoFunctionApp::PlayerData>();
         player->userID = "u-1";
@@ -260,6 +261,7 @@ class OutGameTest : public assettest::AssetCrateTest {
         player->virtualCurrency = std::make_shared<KorvoFunctionApp::VirtualCurrencyInfo>();
         player->virtualCurrency->gold = gold;
         player->virtualCurrency->stoneUnpaid = gems;
+        player->purchaseData = std::make_shared<KorvoFunctionApp::PurchaseData>();
         PlayerDataManager::Instance()->SetupPlayerData(player);
     }
 

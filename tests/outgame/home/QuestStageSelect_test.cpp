@@ -18,6 +18,7 @@
 #include "core/save/LocalSaveManagerExtension.h"
 #include "core/singletons/Installed.h"
 #include "core/time/TimeUtility.h"
+#include "core/utility/StringExtensions.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -57,7 +58,8 @@ using Category = PopupDefinition::PopupCategory;
 
 // Event quests on schedule: 20009 (group 0, three tries a day), 20002 and 20003 (one group of
 // levels 1 and 2, 20003 recommending 1200; a third, 20006, has no stage record), 20004 (group 0,
-// co-op only); 20005 (group 0) whose only schedule has ended.
+// co-op only); 20005 (group 0) whose only schedule has ended. 20007 (co-op only, a main member of
+// 1000 power required) has no schedule.
 class QuestStageSelectTest : public OutGameTest {
   protected:
     void SetUp() override {
@@ -99,7 +101,12 @@ class QuestStageSelectTest : public OutGameTest {
                "(201, 1, 'g1', 0, 20003, 1, 1, 2, 30, 10000, 1, 150001, 0, 30, 30, 0, 1, 0), "
                "(202, 1, 'g1', 0, 20003, 1, 1, 1, 2, 10000, 2, 400001, 0, 2, 2, 0, 1, 0), "
                "(203, 1, 'g1', 0, 20003, 1, 1, 0, 300, 10000, 2, 130000, 0, 200, 400, 0, 0, 0);"
-               "UPDATE master_quests SET difficult = 0 WHERE id = 10002;";
+               "UPDATE master_quests SET difficult = 0 WHERE id = 10002;"
+               "INSERT INTO master_quests (id, enable, generation, del_flg, name, open_quest_id, "
+               "quest_group, "
+               "boost_id, cell_bg, difficult, order_no, quest_type, join_type, cost, daily_try_count, "
+               "require_force) VALUES "
+               "(20007, 1, 'g1', 0, 'Duel', 0, 0, '', 'quest_cell_forest', 0, 7, 3, 3, 5, 0, 1000);";
     }
     // The player's normal and event stages, with the daily plays of 20009.
     static void SetStages(bool forestOpen, int dailyPlays) {
@@ -238,6 +245,8 @@ TEST_F(QuestStageSelectTest, TheDeckSelectionWrapsItsArrowsAndSavesTheDecidedDec
         [&](const KorvoFunctionApp::ResDeckData& deck) { decided.push_back(deck.deckNumber); }, nullptr));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->SelectedIndex(), 0);
+    EXPECT_TRUE(popup->leftArrowButton->gameObject()->activeSelf()) << "two decks to step through";
+    EXPECT_TRUE(popup->rightArrowButton->gameObject()->activeSelf());
     // Recommended 1200: the deck's 900 is red.
     EXPECT_NE(popup->powerText->text().find("900"), std::string::npos);
     EXPECT_NE(popup->powerText->text(), "900");
@@ -258,6 +267,9 @@ TEST_F(QuestStageSelectTest, TheDeckSelectionWrapsItsArrowsAndSavesTheDecidedDec
         [&](const KorvoFunctionApp::ResDeckData& deck) { decided.push_back(deck.deckNumber); }, nullptr));
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->HasSelectableDeck());
+    EXPECT_FALSE(popup->leftArrowButton->gameObject()->activeSelf()) << "no deck to step to";
+    EXPECT_FALSE(popup->rightArrowButton->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->decideButton->IsButtonEnabled());
     EXPECT_EQ(popup->deckNameText->text(), "");
     popup->OnClickDecide();
     EXPECT_EQ(decided.size(), 1u);
@@ -298,6 +310,178 @@ TEST_F(QuestStageSelectTest, TheDeckSelectionDoublesTheCostOnlyWithTheToggleAndA
         PopupManager::Instance()->ForceClosePopupAll();
         ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 0; }));
     }
+}
+
+// The stamina before and after the run, both red when it does not pay the cost (10002: 10, 20
+// with double AP; 800 deck power required; 20007: 5, a main member of 1000 required). The decision
+// is enabled exactly when the stamina pays and the deck is strong enough; tapped while disabled it
+// names what is short.
+TEST_F(QuestStageSelectTest, TheDeckSelectionDecidesOnlyWhenTheStaminaPaysAndTheDeckIsStrongEnough) {
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    const std::int64_t now = TimeUtility::GetUnixTimeNow();
+    const auto red = [](const std::string& text) {
+        return StringExtensions::AppendColor(text, engine::Color(1, 0, 0, 1));
+    };
+    const struct {
+        const char* what;
+        int quest;
+        int ap;
+        int power;
+        bool doubleAp;
+        std::string before;
+        std::string after;
+        const char* toast;  // null: the decision is enabled
+    } cases[] = {
+        {"stamina equal to the cost", 10002, 10, 900, false, "10", "0", nullptr},
+        {"one short", 10002, 9, 900, false, red("9"), red("0"), "KEY_COMMON_NO_AP"},
+        {"double AP, equal to the doubled cost", 10002, 20, 900, true, "20", "0", nullptr},
+        {"double AP, one short", 10002, 19, 900, true, red("19"), red("0"), "KEY_COMMON_NO_AP"},
+        {"the deck below the required power", 10002, 60, 700, false, "60", "50",
+         "KEY_COMMON_POTENTIAL_NOT_ENOUGH"},
+        {"the main member below a co-op quest's", 20007, 60, 900, false, "60", "55",
+         "KEY_COMMON_MAIN_POTENTIAL_NOT_ENOUGH"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetDecks();
+        for (KorvoFunctionApp::ResDeckData& deck : *PlayerDataManager::Instance()->DeckList)
+            if (!deck.deckChara->empty()) {
+                deck.totalPower = c.power;
+                deck.deckChara->front().combatPower = c.power;
+            }
+        SetPlayer(1, 0, c.ap, 60, 1000, 50);
+        LocalSaveManagerExtension::Set<bool>(KorvoLocalSaveKey::MonthlyPassDoubleApToggleOn, c.doubleAp);
+        PlayerDataManager::Instance()->PlayerData->purchaseData =
+            std::make_shared<KorvoFunctionApp::PurchaseData>();
+        PlayerDataManager::Instance()->PlayerData->purchaseData->timestampToBuyMonthlyVipPassExpire =
+            now + 86400 * 30;
+        const KorvoMasterData::MasterQuest* quest =
+            KorvoMasterData::MasterQuest::Get(*MasterDataManager::Instance()->GetQuestList(), c.quest);
+        ASSERT_NE(quest, nullptr);
+        DeckSelectPopup* popup = OpenDeckSelect(std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(
+            true, quest, StageData{c.quest, 0, 0, true, false}, c.quest == 20007, nullptr, nullptr));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->apBeforeText->text(), c.before);
+        EXPECT_EQ(popup->apAfterText->text(), c.after);
+        EXPECT_EQ(popup->decideButton->IsButtonEnabled(), c.toast == nullptr);
+        if (c.toast) {
+            KorvoButton* disabledTap = popup->decideButton->DisabledClickButton();
+            ASSERT_NE(disabledTap, nullptr);
+            testsupport::LogCapture log;
+            disabledTap->CustomOnClickCallBack();
+            EXPECT_TRUE(log.Contains(engine::LogType::Log,
+                                     GameTextStringExtensions::GetOutGameLocalizedString(c.toast)));
+        }
+        PopupManager::Instance()->ForceClosePopupAll();
+        ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 0; }));
+    }
+}
+
+// The requirement line of 10002 (1200 recommended, 800 required, 1500 for automatic play): red
+// above the deck's power; the automatic play's part only once the quest is cleared, red above the
+// deck's power, its separator red when both are. 10003 needs no power: the line stays empty.
+TEST_F(QuestStageSelectTest, TheRequirementLineNamesTheRecommendedAndTheAutomaticPlaysPowerRedAboveTheDecks) {
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    const auto red = [](const std::string& text) {
+        return StringExtensions::AppendColor(text, engine::Color(1, 0, 0, 1));
+    };
+    const std::string recommended =
+        GameTextStringExtensions::GetOutGameLocalizedString("KEY_RECOMMEND_DECK_POTENTIAL") + " 1200";
+    const std::string automatic = GameTextStringExtensions::GetOutGameLocalizedString(
+        "KEY_AUTO_BATTLE_REQIRED_FORCE", {engine::NamedArguments::FromPairs({{"AutoBp", "1500"}})});
+    const struct {
+        const char* what;
+        int quest;
+        int power;
+        int clears;
+        std::string line;
+    } cases[] = {
+        {"below both, never cleared", 10002, 900, 0, red(recommended)},
+        {"below both, cleared", 10002, 900, 1, red(recommended) + red("  :  ") + red(automatic)},
+        {"above the recommendation, below automatic play", 10002, 1300, 1,
+         recommended + "  :  " + red(automatic)},
+        {"above both", 10002, 1600, 1, recommended + "  :  " + automatic},
+        {"no power needed", 10003, 900, 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetDecks();
+        for (KorvoFunctionApp::ResDeckData& deck : *PlayerDataManager::Instance()->DeckList)
+            deck.totalPower = c.power;
+        const KorvoMasterData::MasterQuest* quest =
+            KorvoMasterData::MasterQuest::Get(*MasterDataManager::Instance()->GetQuestList(), c.quest);
+        ASSERT_NE(quest, nullptr);
+        DeckSelectPopup* popup = OpenDeckSelect(std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(
+            true, quest, StageData{c.quest, c.clears, c.clears, true, false}, false, nullptr, nullptr));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->showBpText->text(), c.line);
+        PopupManager::Instance()->ForceClosePopupAll();
+        ASSERT_TRUE(FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 0; }));
+    }
+}
+
+// The double-AP toggle of 10002 (double_ap_reward 1): on from the stored choice with the pass, and
+// switched it stores the choice and doubles or halves the cost; without the pass it opens off,
+// stores off and goes off again when switched on. 10003 offers no double AP.
+TEST_F(QuestStageSelectTest, TheDoubleApToggleStoresTheChoiceAndStaysOffWithoutThePass) {
+    SetDecks();
+    ASSERT_NO_FATAL_FAILURE(EnterOutGame());
+    SetPlayer(1, 0, 60, 60, 1000, 50);
+    const auto quest = [](int id) {
+        return KorvoMasterData::MasterQuest::Get(*MasterDataManager::Instance()->GetQuestList(), id);
+    };
+    const auto stored = [] {
+        return LocalSaveManagerExtension::Get<bool>(KorvoLocalSaveKey::MonthlyPassDoubleApToggleOn, false);
+    };
+    const auto setPass = [](std::optional<std::int64_t> expiry) {
+        PlayerDataManager::Instance()->PlayerData->purchaseData =
+            std::make_shared<KorvoFunctionApp::PurchaseData>();
+        PlayerDataManager::Instance()->PlayerData->purchaseData->timestampToBuyMonthlyVipPassExpire = expiry;
+    };
+    const auto open = [&](int id) {
+        return OpenDeckSelect(std::make_shared<DeckSelectPopup::DeckSelectPopupParam>(
+            true, quest(id), StageData{id, 0, 0, true, false}, false, nullptr, nullptr));
+    };
+    const auto closeAll = [this] {
+        PopupManager::Instance()->ForceClosePopupAll();
+        return FramesUntil([] { return PopupManager::Instance()->GetPopupCount() == 0; });
+    };
+
+    setPass(TimeUtility::GetUnixTimeNow() + 86400 * 30);
+    LocalSaveManagerExtension::Set<bool>(KorvoLocalSaveKey::MonthlyPassDoubleApToggleOn, true);
+    DeckSelectPopup* popup = open(10002);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->apGroup->activeSelf());
+    EXPECT_EQ(popup->doubleApToggelText->text(), GameTextStringExtensions::GetOutGameLocalizedString(
+                                                     "KEY_MONTHLYPASS_APDOUBLE_TOGGLE_TEXT",
+                                                     {engine::NamedArguments::FromPairs({{"times", "2"}})}));
+    EXPECT_TRUE(popup->doubleApToggelButton->isOn());
+    EXPECT_EQ(popup->apText->text(), "20");
+    EXPECT_EQ(popup->apAfterText->text(), "40");
+    popup->doubleApToggelButton->SetIsOn(false);
+    EXPECT_FALSE(stored());
+    EXPECT_EQ(popup->apText->text(), "10");
+    EXPECT_EQ(popup->apAfterText->text(), "50");
+    popup->doubleApToggelButton->SetIsOn(true);
+    EXPECT_TRUE(stored());
+    EXPECT_EQ(popup->apText->text(), "20");
+    ASSERT_TRUE(closeAll());
+
+    setPass(std::nullopt);
+    popup = open(10002);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->doubleApToggelButton->isOn()) << "no pass";
+    EXPECT_FALSE(stored());
+    popup->doubleApToggelButton->SetIsOn(true);
+    EXPECT_FALSE(popup->doubleApToggelButton->isOn());
+    EXPECT_FALSE(stored());
+    EXPECT_EQ(popup->apText->text(), "10");
+    ASSERT_TRUE(closeAll());
+
+    popup = open(10003);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->apGroup->activeSelf()) << "no double AP on 10003";
+    ASSERT_TRUE(closeAll());
 }
 
 TEST_F(QuestStageSelectTest, TheBoostTextIsTheFirstListedBoostOfTheTableAndABadPieceIsSkippedWithAWarning) {
