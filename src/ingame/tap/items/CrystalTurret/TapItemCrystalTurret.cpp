@@ -33,7 +33,7 @@ void TapItemCrystalTurret::Setup(Skill::Kind kind, int playerId, OwnerType owner
     if (IsReleased() || !OwnRow()) return;
     extraParam = PlayerTapItemProcessCrystalTurret::CreateExtraParam(*OwnRow());
     PlaceAhead(extraParam.TurretSpawnOffset);
-    if (OwnRow()->CanUseSubEffectIndex(0)) bulletRow = CopyRow((*OwnRow()->SubEffectParams())[0]);
+    if (OwnRow()->CanUseSubEffectIndex(0)) bulletRow = &(*OwnRow()->SubEffectParams())[0];
 }
 
 void TapItemCrystalTurret::Play() {
@@ -90,10 +90,8 @@ void TapItemCrystalTurret::ShootBullet(engine::Vector3 muzzle, float angle) {
                                                    engine::Quaternion::Euler(0.0f, 0.0f, angle));
     if (!bullet) return;
     ++shotCount;
-    // The bullet keeps the row alive until it disappears (its callback holds a share).
-    bullet->Setup(
-        PlayerId, bulletRow.get(), playerAttackPower, playerShieldDamageRate, angle, false, false, true, true,
-        nullptr, [row = bulletRow](AttackSkillObject&) {}, false);
+    bullet->Setup(PlayerId, bulletRow, playerAttackPower, playerShieldDamageRate, angle, false, false, true,
+                  true, nullptr, nullptr, false);
     bullet->SetFixedDamageValue(fixedDamageValue);
 }
 
@@ -108,7 +106,7 @@ void TapItemCrystalTurret::Reset() {
     mapObject = nullptr;
     stateCancellation.reset();
     stateCancellationLink.reset();
-    bulletRow.reset();
+    bulletRow = nullptr;
     shotCount = 0;
     if (engine::SpriteRenderer* sprite = spriteRenderer.Get()) sprite->SetEnabled(true);
 }

@@ -5,7 +5,6 @@
 // muzzle; then it shatters (its end effect and sound) and goes back to its pool. A replay lives its
 // full life from its placement. Without its map object it goes back at once; without the bullet
 // row (sub-effect 0) it stands without shooting.
-#include <memory>
 #include <optional>
 
 #include "engine/object/ObjectRef.h"
@@ -44,7 +43,8 @@ class TapItemCrystalTurret final : public TapItemObject {
     MapObject* mapObject = nullptr;
     std::optional<engine::CancellationTokenSource> stateCancellation;
     std::optional<engine::CancellationTokenSource> stateCancellationLink;
-    // The bullet row, shared with the bullets in flight (they may outlive this use).
-    std::shared_ptr<const ::Skill::LevelParams> bulletRow;
+    // The bullet row: the own row's sub-effect 0, kept by the skill manager (the bullets in flight
+    // may outlive this use).
+    const ::Skill::LevelParams* bulletRow = nullptr;
     int shotCount = 0;
 };
