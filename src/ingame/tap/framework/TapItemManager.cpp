@@ -81,13 +81,11 @@ float TapItemManager::TatsumakiInfo::GetInhalePower(const EnemyObject& enemy) co
 }
 
 const Skill::LevelParams* TapItemManager::TatsumakiInfo::RepeatDamageLevelParams() const {
-    return (IsFlame ? TatsumakiParams.FireRepeatDamageLevelParams : TatsumakiParams.RepeatDamageLevelParams)
-        .get();
+    return IsFlame ? TatsumakiParams.FireRepeatDamageLevelParams : TatsumakiParams.RepeatDamageLevelParams;
 }
 
 const Skill::LevelParams* TapItemManager::TatsumakiInfo::LandedDamageLevelParams() const {
-    return (IsFlame ? TatsumakiParams.FireLandedDamageLevelParams : TatsumakiParams.LandedDamageLevelParams)
-        .get();
+    return IsFlame ? TatsumakiParams.FireLandedDamageLevelParams : TatsumakiParams.LandedDamageLevelParams;
 }
 
 // --- The manager.

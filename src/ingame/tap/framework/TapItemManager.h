@@ -61,11 +61,12 @@ class TapItemManager : public SingletonScenode<TapItemManager>,
             // Frames of the enemies' blow-up phase.
             float BlowUpStartTime = 0.0f;
             int ZakoEnemyInhaleLimitCount = 0;
-            // Any of the four may be none: the enemies then skip that damage.
-            std::shared_ptr<const Skill::LevelParams> RepeatDamageLevelParams;
-            std::shared_ptr<const Skill::LevelParams> FireRepeatDamageLevelParams;
-            std::shared_ptr<const Skill::LevelParams> LandedDamageLevelParams;
-            std::shared_ptr<const Skill::LevelParams> FireLandedDamageLevelParams;
+            // Rows the skill manager keeps (they outlive the tornado). Any of the four may be
+            // none: the enemies then skip that damage.
+            const Skill::LevelParams* RepeatDamageLevelParams = nullptr;
+            const Skill::LevelParams* FireRepeatDamageLevelParams = nullptr;
+            const Skill::LevelParams* LandedDamageLevelParams = nullptr;
+            const Skill::LevelParams* FireLandedDamageLevelParams = nullptr;
         };
 
         // timestamp: the cast's server time (ms) for a tornado replayed from another device.

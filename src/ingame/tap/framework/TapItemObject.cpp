@@ -91,10 +91,6 @@ void TapItemObject::PlaySound(KorvoAudioDefinition::InGamePlayerSound::Kind kind
         audio->PlayInGamePlayerSound(kind, 0.0f, nullptr, nullptr);
 }
 
-std::unique_ptr<::Skill::LevelParams> TapItemObject::CopyRow(const ::Skill::LevelParams& row) {
-    return std::make_unique<::Skill::LevelParams>(row.Player(), &row.Master(), row.SkillKind(), row.Level());
-}
-
 // --- Placement.
 
 void TapItemObject::PlaceAhead(float spawnOffset) {

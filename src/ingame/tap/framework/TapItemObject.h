@@ -77,10 +77,6 @@ class TapItemObject : public AttackSkillObject,
     // The object of the player's current map; null when this device has none.
     static MapObject* GetPlayerMapObject(const ::Player& player);
 
-    // A row of the object's own for a use that outlives the one lending it (a sub-effect's owner
-    // ends first); the copy lists no sub-effects.
-    static std::unique_ptr<::Skill::LevelParams> CopyRow(const ::Skill::LevelParams& row);
-
   protected:
     void FixedUpdate() override;
     // The item's sound through the audio manager (no fade-in, no callbacks).
