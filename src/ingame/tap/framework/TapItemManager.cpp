@@ -247,7 +247,9 @@ void TapItemManager::ReflectTatsumakiFleameTimestamp(const std::vector<std::int3
 }
 
 void TapItemManager::ResetTatsumakiInfo() {
-    tatsumakiInfoDictionary = {};
+    // The records and their buckets go with the old table; the arena's blocks after them.
+    std::pmr::unordered_map<int, TatsumakiInfo>(&tatsumakiArena).swap(tatsumakiInfoDictionary);
+    tatsumakiArena.release();
     tatsumakiInfoDictionary.reserve(kTatsumakiCapacity);
     tatsumakiFlameTimestampDictionary = {};
     tatsumakiFlameTimestampDictionary.reserve(kTatsumakiCapacity);

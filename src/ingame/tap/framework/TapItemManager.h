@@ -15,6 +15,7 @@
 // holder's TapItemManager slot). Main thread only.
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <set>
 #include <string>
@@ -169,7 +170,10 @@ class TapItemManager : public SingletonScenode<TapItemManager>,
     std::unordered_map<int, const KorvoMasterData::MasterTapItem*> masterDataTapItemDictionary;
     std::unordered_map<int, Lottery> masterLotDictionary;
     std::uint16_t baseTatsumakiId = 0;
-    std::unordered_map<int, TatsumakiInfo> tatsumakiInfoDictionary;
+    // The records of the battle's tornadoes, kept until the reset: their memory comes in growing
+    // blocks from the arena (a registration seldom takes any from the heap), released by the reset.
+    std::pmr::monotonic_buffer_resource tatsumakiArena;
+    std::pmr::unordered_map<int, TatsumakiInfo> tatsumakiInfoDictionary{&tatsumakiArena};
     // Insertion order, so that a pull-out sends the pairs as they happened.
     std::vector<std::pair<std::int32_t, std::int32_t>> tatsumakiFlameTimestampDictionary;
     Status status = Status::None;
