@@ -59,9 +59,7 @@ engine::Task<void> TapItemCrystalTurret::AttackAsync(engine::CancellationToken c
     co_await DelayFrameByActionDeltaTime(lifeTime, cancel);
     if (cancel.IsCancellationRequested()) co_return;
     stateCancellation->Cancel();
-    if (auto* effect = LendAt<TapItemCrystalTurretDestroy>(
-            Loaded::TapItemCrystalTurretDestroy, transform()->position(), engine::Quaternion::identity))
-        effect->Show(scale);
+    ShowEndEffect();
     if (engine::SpriteRenderer* sprite = spriteRenderer.Get()) sprite->SetEnabled(false);
     PlaySound(Sound::TapItem_Barrier_Broken);
     Disappear();
@@ -85,6 +83,16 @@ engine::Task<void> TapItemCrystalTurret::ShootLoopAsync(engine::Vector3 emitter,
     }
 }
 
+void TapItemCrystalTurret::ShowEndEffect() {
+    TapItemCrystalTurretDestroy* effect = endEffect.Get();
+    if (!effect) {
+        effect = LendAt<TapItemCrystalTurretDestroy>(Loaded::TapItemCrystalTurretDestroy,
+                                                     transform()->position(), engine::Quaternion::identity);
+        endEffect = engine::ObjectRef<TapItemCrystalTurretDestroy>(effect);
+    }
+    if (effect) effect->Show(transform()->position(), scale);
+}
+
 void TapItemCrystalTurret::ShootBullet(engine::Vector3 muzzle, float angle) {
     auto* bullet = LendAt<AttackSkillCommonBullet>(Loaded::TapItemCrystalTurretBullet, muzzle,
                                                    engine::Quaternion::Euler(0.0f, 0.0f, angle));
@@ -93,6 +101,11 @@ void TapItemCrystalTurret::ShootBullet(engine::Vector3 muzzle, float angle) {
     bullet->Setup(PlayerId, bulletRow, playerAttackPower, playerShieldDamageRate, angle, false, false, true,
                   true, nullptr, nullptr, false);
     bullet->SetFixedDamageValue(fixedDamageValue);
+}
+
+void TapItemCrystalTurret::OnDestroy() {
+    if (TapItemCrystalTurretDestroy* effect = endEffect.Get()) engine::Destroy(effect->gameObject());
+    TapItemObject::OnDestroy();
 }
 
 void TapItemCrystalTurret::Release() {
