@@ -7,7 +7,8 @@
 // skill benches' arena among its 1 000 enemies (each object used again by its player's item host
 // when it ends): ms per fixed step of the battle beside the physics-only step of the same bodies
 // in the same run (`x_of_physics`), the heap allocations per battle step (`allocations_per_step`)
-// and per item used (`allocations_per_use`).
+// and per item used (`allocations_per_use`). Thirty iterations of 120 steps, so that the timed
+// steps see every kind end and be used again (the tornadoes and turrets live 600 frames).
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -217,4 +218,4 @@ void BM_FieldObjects(benchmark::State& state) {
     }
     PlayerLoop::ResetForTests();
 }
-BENCHMARK(BM_FieldObjects)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FieldObjects)->Unit(benchmark::kMillisecond)->Iterations(30);

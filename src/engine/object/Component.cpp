@@ -44,13 +44,12 @@ bool Component::CompareTag(std::string_view tag) const {
 }
 
 CancellationToken Component::GetCancellationTokenOnDestroy() const {
-    std::unique_ptr<CancellationTokenSource>& source = record().destroyCancellation;
+    std::optional<CancellationTokenSource>& source = record().destroyCancellation;
     if (!source) {
         // Linked: the object's destruction cancels it with the object's own token.
-        source = std::make_unique<CancellationTokenSource>(
-            gameObject_ ? CancellationTokenSource::CreateLinkedTokenSource(
-                              {gameObject_->GetCancellationTokenOnDestroy()})
-                        : CancellationTokenSource());
+        source.emplace(gameObject_ ? CancellationTokenSource::CreateLinkedTokenSource(
+                                         {gameObject_->GetCancellationTokenOnDestroy()})
+                                   : CancellationTokenSource());
         // Asked for during its own destruction (e.g. in OnDestroy): already cancelled.
         if (IsDestroyed()) source->Cancel();
     }

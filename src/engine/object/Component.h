@@ -4,11 +4,13 @@
 // templates below are defined in GameObject.h.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/object/Object.h"
+#include "engine/task/BlockPool.h"
 #include "engine/task/CancellationToken.h"
 #include "engine/task/Waits.h"
 
@@ -21,11 +23,12 @@ class Behaviour;
 namespace detail {
 // The fields of a component that the frame does not read, kept apart from it so that a component
 // and the first fields of its own type share one cache line. A subclass with cold fields of its
-// own extends it (Behaviour).
-struct ComponentRecord {
+// own extends it (Behaviour). Records live in recycled blocks: adding a component to an object
+// takes nothing from the heap for them once warm.
+struct ComponentRecord : PooledBlocks {
     virtual ~ComponentRecord();
     // Made on the first request, linked to the game object's token.
-    std::unique_ptr<CancellationTokenSource> destroyCancellation;
+    std::optional<CancellationTokenSource> destroyCancellation;
 };
 }  // namespace detail
 

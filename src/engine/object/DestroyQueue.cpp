@@ -16,6 +16,8 @@ struct Entry {
 
 struct QueueState {
     std::vector<Entry> entries;
+    // The round being carried out; it and entries trade their storage, so queuing keeps its room.
+    std::vector<Entry> batch;
     bool flushing = false;
 };
 
@@ -51,7 +53,8 @@ void DestroyQueue::Flush() {
         ~Reset() { flag = false; }
     } reset{state.flushing};
     for (int round = 0; round < kMaxRounds && !state.entries.empty(); ++round) {
-        std::vector<Entry> batch;
+        std::vector<Entry>& batch = state.batch;
+        batch.clear();
         batch.swap(state.entries);
         for (const Entry& entry : batch) {
             Object* object = Object::ResolveInstance(entry.slot, entry.instanceId);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <box2d/b2_body.h>
 #include <box2d/b2_world.h>
@@ -24,6 +25,13 @@ bool Refused(bool ok, const Rigidbody2D& body, std::string_view what) {
         Debug::LogError("[Physics2D] Rigidbody2D of '" + body.name() + "': " + std::string(what) +
                         " refused; the value is kept.");
     return !ok;
+}
+
+// A refused value named with the value and its bound; the text is built only when refused.
+bool RefusedValue(bool ok, const Rigidbody2D& body, std::string_view name, float value,
+                  std::string_view bound = {}) {
+    if (ok) return false;
+    return Refused(false, body, std::string(name) + " " + std::to_string(value) + std::string(bound));
 }
 
 }  // namespace
@@ -280,29 +288,27 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 }
 
 void Rigidbody2D::SetDrag(float drag) {
-    if (Refused(std::isfinite(drag) && drag >= 0.0f, *this, "drag " + std::to_string(drag) + " (0 or more)"))
-        return;
+    if (RefusedValue(std::isfinite(drag) && drag >= 0.0f, *this, "drag", drag, " (0 or more)")) return;
     drag_ = drag;
     if (body_) body_->SetLinearDamping(drag);
 }
 
 void Rigidbody2D::SetAngularDrag(float angularDrag) {
-    if (Refused(std::isfinite(angularDrag) && angularDrag >= 0.0f, *this,
-                "angular drag " + std::to_string(angularDrag) + " (0 or more)"))
+    if (RefusedValue(std::isfinite(angularDrag) && angularDrag >= 0.0f, *this, "angular drag", angularDrag,
+                     " (0 or more)"))
         return;
     angularDrag_ = angularDrag;
     if (body_) body_->SetAngularDamping(angularDrag);
 }
 
 void Rigidbody2D::SetMass(float mass) {
-    if (Refused(std::isfinite(mass) && mass > 0.0f, *this, "mass " + std::to_string(mass) + " (above 0)"))
-        return;
+    if (RefusedValue(std::isfinite(mass) && mass > 0.0f, *this, "mass", mass, " (above 0)")) return;
     mass_ = mass;
     ApplyMass();
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
-    if (Refused(std::isfinite(scale), *this, "gravity scale " + std::to_string(scale))) return;
+    if (RefusedValue(std::isfinite(scale), *this, "gravity scale", scale)) return;
     gravityScale_ = scale;
     if (body_) body_->SetGravityScale(scale);
 }

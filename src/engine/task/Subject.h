@@ -31,13 +31,7 @@ class Subject {
         }
         const CallbackId next = core_->onNext.Add(std::move(onNext));
         const CallbackId completed = core_->onCompleted.Add(std::move(onCompleted));
-        std::weak_ptr<Core> weak = core_;
-        return Subscription([weak, next, completed] {
-            if (auto core = weak.lock()) {
-                core->onNext.Remove(next);
-                core->onCompleted.Remove(completed);
-            }
-        });
+        return Subscription(std::weak_ptr<void>(core_), &RemoveObserver, next, completed);
     }
 
     // An observer may dispose others, or free this subject: `core` keeps the state alive.
@@ -87,6 +81,11 @@ class Subject {
         bool completed = false;
         bool disposed = false;
     };
+    static void RemoveObserver(void* source, CallbackId next, CallbackId completed) {
+        Core& core = *static_cast<Core*>(source);
+        core.onNext.Remove(next);
+        core.onCompleted.Remove(completed);
+    }
     static void CancelWaiters(Core& core) {
         auto waiters = std::move(core.nextWaiters);
         core.nextWaiters.clear();

@@ -59,12 +59,14 @@ void PromiseBase::Bind() {
     OwnerState& state = owner_->State();
     std::vector<PromiseBase*>& bound = state.bound;
     // Drops the nulls, keeping the order, once they outnumber the frames, or once the list is full
-    // and a quarter of it is nulls: an owner whose coroutines come and go (a process's waits)
-    // grows its list only with the frames it holds at once. Either way a compaction follows at
-    // least a quarter of the list's length of ended frames, so a bind costs O(1) on average.
+    // and a quarter of it is nulls (a list shorter than 8: any null): an owner whose coroutines
+    // come and go (a process's waits, a pooled object's uses) grows its list only with the frames
+    // it holds at once. A compaction follows at least a quarter of the list's length of ended
+    // frames, or costs at most 8 steps, so a bind costs O(1) on average.
     const bool full = bound.size() == bound.capacity();
+    const std::size_t nulls = bound.size() - state.live;
     if ((bound.size() >= 64 && bound.size() > 2 * state.live) ||
-        (full && bound.size() >= 8 && 4 * (bound.size() - state.live) >= bound.size())) {
+        (full && nulls > 0 && (bound.size() < 8 || 4 * nulls >= bound.size()))) {
         std::size_t kept = 0;
         for (PromiseBase* frame : bound) {
             if (!frame) continue;

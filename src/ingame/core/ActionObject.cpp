@@ -23,7 +23,14 @@ class ActionObject::FrameWait final : public engine::PointWaitOf<ActionObject::F
     float timer_ = 0.0f;
 };
 
-ActionObject::ActionObject() : updation_(std::make_unique<FixedUpdation>()) {}
+namespace {
+
+const FixedUpdation kFixedUpdation;
+const Updation kUpdation;
+
+}  // namespace
+
+ActionObject::ActionObject() : updation_(&kFixedUpdation) {}
 
 void ActionObject::Awake() {
     myTransform_ = transform();
@@ -55,11 +62,8 @@ engine::CancellationToken ActionObject::CancelAsPopupBase() const {
 }
 
 void ActionObject::SetUpdation(bool isFixedUpdate) {
-    if (isFixedUpdate) {
-        updation_ = std::make_unique<FixedUpdation>();
-    } else {
-        updation_ = std::make_unique<Updation>();
-    }
+    ownUpdation_.reset();
+    updation_ = isFixedUpdate ? static_cast<const IUpdation*>(&kFixedUpdation) : &kUpdation;
 }
 
 float ActionObject::GetActionDT() {

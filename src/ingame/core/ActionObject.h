@@ -32,7 +32,10 @@ class ActionObject : public engine::Behaviour {
     virtual engine::CancellationToken CancelAsPopupBase() const;
 
     const IUpdation& GetUpdation() const { return *updation_; }
-    void SetUpdation(std::unique_ptr<IUpdation> updation) { updation_ = std::move(updation); }
+    void SetUpdation(std::unique_ptr<IUpdation> updation) {
+        ownUpdation_ = std::move(updation);
+        updation_ = ownUpdation_.get();
+    }
     // FixedUpdation when isFixedUpdate, else Updation.
     void SetUpdation(bool isFixedUpdate);
 
@@ -73,7 +76,9 @@ class ActionObject : public engine::Behaviour {
     engine::Transform* myTransform_ = nullptr;
     engine::GameObject* myGameObject_ = nullptr;
     IngameManagerDefs::LoadedObjects loadedObjects_ = IngameManagerDefs::LoadedObjects::None;
-    std::unique_ptr<IUpdation> updation_;
+    // The shared fixed-step or per-frame timing (they hold no state), or the one given.
+    const IUpdation* updation_;
+    std::unique_ptr<IUpdation> ownUpdation_;
     std::optional<ManagerHolder> managerHolder_;
     engine::Subscription pauseSubscription_;
 };

@@ -238,6 +238,13 @@ std::unique_ptr<Skill::LevelParams> SkillManager::GetSkillLevelParams(const ISki
     return GetLevelParams(player, *master, kind, level);
 }
 
+const Skill::LevelParams* SkillManager::KeptSkillLevelParams(const ISkillOwner* player, Skill::Kind kind,
+                                                             int level) {
+    std::unique_ptr<Skill::LevelParams>& params = keptParams_[{player, kind, level}];
+    if (!params) params = GetSkillLevelParams(player, kind, level);
+    return params.get();
+}
+
 std::unique_ptr<Skill::LevelParams> SkillManager::GetLevelParams(const ISkillOwner* player,
                                                                  const MasterSkillEffect& master,
                                                                  Skill::Kind kind, int level) {

@@ -98,6 +98,9 @@ class SkillManager : public SingletonScenode<SkillManager> {
     static std::unique_ptr<Skill::LevelParams> GetLevelParams(
         const ISkillOwner* player, const KorvoMasterData::MasterSkillEffect& master, Skill::Kind kind,
         int level);
+    // The same parameters made once and kept while the manager lives, for users that point at
+    // them past their own end (replayed strikes, item objects); null as above.
+    const Skill::LevelParams* KeptSkillLevelParams(const ISkillOwner* player, Skill::Kind kind, int level);
 
     // 1, 2, ..., 255, 1, ...: never 0.
     std::uint8_t GetAttackUid();
@@ -163,10 +166,9 @@ class SkillManager : public SingletonScenode<SkillManager> {
     TotalDamageCalculator currentPlayerTotalDamageCalculator;
     std::vector<std::shared_ptr<PlayerSkillUpProcesser>> skillUpProcesserList;
     std::vector<RPCSkillNetworkObject> skillRPCPool;
-    // The parameters of the replayed strikes, kept while the manager lives (the strikes point at
-    // them): by owner, kind and level.
+    // KeptSkillLevelParams' parameters by owner, kind and level.
     std::map<std::tuple<const ISkillOwner*, Skill::Kind, int>, std::unique_ptr<Skill::LevelParams>>
-        replayParams_;
+        keptParams_;
     int replayedThunderStrikes_ = 0;
 };
 

@@ -43,8 +43,7 @@ void SkillManager::ReflectRPCSkillThunder(const RPCSkillNetworkObject& skill) {
     const Skill::Kind kind = static_cast<Skill::Kind>(skill.SkillKind);
     const int level = player->GetSkillLevel(kind);
     if (level == 0) return;
-    std::unique_ptr<Skill::LevelParams>& params = replayParams_[{player, kind, level}];
-    if (!params) params = GetSkillLevelParams(player, kind, level);
+    const Skill::LevelParams* params = KeptSkillLevelParams(player, kind, level);
     ISkillAttackReplay* replay = Installed<ISkillAttackReplay>::Get();
     if (!params || !replay) return;
     using Loaded = IngameManagerDefs::LoadedObjects;

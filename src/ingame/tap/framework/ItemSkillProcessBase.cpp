@@ -6,8 +6,8 @@
 void ItemSkillProcessBase::Setup(Player& player, Skill::Kind kind, OwnerType owner, engine::Vector3 position,
                                  float angle, int timestamp, std::optional<int> option) {
     SkillProcessBase::Setup(player);
-    const SkillManager* skills = SkillManager::Instance();
-    levelParams = skills ? skills->GetSkillLevelParams(&player, kind, Skill::FixedTapItemLevel) : nullptr;
+    SkillManager* skills = SkillManager::Instance();
+    levelParams = skills ? skills->KeptSkillLevelParams(&player, kind, Skill::FixedTapItemLevel) : nullptr;
     if (levelParams && GetManagerHolder())
         SoundAccessHelper.emplace(&player, *GetManagerHolder(), *levelParams, false);
     ownerType = owner;

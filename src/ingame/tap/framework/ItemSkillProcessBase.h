@@ -4,7 +4,6 @@
 // and the cast's owner type, time stamp, position, angle and option id (the tornado id).
 // LendItemObject lends a field object for the process; the object-lending processes set it up and
 // end within their set-up (RequestDestroy), the others when the component starts.
-#include <memory>
 #include <optional>
 
 #include "engine/math/Quaternion.h"
@@ -23,7 +22,7 @@ class ItemSkillProcessBase : public SkillProcessBase {
     virtual void Setup(Player& player, Skill::Kind kind, OwnerType ownerType, engine::Vector3 position,
                        float angle, int startTimeStamp, std::optional<int> optionId);
 
-    const Skill::LevelParams* LevelParams() const { return levelParams.get(); }
+    const Skill::LevelParams* LevelParams() const { return levelParams; }
     OwnerType GetOwnerType() const { return ownerType; }
 
   protected:
@@ -49,7 +48,7 @@ class ItemSkillProcessBase : public SkillProcessBase {
         return object;
     }
 
-    std::unique_ptr<Skill::LevelParams> levelParams;
+    const Skill::LevelParams* levelParams = nullptr;
     OwnerType ownerType = OwnerType::None;
     int startTimeStamp = 0;
     engine::Vector3 initialPosition;

@@ -81,13 +81,11 @@ float TapItemManager::TatsumakiInfo::GetInhalePower(const EnemyObject& enemy) co
 }
 
 const Skill::LevelParams* TapItemManager::TatsumakiInfo::RepeatDamageLevelParams() const {
-    return (IsFlame ? TatsumakiParams.FireRepeatDamageLevelParams : TatsumakiParams.RepeatDamageLevelParams)
-        .get();
+    return IsFlame ? TatsumakiParams.FireRepeatDamageLevelParams : TatsumakiParams.RepeatDamageLevelParams;
 }
 
 const Skill::LevelParams* TapItemManager::TatsumakiInfo::LandedDamageLevelParams() const {
-    return (IsFlame ? TatsumakiParams.FireLandedDamageLevelParams : TatsumakiParams.LandedDamageLevelParams)
-        .get();
+    return IsFlame ? TatsumakiParams.FireLandedDamageLevelParams : TatsumakiParams.LandedDamageLevelParams;
 }
 
 // --- The manager.
@@ -261,7 +259,9 @@ void TapItemManager::ReportReplays() const {
 }
 
 void TapItemManager::ResetTatsumakiInfo() {
-    tatsumakiInfoDictionary = {};
+    // The records and their buckets go with the old table; the arena's blocks after them.
+    std::pmr::unordered_map<int, TatsumakiInfo>(&tatsumakiArena).swap(tatsumakiInfoDictionary);
+    tatsumakiArena.release();
     tatsumakiInfoDictionary.reserve(kTatsumakiCapacity);
     tatsumakiFlameTimestampDictionary = {};
     tatsumakiFlameTimestampDictionary.reserve(kTatsumakiCapacity);

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <set>
 #include <string>
@@ -62,11 +63,12 @@ class TapItemManager : public SingletonScenode<TapItemManager>,
             // Frames of the enemies' blow-up phase.
             float BlowUpStartTime = 0.0f;
             int ZakoEnemyInhaleLimitCount = 0;
-            // Any of the four may be none: the enemies then skip that damage.
-            std::shared_ptr<const Skill::LevelParams> RepeatDamageLevelParams;
-            std::shared_ptr<const Skill::LevelParams> FireRepeatDamageLevelParams;
-            std::shared_ptr<const Skill::LevelParams> LandedDamageLevelParams;
-            std::shared_ptr<const Skill::LevelParams> FireLandedDamageLevelParams;
+            // Rows the skill manager keeps (they outlive the tornado). Any of the four may be
+            // none: the enemies then skip that damage.
+            const Skill::LevelParams* RepeatDamageLevelParams = nullptr;
+            const Skill::LevelParams* FireRepeatDamageLevelParams = nullptr;
+            const Skill::LevelParams* LandedDamageLevelParams = nullptr;
+            const Skill::LevelParams* FireLandedDamageLevelParams = nullptr;
         };
 
         // timestamp: the cast's server time (ms) for a tornado replayed from another device.
@@ -180,7 +182,10 @@ class TapItemManager : public SingletonScenode<TapItemManager>,
     std::unordered_map<int, const KorvoMasterData::MasterTapItem*> masterDataTapItemDictionary;
     std::unordered_map<int, Lottery> masterLotDictionary;
     std::uint16_t baseTatsumakiId = 0;
-    std::unordered_map<int, TatsumakiInfo> tatsumakiInfoDictionary;
+    // The records of the battle's tornadoes, kept until the reset: their memory comes in growing
+    // blocks from the arena (a registration seldom takes any from the heap), released by the reset.
+    std::pmr::monotonic_buffer_resource tatsumakiArena;
+    std::pmr::unordered_map<int, TatsumakiInfo> tatsumakiInfoDictionary{&tatsumakiArena};
     // Insertion order, so that a pull-out sends the pairs as they happened.
     std::vector<std::pair<std::int32_t, std::int32_t>> tatsumakiFlameTimestampDictionary;
     Status status = Status::None;

@@ -44,10 +44,10 @@ void TapItemObject::Setup(Skill::Kind tapItemKind, int playerId, OwnerType owner
     baseAlpha = CalcAlphaTapSkillFromPlayer(playerId);
     const TapItemManager* items = TapItemManager::Instance();
     masterTapItem = items ? &items->GetTapItemData(static_cast<int>(tapItemKind)) : nullptr;
-    const SkillManager* skills = SkillManager::Instance();
-    ownRow_ = skills ? skills->GetSkillLevelParams(PlayerOf(playerId), tapItemKind, Skill::FixedTapItemLevel)
+    SkillManager* skills = SkillManager::Instance();
+    ownRow_ = skills ? skills->KeptSkillLevelParams(PlayerOf(playerId), tapItemKind, Skill::FixedTapItemLevel)
                      : nullptr;
-    SetupSkill(playerId, attackPower, shieldDamageRate, ownRow_.get(), false);
+    SetupSkill(playerId, attackPower, shieldDamageRate, ownRow_, false);
     SetOnTriggerSetting(destroyByWall, stayingHit);
     if (masterTapItem) SetFixedDamageValue(masterTapItem->InitalFixedDamageValue());
     onDisappeared = std::move(disappeared);
@@ -89,10 +89,6 @@ float TapItemObject::FramesSinceCast() const {
 void TapItemObject::PlaySound(KorvoAudioDefinition::InGamePlayerSound::Kind kind) {
     if (auto* audio = KorvoAudioDefinition::AudioManager::Instance())
         audio->PlayInGamePlayerSound(kind, 0.0f, nullptr, nullptr);
-}
-
-std::unique_ptr<::Skill::LevelParams> TapItemObject::CopyRow(const ::Skill::LevelParams& row) {
-    return std::make_unique<::Skill::LevelParams>(row.Player(), &row.Master(), row.SkillKind(), row.Level());
 }
 
 // --- Placement.

@@ -2,7 +2,7 @@
 // Base of the field objects a tap item puts down (tornado, bomb, barrier, crystal turret, drink):
 // a pooled attack object with the item's master row and its fixed damage, the owner type (does
 // this device simulate the item or replay another device's cast) and the cast's server time stamp
-// that replays catch up from. It owns its level-1 row for the use.
+// that replays catch up from. Its level-1 row is the one the skill manager keeps.
 //
 // Setup finds the player; when it is gone on this device the object goes straight back to its
 // pool. Play places it at the set-up spot and angle and scales it by the row. Contacts (entry, and
@@ -78,10 +78,6 @@ class TapItemObject : public AttackSkillObject,
     // The object of the player's current map; null when this device has none.
     static MapObject* GetPlayerMapObject(const ::Player& player);
 
-    // A row of the object's own for a use that outlives the one lending it (a sub-effect's owner
-    // ends first); the copy lists no sub-effects.
-    static std::unique_ptr<::Skill::LevelParams> CopyRow(const ::Skill::LevelParams& row);
-
   protected:
     void FixedUpdate() override;
     // The item's sound through the audio manager (no fade-in, no callbacks).
@@ -89,8 +85,8 @@ class TapItemObject : public AttackSkillObject,
     // The set-up spot and angle moved spawnOffset ahead by the wall-aware placement (radius half the
     // row's scale); nothing when the set-up found no player.
     void PlaceAhead(float spawnOffset);
-    // The level-1 row owned for this use (null before the set-up).
-    const ::Skill::LevelParams* OwnRow() const { return ownRow_.get(); }
+    // The level-1 row of this use, kept by the skill manager (null before the set-up).
+    const ::Skill::LevelParams* OwnRow() const { return ownRow_; }
 
     const KorvoMasterData::MasterTapItem* masterTapItem = nullptr;
     int startTimeStamp = 0;
@@ -99,5 +95,5 @@ class TapItemObject : public AttackSkillObject,
     OwnerType ownerType = OwnerType::None;
 
   private:
-    std::unique_ptr<::Skill::LevelParams> ownRow_;
+    const ::Skill::LevelParams* ownRow_ = nullptr;
 };

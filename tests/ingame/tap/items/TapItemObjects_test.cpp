@@ -23,13 +23,18 @@ using itemobjectstest::Vector3;
 
 class TapItemObjectTest : public itemobjectstest::ItemObjectsTest {
   protected:
-    // The objects of the type in the scene, not being destroyed.
+    // The objects of the type in the scene, not being destroyed: all of them, or the active ones.
+    template <class T>
+    static int Made(bool activeOnly = false) {
+        int made = 0;
+        for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
+            made +=
+                root->GetComponent<T>() && !root->IsDestroyPending() && (!activeOnly || root->activeSelf());
+        return made;
+    }
     template <class T>
     static int Shown() {
-        int shown = 0;
-        for (engine::GameObject* root : engine::SceneManager::GetActiveScene()->GetRootGameObjects())
-            shown += root->GetComponent<T>() && !root->IsDestroyPending();
-        return shown;
+        return Made<T>(true);
     }
 };
 
@@ -287,6 +292,25 @@ TEST_F(TurretTest, WithoutAnEnemyInRangeItNeverShootsAndShattersAtTheEndOfItsLif
     Steps(static_cast<int>(TapItemCrystalTurretDestroy::LifeFrames) + 2);
     EXPECT_EQ(Shown<TapItemCrystalTurretDestroy>(), 0);
     EXPECT_EQ(Idle(Kind::TapItemCrystalTurret), 5);
+}
+
+TEST_F(TurretTest, ATurretUsedAgainShowsTheEndEffectItKept) {
+    AddEnemy(Center() + Vector3(9.0f, 0.0f, 0.0f));
+    Use(SkillKind::TapItemCrystalTurret);
+    Step();
+    TapItemCrystalTurret* turret = Only<TapItemCrystalTurret>();
+    ASSERT_NE(turret, nullptr);
+    StepsUntil([&] { return turret->IsReleased(); }, 700);
+    Steps(static_cast<int>(TapItemCrystalTurretDestroy::LifeFrames) + 2);
+    EXPECT_EQ(Shown<TapItemCrystalTurretDestroy>(), 0);
+    EXPECT_EQ(Made<TapItemCrystalTurretDestroy>(), 1) << "hidden, kept by its turret";
+
+    Use(SkillKind::TapItemCrystalTurret);
+    Step();
+    ASSERT_EQ(Only<TapItemCrystalTurret>(), turret) << "the pool lends the same turret again";
+    StepsUntil([&] { return turret->IsReleased(); }, 700);
+    EXPECT_EQ(Shown<TapItemCrystalTurretDestroy>(), 1) << "the kept effect shows again";
+    EXPECT_EQ(Made<TapItemCrystalTurretDestroy>(), 1);
 }
 
 TEST_F(TurretTest, AnEnemyInRangeIsShotAtOnceWithTheTurretsFixedDamageRule) {

@@ -49,8 +49,7 @@ void TapItemBarrier::Setup(Skill::Kind kind, int playerId, OwnerType owner, engi
                            float angle, int timeStamp) {
     TapItemObject::Setup(kind, playerId, owner, position, angle, timeStamp);
     if (IsReleased() || !OwnRow()) return;
-    barrierDamageHistory.emplace();
-    barrierDamageHistory->Initialize();
+    barrierDamageHistory.Initialize();
     if (OwnRow()->RepeatHitFrame() != 0)
         barrierInvincibleFrame = static_cast<float>(OwnRow()->RepeatHitFrame());
 }
@@ -78,7 +77,7 @@ engine::Task<void> TapItemBarrier::AttackAsync(engine::CancellationToken cancel)
     while (!cancel.IsCancellationRequested()) {
         co_await NextUnpausedPass(engine::PlayerLoopTiming::FixedUpdate, cancel);
         if (cancel.IsCancellationRequested()) co_return;
-        if (barrierInvincibleFrame > 0.0f) barrierDamageHistory->HistoryProgress(GetActionDT());
+        if (barrierInvincibleFrame > 0.0f) barrierDamageHistory.HistoryProgress(GetActionDT());
         if (std::abs(currentScale - scale) > 1e-4f) {
             currentScale = std::min(scale, currentScale + GetActionDT() * GrowthPerFrame);
             transform()->SetLocalScale(engine::Vector3::one * currentScale);
@@ -166,12 +165,10 @@ void TapItemBarrier::PlayMapSound(KorvoAudioDefinition::InGamePlayerSound::Kind 
 }
 
 void TapItemBarrier::ReduceBarrierDurability(float reduceRate, int attackId) {
-    if (currentDurability <= 0.0f || !barrierDamageHistory ||
-        !barrierDamageHistory->IsPossibleDamage(attackId))
-        return;
+    if (currentDurability <= 0.0f || !barrierDamageHistory.IsPossibleDamage(attackId)) return;
     currentDurability = std::max(0.0f, currentDurability - reduceRate);
     if (barrierInvincibleFrame > 0.0f)
-        barrierDamageHistory->AddHistory(attackId, static_cast<std::uint8_t>(barrierInvincibleFrame));
+        barrierDamageHistory.AddHistory(attackId, static_cast<std::uint8_t>(barrierInvincibleFrame));
 }
 
 // --- Contacts.
@@ -216,14 +213,15 @@ void TapItemBarrier::OnTriggerStay2D(engine::Collider2D& other) {
     ::Player* player = LocalPlayerOf(other);
     if (!player || !player->InvincibleController()) return;
     player->InvincibleController()->EnteringTapItemBarrier(attackUid);
-    playersInside.insert(player->PlayerId);
+    if (std::find(playersInside.begin(), playersInside.end(), player->PlayerId) == playersInside.end())
+        playersInside.push_back(player->PlayerId);
 }
 
 void TapItemBarrier::OnTriggerExit2D(engine::Collider2D& other) {
     ::Player* player = LocalPlayerOf(other);
     if (!player || !player->InvincibleController()) return;
     player->InvincibleController()->RemoveTapItemBarrier(attackUid);
-    playersInside.erase(player->PlayerId);
+    std::erase(playersInside, player->PlayerId);
 }
 
 // A barrier returned while players stand in it hears no exit: they leave it here.
@@ -237,7 +235,7 @@ void TapItemBarrier::ReleasePlayersInside() {
 void TapItemBarrier::Reset() {
     ReleasePlayersInside();
     TapItemObject::Reset();
-    barrierDamageHistory.reset();
+    barrierDamageHistory.Reset();
     currentDurability = 0.0f;
     currentBarrierStatus = BarrierStatus::Safety;
     currentScale = 0.0f;

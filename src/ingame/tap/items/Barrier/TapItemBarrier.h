@@ -8,7 +8,7 @@
 // its life (a replay counts from the cast). The status only moves forward: Safety, Low (yellow),
 // Half (red), Broken, which plays the end animation and returns it to its pool. Its sounds play
 // only while this device stays on the barrier's map.
-#include <set>
+#include <vector>
 
 #include "engine/object/ObjectRef.h"
 #include "ingame/player/PlayerDamageHistory.h"
@@ -85,11 +85,13 @@ class TapItemBarrier final : public TapItemObject,
     float currentScale = 0.0f;
     float adjustTime = 0.0f;
     float barrierInvincibleFrame = 0.0f;
-    std::optional<PlayerDamageHistory> barrierDamageHistory;
+    // Emptied at each set-up and return, its room kept for the next use.
+    PlayerDamageHistory barrierDamageHistory;
     bool isEnableUpdateDurability = false;
     int currentMapId = 0;
     engine::Rigidbody2D* rb2d = nullptr;
-    // The enemy bodies touching it, and this device's players it keeps invincible.
+    // The enemy bodies touching it, and the ids of this device's players it keeps invincible (each
+    // once; lists whose room is kept between uses).
     std::vector<engine::ObjectRef<EnemyObject>> pressingEnemies;
-    std::set<int> playersInside;
+    std::vector<int> playersInside;
 };

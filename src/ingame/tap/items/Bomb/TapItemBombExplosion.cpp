@@ -13,10 +13,9 @@ TapItemBombExplosion::ExtraParam TapItemBombExplosion::CreateExtraParam(
 
 void TapItemBombExplosion::Setup(int ownerPlayerId, const ::Skill::LevelParams& param, float attackPower,
                                  float shieldDamageRate, int fixedDamage) {
-    ownRow_ = TapItemObject::CopyRow(param);
-    AttackSkillCommonBase::Setup(ownerPlayerId, ownRow_.get(), attackPower, shieldDamageRate, 0.0f, false,
-                                 true, true, true, nullptr, nullptr, false);
-    extraParam = CreateExtraParam(*ownRow_);
+    AttackSkillCommonBase::Setup(ownerPlayerId, &param, attackPower, shieldDamageRate, 0.0f, false, true,
+                                 true, true, nullptr, nullptr, false);
+    extraParam = CreateExtraParam(param);
     SetFixedDamageValue(fixedDamage);
 }
 

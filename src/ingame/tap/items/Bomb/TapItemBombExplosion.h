@@ -2,7 +2,6 @@
 // The bomb's explosion: a pooled attack object set up from the bomb row's sub-effect 0, with the
 // bomb's fixed damage. As it plays it shakes the camera a little and marks the enemies it blows up
 // with its LandedDamageRate (versatile rate 0); it goes back to its pool after its row's life.
-#include <memory>
 
 #include "ingame/skills/framework/AttackSkillCommonBase.h"
 #include "ingame/skills/framework/SkillProcessTable.h"
@@ -18,6 +17,7 @@ class TapItemBombExplosion final : public AttackSkillCommonBase {
 
     static ExtraParam CreateExtraParam(const ::Skill::LevelParams& levelParams);
 
+    // param: a row the skill manager keeps (the bomb row's sub-effect 0).
     void Setup(int ownerPlayerId, const ::Skill::LevelParams& param, float playerAttackPower,
                float playerShieldDamageRate, int fixedDamageValue);
     void Reset() override;
@@ -27,5 +27,4 @@ class TapItemBombExplosion final : public AttackSkillCommonBase {
 
   private:
     ExtraParam extraParam;
-    std::unique_ptr<::Skill::LevelParams> ownRow_;
 };

@@ -33,7 +33,7 @@ void TapItemCrystalTurret::Setup(Skill::Kind kind, int playerId, OwnerType owner
     if (IsReleased() || !OwnRow()) return;
     extraParam = PlayerTapItemProcessCrystalTurret::CreateExtraParam(*OwnRow());
     PlaceAhead(extraParam.TurretSpawnOffset);
-    if (OwnRow()->CanUseSubEffectIndex(0)) bulletRow = CopyRow((*OwnRow()->SubEffectParams())[0]);
+    if (OwnRow()->CanUseSubEffectIndex(0)) bulletRow = &(*OwnRow()->SubEffectParams())[0];
 }
 
 void TapItemCrystalTurret::Play() {
@@ -59,9 +59,7 @@ engine::Task<void> TapItemCrystalTurret::AttackAsync(engine::CancellationToken c
     co_await DelayFrameByActionDeltaTime(lifeTime, cancel);
     if (cancel.IsCancellationRequested()) co_return;
     stateCancellation->Cancel();
-    if (auto* effect = LendAt<TapItemCrystalTurretDestroy>(
-            Loaded::TapItemCrystalTurretDestroy, transform()->position(), engine::Quaternion::identity))
-        effect->Show(scale);
+    ShowEndEffect();
     if (engine::SpriteRenderer* sprite = spriteRenderer.Get()) sprite->SetEnabled(false);
     PlaySound(Sound::TapItem_Barrier_Broken);
     Disappear();
@@ -85,16 +83,29 @@ engine::Task<void> TapItemCrystalTurret::ShootLoopAsync(engine::Vector3 emitter,
     }
 }
 
+void TapItemCrystalTurret::ShowEndEffect() {
+    TapItemCrystalTurretDestroy* effect = endEffect.Get();
+    if (!effect) {
+        effect = LendAt<TapItemCrystalTurretDestroy>(Loaded::TapItemCrystalTurretDestroy,
+                                                     transform()->position(), engine::Quaternion::identity);
+        endEffect = engine::ObjectRef<TapItemCrystalTurretDestroy>(effect);
+    }
+    if (effect) effect->Show(transform()->position(), scale);
+}
+
 void TapItemCrystalTurret::ShootBullet(engine::Vector3 muzzle, float angle) {
     auto* bullet = LendAt<AttackSkillCommonBullet>(Loaded::TapItemCrystalTurretBullet, muzzle,
                                                    engine::Quaternion::Euler(0.0f, 0.0f, angle));
     if (!bullet) return;
     ++shotCount;
-    // The bullet keeps the row alive until it disappears (its callback holds a share).
-    bullet->Setup(
-        PlayerId, bulletRow.get(), playerAttackPower, playerShieldDamageRate, angle, false, false, true, true,
-        nullptr, [row = bulletRow](AttackSkillObject&) {}, false);
+    bullet->Setup(PlayerId, bulletRow, playerAttackPower, playerShieldDamageRate, angle, false, false, true,
+                  true, nullptr, nullptr, false);
     bullet->SetFixedDamageValue(fixedDamageValue);
+}
+
+void TapItemCrystalTurret::OnDestroy() {
+    if (TapItemCrystalTurretDestroy* effect = endEffect.Get()) engine::Destroy(effect->gameObject());
+    TapItemObject::OnDestroy();
 }
 
 void TapItemCrystalTurret::Release() {
@@ -108,7 +119,7 @@ void TapItemCrystalTurret::Reset() {
     mapObject = nullptr;
     stateCancellation.reset();
     stateCancellationLink.reset();
-    bulletRow.reset();
+    bulletRow = nullptr;
     shotCount = 0;
     if (engine::SpriteRenderer* sprite = spriteRenderer.Get()) sprite->SetEnabled(true);
 }

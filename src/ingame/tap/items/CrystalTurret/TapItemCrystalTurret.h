@@ -2,10 +2,10 @@
 // The crystal turret item's turret: put down TurretSpawnOffset ahead of the cast (the wall-aware
 // placement). For its row's life it shoots, every bullet row's RepeatTime frames, one bullet at the
 // nearest enemy within AttackRange (none and no sound without one), from ShotOffset ahead of its
-// muzzle; then it shatters (its end effect and sound) and goes back to its pool. A replay lives its
+// muzzle; then it shatters (its end effect, made at its first end and kept for the next, and its
+// sound) and goes back to its pool. A replay lives its
 // full life from its placement. Without its map object it goes back at once; without the bullet
 // row (sub-effect 0) it stands without shooting.
-#include <memory>
 #include <optional>
 
 #include "engine/object/ObjectRef.h"
@@ -17,6 +17,7 @@ class SpriteRenderer;
 class Transform;
 }  // namespace engine
 class MapObject;
+class TapItemCrystalTurretDestroy;
 
 class TapItemCrystalTurret final : public TapItemObject {
   public:
@@ -35,16 +36,22 @@ class TapItemCrystalTurret final : public TapItemObject {
     engine::ObjectRef<engine::Transform> offsetTransform;
     engine::ObjectRef<engine::SpriteRenderer> spriteRenderer;
 
+  protected:
+    void OnDestroy() override;
+
   private:
     engine::Task<void> AttackAsync(engine::CancellationToken cancel);
     engine::Task<void> ShootLoopAsync(engine::Vector3 emitter, engine::CancellationToken cancel);
     void ShootBullet(engine::Vector3 muzzle, float angle);
+    void ShowEndEffect();
 
     PlayerTapItemProcessCrystalTurret::ExtraParam extraParam;
     MapObject* mapObject = nullptr;
     std::optional<engine::CancellationTokenSource> stateCancellation;
     std::optional<engine::CancellationTokenSource> stateCancellationLink;
-    // The bullet row, shared with the bullets in flight (they may outlive this use).
-    std::shared_ptr<const ::Skill::LevelParams> bulletRow;
+    // The bullet row: the own row's sub-effect 0, kept by the skill manager (the bullets in flight
+    // may outlive this use).
+    const ::Skill::LevelParams* bulletRow = nullptr;
     int shotCount = 0;
+    engine::ObjectRef<TapItemCrystalTurretDestroy> endEffect;
 };

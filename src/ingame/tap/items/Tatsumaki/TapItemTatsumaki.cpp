@@ -27,11 +27,11 @@ int ServerTimeNow() {
     return photon ? photon->GetPhotonServerTimeStamp() : 0;
 }
 
-// A copy of the row's sub-effect, shared with the enemies that land after the tornado is gone.
-std::shared_ptr<const ::Skill::LevelParams> SharedSubEffect(const ::Skill::LevelParams& row, Index index) {
+// The row's sub-effect (kept by the skill manager, so the enemies that land after the tornado is
+// gone still read it), or null.
+const ::Skill::LevelParams* SubEffect(const ::Skill::LevelParams& row, Index index) {
     const int at = static_cast<int>(index);
-    if (!row.CanUseSubEffectIndex(at)) return nullptr;
-    return TapItemObject::CopyRow((*row.SubEffectParams())[at]);
+    return row.CanUseSubEffectIndex(at) ? &(*row.SubEffectParams())[at] : nullptr;
 }
 
 }  // namespace
@@ -58,9 +58,7 @@ void TapItemTatsumaki::Setup(Skill::Kind kind, int playerId, OwnerType owner, en
             initialPosition = WalkableMapCorrection::AdjustPositionToValidLocation(
                 *analyzer, initialPosition, scale * 0.5f, MapAnalyzer::WallKind::WallOnly, true);
     initialAngle = 0.0f;
-    const int fireIndex = static_cast<int>(Index::FireTornado);
-    if (baseSkillParams->CanUseSubEffectIndex(fireIndex))
-        fireTornadoAttackParam = CopyRow((*baseSkillParams->SubEffectParams())[fireIndex]);
+    fireTornadoAttackParam = SubEffect(*baseSkillParams, Index::FireTornado);
     TapItemManager* items = TapItemManager::Instance();
     if (IsReplay() || rpcTatsumakiId != 0)
         tatsumakiId = rpcTatsumakiId;
@@ -164,10 +162,10 @@ TapItemManager::TatsumakiInfo::Parameter TapItemTatsumaki::GetSkillParameter() c
     parameter.BlowUpStartTime = extraParam.BlowUpStartTime;
     parameter.ZakoEnemyInhaleLimitCount = extraParam.ZakoEnemyInhaleLimitCount;
     if (baseSkillParams && owner) {
-        parameter.RepeatDamageLevelParams = SharedSubEffect(*baseSkillParams, Index::NormalRepeatDamage);
-        parameter.LandedDamageLevelParams = SharedSubEffect(*baseSkillParams, Index::NormalLandedDamage);
-        parameter.FireRepeatDamageLevelParams = SharedSubEffect(*baseSkillParams, Index::FireRepeatDamage);
-        parameter.FireLandedDamageLevelParams = SharedSubEffect(*baseSkillParams, Index::FireLandedDamage);
+        parameter.RepeatDamageLevelParams = SubEffect(*baseSkillParams, Index::NormalRepeatDamage);
+        parameter.LandedDamageLevelParams = SubEffect(*baseSkillParams, Index::NormalLandedDamage);
+        parameter.FireRepeatDamageLevelParams = SubEffect(*baseSkillParams, Index::FireRepeatDamage);
+        parameter.FireLandedDamageLevelParams = SubEffect(*baseSkillParams, Index::FireLandedDamage);
     }
     return parameter;
 }
@@ -205,7 +203,7 @@ bool TapItemTatsumaki::Inhale(EnemyObject& enemy) {
 
 void TapItemTatsumaki::Reset() {
     TapItemObject::Reset();
-    fireTornadoAttackParam.reset();
+    fireTornadoAttackParam = nullptr;
     if (TapItemTatsumakiTorchReceiver* receiver = torchReceiver.Get()) {
         receiver->Reset();
         receiver->gameObject()->SetActive(true);

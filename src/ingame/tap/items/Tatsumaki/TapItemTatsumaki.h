@@ -80,7 +80,8 @@ class TapItemTatsumaki final : public TapItemObject, public ITatsumakiInfoProvid
     bool Inhale(EnemyObject& enemy);
 
     PlayerTapItemProcessTatsumaki::ExtraParam extraParam;
-    std::unique_ptr<::Skill::LevelParams> fireTornadoAttackParam;
+    // The own row's fire sub-effect (kept by the skill manager), or null.
+    const ::Skill::LevelParams* fireTornadoAttackParam = nullptr;
     int tatsumakiId = 0;
     float adjustFrame = 0.0f;
     float initiallifeTime = 0.0f;

@@ -5,9 +5,8 @@
 
 void TapItemTorchFlames::Setup(int playerId, const ::Skill::LevelParams& param, float attackPower,
                                float shieldDamageRate, int fixedDamage) {
-    ownRow_ = TapItemObject::CopyRow(param);
-    AttackSkillCommonBase::Setup(playerId, ownRow_.get(), attackPower, shieldDamageRate, 0.0f, false, true,
-                                 true, true, nullptr, nullptr, false);
+    AttackSkillCommonBase::Setup(playerId, &param, attackPower, shieldDamageRate, 0.0f, false, true, true,
+                                 true, nullptr, nullptr, false);
     SetFixedDamageValue(fixedDamage);
 }
 

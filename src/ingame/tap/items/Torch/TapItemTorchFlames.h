@@ -3,7 +3,6 @@
 // (on entry and every physics step while they stay) for its row's life, then goes back to its
 // pool. Its animator gets "boot" as it plays and "end" FinishAnimationSec before its life ends (at
 // once for a life of 120 frames or less). A tornado item that touches it makes it disappear.
-#include <memory>
 
 #include "engine/object/ObjectRef.h"
 #include "ingame/skills/framework/AttackSkillCommonBase.h"
@@ -16,6 +15,7 @@ class TapItemTorchFlames final : public AttackSkillCommonBase {
   public:
     static constexpr float FinishAnimationSec = 2.0f;
 
+    // param: a row the skill manager keeps (the torch row's sub-effect 0).
     void Setup(int playerId, const ::Skill::LevelParams& param, float playerAttackPower,
                float playerShieldDamageRate, int fixedDamageValue);
     void Play() override;
@@ -31,5 +31,4 @@ class TapItemTorchFlames final : public AttackSkillCommonBase {
     engine::Task<void> BurnAsync(engine::CancellationToken cancel);
 
     bool isEnding = false;
-    std::unique_ptr<::Skill::LevelParams> ownRow_;
 };
