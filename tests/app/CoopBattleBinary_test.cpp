@@ -3,8 +3,9 @@
 // fixed number of frames after every player is in the battle, however late the host's battle
 // starts (the host starts it once the guest has joined its room); the host's device takes its
 // player over as an NPC and clears the quest. A host that vanishes among three leaves the other
-// two under the new master. An event counted from a mark no run reports is refused before anything
-// starts.
+// two under the new master. A guest's troubled link goes on or ends in a lost connection; two
+// room-service processes on one Redis serve one battle. Each run's state hashes (OUT/hashes.txt)
+// agree. An event counted from a mark no run reports is refused before anything starts.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -213,6 +214,39 @@ TEST(CoopBattleBinary, AHostThatVanishesLeavesTheGuestsUnderTheNewMasterToTheCle
         << third;
     // The hashes agree before and after the master moved; the two that stay end alike.
     ExpectEqualHashes(out.Path(), 30, {"guest", "guest2"});
+}
+
+// The room service as two processes on one Redis: the host reaches process A, the guest process
+// B, whose room list shows the host's room and whose seat sends the guest to A, where the room
+// lives; both play to the clear with the same hashes.
+TEST(CoopBattleBinary, TwoRoomServiceProcessesOnOneRedisServeOneBattle) {
+    testsupport::TempDirectory out;
+    testsupport::ChildProcess battle(
+        "/bin/bash", std::vector<std::string>{KORVO_SOURCE_DIR "/scripts/coop-battle.sh", KORVO_BUILD_DIR,
+                                              out.Path(), "--redis"});
+    const int exitCode = battle.Wait();
+    const std::string host = ReadFile(fs::path(out.Path()) / "host.log");
+    const std::string guest = ReadFile(fs::path(out.Path()) / "guest.log");
+    ASSERT_EQ(exitCode, 0) << battle.Output() << battle.Error() << "--- host\n"
+                           << host << "--- guest\n"
+                           << guest;
+    const std::string listening = R"(roomservice listening on 127\.0\.0\.1:(\d+))";
+    const std::vector<long> a = NumbersOf(ReadFile(fs::path(out.Path()) / "roomservice.log"), listening);
+    const std::vector<long> b = NumbersOf(ReadFile(fs::path(out.Path()) / "roomservice-b.log"), listening);
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_NE(a[0], b[0]);
+    std::smatch joined;
+    ASSERT_TRUE(std::regex_search(
+        guest, joined, std::regex(R"(\[KorvoPhotonManager\] Joined room (\S+): actor 2, master 1)")))
+        << guest;
+    EXPECT_NE(guest.find("[KorvoRoomClient] The seat in room " + joined[1].str() +
+                         " is on 127.0.0.1:" + std::to_string(a[0])),
+              std::string::npos)
+        << guest;
+    for (const std::string* log : {&host, &guest})
+        EXPECT_NE(log->find("[InGameQuestFlow] Quest clear"), std::string::npos) << *log;
+    ExpectEqualHashes(out.Path(), 50, {"host", "guest"});
 }
 
 // A guest's troubled link: back from 5 s in the background its socket still stands, and through
