@@ -6,13 +6,16 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EnemyHitFixture.h"
 #include "LogCapture.h"
 #include "ingame/enemies/core/EnemyManager.h"
 #include "ingame/enemies/core/EnemyPeerRecords.h"
+#include "ingame/field/MapObject.h"
 
 namespace {
 
@@ -243,6 +246,79 @@ TEST_F(EnemyPeerQueuesTest, AFullRingSendsAnEarlyBatchAndLosesOnlyWhatStillFinds
     EXPECT_EQ(batches, 2) << "the next frame may ask again";
     EXPECT_EQ(enemies->LostDamageCount(), 2);
     enemies->SetEarlyBatchSender(nullptr);
+}
+
+// Two devices hitting the same enemies: this device's copies of spawner 4 and, on the same map,
+// the peer's copies under spawner 5 (the same rows and ids). In each frame each side hits its own
+// copies, drains its ring and applies the other side's drain; once both drains are applied every
+// enemy has the same HP and death on both sides, and each death is counted once on each side.
+TEST_F(EnemyPeerQueuesTest, TwoDevicesExchangingTheirHitsHoldTheSameHpAndDeathAndCountEachDeathOnce) {
+    attacker->PhotonActorId = 1;
+    players->SetMultiPlayFlag(true, true, 1);
+    constexpr int kSpawners[2] = {4, 5};
+    constexpr std::uint16_t kEnemies = 4;
+    std::map<std::uint16_t, EnemyObject*> sides[2];
+    for (int side = 0; side < 2; ++side)
+        for (std::uint16_t id = 1; id <= kEnemies; ++id) {
+            EnemyObject::SetupParam param = Param(101, map, 1, 4);
+            param.spawnerId = kSpawners[side];
+            param.newEnemyId = id;
+            param.isSubjectToDefeatRate = true;
+            sides[side][id] = map->InstanceMapEnemy(param);
+            ASSERT_NE(sides[side][id], nullptr) << side << ":" << id;
+            sides[side][id]->transform()->SetPosition({3.0f * id, 3.0f * side, 0.0f});
+        }
+    const std::int64_t full = sides[0][1]->GetHp();
+    ASSERT_EQ(sides[1][1]->GetHp(), full);
+    // A raw hit that leaves a slime alive, whatever the element and a critical make of it, and
+    // one that kills it.
+    const int part = static_cast<int>(full / 16);
+    const int kill = static_cast<int>(full * 10);
+    using Hits = std::vector<std::pair<std::uint16_t, int>>;
+    // The hits of each side, and how many of its records the other side applies (one for an
+    // enemy dead there by then is skipped).
+    const struct {
+        Hits hits[2];
+        int applied[2];
+    } frames[] = {
+        // 1 hurt on both sides; 2 hurt here; 3 killed on both sides in the same frame; 4 hurt here.
+        {{{{1, part}, {2, part}, {3, kill}, {4, part}}, {{1, part}, {3, kill}}}, {3, 1}},
+        // 2 killed there after its hurt here; 4 hurt on both sides.
+        {{{{4, part}}, {{2, kill}, {4, part}}}, {1, 2}},
+        // 4 killed here in the frame it is hurt there; 1 hurt here again.
+        {{{{4, kill}, {1, part}}, {{4, part}}}, {2, 0}},
+    };
+    for (std::size_t f = 0; f < std::size(frames); ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        std::vector<EnemyDamageInfo> drained[2];
+        for (int side = 0; side < 2; ++side) {
+            for (const auto& [id, damage] : frames[f].hits[side])
+                Hit(*sides[side][id], 3201, damage);
+            drained[side] = enemies->PullOutRPCEnemyDamageInfos();
+            ASSERT_EQ(drained[side].size(), frames[f].hits[side].size()) << "side " << side;
+            // On the other side the records name its copies.
+            for (EnemyDamageInfo& info : drained[side])
+                info.spawnerId = kSpawners[1 - side];
+        }
+        for (int side = 0; side < 2; ++side)
+            EXPECT_EQ(enemies->ReflectEnemyDamageInfos(drained[side], MapById(), 2), frames[f].applied[side])
+                << "side " << side;
+        for (std::uint16_t id = 1; id <= kEnemies; ++id) {
+            EXPECT_EQ(sides[0][id]->GetHp(), sides[1][id]->GetHp()) << "enemy " << id;
+            EXPECT_EQ(sides[0][id]->IsDead(), sides[1][id]->IsDead()) << "enemy " << id;
+        }
+    }
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE("side " + std::to_string(side));
+        EXPECT_FALSE(sides[side][1]->IsDead());
+        EXPECT_LT(sides[side][1]->GetHp(), full);
+        for (std::uint16_t id : {2, 3, 4}) {
+            EXPECT_TRUE(sides[side][id]->IsDead()) << "enemy " << id;
+            EXPECT_EQ(sides[side][id]->GetHp(), 0) << "enemy " << id;
+        }
+    }
+    EXPECT_EQ(map->GetDefeatEnemyCount(), 6) << "three deaths, each once on each side";
+    EXPECT_EQ(enemies->PeerEvents().enemiesKilled, 6);
 }
 
 // A heal reaches a live enemy of the current map; one for an enemy that died before it arrived,
