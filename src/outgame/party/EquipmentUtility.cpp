@@ -11,8 +11,8 @@
 #include "masterdata/MasterDataManager.h"
 #include "masterdata/definitions/ClassType.h"
 #include "masterdata/tables/EquipmentTables.h"
-#include "outgame/ui/equipment/EquipmentSlotFields.h"
 #include "outgame/party/DeckUtility.h"
+#include "outgame/ui/equipment/EquipmentSlotFields.h"
 
 namespace {
 

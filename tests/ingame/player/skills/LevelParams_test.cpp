@@ -41,7 +41,8 @@ TEST_F(SkillMasterData, EveryEffectRowReadsItsColumnsInTheirUnitsWithANeutralOwn
            "barrier's 7, the pineapple wand's 10, the petrify's 3, the horse's 1, the healing bomb's 2, "
            "the demon's 3, the flame scythe's 8, the penetrating arrow's 12, the magnetic devices' 19, "
            "the lock-on missiles' 24, the flashes' 12, the focus lasers' 6, the water sword's 11, the "
-           "focus heals' 6, the wood battle axe's 14, the wood thunder rod's 12, the scratches' 7 and the water crossbow's 12)";
+           "focus heals' 6, the wood battle axe's 14, the wood thunder rod's 12, the scratches' 7 and the "
+           "water crossbow's 12)";
     for (const MasterSkillEffect& row : *effects) {
         SCOPED_TRACE("effect " + std::to_string(row.id));
         const Skill::LevelParams params(&owner, &row, row.SkillId(), row.level);
