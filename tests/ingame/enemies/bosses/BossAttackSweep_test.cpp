@@ -57,7 +57,6 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::Pressure,
     AttackKind::BoundDash,
     AttackKind::DesertShortBossSpecial,
-    AttackKind::HomingBullet,
     AttackKind::Meteor,
     AttackKind::DesertLongBossSpecial,
     AttackKind::HatchedGrowEgg,
@@ -74,7 +73,7 @@ const std::set<AttackKind> kEndAtOnceWithoutSpawners = {AttackKind::SnowMtBossSu
 // The kinds whose shots outlive the attack: the snowfall goes on for its row's life, the ice
 // bullets and the special's snowfall fly out their own, and the city bosses' bullets fly on after
 // the hand-back until their life ends; a thrown bomb flies on and bursts after its thrower's motion,
-// and the poison pools last their life.
+// the poison pools last their life and the homing balls fly out theirs.
 const std::set<AttackKind> kShotsOutliveTheAttack = {AttackKind::SnowMtBossSnowBall,
                                                      AttackKind::SnowMtBossIceMachinegun,
                                                      AttackKind::SnowMtBossSpecialAttack,
@@ -82,7 +81,8 @@ const std::set<AttackKind> kShotsOutliveTheAttack = {AttackKind::SnowMtBossSnowB
                                                      AttackKind::CityBossStarBitAttack,
                                                      AttackKind::CityBossTargetBullet,
                                                      AttackKind::Bomb,
-                                                     AttackKind::PoisonBomb};
+                                                     AttackKind::PoisonBomb,
+                                                     AttackKind::HomingBullet};
 // The city bosses' special runs four of their attacks after its charge.
 const std::map<AttackKind, int> kLongAttacks = {{AttackKind::CityBossSpecialAttack, 2400}};
 // The kinds that end their boss: a geyser dies after its last eruption.

@@ -19,6 +19,7 @@
 #include "ingame/enemies/bosses/attacks/DashAttack/EnemyAttackProcessDashAttack.h"
 #include "ingame/enemies/bosses/attacks/GeyserEruption/EnemyAttackProcessGeyserEruption.h"
 #include "ingame/enemies/bosses/attacks/HealMagic/EnemyAttackProcessHealMagic.h"
+#include "ingame/enemies/bosses/attacks/HomingBullet/EnemyAttackProcessHomingBullet.h"
 #include "ingame/enemies/bosses/attacks/JumpAndBomb/EnemyAttackProcessJumpAndBomb.h"
 #include "ingame/enemies/bosses/attacks/LichSickleSlash/EnemyAttackProcessLichSickleSlash.h"
 #include "ingame/enemies/bosses/attacks/MowingDownBeam/EnemyAttackProcessMowingDownBeam.h"
@@ -421,6 +422,20 @@ const std::vector<EnemyAttackEntry>& EnemyAttack::Entries() {
           .fixedLentKinds = {{Loaded::EnemyAttackRollingBomb, 8},
                              {Loaded::EnemyAttackBomberBombExplosion, 8},
                              {Loaded::EnemyAttackCommonShockWave, 1}}}},
+        // The homing balls.
+        {Kind::HomingBullet,
+         "EnemyAttackProcessHomingBullet",
+         &Table::New<EnemyAttackProcessHomingBullet>,
+         {.attackFields = {{"num", &Attack::num, 0, kAttackIntMax},
+                           {"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax},
+                           {"versatile_value2", &Attack::versatile_value2, 0, kAttackIntMax},
+                           {"versatile_value3", &Attack::versatile_value3, 0, kAttackIntMax},
+                           {"speed", &Attack::speed, 0, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 1, kAttackIntMax}},
+          .attackAssetClass = EnemyAttackHomingBall::kTypeName,
+          .attackAssetMayBeEmpty = true,
+          .attackAssetLentCount = 8,
+          .defaultAssetKind = EnemyAttackProcessHomingBullet::DefaultBall}},
         // The city bosses' bullet attacks.
         {Kind::CityBossOmniDirectionBullet,
          "EnemyAttackProcessCityBossOmniDirectionBullet",
