@@ -22,6 +22,7 @@
 #include "ingame/enemies/bosses/attacks/HomingBullet/EnemyAttackProcessHomingBullet.h"
 #include "ingame/enemies/bosses/attacks/JumpAndBomb/EnemyAttackProcessJumpAndBomb.h"
 #include "ingame/enemies/bosses/attacks/LichSickleSlash/EnemyAttackProcessLichSickleSlash.h"
+#include "ingame/enemies/bosses/attacks/Meteor/EnemyAttackProcessMeteor.h"
 #include "ingame/enemies/bosses/attacks/MowingDownBeam/EnemyAttackProcessMowingDownBeam.h"
 #include "ingame/enemies/bosses/attacks/MultiArrows/EnemyAttackProcessMultiArrows.h"
 #include "ingame/enemies/bosses/attacks/PoisonBomb/EnemyAttackProcessPoisonBomb.h"
@@ -56,6 +57,16 @@ using Loaded = IngameManagerDefs::LoadedObjects;
 // A shot's flight: a speed and a life.
 const std::vector<EnemyZakoAttackField> kFlightFields = {{"speed", &Attack::speed, 1, kAttackIntMax},
                                                          {"life_time", &Attack::life_time, 1, kAttackIntMax}};
+// A meteor's core: its size, warning and life; a ring: those and its width.
+const std::vector<EnemyZakoAttackField> kMeteorShockFields = {
+    {"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax},
+    {"sign_sec", &Attack::sign_sec, 0, kAttackIntMax},
+    {"life_time", &Attack::life_time, 1, kAttackIntMax}};
+const std::vector<EnemyZakoAttackField> kMeteorRingFields = {
+    {"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax},
+    {"scale", &Attack::scale, 0, kAttackIntMax},
+    {"sign_sec", &Attack::sign_sec, 0, kAttackIntMax},
+    {"life_time", &Attack::life_time, 1, kAttackIntMax}};
 // A warp's swirls: their life.
 const std::vector<EnemyZakoAttackField> kWarpFields = {{"life_time", &Attack::life_time, 1, kAttackIntMax}};
 const std::vector<EnemyZakoLentKind> kWarpSwirls = {{Loaded::EnemyAttackWarpEffect, 2}};
@@ -436,6 +447,19 @@ const std::vector<EnemyAttackEntry>& EnemyAttack::Entries() {
           .attackAssetMayBeEmpty = true,
           .attackAssetLentCount = 8,
           .defaultAssetKind = EnemyAttackProcessHomingBullet::DefaultBall}},
+        // The meteors: sub row 0 the core, 1 and 2 the inner and outer rings.
+        {Kind::Meteor,
+         "EnemyAttackProcessMeteor",
+         &Table::New<EnemyAttackProcessMeteor>,
+         {.attackFields = {{"num", &Attack::num, 0, kAttackIntMax},
+                           {"versatile_value2", &Attack::versatile_value2, 0, kAttackIntMax},
+                           {"speed", &Attack::speed, 0, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 1, kAttackIntMax}},
+          .subAttacks = {{0, kMeteorShockFields}, {1, kMeteorRingFields}, {2, kMeteorRingFields}},
+          .fixedLentKinds = {{Loaded::EnemyAttackMeteor, 4},
+                             {Loaded::EnemyAttackMeteorShockCore, 4},
+                             {Loaded::EnemyAttackMeteorShockInner, 4},
+                             {Loaded::EnemyAttackMeteorShockOuter, 4}}}},
         // The city bosses' bullet attacks.
         {Kind::CityBossOmniDirectionBullet,
          "EnemyAttackProcessCityBossOmniDirectionBullet",
