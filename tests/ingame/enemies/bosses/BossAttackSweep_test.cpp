@@ -55,7 +55,6 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::FireLastBossSpecial,
     AttackKind::ComboStub,
     AttackKind::Pressure,
-    AttackKind::BoundDash,
     AttackKind::DesertShortBossSpecial,
     AttackKind::DesertLongBossSpecial,
     AttackKind::HatchedGrowEgg,

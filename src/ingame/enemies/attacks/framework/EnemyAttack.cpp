@@ -9,6 +9,7 @@
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/bosses/attacks/BindArea/EnemyAttackProcessBindArea.h"
 #include "ingame/enemies/bosses/attacks/Bomb/EnemyAttackProcessBomb.h"
+#include "ingame/enemies/bosses/attacks/BoundDash/EnemyAttackProcessBoundDash.h"
 #include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossOmniDirectionBullet.h"
 #include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossRandomBullet.h"
 #include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossSignatureAttack.h"
@@ -447,6 +448,17 @@ const std::vector<EnemyAttackEntry>& EnemyAttack::Entries() {
           .attackAssetMayBeEmpty = true,
           .attackAssetLentCount = 8,
           .defaultAssetKind = EnemyAttackProcessHomingBullet::DefaultBall}},
+        // The bound dash: the whirl's flight from the row.
+        {Kind::BoundDash,
+         "EnemyAttackProcessBoundDash",
+         &Table::New<EnemyAttackProcessBoundDash>,
+         {.attackFields = {{"num", &Attack::num, 0, kAttackIntMax},
+                           {"sign_sec", &Attack::sign_sec, 0, kAttackIntMax},
+                           {"scale", &Attack::scale, 0, kAttackIntMax},
+                           {"speed", &Attack::speed, 0, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 1, kAttackIntMax},
+                           {"versatile_value2", &Attack::versatile_value2, 0, kAttackIntMax}},
+          .fixedLentKinds = {{EnemyAttackProcessBoundDash::Whirl, 2}}}},
         // The meteors: sub row 0 the core, 1 and 2 the inner and outer rings.
         {Kind::Meteor,
          "EnemyAttackProcessMeteor",
