@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/object/ObjectRef.h"
+#include "ingame/enemies/attacks/framework/EnemyAttackSimpleBulletBaseObject.h"
 #include "ingame/enemies/bosses/framework/EnemyAttackProcessSpineBossBase.h"
 #include "ingame/enemies/bosses/framework/IEnemyAttackSubProcess.h"
 
