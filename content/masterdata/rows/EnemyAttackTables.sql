@@ -277,7 +277,13 @@ INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_ki
 -- stands, flying 8 a second; 231 the explosion there, 2 across; 232 three poison bombs 1 s apart
 -- after the wind-up, each flying 1 s; 233 their pools, 2 across for 3 s; 234 the jump onto its
 -- target, landing 1.5 s in with a shock wave 3 across, then 235's four rolling bombs (4 a second
--- for 1 s) ending in 236's explosions, 2 across (231, 233, 235 and 236 sub rows only).
+-- for 1 s) ending in 236's explosions, 2 across (231, 233, 235 and 236 sub rows only); 237 three
+-- homing balls 0.5 s apart after half its motion, 5 a second for 3 s, turning 3 degrees a frame at
+-- first, 0.05 less each frame; 238 three meteors 1 s apart after its motion, falling from +y at 10 a
+-- second for 1 s, then 239's core (radius 2.5, warned over the fall, 0.3 s), 240's inner ring (8
+-- across, 1 wide) and 241's outer ring (12 across), each warned 0.5 s and lasting 0.3 s; 242 two
+-- bound dashes, each warned 0.5 s by a line 2 wide, on a whirl 2 across at 15 a second for 1 s,
+-- bouncing off walls whole.
 INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_kind, zako_ai_kind, attack_kind, is_sub_attack, sub_attack_ids, action_id, force_next_action_id, ai_type, ai_move_params, target_type, weight, sign_sec, element, attack_distance, attack_rate, npc_damage_adjust_rate, autoplaying_npc_damage_adjust_rate, num, speed, scale, life_time, min_cool_time, max_cool_time, bullet_wall_action, bullet_penetration, erase_enemy_bullet_setting, disappear_in_barrier, hit_repeat_sec, in_game_buff_id, motion_name, attack_asset_id, attack_se_kind, versatile_value1, versatile_value2, versatile_value3, versatile_string_value) VALUES
     (230, 1, 'g1', 1, 32, 0, 6, 0, '231', 1, 0, 1, '', 1, 10, 0, 2, 80000, 10000, 0, 0, 1, 80000, 10000, 0, 20000, 40000, 0, 0, 0, 0, 5000, 0, 'attack', '', '', 2000, 0, 0, ''),
     (231, 1, 'g1', 0, 0, 0, 0, 1, '', 0, 0, 0, '', 0, 0, 0, 2, 0, 12000, 0, 0, 1, 0, 20000, 0, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 0, 0, 0, ''),
@@ -285,4 +291,10 @@ INSERT INTO master_enemy_attacks (id, enable, generation, process_type, enemy_ki
     (233, 1, 'g1', 0, 0, 0, 0, 1, '', 0, 0, 0, '', 0, 0, 0, 2, 0, 5000, 0, 0, 1, 0, 20000, 30000, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 0, 0, 0, ''),
     (234, 1, 'g1', 1, 32, 0, 25, 0, '235:236', 3, 0, 1, '', 1, 10, 0, 2, 80000, 10000, 0, 0, 1, 0, 10000, 0, 20000, 40000, 0, 1, 0, 0, 5000, 0, '', '', '', 15000, 15000, 0, ''),
     (235, 1, 'g1', 0, 0, 0, 0, 1, '', 0, 0, 0, '', 0, 0, 0, 2, 0, 10000, 0, 0, 4, 40000, 10000, 10000, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 0, 0, 0, ''),
-    (236, 1, 'g1', 0, 0, 0, 0, 1, '', 0, 0, 0, '', 0, 0, 0, 2, 0, 12000, 0, 0, 1, 0, 20000, 0, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 0, 0, 0, '');
+    (236, 1, 'g1', 0, 0, 0, 0, 1, '', 0, 0, 0, '', 0, 0, 0, 2, 0, 12000, 0, 0, 1, 0, 20000, 0, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 0, 0, 0, ''),
+    (237, 1, 'g1', 1, 32, 0, 69, 0, '', 4, 0, 1, '', 1, 10, 0, 2, 80000, 10000, 0, 0, 3, 50000, 10000, 30000, 20000, 40000, 0, 0, 0, 0, 5000, 0, 'attack', '', '', 5000, 30000, 500, ''),
+    (238, 1, 'g1', 1, 32, 0, 71, 0, '239:240:241', 5, 0, 1, '', 1, 10, 0, 2, 80000, 5000, 0, 0, 3, 100000, 10000, 10000, 20000, 40000, 0, 1, 0, 0, 5000, 0, 'attack', '', '', 90, 10000, 0, ''),
+    (239, 1, 'g1', 0, 0, 0, 0, 1, '', 0, 0, 0, '', 0, 0, 10000, 2, 0, 15000, 0, 0, 1, 0, 10000, 3000, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 10000, 0, 0, ''),
+    (240, 1, 'g1', 0, 0, 0, 0, 1, '', 0, 0, 0, '', 0, 0, 5000, 2, 0, 10000, 0, 0, 1, 0, 10000, 3000, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 80000, 0, 0, ''),
+    (241, 1, 'g1', 0, 0, 0, 0, 1, '', 0, 0, 0, '', 0, 0, 5000, 2, 0, 10000, 0, 0, 1, 0, 10000, 3000, 0, 0, 0, 1, 0, 0, 5000, 0, '', '', '', 120000, 0, 0, ''),
+    (242, 1, 'g1', 1, 32, 0, 66, 0, '', 6, 0, 1, '', 1, 10, 5000, 2, 80000, 10000, 0, 0, 2, 150000, 20000, 10000, 20000, 40000, 2, 1, 0, 0, 5000, 0, '', '', '', 0, 10000, 0, '');

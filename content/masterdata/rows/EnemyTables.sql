@@ -228,9 +228,9 @@ INSERT INTO master_boss_enemies (id, enable, generation, kind, face_icon_name, d
     (19, 1, 'g1', 314, 'FaceIcon_BossWoodCityBoss', 'DamageRankingFaceIcon_BossWoodCityBoss', '', 1),
     (20, 1, 'g1', 334, 'FaceIcon_BossWaterRareCityBoss', 'DamageRankingFaceIcon_BossWaterRareCityBoss', '', 1);
 -- The desert drill's middle boss 346 "Water Bomber" (kind 32, BossWaterBomber; race 52): 20000
--- HP, the attack order of actions 1/2/3, its thrown bomb (rows 230-231), poison bombs (232-233) and
--- jump and bombs (234-236).
+-- HP, the attack order of actions 1/2/3/4/5/6, its thrown bomb (rows 230-231), poison bombs
+-- (232-233), jump and bombs (234-236), homing balls (237), meteors (238-241) and bound dash (242).
 INSERT INTO master_enemies (id, enable, generation, kind, name, element, category, zako_ai_kind, zako_action_id, race_id, disappearing_effect_type, disappearing_effect_delay_sec, mass, linear_drag, hp, attack, touching_damage_rate_to_npc, touching_damage_rate_to_autoplaying_npc, player_barrier_reduce_rate, scale, zako_enemy_collider_radius, level_growth_hp, level_growth_attack, shot_damage_reduce_rate, direct_damage_reduce_rate, move_speed, hard_mode_speed_rate, hard_mode_cool_time_rate, life_time, min_chase_time, max_chase_time, blow_up_by_bomb, knockback_by_bomb, burn_by_torch, tatsumaki_action, blow_up_by_burst, blow_up_by_flash, blow_up_by_revolving_slash, blowup_setting_flags, enable_hit_stop, enable_fear, enable_skill_damage_action, versatile_value1, versatile_value2, versatile_value3, versatile_string_value, boss_special_attack_hp, boss_attack_order, boss_special_attack, ignore_in_game_buff_ids, disable_damage_action) VALUES
-    (346, 1, 'g1', 32, 'Water Bomber', 2, 2, 0, 0, 52, 1, 5000, 100000, 50000, 20000, 30, 5000, 7000, 1000, 15000, 0, 0, 0, 0, 0, 12000, 15000, 5000, 0, 30000, 60000, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 1, 0, 0, 0, '', '', '1/2/3', 0, '', 0);
+    (346, 1, 'g1', 32, 'Water Bomber', 2, 2, 0, 0, 52, 1, 5000, 100000, 50000, 20000, 30, 5000, 7000, 1000, 15000, 0, 0, 0, 0, 0, 12000, 15000, 5000, 0, 30000, 60000, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 1, 0, 0, 0, '', '', '1/2/3/4/5/6', 0, '', 0);
 INSERT INTO master_boss_enemies (id, enable, generation, kind, face_icon_name, damage_ranking_face_icon_name, cutin_image_name, using_bullet_pool) VALUES
     (46, 1, 'g1', 32, 'FaceIcon_BossWaterBomber', 'DamageRankingFaceIcon_BossWaterBomber', '', 0);

@@ -245,9 +245,10 @@ TEST_F(EnemyAttackTest, EveryRegisteredKindRunsToItsEndFromItsSampleRow) {
     samples.emplace(Loaded::EnemyAttackTerriblePhysalia, [&](engine::GameObject& made) {
         made.GetComponent<EnemyAttackSimpleBulletBaseObject>()->Setup(0.0f, owner, ZakoAttack(30));
     });
-    // The bouncers' balls on the sphinx's row, the anemone's blood on its own, the rock crash on the
-    // arrow's row; a random-bomb spawner without its boss ends at once.
-    for (Loaded kind : {Loaded::EnemyAttackWallBoundableBullet, Loaded::EnemyAttackSphinxBeamBullet})
+    // The bouncers' balls and the bound dash's whirl on the sphinx's row, the anemone's blood on its
+    // own, the rock crash on the arrow's row; a random-bomb spawner without its boss ends at once.
+    for (Loaded kind : {Loaded::EnemyAttackWallBoundableBullet, Loaded::EnemyAttackSphinxBeamBullet,
+                        Loaded::EnemyAttackWallBoundableTornade})
         samples.emplace(kind, [&](engine::GameObject& made) {
             made.GetComponent<EnemyAttackWallBoundableBullet>()->Setup(0.0f, owner, ZakoAttack(33));
         });

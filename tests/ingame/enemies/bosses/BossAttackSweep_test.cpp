@@ -55,10 +55,7 @@ const std::set<AttackKind> kNotBuiltYet = {
     AttackKind::FireLastBossSpecial,
     AttackKind::ComboStub,
     AttackKind::Pressure,
-    AttackKind::BoundDash,
     AttackKind::DesertShortBossSpecial,
-    AttackKind::HomingBullet,
-    AttackKind::Meteor,
     AttackKind::DesertLongBossSpecial,
     AttackKind::HatchedGrowEgg,
     AttackKind::PandaBossJumpAndCrossTire,
@@ -74,7 +71,8 @@ const std::set<AttackKind> kEndAtOnceWithoutSpawners = {AttackKind::SnowMtBossSu
 // The kinds whose shots outlive the attack: the snowfall goes on for its row's life, the ice
 // bullets and the special's snowfall fly out their own, and the city bosses' bullets fly on after
 // the hand-back until their life ends; a thrown bomb flies on and bursts after its thrower's motion,
-// and the poison pools last their life.
+// the poison pools last their life, the homing balls fly out theirs and the meteors fall on after
+// the motion.
 const std::set<AttackKind> kShotsOutliveTheAttack = {AttackKind::SnowMtBossSnowBall,
                                                      AttackKind::SnowMtBossIceMachinegun,
                                                      AttackKind::SnowMtBossSpecialAttack,
@@ -82,7 +80,9 @@ const std::set<AttackKind> kShotsOutliveTheAttack = {AttackKind::SnowMtBossSnowB
                                                      AttackKind::CityBossStarBitAttack,
                                                      AttackKind::CityBossTargetBullet,
                                                      AttackKind::Bomb,
-                                                     AttackKind::PoisonBomb};
+                                                     AttackKind::PoisonBomb,
+                                                     AttackKind::HomingBullet,
+                                                     AttackKind::Meteor};
 // The city bosses' special runs four of their attacks after its charge.
 const std::map<AttackKind, int> kLongAttacks = {{AttackKind::CityBossSpecialAttack, 2400}};
 // The kinds that end their boss: a geyser dies after its last eruption.
@@ -242,18 +242,21 @@ TEST_F(BossAttackSweep, EveryBuiltKindAttacksOnItsSampleRows) {
                 mostLent = std::max(mostLent, LentShots());
             }
             EXPECT_TRUE(over()) << (endsBoss ? "dead" : "back to AIMove");
-            if (kLendNoShots.contains(attack->AttackKind()))
-                EXPECT_EQ(mostLent, 0) << "it lends no shot";
-            else
-                EXPECT_GT(mostLent, 0) << "it lends its shots";
             // A cut ends its own short life after the boss has moved on (at most 30 frames); the city
-            // bosses' bullets end theirs (at most 4 s).
-            Steps(40);
+            // bosses' bullets end theirs (at most 4 s). The shots lent meanwhile count too.
+            for (int step = 0; step < 40; ++step) {
+                Step();
+                mostLent = std::max(mostLent, LentShots());
+            }
             // The snowfall (6 s of the sample row) ends, then its balls at their life (5 s); the city
             // bullets end within 4 s.
             if (kShotsOutliveTheAttack.contains(attack->AttackKind()))
                 for (int step = 0; step < 900 && LentShots() > 0; ++step)
                     Step();
+            if (kLendNoShots.contains(attack->AttackKind()))
+                EXPECT_EQ(mostLent, 0) << "it lends no shot";
+            else
+                EXPECT_GT(mostLent, 0) << "it lends its shots";
             EXPECT_EQ(LentShots(), 0) << "its shots are back in their pools";
             boss->Disappear();
             Step();
@@ -292,7 +295,7 @@ TEST_F(BossAttackSweep, EverySampleBossRowMeetsItsRequirements) {
         }
         engine::GameObject* copy =
             enemies->GetLoadedEnemyObject(row.EnemyKind())->Instantiate(registry_, nullptr);
-        // The test tables add row 109 (Meteor) to 301's kind: its sample rows are checked one by one.
+        // The test tables add row 109 (Pressure) to 301's kind: its sample rows are checked one by one.
         const std::optional<std::string> unmet = BossEnemyTable::Check(row, *enemies, copy);
         engine::Destroy(copy);
         if (row.EnemyKind() == EnemyDefs::Kind::BossFireGunner) {

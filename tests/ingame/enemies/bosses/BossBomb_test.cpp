@@ -8,8 +8,9 @@
 // pool where the player stood at its throw, AIMove 11 steps after the third. Its jump and bombs (row
 // 234: landing 1.5 s in, four rolling bombs of 235 ending in 236's explosions): the leap at frame 34
 // under a circle at the player, the landing at frame 90 on the player with the shock wave and the
-// bombs around the full circle, AIMove 60 frames later. The preload refuses a row without its
-// explosion row or naming objects of other classes.
+// bombs around the full circle, AIMove 60 frames later. Its homing balls (row 237: three, 0.5 s
+// apart) after half its 0.6 s motion, all at the one living player. The preload refuses a row
+// without its explosion row or naming objects of other classes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,6 +32,7 @@
 #include "ingame/enemies/attacks/framework/EnemyAttack.h"
 #include "ingame/enemies/attacks/shots/EnemyPoison.h"
 #include "ingame/enemies/bosses/attacks/Bomb/EnemyAttackProcessBomb.h"
+#include "ingame/enemies/bosses/attacks/HomingBullet/EnemyAttackProcessHomingBullet.h"
 #include "ingame/enemies/bosses/attacks/JumpAndBomb/EnemyAttackProcessJumpAndBomb.h"
 #include "ingame/enemies/bosses/attacks/PoisonBomb/EnemyAttackProcessPoisonBomb.h"
 #include "ingame/enemies/bosses/framework/BossEnemyTable.h"
@@ -207,6 +209,7 @@ class BossPoisonBombTest : public BossTest {
     static constexpr int kBomber = 346;
     static constexpr std::int16_t kPoisonBombs = 2;
     static constexpr std::int16_t kJumpAndBombs = 3;
+    static constexpr std::int16_t kHomingBalls = 4;
     std::vector<EnemyDefs::Kind> MoreBossKinds() const override { return {EnemyDefs::Kind::BossWaterBomber}; }
 };
 
@@ -350,6 +353,102 @@ TEST_F(BossPoisonBombTest, TheJumpLandsOnThePlayerWithItsShockWaveAndRollsFourBo
         Step();
     EXPECT_EQ(process->ExplosionCount(), 4);
     EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+}
+
+// The first ball a fixed step after half the motion (18 frames), the next two 30 frames and a step
+// apart, each at the one living player; AIMove after the last ball's wait.
+TEST_F(BossPoisonBombTest, HomingBallsAfterHalfTheMotionAllAtTheOneLivingPlayer) {
+    testsupport::LogCapture log;
+    player->statuses.SetCurrentHp(std::numeric_limits<std::int32_t>::max() / 2);
+    EnemySpineMiddleBossObject* boss = BossInAIMove(Above(5.0f), kBomber);
+    ASSERT_NE(boss, nullptr);
+    boss->coolTime = 100000.0f;
+    Step();
+    boss->gameObject()->GetComponent<engine::Rigidbody2D>()->SetVelocity(engine::Vector2(0.0f, 0.0f));
+    boss->ChangeAttackState(kHomingBalls);
+    Step();
+    auto process = std::dynamic_pointer_cast<EnemyAttackProcessHomingBullet>(boss->ActionProcesser());
+    ASSERT_NE(process, nullptr);
+    std::vector<int> fired;
+    int moved = -1;
+    for (int step = 1; step <= 300 && moved < 0; ++step) {
+        Step();
+        player->statuses.SetCurrentHp(std::numeric_limits<std::int32_t>::max() / 2);
+        if (process->TargetIds().size() > fired.size()) fired.push_back(step);
+        if (boss->IsMoving()) moved = step;
+    }
+    ASSERT_EQ(fired.size(), 3u);
+    EXPECT_EQ(fired[0], 19);
+    EXPECT_EQ(fired[1] - fired[0], 31);
+    EXPECT_EQ(fired[2] - fired[1], 31);
+    EXPECT_EQ(moved - fired[2], 30);
+    EXPECT_EQ(process->TargetIds(), (std::vector<int>{player->PlayerId, player->PlayerId, player->PlayerId}));
+    EXPECT_TRUE(log.Entries().empty()) << log.Entries().front().message;
+}
+
+// As a sub-attack without the motion: the first ball at the next step, the run done and the
+// process exited after the last ball's wait; a run its caller cancels completes and exits too.
+TEST_F(BossPoisonBombTest, HomingBallsAsASubAttackStartAtOnceAndExitOnceDoneOrCancelled) {
+    EnemySpineMiddleBossObject* boss = BossInAIMove(Above(5.0f), kBomber);
+    ASSERT_NE(boss, nullptr);
+    const KorvoMasterData::MasterEnemyAttack& row =
+        enemies->GetEnemyAttack(EnemyDefs::Kind::BossWaterBomber, kHomingBalls);
+    {
+        auto homing = std::make_shared<EnemyAttackProcessHomingBullet>(*boss, false);
+        engine::CancellationTokenSource caller;
+        engine::Task<void> run = homing->RunAsSubProcessAsync(row, caller.Token());
+        Step();
+        EXPECT_EQ(homing->TargetIds().size(), 1u) << "no motion first";
+        Steps(62);
+        EXPECT_EQ(homing->TargetIds().size(), 3u);
+        EXPECT_FALSE(run.IsCompleted()) << "the last ball's wait";
+        Steps(31);
+        EXPECT_TRUE(run.IsCompleted());
+        EXPECT_TRUE(homing->IsExited());
+    }
+    auto homing = std::make_shared<EnemyAttackProcessHomingBullet>(*boss, false);
+    engine::CancellationTokenSource caller;
+    engine::Task<void> run = homing->RunAsSubProcessAsync(row, caller.Token());
+    Steps(5);
+    caller.Cancel();
+    Steps(2);
+    EXPECT_TRUE(run.IsCompleted());
+    EXPECT_TRUE(homing->IsExited());
+    EXPECT_EQ(homing->TargetIds().size(), 1u);
+}
+
+class BossBomberTwoPlayersTest : public BossPoisonBombTest {
+  protected:
+    int PlayerCount() const override { return 2; }
+};
+
+// With two living players the balls' targets alternate between them.
+TEST_F(BossBomberTwoPlayersTest, HomingBallsAlternateBetweenTwoLivingPlayers) {
+    Player* partner = players->GetPlayerById(2);
+    ASSERT_NE(partner, nullptr);
+    auto keepAlive = [&] {
+        for (Player* each : {player, partner})
+            each->statuses.SetCurrentHp(std::numeric_limits<std::int32_t>::max() / 2);
+    };
+    keepAlive();
+    EnemySpineMiddleBossObject* boss = BossInAIMove(Above(5.0f), kBomber);
+    ASSERT_NE(boss, nullptr);
+    boss->coolTime = 100000.0f;
+    Step();
+    boss->ChangeAttackState(kHomingBalls);
+    Step();
+    auto process = std::dynamic_pointer_cast<EnemyAttackProcessHomingBullet>(boss->ActionProcesser());
+    ASSERT_NE(process, nullptr);
+    for (int step = 0; step < 200 && process->TargetIds().size() < 3; ++step) {
+        Step();
+        keepAlive();
+    }
+    const std::vector<int>& targets = process->TargetIds();
+    ASSERT_EQ(targets.size(), 3u);
+    EXPECT_NE(targets[0], targets[1]);
+    EXPECT_NE(targets[1], targets[2]);
+    for (int id : targets)
+        EXPECT_TRUE(id == player->PlayerId || id == partner->PlayerId) << id;
 }
 
 }  // namespace

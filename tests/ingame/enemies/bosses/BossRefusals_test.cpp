@@ -50,8 +50,8 @@ TEST_F(BossTest, EachUnfitAttackRowIsNamedWithItsKindClassAndField) {
          {"master_enemy_attacks row 101", "attack_kind 7 (FireBalls)",
           "names the bullet class EnemyAttackGrandDragonBullet"}},
         {"a kind without a process",
-         [](Attack& row) { row.attack_kind = 71; },
-         {"master_enemy_attacks row 101", "attack_kind 71 (Meteor)", "has no attack process"}},
+         [](Attack& row) { row.attack_kind = 65; },
+         {"master_enemy_attacks row 101", "attack_kind 65 (Pressure)", "has no attack process"}},
         {"no versatile string",
          [](Attack& row) { row.versatile_string_value = ""; },
          {"row 101 (StraightBullet, EnemyAttackProcessStraightBullet)",
@@ -161,12 +161,12 @@ TEST_F(BossRowRefusals, EachUnfitBossRowIsNamedWithItsKindClassAndField) {
          Kind::BossFireGunner,
          {"master_enemies row 393 (BossFireGunner, EnemySpineBigBossBase)",
           "boss_special_attack_hp '7000:3000' needs the row of boss_special_attack 19"}},
-        // Attack row 109 of the test tables names Meteor.
+        // Attack row 109 of the test tables names Pressure.
         {"an attack row of the kind refused",
          301,
          [](Enemy&) {},
          Kind::BossFireGunner,
-         {"master_enemy_attacks row 109", "attack_kind 71 (Meteor) has no attack process"}},
+         {"master_enemy_attacks row 109", "attack_kind 65 (Pressure) has no attack process"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -31,7 +31,7 @@ using Timing = EnemyAIDefinitionDefs::MoveAIProcessTiming;
 // The sample boss 301 and code-built variants of it: 392 a middle boss, 393 without the row of its
 // special attack (boss_special_attack 19), 394-396 and 398 middle bosses of the Beam, Bomber,
 // Archer and Lich classes (of these kinds only the lich's has attack rows). Attack row 109 (action 9 of the
-// kind, in no attack order) names Meteor, a kind without a process.
+// kind, in no attack order) names Pressure, a kind without a process.
 struct BossVariant {
     int id;
     std::function<void(KorvoMasterData::MasterEnemy&)> change;
@@ -159,7 +159,7 @@ class BossTest : public zakokinds::ZakoKindTest {
                 if (sample.id == 101) unbuilt = sample;
             unbuilt.id = 109;
             unbuilt.action_id = 9;
-            unbuilt.attack_kind = static_cast<int>(EnemyAttackDefs::Kind::Meteor);
+            unbuilt.attack_kind = static_cast<int>(EnemyAttackDefs::Kind::Pressure);
             attacks.push_back(unbuilt);
             for (KorvoMasterData::MasterEnemyAttack row : CloseAttackVariants(attacks))
                 attacks.push_back(row);

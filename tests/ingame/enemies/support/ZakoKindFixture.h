@@ -377,22 +377,30 @@ class ZakoKindTest : public enemytest::EnemyTest {
         Step();
     }
 
-    // Player 1 of the sample deck in control at the map's start.
+    // Player 1 of the sample deck in control at the map's start; the next ones of PlayerCount()
+    // there too, in their own control.
     Player* StartSamplePlayer() {
         players->SetMultiPlayFlag(false, false, 0);
         std::vector<InitialPlayerParamNetworkObject> decks = SampleDeck();
         engine::Task<void> load = players->PrepareObjectsAsync(decks);
         if (!StepUntil([&] { return load.IsCompleted(); })) return nullptr;
         load.GetResult();
-        players->InstancePlayers(decks, 0, 1);
+        players->InstancePlayers(decks, 0, PlayerCount());
         Player* made = players->GetPlayerById(1);
         if (!made) return nullptr;
         made->SetVirtualStick(stick);
-        made->StartupAtNewMap(map->GetMapId());
-        made->SetStateEvent(Player::StateEventId::Control);
-        PlacePlayer(made, start());
+        for (int id = 1; id <= PlayerCount(); ++id) {
+            Player* each = players->GetPlayerById(id);
+            if (!each) return nullptr;
+            each->StartupAtNewMap(map->GetMapId());
+            each->SetStateEvent(Player::StateEventId::Control);
+            PlacePlayer(each, start());
+        }
         return made;
     }
+
+    // The players of the sample deck made at the start (1 to 3).
+    virtual int PlayerCount() const { return 1; }
 
     engine::Vector3 start() const { return maps->GetMapStartPosition(map->GetMapId()); }
 

@@ -9,6 +9,7 @@
 #include "ingame/enemies/attacks/framework/EnemyAttackObjectTable.h"
 #include "ingame/enemies/bosses/attacks/BindArea/EnemyAttackProcessBindArea.h"
 #include "ingame/enemies/bosses/attacks/Bomb/EnemyAttackProcessBomb.h"
+#include "ingame/enemies/bosses/attacks/BoundDash/EnemyAttackProcessBoundDash.h"
 #include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossOmniDirectionBullet.h"
 #include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossRandomBullet.h"
 #include "ingame/enemies/bosses/attacks/CityBoss/EnemyAttackProcessCityBossSignatureAttack.h"
@@ -19,8 +20,10 @@
 #include "ingame/enemies/bosses/attacks/DashAttack/EnemyAttackProcessDashAttack.h"
 #include "ingame/enemies/bosses/attacks/GeyserEruption/EnemyAttackProcessGeyserEruption.h"
 #include "ingame/enemies/bosses/attacks/HealMagic/EnemyAttackProcessHealMagic.h"
+#include "ingame/enemies/bosses/attacks/HomingBullet/EnemyAttackProcessHomingBullet.h"
 #include "ingame/enemies/bosses/attacks/JumpAndBomb/EnemyAttackProcessJumpAndBomb.h"
 #include "ingame/enemies/bosses/attacks/LichSickleSlash/EnemyAttackProcessLichSickleSlash.h"
+#include "ingame/enemies/bosses/attacks/Meteor/EnemyAttackProcessMeteor.h"
 #include "ingame/enemies/bosses/attacks/MowingDownBeam/EnemyAttackProcessMowingDownBeam.h"
 #include "ingame/enemies/bosses/attacks/MultiArrows/EnemyAttackProcessMultiArrows.h"
 #include "ingame/enemies/bosses/attacks/PoisonBomb/EnemyAttackProcessPoisonBomb.h"
@@ -55,6 +58,16 @@ using Loaded = IngameManagerDefs::LoadedObjects;
 // A shot's flight: a speed and a life.
 const std::vector<EnemyZakoAttackField> kFlightFields = {{"speed", &Attack::speed, 1, kAttackIntMax},
                                                          {"life_time", &Attack::life_time, 1, kAttackIntMax}};
+// A meteor's core: its size, warning and life; a ring: those and its width.
+const std::vector<EnemyZakoAttackField> kMeteorShockFields = {
+    {"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax},
+    {"sign_sec", &Attack::sign_sec, 0, kAttackIntMax},
+    {"life_time", &Attack::life_time, 1, kAttackIntMax}};
+const std::vector<EnemyZakoAttackField> kMeteorRingFields = {
+    {"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax},
+    {"scale", &Attack::scale, 0, kAttackIntMax},
+    {"sign_sec", &Attack::sign_sec, 0, kAttackIntMax},
+    {"life_time", &Attack::life_time, 1, kAttackIntMax}};
 // A warp's swirls: their life.
 const std::vector<EnemyZakoAttackField> kWarpFields = {{"life_time", &Attack::life_time, 1, kAttackIntMax}};
 const std::vector<EnemyZakoLentKind> kWarpSwirls = {{Loaded::EnemyAttackWarpEffect, 2}};
@@ -421,6 +434,44 @@ const std::vector<EnemyAttackEntry>& EnemyAttack::Entries() {
           .fixedLentKinds = {{Loaded::EnemyAttackRollingBomb, 8},
                              {Loaded::EnemyAttackBomberBombExplosion, 8},
                              {Loaded::EnemyAttackCommonShockWave, 1}}}},
+        // The homing balls.
+        {Kind::HomingBullet,
+         "EnemyAttackProcessHomingBullet",
+         &Table::New<EnemyAttackProcessHomingBullet>,
+         {.attackFields = {{"num", &Attack::num, 0, kAttackIntMax},
+                           {"versatile_value1", &Attack::versatile_value1, 0, kAttackIntMax},
+                           {"versatile_value2", &Attack::versatile_value2, 0, kAttackIntMax},
+                           {"versatile_value3", &Attack::versatile_value3, 0, kAttackIntMax},
+                           {"speed", &Attack::speed, 0, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 1, kAttackIntMax}},
+          .attackAssetClass = EnemyAttackHomingBall::kTypeName,
+          .attackAssetMayBeEmpty = true,
+          .attackAssetLentCount = 8,
+          .defaultAssetKind = EnemyAttackProcessHomingBullet::DefaultBall}},
+        // The bound dash: the whirl's flight from the row.
+        {Kind::BoundDash,
+         "EnemyAttackProcessBoundDash",
+         &Table::New<EnemyAttackProcessBoundDash>,
+         {.attackFields = {{"num", &Attack::num, 0, kAttackIntMax},
+                           {"sign_sec", &Attack::sign_sec, 0, kAttackIntMax},
+                           {"scale", &Attack::scale, 0, kAttackIntMax},
+                           {"speed", &Attack::speed, 0, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 1, kAttackIntMax},
+                           {"versatile_value2", &Attack::versatile_value2, 0, kAttackIntMax}},
+          .fixedLentKinds = {{EnemyAttackProcessBoundDash::Whirl, 2}}}},
+        // The meteors: sub row 0 the core, 1 and 2 the inner and outer rings.
+        {Kind::Meteor,
+         "EnemyAttackProcessMeteor",
+         &Table::New<EnemyAttackProcessMeteor>,
+         {.attackFields = {{"num", &Attack::num, 0, kAttackIntMax},
+                           {"versatile_value2", &Attack::versatile_value2, 0, kAttackIntMax},
+                           {"speed", &Attack::speed, 0, kAttackIntMax},
+                           {"life_time", &Attack::life_time, 1, kAttackIntMax}},
+          .subAttacks = {{0, kMeteorShockFields}, {1, kMeteorRingFields}, {2, kMeteorRingFields}},
+          .fixedLentKinds = {{Loaded::EnemyAttackMeteor, 4},
+                             {Loaded::EnemyAttackMeteorShockCore, 4},
+                             {Loaded::EnemyAttackMeteorShockInner, 4},
+                             {Loaded::EnemyAttackMeteorShockOuter, 4}}}},
         // The city bosses' bullet attacks.
         {Kind::CityBossOmniDirectionBullet,
          "EnemyAttackProcessCityBossOmniDirectionBullet",

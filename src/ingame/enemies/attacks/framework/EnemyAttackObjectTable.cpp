@@ -559,12 +559,14 @@ const std::vector<EnemyAttackObjectEntry>& EnemyAttackObjectTable::Entries() {
          "Enemy/Attack/EnemyAttackJackalopeShockwave.prefab", &RegisterSimpleBullet, true, kLife},
         {Loaded::EnemyAttackTerriblePhysalia, "EnemyAttackSimpleBulletBaseObject",
          "Enemy/Attack/EnemyAttackTerriblePhysalia.prefab", &RegisterSimpleBullet, true, kLife},
-        // The wall-bound balls (the sphinx's beam), the anemone's poison blood, the lava golem's
-        // rock crash and the dungeon boss's random bombs (made for each use).
+        // The wall-bound balls (the sphinx's beam, the bound dash's whirl), the anemone's poison
+        // blood, the lava golem's rock crash and the dungeon boss's random bombs (made for each use).
         {Loaded::EnemyAttackWallBoundableBullet, EnemyAttackWallBoundableBullet::kTypeName,
          "Enemy/Attack/EnemyAttackWallBoundableBullet.prefab", &RegisterWallBoundable, true, kLife},
         {Loaded::EnemyAttackSphinxBeamBullet, EnemyAttackWallBoundableBullet::kTypeName,
          "Enemy/Attack/EnemyAttackSphinxBeamBullet.prefab", &RegisterWallBoundable, true, kLife},
+        {Loaded::EnemyAttackWallBoundableTornade, EnemyAttackWallBoundableBullet::kTypeName,
+         "Enemy/Attack/EnemyAttackWallBoundableTornade.prefab", &RegisterWallBoundable, true, kLife},
         {Loaded::EnemyAttackAnemonePoisonBlood, EnemyPoison::kTypeName,
          "Enemy/Attack/EnemyAttackAnemonePoisonBlood.prefab", &RegisterPoison, true, kLife},
         {Loaded::EnemyAttackLavaGolemRockCrash, EnemyAttackLavaGolemRockCrash::kTypeName,

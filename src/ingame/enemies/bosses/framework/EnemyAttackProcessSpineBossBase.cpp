@@ -88,6 +88,22 @@ engine::CancellationToken EnemyAttackProcessSpineBossBase::LinkSubProcessToken(
     return linkedCancellation_->Token();
 }
 
+engine::Task<void> EnemyAttackProcessSpineBossBase::ExitOnCancelAsync(
+    std::shared_ptr<EnemyAttackProcessSpineBossBase> self, engine::CancellationToken cancellation) {
+    co_await engine::WaitUntilCanceled(cancellation);
+    if (!self->IsExited()) self->Exit();
+}
+
+engine::Task<void> EnemyAttackProcessSpineBossBase::ExitAfterAsync(
+    std::shared_ptr<EnemyAttackProcessSpineBossBase> self, engine::Task<void> body) {
+    try {
+        co_await body;
+    } catch (const engine::OperationCanceledException&) {
+        // Cancelled: the run is over all the same.
+    }
+    self->Exit();
+}
+
 AttackingSignRect* EnemyAttackProcessSpineBossBase::TakeSignRect() {
     return signPool_.TakeSignRect();
 }

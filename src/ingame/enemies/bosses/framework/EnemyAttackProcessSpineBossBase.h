@@ -138,6 +138,14 @@ class EnemyAttackProcessSpineBossBase : public IEnemyAttackProcess,
     // A token linked from the process's own, the boss's life and outerCancellation: the token of a
     // sub-attack's run (RunAsSubProcessAsync).
     engine::CancellationToken LinkSubProcessToken(engine::CancellationToken outerCancellation);
+    // A sub-attack's watch: exits the process once the token is cancelled, unless it has exited
+    // already. Not bound to the boss: it resumes at the boss's release too.
+    static engine::Task<void> ExitOnCancelAsync(std::shared_ptr<EnemyAttackProcessSpineBossBase> self,
+                                                engine::CancellationToken cancellation);
+    // A sub-attack's run: awaits the body (a cancelled one ends all the same, the caller goes on),
+    // then exits the process.
+    static engine::Task<void> ExitAfterAsync(std::shared_ptr<EnemyAttackProcessSpineBossBase> self,
+                                             engine::Task<void> body);
 
     // The shared pointer of this process as its class.
     template <class T>

@@ -41,7 +41,6 @@ void EnemyAttackProcessMowingDownBeam::Enter() {
 }
 
 void EnemyAttackProcessMowingDownBeam::Exit() {
-    isExited = true;
     EnemyAttackProcessSpineBossBase::Exit();
     if (EnemyAttackBeamSoldierBeam* alive = beam.Get(); alive && !alive->IsReleased())
         alive->OnRequestDestroyObject();
@@ -57,9 +56,9 @@ engine::Task<void> EnemyAttackProcessMowingDownBeam::RunAsSubProcessAsync(
     angle = fixedAngle.value_or(0.0f);
     auto self = SharedThis<EnemyAttackProcessMowingDownBeam>();
     boss->WatchDestruction(self);
-    ExitByCancelAsync(*boss, self, token).Forget();
+    ExitOnCancelAsync(self, token).Forget();
     SyncPositionAsync(*boss, token).Forget();
-    return AttackWithSelfExitAsync(*boss, self, token);
+    return ExitAfterAsync(self, AttackCoreAsync(*boss, self, token));
 }
 
 engine::Task<void> EnemyAttackProcessMowingDownBeam::AttackAsync(
@@ -67,26 +66,6 @@ engine::Task<void> EnemyAttackProcessMowingDownBeam::AttackAsync(
     engine::CancellationToken cancellation) {
     co_await AttackCoreAsync(boss, self, cancellation);
     boss.ChangeToAIMoveState();
-}
-
-engine::Task<void> EnemyAttackProcessMowingDownBeam::AttackWithSelfExitAsync(
-    EnemySpineMiddleBossObject& boss, std::shared_ptr<EnemyAttackProcessMowingDownBeam> self,
-    engine::CancellationToken cancellation) {
-    try {
-        co_await AttackCoreAsync(boss, self, cancellation);
-    } catch (const engine::OperationCanceledException&) {
-        // A cancelled beam ends the run all the same: the caller goes on.
-    }
-    self->Exit();
-}
-
-engine::Task<void> EnemyAttackProcessMowingDownBeam::ExitByCancelAsync(
-    EnemySpineMiddleBossObject& boss, std::shared_ptr<EnemyAttackProcessMowingDownBeam> self,
-    engine::CancellationToken cancellation) {
-    const engine::WaitResult waited =
-        co_await engine::WaitUntil([] { return false; }, engine::PlayerLoopTiming::Update, cancellation)
-            .OrCanceled();
-    if (waited == engine::WaitResult::Canceled && !self->isExited) self->Exit();
 }
 
 engine::Task<void> EnemyAttackProcessMowingDownBeam::PlayMotion(EnemySpineMiddleBossObject& boss,

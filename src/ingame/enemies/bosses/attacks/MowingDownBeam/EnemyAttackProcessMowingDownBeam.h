@@ -46,12 +46,6 @@ class EnemyAttackProcessMowingDownBeam final : public EnemyAttackProcessSpineBos
     static engine::Task<void> AttackAsync(EnemySpineMiddleBossObject& boss,
                                           std::shared_ptr<EnemyAttackProcessMowingDownBeam> self,
                                           engine::CancellationToken cancellation);
-    static engine::Task<void> AttackWithSelfExitAsync(EnemySpineMiddleBossObject& boss,
-                                                      std::shared_ptr<EnemyAttackProcessMowingDownBeam> self,
-                                                      engine::CancellationToken cancellation);
-    static engine::Task<void> ExitByCancelAsync(EnemySpineMiddleBossObject& boss,
-                                                std::shared_ptr<EnemyAttackProcessMowingDownBeam> self,
-                                                engine::CancellationToken cancellation);
     static engine::Task<void> AttackCoreAsync(EnemySpineMiddleBossObject& boss,
                                               std::shared_ptr<EnemyAttackProcessMowingDownBeam> self,
                                               engine::CancellationToken cancellation);
@@ -60,7 +54,6 @@ class EnemyAttackProcessMowingDownBeam final : public EnemyAttackProcessSpineBos
     void ReadRow(const KorvoMasterData::MasterEnemyAttack& row);
 
     const KorvoMasterData::MasterEnemyAttack* master = nullptr;
-    bool isExited = false;
     std::optional<float> fixedAngle;
     float length = 1.0f;
     float unrotationFrame = 0.0f;

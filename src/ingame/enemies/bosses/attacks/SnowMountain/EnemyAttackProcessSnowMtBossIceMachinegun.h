@@ -17,11 +17,11 @@
 #include "engine/object/ObjectRef.h"
 #include "ingame/core/MyRandom.h"
 #include "ingame/enemies/bosses/attacks/SnowMountain/EnemyAttackProcessSnowMountainBossBase.h"
+#include "ingame/player/Player.h"
 
 namespace engine {
 class GameObject;
 }
-class Player;
 
 class EnemyAttackProcessSnowMtBossIceMachinegun final : public EnemyAttackProcessSnowMountainBossBase {
   public:
