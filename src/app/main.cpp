@@ -323,6 +323,12 @@ DevAccountLogin* StartDevAccountLogin(bool accountOnly) {
 }
 
 // The frame drawn last, as PNG; false (logged by the capture) when it cannot be written.
+// Whether a --screenshot-at picture is taken of the frame.
+bool PicturedFrame(const AppOptions& options, long long frame) {
+    return std::any_of(options.screenshotsAt.begin(), options.screenshotsAt.end(),
+                       [frame](const AppOptions::FrameScreenshot& shot) { return shot.frame == frame; });
+}
+
 bool WriteScreenshot(const std::string& file) {
     if (!engine::RenderServer::CaptureFramePng(file)) return false;
     engine::Debug::Log("[App] Wrote the frame to \"" + file + "\"");
@@ -532,6 +538,8 @@ int main(int argc, char** argv) {
         if (inputScript) inputScript->FeedUpTo(frame + 1);
         if (inputScript && inputScript->quitRequested()) break;
         if (frameClock) frameClock->Advance(1.0 / std::max(engine::Time::targetFrameRate(), 1));
+        // Nobody sees a headless frame: it is drawn only when a picture is taken of it.
+        if (options.headless) engine::RenderServer::SetFramesDrawn(PicturedFrame(options, frame + 1));
         engine::PlayerLoop::RunFrame();
         ++frame;
         for (const AppOptions::FrameScreenshot& shot : options.screenshotsAt)
@@ -555,7 +563,13 @@ int main(int argc, char** argv) {
                            " frames; last quest-flow state " + DevBattleOutcome() + "; exit 3");
         exitCode = 3;
     }
-    if (!options.screenshot.empty() && !WriteScreenshot(options.screenshot)) screenshotFailed = true;
+    if (!options.screenshot.empty()) {
+        if (options.headless && !PicturedFrame(options, frame)) {
+            engine::RenderServer::SetFramesDrawn(true);
+            engine::RenderServer::RenderFrame();
+        }
+        if (!WriteScreenshot(options.screenshot)) screenshotFailed = true;
+    }
     if (screenshotFailed) exitCode = 1;
     if (devBattle && exitCode == 0)
         engine::Debug::Log("[DevBattle] Result picture " +

@@ -26,6 +26,7 @@ struct State {
     WorldSubmitterList worldSubmitters;
     CallbackList<RenderDevice&> overlayPasses;
     SpriteDrawList drawList;
+    bool framesDrawn = true;
 };
 
 State& S() {
@@ -40,7 +41,12 @@ void RenderServer::Install(std::unique_ptr<RenderDevice> device) {
     if (s.endOfFrameHook) PlayerLoop::RemoveEndOfFrame(s.endOfFrameHook);
     TextRasterizer::ClearCache();
     s.device = std::move(device);
-    s.endOfFrameHook = PlayerLoop::AddEndOfFrame([] { RenderFrame(); });
+    s.endOfFrameHook = PlayerLoop::AddEndOfFrame([] {
+        if (S().framesDrawn)
+            RenderFrame();
+        else
+            S().preRender.Invoke();
+    });
 }
 
 void RenderServer::Uninstall() {
@@ -55,6 +61,7 @@ void RenderServer::Uninstall() {
     s.worldSubmitters.Clear();
     s.overlayPasses.Clear();
     s.drawList.Clear();
+    s.framesDrawn = true;
 }
 
 RenderDevice* RenderServer::device() {
@@ -188,6 +195,10 @@ void RenderServer::RenderFrame() {
             DrawSprite(device, current, *item);
     s.overlayPasses.Invoke(device);
     device.Present();
+}
+
+void RenderServer::SetFramesDrawn(bool drawn) {
+    S().framesDrawn = drawn;
 }
 
 bool RenderServer::CaptureFramePng(const std::string& path) {

@@ -6,7 +6,8 @@
 //   3. world sprites from the world submitters, sorted (SpriteDrawList), through the view;
 //   4. overlay passes in the order added (the UI draws its canvases there);
 //   5. present.
-// Without a device nothing is drawn and the hooks do not run. Main thread only.
+// Without a device nothing is drawn and the hooks do not run; with frames not drawn
+// (SetFramesDrawn) only step 1 runs. Main thread only.
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,10 @@ class RenderServer {
 
     // Draws and presents one frame now (the end-of-frame hook calls it).
     static void RenderFrame();
+    // Whether the end-of-frame hook draws (on by default). A headless run turns it off for the
+    // frames no picture is taken of: their pre-render hooks still run, so views and layout are as
+    // a drawn frame leaves them, but nothing is drawn or presented.
+    static void SetFramesDrawn(bool drawn);
     // Draws one world sprite item through a view (also used by overlay passes).
     // (Or its coloured triangles, when it carries them.)
     static void DrawSprite(RenderDevice& device, const CameraView& view, const SpriteDrawItem& item);

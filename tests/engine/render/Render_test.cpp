@@ -329,6 +329,40 @@ TEST_F(RenderTest, CaptureWritesTheOffscreenFrameAsAReadablePngWithTheTextPixels
     EXPECT_EQ(image->pixel(300, 190)[0], 0);  // outside the text: background
 }
 
+TEST_F(RenderTest, FramesNotDrawnRunThePreRenderHooksAndLeaveTheLastPresentedFrame) {
+    ASSERT_NO_FATAL_FAILURE(UseOffscreen(64, 48));
+    GameObject::Create("Camera")->AddComponent<Camera>()->SetBackgroundColor(Color::black);
+    int preRenders = 0;
+    int overlays = 0;
+    Color fill = Color::red;
+    RenderServer::AddPreRender([&] { ++preRenders; });
+    RenderServer::AddOverlayPass([&](RenderDevice& device) {
+        ++overlays;
+        DrawCommand command;
+        command.destination = Rect(0, 0, 64, 48);
+        command.color = fill;
+        device.Draw(command);
+    });
+    Frame();
+    ASSERT_EQ(overlays, 1);
+    EXPECT_EQ(RenderServer::device()->ReadFrame().pixel(10, 10)[0], 255);
+
+    RenderServer::SetFramesDrawn(false);
+    fill = Color::blue;
+    Frame();
+    Frame();
+    EXPECT_EQ(preRenders, 3) << "views and layout still settle each frame";
+    EXPECT_EQ(overlays, 1) << "nothing drawn";
+    EXPECT_EQ(RenderServer::device()->ReadFrame().pixel(10, 10)[0], 255) << "the last presented frame";
+
+    RenderServer::SetFramesDrawn(true);
+    Frame();
+    EXPECT_EQ(overlays, 2);
+    const PixelBuffer blue = RenderServer::device()->ReadFrame();
+    EXPECT_EQ(blue.pixel(10, 10)[0], 0);
+    EXPECT_EQ(blue.pixel(10, 10)[2], 255);
+}
+
 }  // namespace
 
 // Each renderer's own property block tints only it: "_Color" times the renderer's colour; a
