@@ -108,7 +108,7 @@ TEST_F(OutGameSkillIconTest, EachKindShowsItsPartsLevelAndElement) {
         {Kind::SupportSkillMaxHPUp, true, false, "bg icon level", "1"},
         {Kind::SupportSkillMaxHPUp, true, true, "bg icon level", "5"},
         {Kind::Thunder, false, false, "none attribute", ""},
-        {Kind::Scratch, true, true, "bg icon", ""},
+        {Kind::ExShadowHandAxeSpear, true, true, "bg icon", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << NameOf(c.kind) << (c.available ? " available" : " unavailable")

@@ -8,6 +8,7 @@
 #include "LogCapture.h"
 #include "RecordingDialogs.h"
 #include "TemplateRoot.h"
+#include "backend/cache/PlayerDataManager.h"
 #include "core/singletons/Installed.h"
 #include "engine/platform/FileUtil.h"
 #include "engine/timeline/TimelineComponents.h"
@@ -34,6 +35,10 @@ class PopupTableTest : public CommonPopupTest {
         // The home's popups are made of its menu buttons, as in the application.
         RegisterHomeComponents(registry_);
         CommonPopupTest::SetUp();
+        // A logged-in player's record carries its purchases (the deck selection asks for the pass).
+        auto player = std::make_shared<KorvoFunctionApp::PlayerData>();
+        player->purchaseData = std::make_shared<KorvoFunctionApp::PurchaseData>();
+        PlayerDataManager::Instance()->SetupPlayerData(player);
     }
 
     // The start-up popups' questions and messages are written down rather than opened.
