@@ -221,6 +221,24 @@ TEST_F(WaterGodsChakramTest, ATenUnitFlightWithRoadIntervalThreeLaysThreePiecesO
         EXPECT_NEAR(roadsAt[i], 3.0f * static_cast<float>(i + 1), 0.6f) << i;
 }
 
+TEST_F(WaterGodsChakramTest, ASmallChakramsWallColliderIsOnOnlyWhenItBouncesAndItEndsAfterItsLifeTime) {
+    const Skill::LevelParams& ringRow =
+        *ChakramProcess::SubEffect(Params(SkillKind::EvolvedExWaterGodsChakram, 1), 0);
+    for (const bool bounce : {true, false}) {
+        SCOPED_TRACE(bounce);
+        auto* small = Lend<SmallChakram>(Kind::ESEExWaterGodsChakramSmallBullet, Center());
+        ASSERT_NE(small, nullptr);
+        small->Setup(1, &ringRow, 10.0f, 1.0f, 0.0f, 1, 0.5f, bounce);
+        ASSERT_NE(small->wallHitColliderObject.Get(), nullptr);
+        EXPECT_EQ(small->wallHitColliderObject.Get()->activeSelf(), bounce);
+        EXPECT_FALSE(small->accelerateOnStart) << "its flight waits for the hover";
+        const int life = static_cast<int>(ringRow.LifeTime());
+        Steps(life - 5);
+        EXPECT_FALSE(small->IsReleased());
+        EXPECT_TRUE(StepUntil([&] { return small->IsReleased(); }, 10));
+    }
+}
+
 // The kind and buffs of a case, and whether its chakrams lay roads.
 struct RoadCase {
     SkillKind kind;
