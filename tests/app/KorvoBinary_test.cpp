@@ -1588,8 +1588,9 @@ TEST(KorvoBinaryTest, TheSkillArenaRunsTheKindsItIsGivenAndRefusesAnUnknownOne) 
 
 // --dev-arena-weapon and --dev-arena-buffs: the arena's weapon is the one given, its skill first
 // at the level named, and the gods-rare buff given to the character makes the evolved weapons'
-// buffed objects (the sacred leaves, the great balls and their sparks, the whale); each kind hits the ring
-// and every object lent is back at the end. A resonance kind named runs as the character's resonance.
+// buffed objects (the sacred leaves, the great balls and their sparks, the whale, the water roads); each kind
+// hits the ring and every object lent is back at the end. A resonance kind named runs as the character's
+// resonance.
 TEST(KorvoBinaryTest, TheSkillArenaRunsTheWeaponAndTheBuffsItIsGiven) {
     struct Case {
         const char* weapon;
@@ -1610,6 +1611,10 @@ TEST(KorvoBinaryTest, TheSkillArenaRunsTheWeaponAndTheBuffsItIsGiven) {
          "WaterCrossbow:5,EvolvedWaterCrossbow:1",
          "1382",
          {"[SkillArena] WaterCrossbow 76: lent ", "[SkillArena] EvolvedWaterCrossbow 77: lent "}},
+        {"10013",
+         "ExWaterGodsChakram:5,EvolvedExWaterGodsChakram:1",
+         "1391",
+         {"[SkillArena] ExWaterGodsChakram 123: lent ", "[SkillArena] EvolvedExWaterGodsChakram 124: lent "}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.weapon);

@@ -124,7 +124,8 @@ INSERT INTO master_buff_skill_effect_modes (id, key, name, enable, indirect_effe
     (69, 'SparkWithElectricBallForTwinSparks', 'Twin sparks', 1, 0, 1, 0),
     (111, 'GodsRareForEvolvedThunderRod', 'Great balls', 1, 0, 1, 0),
     (67, 'RabidSharkForEvolvedBigFish', 'Rabid sharks', 1, 0, 1, 0),
-    (109, 'GodsRareForEvolvedWaterCrossbow', 'The whale', 1, 0, 1, 0);
+    (109, 'GodsRareForEvolvedWaterCrossbow', 'The whale', 1, 0, 1, 0),
+    (81, 'MaxRarityForEvolvedExWaterGodsChakram', 'Water roads', 1, 0, 1, 0);
 
 -- Buff skills granted by characters, equipment and treasures (ids 1001 to 1010). The stat engine
 -- reads those of check timing 1 (composing) and 2 (battle start): 1001 attack percent, 1002 HP
@@ -141,7 +142,7 @@ INSERT INTO master_buff_skill_effect_modes (id, key, name, enable, indirect_effe
 -- are battle-start buffs (check timing 2), as their walks start at the set-up. 1361 and 1362 give
 -- the evolved battle axe its coloured and sacred leaves (legend-rare and gods-rare), 1371 and 1372
 -- the evolved thunder rod its twin sparks and great balls, 1381 and 1382 the evolved crossbow its
--- rabid sharks and its whale.
+-- rabid sharks and its whale, 1391 the evolved water gods chakram its water roads.
 INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode, type, description, sub_description, effect_mode, gain_type, value_format1, value_format2, value_format3, target, check_timing, battle_timing) VALUES
     (1001, 1, 'g1', 0, 1, 3, 'Attack power +{0}', '', 1, 1, 1, 0, 0, 1, 1, 0),
     (1002, 1, 'g1', 0, 1, 3, 'Max HP +{0}', '', 2, 2, 2, 0, 0, 2, 1, 0),
@@ -191,7 +192,8 @@ INSERT INTO master_buff_skills (id, enable, generation, del_flg, condition_mode,
     (1371, 1, 'g1', 0, 1, 3, 'Twin sparks', '', 69, 2, 2, 0, 0, 1, 2, 0),
     (1372, 1, 'g1', 0, 1, 3, 'Great balls', '', 111, 2, 2, 0, 0, 1, 2, 0),
     (1381, 1, 'g1', 0, 1, 3, 'Rabid sharks', '', 67, 2, 2, 0, 0, 1, 2, 0),
-    (1382, 1, 'g1', 0, 1, 3, 'The whale', '', 109, 2, 2, 0, 0, 1, 2, 0);
+    (1382, 1, 'g1', 0, 1, 3, 'The whale', '', 109, 2, 2, 0, 0, 1, 2, 0),
+    (1391, 1, 'g1', 0, 1, 3, 'Water roads', '', 81, 2, 2, 0, 0, 1, 2, 0);
 
 -- The buff objects (Skill.Kind): the slow-down floor, the iced floor, the slow-down field, the
 -- electric floor and the heal floor.

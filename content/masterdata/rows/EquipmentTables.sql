@@ -19,9 +19,9 @@ INSERT INTO master_armorseries (id, enable, generation, del_flg, series_name, im
     (1, 1, 'g1', 0, 'Starter', 'series_icon_starter', 'The gear every adventurer starts with.');
 
 -- Weapons use the spear skill (Skill.Kind 32), the fire wand, the pineapple wand, the flame scythe,
--- the longbow, the water sword, the battle axe, the thunder rod and the crossbow their own (FireWand 74,
+-- the longbow, the water sword, the battle axe, the thunder rod, the crossbow and the chakram their own (FireWand 74,
 -- PineappleWand 152, FlameScythe 82, ExPenetratingArrow 34, WaterSword 72, WoodBattleAxe 78,
--- WoodThunderRod 80, WaterCrossbow 76); weapon types Sword 1, Bow 2, TwoHands 3, Wand 4. In a resonance slot the leather armour
+-- WoodThunderRod 80, WaterCrossbow 76, ExWaterGodsChakram 123); weapon types Sword 1, Bow 2, TwoHands 3, Wand 4. In a resonance slot the leather armour
 -- grants the spear's resonance (161), the wind cloak the arrow's (162).
 INSERT INTO master_equipments (id, enable, generation, del_flg, name, is_lock, equipment_type, element, class_type, is_ex, is_synthetic_material, hp, attack, description, in_game_skill_kind, in_game_resonance_skill_kind, in_game_weapon_type, in_game_weapon_rotation, in_game_weapon_scale, texture_name, reward_sort, series_type) VALUES
     (10000, 1, 'g1', 0, 'Guardian Spear', 0, 1, 1, 1, 0, 0, 0, 0, 'The first spear of a tank.', 32, 0, 3, 45, 10000, 'weapon_spear_01', 1, 1),
@@ -35,6 +35,7 @@ INSERT INTO master_equipments (id, enable, generation, del_flg, name, is_lock, e
     (10008, 1, 'g1', 0, 'Wood Battle Axe', 0, 1, 3, 1, 0, 0, 0, 0, 'An axe that throws shockwaves of wood.', 78, 0, 3, 45, 10000, 'weapon_spear_01', 9, 1),
     (10009, 1, 'g1', 0, 'Wood Thunder Rod', 0, 1, 3, 2, 0, 0, 0, 0, 'A rod that strikes lightning bolts.', 80, 0, 4, 30, 9000, 'weapon_wand_01', 10, 1),
     (10010, 1, 'g1', 0, 'Water Crossbow', 0, 1, 2, 3, 0, 0, 0, 0, 'A crossbow that shoots fish of water.', 76, 0, 2, 0, 10000, 'weapon_bow_01', 12, 1),
+    (10013, 1, 'g1', 0, 'Water Gods Chakram', 0, 1, 2, 3, 0, 0, 0, 0, 'A chakram of water that loops back to its thrower.', 123, 0, 2, 0, 10000, 'weapon_bow_01', 15, 1),
     (20001, 1, 'g1', 0, 'Leather Armor', 0, 2, 0, 99, 0, 0, 0, 0, 'Light armor for every class.', 0, 161, 0, 0, 10000, '', 10, 1),
     (20003, 1, 'g1', 0, 'Wind Cloak', 0, 2, 3, 99, 0, 0, 0, 0, 'A cloak the wind blows through.', 0, 162, 0, 0, 10000, '', 11, 1),
     (20002, 1, 'g1', 0, 'Training Stone', 0, 3, 0, 99, 0, 1, 0, 0, 'Material for synthesis only.', 0, 0, 0, 0, 10000, '', 20, 0),

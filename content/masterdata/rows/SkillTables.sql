@@ -882,3 +882,21 @@ INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, descr
     (7753, 1, 'g1', 77, 1, 'Big Fish Crossbow red biting shark', 'Bites, then chases the next enemy for 3 bite sets.', 1, 0, 0, 1, '', 2, 10, 0, 1, 0, 1, 1, 2000, 0, 0, 10000, 1, 0, 0, 0, 1, 90000, 16000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '0:0:0:25000:3:15000:2000:3000:12000'),
     (7754, 1, 'g1', 77, 1, 'Big Fish Crossbow whale', 'A whale floats 2 above the wielder.', 1, 0, 0, 1, '', 2, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '20000:30000'),
     (7755, 1, 'g1', 77, 1, 'Big Fish Crossbow whale blow', 'A water column 3 high from the whale.', 1, 0, 0, 1, '', 2, 20, 0, 1, 0, 1, 1, 3000, 0, 10000, 12000, 1, 0, 30000, 0, 1, 0, 20000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '');
+
+-- The water gods chakram 123 evolving into 124 with the attack support skill 6. Its effects (12301
+-- to 12305, 12401): SkillNum chakrams a volley at the target; versatile 0 the arc's height, 124's
+-- versatile 1 the puppets' scale (x 10000). Sub-effects of 124: 12450 the small chakrams (versatile
+-- 0 the hover in s x 10000, 1 the ring's size, 2 wall bounce when 1), 12451 the water road under
+-- the rarity buff (versatile 0 the distance between pieces x 10000).
+INSERT INTO master_skills (id, enable, generation, type, name, description, max_level, evolove_skill_id, evolution, assist_evolove_skill_id) VALUES
+    (123, 1, 'g1', 3, 'Water Gods Chakram', 'Throws chakrams of water that loop back.', 5, 124, 6, 0),
+    (124, 1, 'g1', 4, 'Sea God Chakram', 'Throws chakrams with puppets and sets rings of small chakrams.', 1, 0, 0, 0);
+INSERT INTO master_skill_effects (id, enable, generation, skill_id, level, description, full_description, damage_type, in_game_buff_id, player_in_game_buff_id, is_sub_effect, sub_effect_ids, element, shield_damage, burst_gauge_value, skill_num, penetration_count, range_category, range_setting, hit_repeat_sec, hit_stop_second, life_time, effective_rate, effect_kind, can_self_hit, cool_time, repeat_time, increase_skill_num_by_buff, speed_rate, scale_rate, forward_position_offset, wall_hit_size_rate, range_rate, erase_enemy_bullet_setting, damage_angle_type, knockback_type, knockback_target, can_receive_knockback_buff, support_effect, multiple_add_effect, versatile_string_value) VALUES
+    (12301, 1, 'g1', 123, 1, 'Water Gods Chakram Lv1', 'Throws 1 chakram.', 1, 0, 0, 0, '', 2, 10, 0, 1, 0, 1, 1, 3000, 0, 12000, 9000, 1, 0, 16000, 2000, 1, 0, 10000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '20000'),
+    (12302, 1, 'g1', 123, 2, 'Water Gods Chakram Lv2', 'Throws 1 wider chakram.', 1, 0, 0, 0, '', 2, 10, 0, 1, 0, 1, 1, 3000, 0, 12000, 10000, 1, 0, 15000, 2000, 1, 0, 10000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '25000'),
+    (12303, 1, 'g1', 123, 3, 'Water Gods Chakram Lv3', 'Throws 2 chakrams, one each side.', 1, 0, 0, 0, '', 2, 10, 0, 2, 0, 1, 1, 3000, 0, 12000, 11000, 1, 0, 15000, 2000, 1, 0, 10000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '25000'),
+    (12304, 1, 'g1', 123, 4, 'Water Gods Chakram Lv4', 'Throws 2 chakrams, one each side.', 1, 0, 0, 0, '', 2, 10, 0, 2, 0, 1, 1, 3000, 0, 12000, 12000, 1, 0, 14000, 2000, 1, 0, 10000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '25000'),
+    (12305, 1, 'g1', 123, 5, 'Water Gods Chakram Lv5', 'Throws 3 chakrams.', 1, 0, 0, 0, '', 2, 10, 0, 3, 0, 1, 1, 3000, 0, 12000, 13000, 1, 0, 14000, 2000, 1, 0, 10000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '30000'),
+    (12401, 1, 'g1', 124, 1, 'Sea God Chakram', 'Throws 3 chakrams with puppets; rings of small chakrams.', 1, 0, 0, 0, '12450:12451', 2, 10, 0, 3, 0, 1, 1, 3000, 0, 12000, 20000, 1, 0, 13000, 2000, 1, 0, 10000, 10000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '30000:8000'),
+    (12450, 1, 'g1', 124, 1, 'Sea God Chakram small chakram', 'A ring of 4 small chakrams that hover 1.5 s, then fly out.', 1, 0, 0, 1, '', 2, 10, 0, 2, 0, 1, 1, 3000, 0, 36000, 8000, 1, 0, 30000, 3000, 1, 100000, 10000, 15000, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '15000:4:0'),
+    (12451, 1, 'g1', 124, 1, 'Sea God Chakram water road', 'A piece of water road every 3 of flight.', 1, 0, 0, 1, '', 2, 10, 0, 1, 0, 1, 1, 5000, 0, 20000, 4000, 1, 0, 0, 0, 1, 0, 10000, 0, 10000, 10000, 0, 0, 1, 1, 0, 0, 0, '30000');

@@ -53,6 +53,7 @@
 #include "ingame/skills/weapons/PenetratingArrow/PenetratingArrowAttackObjects.h"
 #include "ingame/skills/weapons/Spear/SpearAttackObjects.h"
 #include "ingame/skills/weapons/WaterCrossbow/WaterCrossbowAttackObjects.h"
+#include "ingame/skills/weapons/WaterGodsChakram/WaterGodsChakramAttackObjects.h"
 #include "ingame/skills/weapons/WaterSword/WaterSwordAttackObjects.h"
 #include "ingame/skills/weapons/WoodBattleAxe/WoodBattleAxeAttackObjects.h"
 #include "ingame/skills/weapons/WoodThunderRod/WoodThunderRodAttackObjects.h"
@@ -128,6 +129,7 @@ std::vector<AttackObjectTable::Entry> GameEntries() {
                         WoodBattleAxeAttackObjectEntries,
                         WoodThunderRodAttackObjectEntries,
                         WaterCrossbowAttackObjectEntries,
+                        WaterGodsChakramAttackObjectEntries,
                         SpearAttackObjectEntries,
                         ThunderAttackObjectEntries,
                         ShotgunAttackObjectEntries,

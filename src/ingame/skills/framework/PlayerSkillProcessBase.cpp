@@ -58,6 +58,16 @@ const Skill::LevelParams* PlayerSkillProcessBase::SubEffect(const Skill::LevelPa
     return &(*params.SubEffectParams())[static_cast<std::size_t>(index)];
 }
 
+float PlayerSkillProcessBase::VersatileRateOrZero(const Skill::LevelParams& params, int index) {
+    const auto* versatile = params.VersatileParams();
+    return versatile ? versatile->RateOrZero(index) : 0.0f;
+}
+
+int PlayerSkillProcessBase::VersatileIntOrZero(const Skill::LevelParams& params, int index) {
+    const auto* versatile = params.VersatileParams();
+    return versatile ? versatile->IntOrZero(index) : 0;
+}
+
 engine::PredicateWait PlayerSkillProcessBase::WaitUntilPossibleSkillAttackAsync(
     engine::CancellationToken cancel, engine::PlayerLoopTiming timing) {
     return engine::WaitUntil(

@@ -61,6 +61,10 @@ class PlayerSkillProcessBase : public SkillProcessBase {
 
     // The sub-effect at the index of the parameters, or null when the row has none there.
     static const Skill::LevelParams* SubEffect(const Skill::LevelParams& params, int index);
+    // The versatile rate (integer / 10000) or integer at the index of the parameters; 0 when the
+    // row has no versatile parameters or the entry does not parse.
+    static float VersatileRateOrZero(const Skill::LevelParams& params, int index);
+    static int VersatileIntOrZero(const Skill::LevelParams& params, int index);
 
     // Empties the list, then adds the breakable objects within the radius (boundary in), then the
     // centres of the alive targetable enemies of the current map strictly inside it (a radius of 0

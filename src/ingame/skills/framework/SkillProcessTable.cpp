@@ -48,6 +48,7 @@
 #include "ingame/skills/weapons/PineappleWand/PlayerSkillProcessPineappleWand.h"
 #include "ingame/skills/weapons/Spear/PlayerSkillProcessSpear.h"
 #include "ingame/skills/weapons/WaterCrossbow/PlayerSkillProcessWaterCrossbow.h"
+#include "ingame/skills/weapons/WaterGodsChakram/PlayerSkillProcessExWaterGodsChakram.h"
 #include "ingame/skills/weapons/WaterSword/PlayerSkillProcessWaterSword.h"
 #include "ingame/skills/weapons/WoodBattleAxe/PlayerSkillProcessWoodBattleAxe.h"
 #include "ingame/skills/weapons/WoodThunderRod/PlayerSkillProcessWoodThunderRod.h"
@@ -72,6 +73,7 @@ std::vector<SkillProcessTable::Entry> GameEntries() {
         PlayerSkillProcessWoodBattleAxe::TableEntry(),
         PlayerSkillProcessWoodThunderRod::TableEntry(),
         PlayerSkillProcessWaterCrossbow::TableEntry(),
+        PlayerSkillProcessExWaterGodsChakram::TableEntry(),
         PlayerSkillProcessSpear::TableEntry(),
         PlayerSkillProcessThunder::TableEntry(),
         PlayerSkillProcessShotgun::TableEntry(),

@@ -32,7 +32,7 @@ TEST_F(SkillMasterData, EveryEffectRowReadsItsColumnsInTheirUnitsWithANeutralOwn
     ASSERT_NE(effects, nullptr);
     ASSERT_EQ(effects->size(), 178u + 9u + 1u + 3u + 5u + 21u + 18u + 9u + 20u + 14u + 33u + 8u + 31u + 7u +
                                    10u + 3u + 1u + 2u + 3u + 8u + 12u + 19u + 24u + 12u + 6u + 11u + 6u +
-                                   14u + 12u + 7u + 12u)
+                                   14u + 12u + 7u + 12u + 8u)
         << "every sample effect row (76, the 70 of the common skills I, the 32 of the friendly fire, "
            "the buff floors' 9, the burning enemies' fire, the tap items' bomb explosion, turret "
            "bullet and torch flames, the tornado's five sub-effects, the volleys' 21, the balloons' 18, "
@@ -41,8 +41,8 @@ TEST_F(SkillMasterData, EveryEffectRowReadsItsColumnsInTheirUnitsWithANeutralOwn
            "barrier's 7, the pineapple wand's 10, the petrify's 3, the horse's 1, the healing bomb's 2, "
            "the demon's 3, the flame scythe's 8, the penetrating arrow's 12, the magnetic devices' 19, "
            "the lock-on missiles' 24, the flashes' 12, the focus lasers' 6, the water sword's 11, the "
-           "focus heals' 6, the wood battle axe's 14, the wood thunder rod's 12, the scratches' 7 and the "
-           "water crossbow's 12)";
+           "focus heals' 6, the wood battle axe's 14, the wood thunder rod's 12, the scratches' 7, the "
+           "water crossbow's 12 and the water gods chakram's 8)";
     for (const MasterSkillEffect& row : *effects) {
         SCOPED_TRACE("effect " + std::to_string(row.id));
         const Skill::LevelParams params(&owner, &row, row.SkillId(), row.level);

@@ -104,11 +104,26 @@ TEST_F(SkillMasterData, LookupsWithADefaultAnswerIt) {
                                  Kind::Scratch,
                                  Kind::WaterCrossbow}));
     EXPECT_EQ(skills->GetEvolveAttackSkillListBySupportSkill(Kind::SupportSkillMaxHPUp),
-              (std::vector<Kind>{Kind::ExSpear, Kind::FireWand, Kind::ForceField, Kind::Whip, Kind::SpreadAim,
-                                 Kind::ZenhouiKakusan, Kind::WaterBreath, Kind::MitigationShield, Kind::Blaze,
-                                 Kind::Balloon, Kind::Firework, Kind::Cutter, Kind::Kamaitachi, Kind::Kettle,
-                                 Kind::PineappleWand, Kind::FlameScythe, Kind::ExPenetratingArrow,
-                                 Kind::WaterSword, Kind::FocusHeal}));
+              (std::vector<Kind>{Kind::ExSpear,
+                                 Kind::FireWand,
+                                 Kind::ForceField,
+                                 Kind::Whip,
+                                 Kind::SpreadAim,
+                                 Kind::ZenhouiKakusan,
+                                 Kind::WaterBreath,
+                                 Kind::MitigationShield,
+                                 Kind::Blaze,
+                                 Kind::Balloon,
+                                 Kind::Firework,
+                                 Kind::Cutter,
+                                 Kind::Kamaitachi,
+                                 Kind::Kettle,
+                                 Kind::PineappleWand,
+                                 Kind::FlameScythe,
+                                 Kind::ExPenetratingArrow,
+                                 Kind::WaterSword,
+                                 Kind::FocusHeal,
+                                 Kind::ExWaterGodsChakram}));
     EXPECT_TRUE(skills->GetEvolveAttackSkillListBySupportSkill(Kind::Thunder).empty());
     EXPECT_EQ(&skills->GetEvolveAttackSkillListBySupportSkill(Kind::Thunder),
               &skills->GetEvolveAttackSkillListBySupportSkill(Kind::Cutter))

@@ -30,13 +30,13 @@ class UiSkills : public skilltest::SkillMasterData {
 
 TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
     const UiSkillManager& ui = *UiSkillManager::Instance();
-    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 95u)
+    EXPECT_EQ(ui.MasterDataSkillDictionary().size(), 97u)
         << "the 12 first sample rows, the 23 of the common skills I, the 7 of the friendly fire, "
            "the 5 of the volleys, the 2 balloons, the 3 eggs, the 2 fireworks, the 3 salamanders, the 9 "
            "of the chains and placed objects, the 2 kettles, the 2 pineapple wands, the 2 flame scythes, "
            "the 3 penetrating arrows, the 2 magnetic devices, the 2 lock-on missiles, the 2 flashes, the "
            "2 focus lasers, the 2 water swords, the 2 focus heals, the 2 wood battle axes, the 2 wood "
-           "thunder rods, the 2 scratches and the 2 water crossbows";
+           "thunder rods, the 2 scratches, the 2 water crossbows and the 2 water gods chakrams";
     ASSERT_TRUE(ui.MasterDataSkillDictionary().contains(Kind::Thunder));
     EXPECT_EQ(ui.MasterDataSkillDictionary().at(Kind::Thunder)->Kind(), Kind::Thunder);
     const std::pair<Kind, Kind> evolutions[] = {{Kind::ThunderStorm, Kind::Thunder},
@@ -74,6 +74,7 @@ TEST_F(UiSkills, MapsEveryRowTheEvolvedFormsToTheirRootsAndTheSupportSkills) {
                                                 {Kind::EvolvedWoodBattleAxe, Kind::WoodBattleAxe},
                                                 {Kind::EvolvedWoodThunderRod, Kind::WoodThunderRod},
                                                 {Kind::EvolvedWaterCrossbow, Kind::WaterCrossbow},
+                                                {Kind::EvolvedExWaterGodsChakram, Kind::ExWaterGodsChakram},
                                                 {Kind::EvolvedMagneticDevice, Kind::MagneticDevice},
                                                 {Kind::EvolvedLockonMissile, Kind::LockonMissile},
                                                 {Kind::EvolvedFlash, Kind::Flash},

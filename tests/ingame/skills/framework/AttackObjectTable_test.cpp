@@ -178,7 +178,7 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
         }
     }
     EXPECT_EQ(swept, 157 + 10 + 4 + 21 + 6 + 19 + 20 + 13 + 6 + 6 + 9 + 12 + 31 + 2 + 12 + 7 + 9 + 25 + 28 +
-                         23 + 12 + 15 + 12 + 16 + 9 + 7 + 13)
+                         23 + 12 + 15 + 12 + 16 + 9 + 7 + 13 + 8)
         << "every form at every sample level: rock 6, fire wand 12, spear and thunder 24, "
            "the common skills' shots, fields, stones, whips, hammers, rings, breaths and "
            "stun bullets 74, shields 13, fire arrows 18, mines 9, heal bullet 1, the "
@@ -201,8 +201,8 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
            "shockwaves at five levels, the evolved swing, wind, both stock leaves and both shot leaves 16, "
            "the thunder rod's bolts at five levels, the evolved one, the ball's bolt, the ball and its "
            "spark 9, the scratches at five levels, the boss cat and its small cats 7, the crossbow's fish at "
-           "five levels, the sunfish, both sharks, both biting sharks, the "
-           "whale, its blow and the blow's top 13";
+           "five levels, the sunfish, both sharks, both biting sharks, the whale, its blow and the blow's top "
+           "13, the chakrams at five levels, the evolved one, its small chakram and its water road 8";
     for (const testsupport::LogEntry& entry : log.Entries())
         EXPECT_NE(entry.type, engine::LogType::Warning) << entry.message;
 }

@@ -170,6 +170,12 @@ const std::vector<SweepKind> kSweepKinds = {
      .enemyOffset = Vector3(4.0f, 0.0f, 0.0f)},
     // The first cycle's sunfish come before any shark.
     {SkillKind::EvolvedWaterCrossbow, 1, {Kind::ESEWaterCrossbowSunFish}},
+    {SkillKind::ExWaterGodsChakram, 5, {Kind::ESExWaterGodsChakramBullet}},
+    // The rings of small chakrams come by their own loop and are not counted.
+    {.kind = SkillKind::EvolvedExWaterGodsChakram,
+     .maxLevel = 1,
+     .objects = {Kind::ESEExWaterGodsChakramBullet, Kind::ESEExWaterGodsChakramSmallBullet},
+     .shots = {Kind::ESEExWaterGodsChakramBullet}},
     {.kind = SkillKind::EvolvedWoodBattleAxe,
      .maxLevel = 1,
      .objects = {Kind::ESEWoodBattleAxeAttack},

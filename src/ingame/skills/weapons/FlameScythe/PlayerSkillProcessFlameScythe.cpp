@@ -21,11 +21,6 @@ constexpr int At(Index index) {
     return static_cast<int>(index);
 }
 
-float RateAt(const Skill::LevelParams& params, int index) {
-    const auto* versatile = params.VersatileParams();
-    return versatile ? versatile->RateOrZero(index) : 0.0f;
-}
-
 }  // namespace
 
 SkillProcessTable::Entry PlayerSkillProcessFlameScythe::TableEntry() {
@@ -45,13 +40,13 @@ SkillProcessTable::Entry PlayerSkillProcessFlameScythe::TableEntry() {
 
 PlayerSkillProcessFlameScythe::ExtraParam PlayerSkillProcessFlameScythe::CreateMainExtraParam(
     const Skill::LevelParams& levelParams) {
-    return {0.0f, RateAt(levelParams, At(VersatileIndex::BossHittingSpeed))};
+    return {0.0f, VersatileRateOrZero(levelParams, At(VersatileIndex::BossHittingSpeed))};
 }
 
 PlayerSkillProcessFlameScythe::ExtraParam PlayerSkillProcessFlameScythe::CreateEvolvedSubExtraParam(
     const Skill::LevelParams& levelParams) {
-    return {RateAt(levelParams, At(EvolvedVersatileIndex::BonusScytheStartDelay)),
-            RateAt(levelParams, At(EvolvedVersatileIndex::BossHittingSpeed))};
+    return {VersatileRateOrZero(levelParams, At(EvolvedVersatileIndex::BonusScytheStartDelay)),
+            VersatileRateOrZero(levelParams, At(EvolvedVersatileIndex::BossHittingSpeed))};
 }
 
 float PlayerSkillProcessFlameScythe::CalcShotAngle(engine::Vector3 targetPosition) const {

@@ -23,16 +23,6 @@ constexpr int CrossbowIndex(Index index) {
     return static_cast<int>(index);
 }
 
-int CrossbowIntAt(const Skill::LevelParams& params, int index) {
-    const auto* versatile = params.VersatileParams();
-    return versatile ? versatile->IntOrZero(index) : 0;
-}
-
-float CrossbowRateAt(const Skill::LevelParams& params, int index) {
-    const auto* versatile = params.VersatileParams();
-    return versatile ? versatile->RateOrZero(index) : 0.0f;
-}
-
 engine::Vector3 CrossbowTurned(float angle, engine::Vector3 offset) {
     const engine::Vector3 forward = MathMisc::AngleToDirection(angle);
     const engine::Vector3 left(-forward.y, forward.x, 0.0f);
@@ -77,27 +67,30 @@ PlayerSkillProcessWaterCrossbow::ExtraParam PlayerSkillProcessWaterCrossbow::Cre
     const Skill::LevelParams& levelParams) {
     using Index = VersatileIndex;
     ExtraParam extra;
-    extra.FishSetCount = CrossbowIntAt(levelParams, CrossbowIndex(Index::FishSetCount));
+    extra.FishSetCount = VersatileIntOrZero(levelParams, CrossbowIndex(Index::FishSetCount));
     extra.shotPattern = extra.FishSetCount <= 3 ? extra.FishSetCount : 1;
     extra.ShotSpawnerWideDistance =
-        CrossbowRateAt(levelParams, CrossbowIndex(Index::ShotSpawnerWideDistance));
+        VersatileRateOrZero(levelParams, CrossbowIndex(Index::ShotSpawnerWideDistance));
     extra.NunOfTimeBeforeSharkAppear =
-        CrossbowIntAt(levelParams, CrossbowIndex(Index::NunOfTimeBeforeSharkAppear));
+        VersatileIntOrZero(levelParams, CrossbowIndex(Index::NunOfTimeBeforeSharkAppear));
     extra.FirstSharkBiteDamgeRate =
-        CrossbowRateAt(levelParams, CrossbowIndex(Index::FirstSharkBiteDamgeRate));
-    extra.BiteAttackSetTotalCount = CrossbowIntAt(levelParams, CrossbowIndex(Index::BiteAttackSetTotalCount));
-    extra.BiteAttackDuration = CrossbowIntAt(levelParams, CrossbowIndex(Index::BiteAttackDuration));
-    extra.BiteAttackHitInterval = CrossbowIntAt(levelParams, CrossbowIndex(Index::BiteAttackHitInterval));
-    extra.FirstBiteHitRepeatSec = CrossbowIntAt(levelParams, CrossbowIndex(Index::FirstBiteHitRepeatSec));
+        VersatileRateOrZero(levelParams, CrossbowIndex(Index::FirstSharkBiteDamgeRate));
+    extra.BiteAttackSetTotalCount =
+        VersatileIntOrZero(levelParams, CrossbowIndex(Index::BiteAttackSetTotalCount));
+    extra.BiteAttackDuration = VersatileIntOrZero(levelParams, CrossbowIndex(Index::BiteAttackDuration));
+    extra.BiteAttackHitInterval =
+        VersatileIntOrZero(levelParams, CrossbowIndex(Index::BiteAttackHitInterval));
+    extra.FirstBiteHitRepeatSec =
+        VersatileIntOrZero(levelParams, CrossbowIndex(Index::FirstBiteHitRepeatSec));
     extra.AttackColliderRadiusRatio =
-        CrossbowRateAt(levelParams, CrossbowIndex(Index::AttackColliderRadiusRatio));
+        VersatileRateOrZero(levelParams, CrossbowIndex(Index::AttackColliderRadiusRatio));
     return extra;
 }
 
 PlayerSkillProcessWaterCrossbow::WhaleExtraParam PlayerSkillProcessWaterCrossbow::CreateWhaleExtraParam(
     const Skill::LevelParams& levelParams) {
-    return {CrossbowRateAt(levelParams, CrossbowIndex(WhaleVersatileIndex::VerticalOffset)),
-            CrossbowRateAt(levelParams, CrossbowIndex(WhaleVersatileIndex::BlowHeight))};
+    return {VersatileRateOrZero(levelParams, CrossbowIndex(WhaleVersatileIndex::VerticalOffset)),
+            VersatileRateOrZero(levelParams, CrossbowIndex(WhaleVersatileIndex::BlowHeight))};
 }
 
 float PlayerSkillProcessWaterCrossbow::SecondsToFrames(int tenThousandthSeconds) {
