@@ -3,6 +3,7 @@
 #include "engine/templates/ComponentRegistry.h"
 #include "ingame/skills/framework/AttackObjectEntries.h"
 #include "ingame/skills/framework/AttackSkillCommonBullet.h"
+#include "ingame/skills/framework/AttackSkillCommonEffect.h"
 #include "ingame/skills/framework/AttackSkillComponentFields.h"
 #include "ingame/skills/weapons/WoodBattleAxe/EquipmentSkillWoodBattleAxeAttack.h"
 #include "ingame/skills/weapons/WoodBattleAxe/EquipmentSkillWoodBattleAxeLeafAttack.h"
