@@ -201,7 +201,8 @@ TEST_F(AttackObjectTableTest, EveryEntryLentWithEachSampleRowPlaysToItsEndAndIts
            "shockwaves at five levels, the evolved swing, wind, both stock leaves and both shot leaves 16, "
            "the thunder rod's bolts at five levels, the evolved one, the ball's bolt, the ball and its "
            "spark 9, the scratches at five levels, the boss cat and its small cats 7, the crossbow's fish at "
-           "five levels, the sunfish, both sharks, both biting sharks, the whale, its blow and the blow's top "
+           "five levels, the sunfish, both sharks, both biting sharks, the whale, its blow and the blow's "
+           "top "
            "13, the chakrams at five levels, the evolved one, its small chakram and its water road 8";
     for (const testsupport::LogEntry& entry : log.Entries())
         EXPECT_NE(entry.type, engine::LogType::Warning) << entry.message;
